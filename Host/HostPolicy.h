@@ -1,0 +1,14 @@
+#pragma once
+// Every value of the host layer that is ours to choose, each with its reason.
+#include <cstdint>
+
+namespace host::policy {
+
+// Zoom limits of the timeline, in seconds per pixel: finer than a frame per 20 pixels is
+// pointless; coarser than ten minutes per pixel fits any home movie into a few pixels.
+inline constexpr double kMinSecondsPerPixel = 1.0 / 1200.0;
+inline constexpr double kMaxSecondsPerPixel = 600.0;
+// The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
+inline constexpr double kDefaultSecondsPerPixel = 0.08;
+
+}  // namespace host::policy

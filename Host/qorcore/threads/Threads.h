@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <mutex>
+#include "HostExport.h"
+
+namespace qorcore::threads {
+
+// Queues a call to run later on the UI thread (the UI loop); returns at once.
+HOST_API void AsyncCallFromMainThread(std::function<void()> call);
+
+class RecursiveMutex {
+public:
+    void lock() { mMutex.lock(); }
+    void unlock() { mMutex.unlock(); }
+    bool try_lock() { return mMutex.try_lock(); }
+
+private:
+    std::recursive_mutex mMutex;
+};
+
+using RecursiveLock = std::lock_guard<RecursiveMutex>;
+
+}  // namespace qorcore::threads
