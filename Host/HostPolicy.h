@@ -11,4 +11,15 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// Text is set in DejaVu Sans, installed with the host, so widths and pixels repeat
+// from machine to machine.
+inline constexpr const char* kDefaultFontFamily = "DejaVu Sans";
+// 11 pixels: the usual size of a dense editing interface.
+inline constexpr float kDefaultFontPixelSize = 11.0f;
+// Text rendering resolution: 96 dots per inch, the desktop's usual one.
+inline constexpr double kTextResolutionDpi = 96.0;
+// Without a real screen, the maximised window is a common laptop desktop less a task bar.
+inline constexpr int kMaximizedWindowWidth = 1920;
+inline constexpr int kMaximizedWindowHeight = 1040;
+
 }  // namespace host::policy
