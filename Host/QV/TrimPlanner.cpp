@@ -5,6 +5,7 @@
 #include "HostPolicy.h"
 #include "QV/ClipMedia.h"
 #include "QV/DeltaRange.h"
+#include "QV/EdgeLimits.h"
 #include "QV/TrackShift.h"
 
 using qorcore::classref::InterfaceRef;
@@ -14,16 +15,6 @@ using qormediatypes::TickTime;
 namespace QV {
 
 namespace {
-
-// A transition lies over the time t (its cut or any part of it).
-bool TransitionOver(const TK::Track& track, TickTime t) {
-    if (EditContext::TransitionAtCut(track, t)) return true;
-    const auto& ts = track.Transitions();
-    auto it = ts.upper_bound(t);
-    if (it == ts.begin()) return false;
-    --it;
-    return it->second->GetEnd() > t;
-}
 
 // The durations a rate stretch allows for media of this length.
 void StretchLimits(TickTime media, TickTime& shortest, TickTime& longest) {
@@ -60,7 +51,7 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
         const auto& timing = c->GetTiming();
         // The delta shortens the clip when positive at the head, when negative at the tail.
         if (head) {
-            if (TransitionOver(track, start)) range.AtMost(TickTime(0)), range.AtLeast(TickTime(0));
+            if (EdgeLimits::TransitionOver(track, start)) range.AtMost(TickTime(0)), range.AtLeast(TickTime(0));
             range.AtMost(dur - keep);
             if (options.rateStretch) {
                 TickTime shortest, longest;
@@ -78,14 +69,14 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                 TK::ClipTrackItem* prev = EditContext::PreviousClip(*c);
                 const TickTime prevEnd = prev ? prev->GetEnd() : TickTime(0);
                 const bool prevEdited = prev && std::find(clips.begin(), clips.end(), prev) != clips.end();
-                if (overwrite && prev && !prevEdited && prevEnd == start && !TransitionOver(track, prevEnd - TickTime(1)) &&
+                if (overwrite && prev && !prevEdited && prevEnd == start && !EdgeLimits::TransitionOver(track, prevEnd - TickTime(1)) &&
                     !EditContext::TransitionAtCut(track, prevEnd))
                     range.AtLeast(prev->GetStart() + std::min(frame, prev->GetEnd() - prev->GetStart()) - start);
                 else
                     range.AtLeast(prevEnd - start);
             }
         } else {
-            if (TransitionOver(track, end) || EditContext::TransitionAtCut(track, end)) range.AtMost(TickTime(0)), range.AtLeast(TickTime(0));
+            if (EdgeLimits::TransitionOver(track, end) || EditContext::TransitionAtCut(track, end)) range.AtMost(TickTime(0)), range.AtLeast(TickTime(0));
             range.AtLeast(keep - dur);
             if (options.rateStretch) {
                 TickTime shortest, longest;
@@ -103,7 +94,7 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                 TK::ClipTrackItem* next = EditContext::NextClip(*c);
                 const TickTime nextStart = next ? next->GetStart() : kTime_Max - end;
                 const bool nextEdited = next && std::find(clips.begin(), clips.end(), next) != clips.end();
-                if (overwrite && next && !nextEdited && nextStart == end && !TransitionOver(track, nextStart))
+                if (overwrite && next && !nextEdited && nextStart == end && !EdgeLimits::TransitionOver(track, nextStart))
                     range.AtMost(next->GetEnd() - std::min(frame, next->GetEnd() - next->GetStart()) - end);
                 else
                     range.AtMost(nextStart - end);
