@@ -11,6 +11,14 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// The application type the host reports unless a test or the host program sets another: the full
+// editor (type 5), where rows expand, tracks can be targeted and the master row is shown.
+inline constexpr std::int32_t kDefaultApplicationType = 5;
+
+// Width of a vertical scroll bar in design pixels: wide enough to hit with a mouse, narrow
+// enough not to take room from the rows.
+inline constexpr int kScrollBarWidth = 16;
+
 // Text is set in DejaVu Sans, installed with the host, so widths and pixels repeat
 // from machine to machine.
 inline constexpr const char* kDefaultFontFamily = "DejaVu Sans";

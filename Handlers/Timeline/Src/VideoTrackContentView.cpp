@@ -1,0 +1,7 @@
+#include "VideoTrackContentView.h"
+
+namespace Vantrel {
+
+VideoTrackContentView::~VideoTrackContentView() = default;
+
+}  // namespace Vantrel
