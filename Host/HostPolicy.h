@@ -11,4 +11,29 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// The framework's own colour table, in the colour table format. The panel's table maps its
+// formula, timecode and header-text colours onto these. A dark theme: formula greys run from
+// the darkest backgrounds (A) to light marks (J), with one blue for audio items (F).
+inline constexpr const char* kHostColorTableName = "kel.colors";
+inline constexpr const char* kHostColorTable =
+    "colors.app.Formula.A\t= $RGB(30, 30, 30)\r\n"
+    "colors.app.Formula.B\t= $RGB(38, 38, 38)\r\n"
+    "colors.app.Formula.C\t= $RGB(54, 54, 54)\r\n"
+    "colors.app.Formula.D\t= $RGB(64, 64, 64)\r\n"
+    "colors.app.Formula.E\t= $RGB(77, 77, 77)\r\n"
+    "colors.app.Formula.F\t= $RGB(95, 132, 175)\r\n"
+    "colors.app.Formula.G\t= $RGB(70, 70, 70)\r\n"
+    "colors.app.Formula.H\t= $RGB(110, 110, 110)\r\n"
+    "colors.app.Formula.I\t= $RGB(46, 46, 46)\r\n"
+    "colors.app.Formula.J\t= $RGB(200, 200, 200)\r\n"
+    "colors.app.Formula.K\t= $RGB(150, 150, 150)\r\n"
+    "colors.app.Formula.L\t= $RGB(180, 180, 180)\r\n"
+    "colors.kel.DarkTimecodeText\t= $RGB(24, 24, 24)\r\n"
+    "colors.kel.LightTimecodeText\t= $RGB(235, 235, 235)\r\n"
+    // In the dark theme the reversible black reads light, so header text stays legible.
+    "colors.kel.reversible.black\t= $RGB(214, 214, 214)\r\n"
+    "colors.kel.WindowBackground\t= $MAP(colors.app.Formula.B)\r\n"
+    // The guided workflow's highlight: a saturated orange that stands out on every grey.
+    "colors.kel.Lodestep\t= $RGB(255, 140, 0)";
+
 }  // namespace host::policy
