@@ -11,6 +11,17 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// The playback engine posts its position every 40 ms while it plays: a smooth playhead at
+// 25 updates a second without flooding the UI loop.
+inline constexpr std::uint32_t kPlayerTickMs = 40;
+// A stop request takes effect after 40 ms by default: the engine finishes the frame it shows.
+inline constexpr std::uint32_t kPlayerStopLatencyMs = 40;
+// Waiting for the players to stop before the timeline mode switch polls every 30 ms and gives
+// up after 3 seconds: far longer than any stop takes, short enough that a hung engine cannot
+// freeze the panel.
+inline constexpr std::uint32_t kPlayerStopPollMs = 30;
+inline constexpr std::uint32_t kPlayerStopWaitLimitMs = 3000;
+
 // The framework's own colour table, in the colour table format. The panel's table maps its
 // formula, timecode and header-text colours onto these. A dark theme: formula greys run from
 // the darkest backgrounds (A) to light marks (J), with one blue for audio items (F).
