@@ -11,11 +11,6 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
-// The maximised window of the screen the host pretends to have: a full-HD screen less a
-// 40-pixel task bar, the most common desktop of home users.
-inline constexpr int kMaximizedWindowWidth = 1920;
-inline constexpr int kMaximizedWindowHeight = 1040;
-
 // The playback engine posts its position every 40 ms while it plays: a smooth playhead at
 // 25 updates a second without flooding the UI loop.
 inline constexpr std::uint32_t kPlayerTickMs = 40;
