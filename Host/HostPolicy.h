@@ -47,4 +47,15 @@ inline constexpr const char* kHostColorTable =
     // The guided workflow's highlight: a saturated orange that stands out on every grey.
     "colors.kel.Lodestep\t= $RGB(255, 140, 0)";
 
+// Text is set in DejaVu Sans, installed with the host, so widths and pixels repeat
+// from machine to machine.
+inline constexpr const char* kDefaultFontFamily = "DejaVu Sans";
+// 11 pixels: the usual size of a dense editing interface.
+inline constexpr float kDefaultFontPixelSize = 11.0f;
+// Text rendering resolution: 96 dots per inch, the desktop's usual one.
+inline constexpr double kTextResolutionDpi = 96.0;
+// Without a real screen, the maximised window is a common laptop desktop less a task bar.
+inline constexpr int kMaximizedWindowWidth = 1920;
+inline constexpr int kMaximizedWindowHeight = 1040;
+
 }  // namespace host::policy
