@@ -83,8 +83,9 @@ public:
     std::int32_t GetScrollMaximum() const noexcept;
     TrackScrollBar& GetScrollBar() noexcept { return mScrollBar; }
     const qorcore::utility::ImmutableString& GetStationName() const noexcept { return mStation; }
-    bool GetShowAudioTracks() const noexcept { return mShowAudioTracks; }
-    bool GetShowVideoTracks() const noexcept { return mShowVideoTracks; }
+    // Whether the audio and the video tracks beyond the first are listed; each starts true.
+    bool IsShowingAudioTracks() const noexcept { return mShowAudioTracks; }
+    bool IsShowingVideoTracks() const noexcept { return mShowVideoTracks; }
     std::size_t GetQueuedRemovalCount() const noexcept { return mRemovalQueue.size(); }
 
     // ---- setters of the track area and the timeline view

@@ -41,7 +41,7 @@ public:
     static constexpr std::uint32_t kSnapTolerance0 = 12;
     static constexpr std::uint32_t kSnapTolerance1 = 8;
 
-    TrackViewArea(ZAF::SubView* parent, bool audioView);
+    explicit TrackViewArea(ZAF::SubView* parent, bool audioView = false);
     ~TrackViewArea() override;
     TrackViewArea(const TrackViewArea&) = delete;
     TrackViewArea& operator=(const TrackViewArea&) = delete;
@@ -139,8 +139,9 @@ public:
     void SetIdle(bool idle) { mIdle = idle; }
 
     // ---- parts
-    TrackTypeViewArea& GetVideoTrackTypeViewArea() noexcept { return mVideoStack; }
-    TrackTypeViewArea& GetAudioTrackTypeViewArea() noexcept { return mAudioStack; }
+    // The video stack holds every row; the audio stack is never created as a window.
+    TrackTypeViewArea* GetVideoTrackTypeViewArea() noexcept { return &mVideoStack; }
+    TrackTypeViewArea* GetAudioTrackTypeViewArea() noexcept { return &mAudioStack; }
     EditorController* GetEditorController() const noexcept { return mEditorController.get(); }
     ReadOnlyWarningGate& GetPropertyWriter() noexcept { return mPropertyWriter; }
     // Tracking lines of the header edge drags (points in area coordinates).
