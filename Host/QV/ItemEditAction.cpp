@@ -26,7 +26,8 @@ InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String 
 }
 
 bool ItemEditAction::Execute() {
-    if (mExecuted || mPlan.result != kEditResult_OK || mPlan.ChangesNothing()) return false;
+    if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked) || mPlan.ChangesNothing())
+        return false;
     for (const auto& c : mPlan.Clips()) {
         mClipsBefore.clips.push_back(c.clip);
         mClipsBefore.places.push_back(ItemEditPlan::PlacementOf(*c.clip));
