@@ -29,6 +29,10 @@ public:
     // Application type 4 inserts unless Ctrl is held, type 5 only with Ctrl, others never.
     virtual bool IsInsertMode(ZAF::KeyModifiers mods) const;
     void SetDragOrigin(qormediatypes::TickTime time, std::int32_t trackIndex, const TK::MediaType& mediaType);
+    // Whether a drag with these modifiers inserts (the drop handler's insert rule).
+    virtual bool IsInsertDrag(ZAF::KeyModifiers mods, const SelectionRef& /*selection*/) const { return IsInsertMode(mods); }
+    void SetDragGroupExtract(bool extract) { mDragGroupExtract = extract; }
+    bool GetDragGroupExtract() const noexcept { return mDragGroupExtract; }
     virtual bool GetDraggedClipSelection(SelectionRef& selection) const;
     virtual void EndDragGroup();
     void SetSelectDroppedItems(bool select) { mSelectDroppedItems = select; }
@@ -40,6 +44,7 @@ private:
     std::int32_t mDragKind = 0;
     bool mTrackRowHit = false;
     bool mSelectDroppedItems = false;
+    bool mDragGroupExtract = false;
     SelectionRef mDraggedSelection;
     ItemRef mLastDroppedItem;
     qormediatypes::TickTime mOriginTime;

@@ -36,6 +36,20 @@ bool SelectionEditor::HitTestTrackItem(const ZAF::Point&, ZAF::KeyModifiers, Tra
     return false;
 }
 
+void SelectionEditor::SelectAtPoint(const ZAF::Point&, ZAF::KeyModifiers, bool, TrackContentView*, std::uint32_t,
+                                    ItemRef& gap, bool& changed, bool& handled) {
+    gap.Reset();
+    changed = false;
+    handled = false;
+}
+
+bool SelectionEditor::IsSingleClipSelection() const {
+    qorcore::classref::InterfaceRef<TK::ITrackItemGroup> group(mSelection);
+    if (!group || group->GetItemCount() != 1) return false;
+    const auto items = group->GetItems();
+    return !items.empty() && items.front() && items.front()->GetType() == TK::kTrackItemType_Clip;
+}
+
 bool SelectionEditor::BeginMarquee(const ZAF::Point&, ZAF::KeyModifiers, std::int32_t) { return false; }
 void SelectionEditor::UpdateMarquee(const ZAF::Point&, std::int32_t, std::int32_t) {}
 void SelectionEditor::EndMarquee(const ZAF::Point&, std::int32_t, std::int32_t) {}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "ControlPointEditor.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemSelection.h"
@@ -13,14 +14,16 @@ class EditorController;
 class TrackContentView;
 
 // The clip selection of an editor controller: the sequence's selection object and a selected gap.
-class SelectionEditor {
+// It is the controller's first base, itself a keyframe editor. The click and marquee rules are
+// not here yet: a click selects nothing and reports nothing.
+class SelectionEditor : public ControlPointEditor {
 public:
     using SelectionRef = qorcore::classref::InterfaceRef<TK::ITrackItemSelection>;
     using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
     using SequenceRef = qorcore::classref::InterfaceRef<TK::ISequence>;
 
     explicit SelectionEditor(EditorController* controller) : mController(controller) {}
-    virtual ~SelectionEditor() = default;
+    ~SelectionEditor() override = default;
 
     void GetCurrentSelection(SelectionRef& selection) const { selection = mSelection; }
     // True when the clip selection holds at least one item.
@@ -39,6 +42,15 @@ public:
     void SetAllowSectionSelection(bool allow) { mAllowSectionSelection = allow; }
     virtual bool HitTestTrackItem(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, ItemRef& item,
                                   std::int32_t& kind);
+    // The click selection at a point with a tool: gap receives the empty item under the point (a
+    // click on a gap), changed whether the selection changed, handled whether the click is done
+    // with (no drag follows).
+    virtual void SelectAtPoint(const ZAF::Point& p, ZAF::KeyModifiers mods, bool singleItem, TrackContentView* view,
+                               std::uint32_t tool, ItemRef& gap, bool& changed, bool& handled);
+    // True when the selection is one clip.
+    virtual bool IsSingleClipSelection() const;
+    void SetContextMenuActive(bool active) { mContextMenuActive = active; }
+    bool IsContextMenuActive() const noexcept { return mContextMenuActive; }
     virtual bool BeginMarquee(const ZAF::Point& anchor, ZAF::KeyModifiers mods, std::int32_t value);
     virtual void UpdateMarquee(const ZAF::Point& p, std::int32_t a, std::int32_t b);
     virtual void EndMarquee(const ZAF::Point& p, std::int32_t a, std::int32_t b);
@@ -51,6 +63,7 @@ private:
     SelectionRef mSelection;
     ItemRef mSelectedEmptyItem;
     bool mAllowSectionSelection = true;
+    bool mContextMenuActive = false;
     int mAnnouncements = 0;
 };
 

@@ -57,6 +57,18 @@ public:
     void PaintSelf(ZAF::DC& dc) override;
     void DestroySelf() override;
 
+    // ---- mouse input: every event goes to the editor controller of the row, with this view.
+    bool LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    bool LeftButtonUpSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    bool LeftButtonDoubleClickSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    bool RightButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    bool RightButtonUpSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    // A move to the point of the last move is dropped.
+    bool MouseMoveSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    // Holds the mouse for the view during a press; the release lets it go only when held.
+    virtual void BeginMouseCapture();
+    virtual void EndMouseCapture();
+
 protected:
     TrackTypeViewArea* mStack;
     TrackView* mRow;
@@ -67,6 +79,7 @@ protected:
     ZAF::DC mAnimationImage;
     Utf16String mLinkedAudioSuffix;
     Utf16String mLinkedVideoSuffix;
+    ZAF::Point mLastMousePoint{0, 0};
 };
 
 }  // namespace Vantrel

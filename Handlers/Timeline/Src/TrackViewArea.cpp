@@ -334,6 +334,7 @@ bool TrackViewArea::IsEditingWithTool160() const { return mEditorController && m
 
 bool TrackViewArea::IsMouseOperationInProgress() const {
     if (!mEditorController) return false;
+    if (mMarquee.active) return true;
     if (mEditorController->IsEditing() && mEditorController->GetEditingTool() != 900) return true;
     if (mEditorController->GetControlPointEditor().IsDraggingKeyframes()) return true;
     return mEditorController->GetDragAndDropEditor().GetDragKind() != 0;

@@ -4,6 +4,8 @@
 #include "ReadOnlyWarningGate.h"
 #include "TK/ISequence.h"
 #include "TK/ITrack.h"
+#include "TK/ITrackItem.h"
+#include "TK/ITrackItemSelection.h"
 #include "TK/TKTypes.h"
 #include "TrackTypeViewArea.h"
 #include "ZAF/DC.h"
@@ -16,6 +18,7 @@
 
 namespace Vantrel {
 
+class DragDataSource;
 class EditorController;
 class Notifier;
 class TimelineView;
@@ -150,6 +153,44 @@ public:
     void EndTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, std::int32_t& distance);
     bool IsTrackingLineActive() const noexcept { return mTrackingLine.active; }
 
+    // ---- mouse input: routing, hit testing and marquees (points in area coordinates)
+    using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
+    using SelectionRef = qorcore::classref::InterfaceRef<TK::ITrackItemSelection>;
+    // The content view under the point, the point rewritten into its coordinates; null (the point
+    // unchanged) outside the time columns or every row.
+    TrackContentView* HitTestContentView(ZAF::Point& p);
+    // The columns where rows show time: right of the header, left of the scroll bar.
+    ZAF::Rect GetClipRegion() const;
+    // The zoom tool's rubber band.
+    void StartMarquee(const ZAF::Point& p, std::uint8_t modifiers);
+    void ContinueMarquee(const ZAF::Point& p);
+    void EndMarquee();
+    // The selection rubber band; the selection editor decides what it selects and may refuse it.
+    void StartSelectionMarquee(const ZAF::Point& p, std::uint8_t modifiers, std::int32_t value);
+    void ContinueSelectionMarquee(const ZAF::Point& p, std::int32_t a, std::int32_t b);
+    void EndSelectionMarquee(const ZAF::Point& ignored, std::int32_t a, std::int32_t b);
+    bool IsMarqueeActive() const noexcept { return mMarquee.active; }
+    ZAF::Point GetMarqueeAnchor() const noexcept { return mMarquee.anchor; }
+    ZAF::Point GetMarqueeCurrent() const noexcept { return mMarquee.current; }
+    // Hides the hover tool tip unless it is to stay.
+    void ClearToolTip(bool keep);
+    // The playhead drag's hover time and its end.
+    void ShowHoverTime(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    void ClearEditFeedback();
+    // The drag and drop of the selected clips to other views; returns when it has finished.
+    void StartDragOut(const ZAF::Point& p, ZAF::KeyModifiers mods, const SelectionRef& selection, DragDataSource* source);
+    // Selects what lies under the pointer before a context menu opens.
+    void ShowContextMenu(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    // Has the row of the track redraw the item: an audio track's item in its audio row.
+    void RedrawTrackItem(const TK::MediaType& mediaType, std::int32_t trackIndex, ItemRef item);
+    bool LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    bool LeftButtonDoubleClickSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    bool RightButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    bool MouseMoveSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    bool SetCursorSelf() override;
+    bool HorizontalScrollSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int delta) override;
+    void AddendumPaintSelf(ZAF::DC& dc) override;
+
     // ---- framework slots
     std::uint32_t RefreshState() const override { return mRefreshState; }
     // A requested state is ignored while the state is 4 (except 1); 2 is ignored while it is 3.
@@ -173,7 +214,15 @@ private:
         std::int32_t maximum = 0;
     };
 
+    struct Marquee {
+        bool active = false;
+        ZAF::Point anchor;
+        ZAF::Point current;
+    };
+
     std::int32_t ScrollBarWidth() const;
+    void DrawMarqueeOutline(ZAF::DC& dc) const;
+    void InvalidateForMarquee();
     TickTime PlayerTime() const;
     void OnPropertiesChanged(const qorcore::messaging::Message& message);
     void OnTargetChanged(const TrackRef& track);
@@ -197,6 +246,7 @@ private:
     Notifier* mNotifier = nullptr;
     bool mAutoScrollSuppressed = false;
     TrackingLine mTrackingLine;
+    Marquee mMarquee;
     std::uint32_t mTimerID = 0;
     ZAF::Point mLastMousePoint{0, 0};
     TickTime mCTI;

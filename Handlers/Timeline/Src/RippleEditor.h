@@ -1,0 +1,13 @@
+#pragma once
+#include "EdgeEditor.h"
+
+namespace Vantrel {
+
+// The ripple tool: an edge drag trims a clip and shifts what follows.
+class RippleEditor : public EdgeEditor {
+public:
+    // The process-wide tool, made on first use.
+    static RippleEditor* GetInstance();
+};
+
+}  // namespace Vantrel

@@ -1,0 +1,13 @@
+#pragma once
+#include "ItemEditor.h"
+
+namespace Vantrel {
+
+// The transition slide tool: a drag moves a transition along its cut.
+class SlideTransitionEditor : public ItemEditor {
+public:
+    // The process-wide tool, made on first use.
+    static SlideTransitionEditor* GetInstance();
+};
+
+}  // namespace Vantrel

@@ -1,0 +1,16 @@
+#include "ZAF/Application.h"
+
+namespace ZAF {
+
+WULApplication& WULApplication::Instance() {
+    static WULApplication instance;
+    return instance;
+}
+
+void WULApplication::Reset() noexcept {
+    mMode = 0;
+    mMaySetCursor = true;
+    mContextualControlCount = 0;
+}
+
+}  // namespace ZAF

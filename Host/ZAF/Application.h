@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include "HostExport.h"
+
+namespace ZAF {
+
+// The application object of the UI framework, as far as the panel asks it: its mode (mode 3
+// is a host mode in which the panel takes no right-button release and no drop) and whether a
+// view may set the cursor now. Both are process settings that tests and the host set.
+class HOST_API WULApplication {
+public:
+    static WULApplication& Instance();
+
+    std::int32_t GetApplicationMode() const noexcept { return mMode; }
+    void SetApplicationMode(std::int32_t mode) noexcept { mMode = mode; }
+    bool MaySetCursor() const noexcept { return mMaySetCursor; }
+    void SetMaySetCursor(bool may) noexcept { mMaySetCursor = may; }
+    // Told before a contextual control opens; counts the calls.
+    void PrepareForContextualControl() noexcept { ++mContextualControlCount; }
+    std::uint32_t GetContextualControlCount() const noexcept { return mContextualControlCount; }
+    // Back to mode 0, cursor allowed, no calls counted.
+    void Reset() noexcept;
+
+private:
+    WULApplication() = default;
+    std::int32_t mMode = 0;
+    bool mMaySetCursor = true;
+    std::uint32_t mContextualControlCount = 0;
+};
+
+}  // namespace ZAF
