@@ -198,7 +198,8 @@ bool EditorController::LeftButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mod
 bool EditorController::LeftButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
     const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
     if (!sequence) return false;
-    if (mResumePlayback) mOwner->ObeyCommand(ZAF::Command(ZAF::FourCC("Play")));
+    // Offered to the area first, then along its command chain to the player.
+    if (mResumePlayback) mOwner->DispatchCommand(ZAF::Command(ZAF::FourCC("Play")));
     mResumePlayback = false;
 
     ZAF::Rect icon;
