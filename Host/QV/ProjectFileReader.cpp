@@ -180,10 +180,13 @@ TK::PropertyStore PropertiesOf(const json* qv, const std::string& place) {
     if (!props) return store;
     const std::string at = Join(place, "properties");
     if (!props->is_object()) Fail(at, "expected an object");
-    for (const auto& [key, v] : props->items()) {
+    for (auto entry = props->begin(); entry != props->end(); ++entry) {
+        const std::string key = entry.key();
+        const json& v = entry.value();
         const std::string kp = Join(at, key);
         if (!v.is_object() || v.size() != 1) Fail(kp, "expected one typed value");
-        const auto& [type, value] = *v.items().begin();
+        const std::string type = v.begin().key();
+        const json& value = v.begin().value();
         TK::PropertyValue pv;
         if (type == "bool") pv = Bool(value, kp);
         else if (type == "int32") {
