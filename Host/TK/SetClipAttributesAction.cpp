@@ -1,0 +1,24 @@
+#include "TK/SetClipAttributesAction.h"
+#include <cmath>
+
+namespace TK {
+
+qorcore::classref::InterfaceRef<IAction> SetClipAttributesAction::Create(const qorcore::classref::InterfaceRef<ClipTrackItem>& clip,
+                                                                         const ClipAttributes& attributes) {
+    return qorcore::classref::InterfaceRef<IAction>(new SetClipAttributesAction(clip, attributes));
+}
+
+static bool Finite(const ClipParameter& p) {
+    if (!std::isfinite(p.value)) return false;
+    for (const auto& [t, v] : p.keyframes)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool SetClipAttributesAction::Prepare() {
+    if (!mClip || !Finite(mNew.opacity) || !Finite(mNew.volume) || mNew.audioStreamIndex < 0) return false;
+    mOld = mClip->GetAttributes();
+    return true;
+}
+
+}  // namespace TK
