@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include "EditTestSupport.h"
 #include "QV/Sequence.h"
-#include "QV/SequencePlayerPosition.h"
 #include "QV/SequencePointActions.h"
 #include "QV/SnapKind.h"
 #include "TK/AddMarkerAction.h"
