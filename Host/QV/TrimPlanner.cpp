@@ -96,7 +96,7 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                 range.AtLeast(headTransition->GetEnd() - end);
             if (!ripple) {
                 TK::ClipTrackItem* next = EditContext::NextClip(*c);
-                const TickTime nextStart = next ? next->GetStart() : kTime_Max - end;
+                const TickTime nextStart = next ? next->GetStart() : kTime_Max;
                 const bool nextEdited = next && std::find(clips.begin(), clips.end(), next) != clips.end();
                 if (overwrite && next && !nextEdited && nextStart == end && !EdgeLimits::TransitionOver(track, nextStart))
                 {
