@@ -92,7 +92,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
     TK::Sequence& seq = context.GetSequence();
     std::size_t locked = 0;
     std::vector<TK::ClipTrackItem*> own = context.EditableClips(selection, options.moveLinked, &locked);
-    // Clips that are not on this sequence's tracks are always copied.
+    // Clips that are not on this sequence's tracks.
     std::vector<TK::ClipTrackItem*> foreign;
     if (InterfaceRef<TK::ITrackItemGroup> group{selection})
         for (const auto& item : group->GetItems())
@@ -130,7 +130,8 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         movers.push_back(std::move(m));
     };
     for (TK::ClipTrackItem* c : own) addMover(c, options.copy);
-    for (TK::ClipTrackItem* c : foreign) addMover(c, true);
+    // Clips on no track are placed themselves; those of another sequence as copies.
+    for (TK::ClipTrackItem* c : foreign) addMover(c, options.copy || c->GetTrackObject() != nullptr);
 
     DeltaRange range;
     range.AtLeast(-earliest);
@@ -215,12 +216,14 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
                     rp.timing.end += span;
                     plan.SetClip(right, rp, false);
                 }
-                // A transition over the insert point cannot survive the cut.
+                // A transition that starts before the insert point and would be torn by it (it
+                // reaches past the point, or its cut would shift away from its start) goes.
                 const auto& ts = t->Transitions();
-                auto tt = ts.upper_bound(insertPoint);
+                auto tt = ts.lower_bound(insertPoint);
                 if (tt != ts.begin()) {
                     auto p = std::prev(tt);
-                    if (p->second->GetStart() < insertPoint && p->second->GetEnd() > insertPoint && !carried.count(p->second.Get()))
+                    const auto& g = p->second->GetTiming();
+                    if ((g.end > insertPoint || g.cut >= insertPoint) && !carried.count(p->second.Get()))
                         RemoveTransition(plan, p->second.Get());
                 }
                 std::unordered_set<const void*> skip = moving;

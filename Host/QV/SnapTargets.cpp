@@ -1,5 +1,4 @@
 #include "QV/SnapTargets.h"
-#include "QV/SequencePlayerPosition.h"
 #include "QV/SnapKind.h"
 #include "TK/Markers.h"
 
@@ -43,10 +42,7 @@ void SnapTargets::List(TickTime lo, TickTime hi, std::uint32_t mask, std::vector
                 point(m->GetKind() == TK::MarkerKind::kBeat ? kSnapKind_BeatMarker : kSnapKind_Marker, m->GetTime());
         }
     }
-    if (mask & kSnapKind_EditLine)
-        point(kSnapKind_EditLine,
-              SequenceActions::GetSequencePlayerPosition(InterfaceRef<TK::ISequence>(const_cast<TK::ISequence*>(
-                  static_cast<const TK::ISequence*>(&mSequence)))));
+    point(kSnapKind_EditLine, mSequence.GetEditLine());
     point(kSnapKind_Zero, TickTime(0));
     point(kSnapKind_InOut, mSequence.GetInPoint());
     point(kSnapKind_InOut, mSequence.GetOutPoint());
