@@ -3,6 +3,11 @@
 #include <cmath>
 #include <limits>
 #include "QV/SequencePointActions.h"
+#include "QV/SequenceTrackActions.h"
+#include "QV/SequenceTargetMessages.h"
+#include "RUV/Player.h"
+#include "RUV/PlayerRecordEnableStateChanged.h"
+#include "YM/PlayerMessages.h"
 #include "TK/INotification.h"
 #include "TrackAreaTestSupport.h"
 #include "TrackAreaTimeScale.h"
@@ -152,6 +157,61 @@ TEST_F(TrackArea, BindingWritesTheDividerPositionAndListensOnTheSequence) {
     EXPECT_FALSE(qorcore::messaging::IsListening(station, area.get()));
     EXPECT_TRUE(Stack().GetTrackViews().empty());
     EXPECT_EQ(Stack().GetTotalHeight(), 0);
+}
+
+TEST_F(TrackArea, PlayerAndSequenceMessages) {
+    OpenArea(600);
+    ASSERT_TRUE(area->GetPlayer());
+    const auto playerStation = area->GetPlayer()->GetStationID();
+    const auto sequenceStation = InterfaceRef<TK::INotification>(Sequence())->GetStationName();
+    auto* v0Header = Stack().FindTrackView(1, 0)->GetHeaderView();
+    auto* v1Header = Stack().FindTrackView(1, 1)->GetHeaderView();
+    YM::PlayerPositionChangedMessage moved;
+    moved.kind = 5;
+    // Before the first visible range the keyframe buttons are left alone.
+    qorcore::messaging::BroadcastMessage(playerStation, moved);
+    EXPECT_EQ(v0Header->GetKeyframeButtonUpdateCount(), 0);
+    area->SetVisibleTimeRange(TickTime(0), 0.125, false);
+    qorcore::messaging::BroadcastMessage(playerStation, moved);
+    moved.kind = 4;
+    qorcore::messaging::BroadcastMessage(playerStation, moved);
+    EXPECT_EQ(v0Header->GetKeyframeButtonUpdateCount(), 1);  // expanded rows only, kind 5 only
+    EXPECT_EQ(v1Header->GetKeyframeButtonUpdateCount(), 0);
+
+    qorcore::messaging::BroadcastMessage(playerStation, YM::PlayerIsPlayingMessage());
+    EXPECT_TRUE(area->IsPlayerPlaying());
+    qorcore::messaging::BroadcastMessage(playerStation, YM::PlayerIsStoppedMessage());
+    EXPECT_FALSE(area->IsPlayerPlaying());
+    EXPECT_EQ(v0Header->GetKeyframeButtonUpdateCount(), 2);
+
+    RUV::PlayerRecordEnableStateChanged record;
+    record.recordEnabled = true;
+    qorcore::messaging::BroadcastMessage(playerStation, record);
+    EXPECT_TRUE(area->GetPlayer()->IsRecordEnabled());
+
+    // A selection request for another sequence is ignored; one for the bound sequence selects.
+    auto clip = model.Place(TK::kMediaType_Video, 0, modeltest::Sec(2), modeltest::Sec(5));
+    auto other = model.project->AddSequence(TK::SequenceLayout{u"Sequence 2"});
+    QV::SelectClipInSequenceMessage select;
+    select.sequence = InterfaceRef<TK::ISequence>(other);
+    select.item = InterfaceRef<TK::ITrackItem>(clip);
+    qorcore::messaging::BroadcastMessage(sequenceStation, select);
+    EXPECT_FALSE(area->HasAnySelection());
+    select.sequence = Sequence();
+    qorcore::messaging::BroadcastMessage(sequenceStation, select);
+    EXPECT_TRUE(area->HasAnySelection());
+
+    // The target message reaches the audio row, which lives in the video stack.
+    QV::SequenceActions::SetTargeted(Audio(0), true);
+    QV::SequenceTargetTrackChangedMessage target;
+    target.track = Audio(0);
+    qorcore::messaging::BroadcastMessage(sequenceStation, target);
+    EXPECT_TRUE(Stack().FindTrackView(2, 0)->IsTargeted());
+
+    // Releasing the player leaves its station.
+    area->ReleasePlayer();
+    EXPECT_FALSE(area->GetPlayer());
+    EXPECT_FALSE(qorcore::messaging::IsListening(playerStation, area.get()));
 }
 
 TEST_F(TrackArea, ADeletedRangeIsOnlyThereOnceRecorded) {

@@ -14,6 +14,10 @@
 #include "qorcore/utility/Utf16String.h"
 #include "qormediatypes/TickTime.h"
 
+namespace RUV {
+class Player;
+}
+
 namespace Vantrel {
 
 class EditorController;
@@ -59,6 +63,7 @@ public:
 
     // ---- accessors
     SequenceRef GetSequence() const { return mSequence; }
+    std::shared_ptr<RUV::Player> GetPlayer() const { return mPlayer; }
     TimelineView* GetTimelineView() const noexcept { return mTimelineView; }
     void SetTimelineView(TimelineView* view) { mTimelineView = view; }
     Notifier* GetNotifier() const noexcept { return mNotifier; }
@@ -174,7 +179,9 @@ private:
     };
 
     std::int32_t ScrollBarWidth() const;
+    // The player's current time; the stored current time while no player is bound.
     TickTime PlayerTime() const;
+    void LeavePlayerStation();
     void OnPropertiesChanged(const qorcore::messaging::Message& message);
     void OnTargetChanged(const TrackRef& track);
     void InvalidateCTIColumn(std::int32_t x);
@@ -187,6 +194,9 @@ private:
     std::uint8_t mTrackingModifiers;
     SequenceRef mSequence;
     qorcore::utility::ImmutableString mSequenceStation;
+    std::shared_ptr<RUV::Player> mPlayer;
+    qorcore::utility::ImmutableString mPlayerStation;
+    qorcore::utility::ImmutableString mPanelStation;
     TimelineView* mTimelineView = nullptr;
     std::uint32_t mHeaderWidth = 0;
     float mDividerPosition = 0.5f;
