@@ -237,7 +237,7 @@ void TrackViewArea::SetHeaderWidth(std::uint32_t width) {
 
 void TrackViewArea::AdjustHeaderWidth(std::uint32_t /*width*/) {}
 
-void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback) {
+void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback, bool /*second*/) {
     if (updateFeedback) InvalidateCTI();
     mTimePerPixel = secondsPerPixel;
     mViewStart = viewStart;
@@ -250,10 +250,12 @@ TickTime TrackViewArea::GetSnapTolerance(std::uint32_t kind) const {
     return TrackAreaTimeScale::PixelsToTime(static_cast<double>(mSnapTolerances[kind]), mTimePerPixel);
 }
 
-void TrackViewArea::SetAudioFrameAlignment(std::int32_t value) {
-    mVideoStack.SetAudioFrameAlignment(value);
-    mAudioStack.SetAudioFrameAlignment(value);
+void TrackViewArea::SetAudioFrameAlignment(std::uint32_t value) {
+    mVideoStack.SetAudioFrameAlignment(static_cast<std::int32_t>(value));
+    mAudioStack.SetAudioFrameAlignment(static_cast<std::int32_t>(value));
 }
+
+void TrackViewArea::SetEditFeedback(const QV::EdgeSnapInfoSet& /*feedback*/, bool /*flag*/) {}
 
 TrackViewArea::TrackRef TrackViewArea::GetTargetedTrack(const TK::MediaType& mediaType, std::int32_t& trackIndex) const {
     if (!mSequence) throw qorcore::classref::NullInterfaceException();
@@ -361,7 +363,9 @@ bool TrackViewArea::IsObjectTrackingMode() const { return false; }
 
 void TrackViewArea::SetTool(std::int32_t tool) { mEditorController->GetToolManager().SetTool(tool); }
 
-void TrackViewArea::SetEditingEnabled(bool enabled) {
+std::int32_t TrackViewArea::GetTool() const { return mEditorController->GetToolManager().GetTool(); }
+
+void TrackViewArea::SetEditingEnabled(bool enabled, bool /*second*/) {
     if (mEditorController) mEditorController->SetEdgeEditorsEnabled(enabled);
 }
 
