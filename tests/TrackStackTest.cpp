@@ -1,6 +1,9 @@
 // The track stack: slot order and gaps, heights, hit tests, scrolling, row lifetime.
 #include <algorithm>
 #include "ChangeExpandedTracksHeightMessage.h"
+#include "LD/LDMessages.h"
+#include "QV/ActiveProject.h"
+#include "ZAF/ActiveView.h"
 #include "QV/SequenceTrackActions.h"
 #include "QV/TrackShy.h"
 #include "RemoveOldTrackViewsMessage.h"
@@ -372,6 +375,43 @@ TEST_F(TrackStack, TargetingReachesTracksScrolledOutOfView) {
     const bool before = v0->IsTargeted();
     v0->SetTargeted(!before);
     EXPECT_EQ(v0->IsTargeted(), before);
+}
+
+TEST_F(TrackStack, WorkflowStepsChooseTheActiveViewsAndRightClicks) {
+    ZAF::ActiveView::Reset();
+    OpenArea(600);
+    TrackView* v0 = Stack().FindTrackView(1, 0);
+    Stack().ApplyLodestepStep(1);
+    EXPECT_TRUE(ZAF::ActiveView::IsActiveView(&Stack()));
+    EXPECT_TRUE(ZAF::ActiveView::IsActiveView(&Stack().GetScrollBar()));
+    EXPECT_FALSE(Stack().GetWantsRightClickEvents());
+    EXPECT_EQ(v0->GetLodestepStep(), 1);
+    Stack().ApplyLodestepStep(1055);  // the scroll bar only
+    EXPECT_FALSE(ZAF::ActiveView::IsActiveView(&Stack()));
+    EXPECT_EQ(v0->GetLodestepStep(), 1055);
+    Stack().ApplyLodestepStep(1504);
+    EXPECT_TRUE(ZAF::ActiveView::IsActiveView(v0));
+    Stack().ApplyLodestepStep(4242);  // no action
+    EXPECT_EQ(v0->GetLodestepStep(), 1504);
+
+    // Without any audio in the selection the step completes at once.
+    QV::SetActiveSequence(Sequence());
+    int done = 0;
+    qorcore::messaging::SetPostObserver([&](const auto& station, const qorcore::messaging::Message& m, bool) {
+        if (qorcore::messaging::MessageCast<LD::LDStepDoneMessage>(m) && station == LD::kStation_Manager) ++done;
+    });
+    Stack().ApplyLodestepStep(1853);
+    EXPECT_EQ(done, 1);
+    QV::SetActiveSequence({});
+
+    // Step 1504 with video 0 scrolled out adds no active view.
+    CloseArea();
+    ZAF::ActiveView::Reset();
+    OpenArea(100);
+    ASSERT_EQ(Stack().FindTrackView(1, 0), nullptr);
+    Stack().ApplyLodestepStep(1504);
+    EXPECT_EQ(ZAF::ActiveView::Count(), 0u);
+    EXPECT_FALSE(Stack().GetWantsRightClickEvents());
 }
 
 TEST_F(TrackStack, PixelToTimeStartsAtTheHeaderEdge) {
