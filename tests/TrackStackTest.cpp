@@ -151,6 +151,19 @@ TEST_F(TrackStack, RowsStayTheSameObjectsAcrossAScroll) {
     EXPECT_EQ(Stack().GetVisibleBase(), 85);
 }
 
+TEST_F(TrackStack, AStackSizedAfterTheBindingKeepsTheStoredBase) {
+    InterfaceRef<TK::IProperties> props(Sequence());
+    props->SetValue(Vantrel::kPropVideoVisibleBase, TK::SerializeableValue<std::int32_t>(100), true);
+    OpenArea(0);
+    EXPECT_TRUE(Stack().GetTrackViews().empty());
+    area->SetBounds(ZAF::Rect::FromXYWH(0, 0, kWidth, 150));
+    EXPECT_EQ(Stack().GetVisibleBase(), 100);
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"A0", "V0", "A1", "V1"}));
+    // Growing past the content brings the base down as far as needed.
+    area->SetBounds(ZAF::Rect::FromXYWH(0, 0, kWidth, 400));
+    EXPECT_EQ(Stack().GetVisibleBase(), 419 - 400);
+}
+
 TEST_F(TrackStack, DeferredRemovalPostsOneMessagePerBatchAndRowsOutliveTheRebind) {
     OpenArea(600);
     int posts = 0;
