@@ -5,7 +5,7 @@ namespace Vantrel {
 
 AudioTrackContentView::~AudioTrackContentView() = default;
 
-bool AudioTrackContentView::ConcernsItem(const ItemRef& item) {
+bool AudioTrackContentView::ConcernsItem(const ItemRef& item) const {
     if (!item || !mRow) return false;
     return qorcore::classref::IsSameObject(item->GetTrack(), mRow->GetTrack());
 }

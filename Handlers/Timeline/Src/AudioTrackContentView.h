@@ -3,13 +3,13 @@
 
 namespace Vantrel {
 
-// The content view of an audio row.
+// The content view of an audio track row.
 class AudioTrackContentView : public TrackContentView {
 public:
     using TrackContentView::TrackContentView;
     ~AudioTrackContentView() override;
-    // Whether the item lies on this view's track.
-    bool ConcernsItem(const ItemRef& item) override;
+
+    bool ConcernsItem(const ItemRef& item) const override;
 };
 
 }  // namespace Vantrel

@@ -3,59 +3,98 @@
 #include <vector>
 #include "TK/ITrackItem.h"
 #include "ZAF/DC.h"
+#include "ZAF/KeyModifiers.h"
+#include "ZAF/Point.h"
 #include "ZAF/SubView.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qorcore/utility/Utf16String.h"
 #include "qormediatypes/TickTime.h"
+
+namespace TK {
+class IComponentChain;
+class IComponentParam;
+}
+namespace YM {
+class IRenderFrame;
+}
+namespace XW {
+class IAudioWaveformBuffer;
+}
 
 namespace Vantrel {
 
 class TrackTypeViewArea;
 class TrackView;
 
-// The content view of a track row: the part right of the header, where the track's items are
-// drawn. This base paints the row's background; the drawing of items, thumbnails and waveforms
-// belongs to the audio and video content views.
+// The content of a track row: its clips, transitions, thumbnails, waveforms and rubber bands.
+// The row is the view's parent and owner. So far the view paints the row's background and lower
+// edge; the items come with the audio and video content views.
 class TrackContentView : public ZAF::SubView {
 public:
     using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
 
-    // Made by the stack's row factory with the row as parent; owned by the row.
-    TrackContentView(TrackTypeViewArea* stack, TrackView* row, std::uint8_t playbackDrawingMode, std::int32_t playbackPosition);
+    // A keyframe of the shown parameter as the view keeps it.
+    struct KeyframeData {
+        qormediatypes::TickTime time{};
+        double value = 0.0;
+        std::int32_t index = -1;
+    };
+
+    // The stack, the new row, the stack's play-time drawing mode and its play-time position
+    // less the header width.
+    TrackContentView(TrackTypeViewArea* stack, TrackView* row, std::int32_t playMode, std::int32_t playPosition);
     ~TrackContentView() override;
 
-    // Initialisation: loads the view's images and the linked-item suffixes.
+    // Loads the view's images and the localized linked-item suffixes.
     virtual void LoadImages();
     TrackView* GetTrackView() const noexcept { return mRow; }
     TrackTypeViewArea* GetTrackTypeViewArea() const noexcept { return mStack; }
-    virtual void SetVisibleTimeRange(qormediatypes::TickTime start, double secondsPerPixel, bool force, bool update);
-    // Brings the part of the track between the two times up to date.
+    std::int32_t GetAnimatingMode() const noexcept { return mPlayMode; }
+    std::int32_t GetAnimatingX() const noexcept { return mPlayPosition; }
+    const qorcore::utility::Utf16String& GetLinkedAudioSuffix() const noexcept { return mLinkedAudioSuffix; }
+    const qorcore::utility::Utf16String& GetLinkedVideoSuffix() const noexcept { return mLinkedVideoSuffix; }
+    void SetVisibleTimeRange(qormediatypes::TickTime start, double secondsPerPixel, bool first, bool second);
+    qormediatypes::TickTime GetViewStartTime() const noexcept { return mViewStart; }
+    double GetTimePerPixel() const noexcept { return mTimePerPixel; }
     virtual void UpdateTimeRange(qormediatypes::TickTime start, qormediatypes::TickTime end);
     virtual void InvalidateItem(ItemRef item);
-    // Invalidates the view and asks the track area for a full refresh.
     virtual void InvalidateWithTrackArea();
     virtual void DrawItemsHighlighted(const std::vector<ItemRef>& items, bool on, std::uint8_t style);
-    virtual bool ConcernsItem(const ItemRef& item);
+    // The audio view answers whether the item concerns it; the video view always false.
+    virtual bool ConcernsItem(const ItemRef& item) const;
     virtual void RedrawInOutRange();
-    virtual void SetAnimating(std::uint8_t mode, std::int32_t x);
+    virtual void SetAnimating(std::int32_t mode, std::int32_t x);
+
+    // The clip-move animation: an offscreen image of the content, blitted shifted.
     virtual void RenderAnimationImage(std::int32_t shift);
-    virtual std::int32_t BlitAnimationFrame(std::int32_t totalSteps, std::int32_t step, std::int32_t startColumn,
-                                            std::int32_t distance, std::int32_t widthLimit, bool source);
+    // Answers trunc(distance ÷ total).
+    virtual std::int32_t BlitAnimationFrame(std::int32_t total, std::int32_t step, std::int32_t startColumn,
+                                            std::int32_t distance, std::int32_t widthLimit, bool fromSource);
     virtual void ReleaseAnimationImage();
-    virtual bool ShowsKeyframesForItem(const ItemRef& item);
-    virtual bool IsKeyframeStyleZero();
-    virtual bool IsOnSyncIndicator(const ItemRef& item, const ZAF::Point& p, std::uint8_t modifiers);
-    virtual std::int32_t HitTestSyncIndicator(const ItemRef& item, const ZAF::Point& p, std::uint8_t modifiers);
+    const ZAF::DC& GetAnimationImage() const noexcept { return mAnimationImage; }
 
-    qormediatypes::TickTime GetViewStartTime() const noexcept { return mViewStart; }
-    double GetTimePerPixel() const noexcept { return mSecondsPerPixel; }
-    std::uint8_t GetAnimatingMode() const noexcept { return mAnimatingMode; }
-    std::int32_t GetAnimatingX() const noexcept { return mAnimatingX; }
-    const Utf16String& GetLinkedAudioSuffix() const noexcept { return mLinkedAudioSuffix; }
-    const Utf16String& GetLinkedVideoSuffix() const noexcept { return mLinkedVideoSuffix; }
+    // Answers of the media request cache.
+    virtual void OnThumbnailFrameReady(ItemRef item, const qormediatypes::TickTime& time, std::uint32_t width,
+                                       std::uint32_t height, bool leftAnchored,
+                                       const qorcore::classref::InterfaceRef<YM::IRenderFrame>& frame);
+    virtual void OnWaveformReady(ItemRef item, const qormediatypes::TickTime& time, std::uint32_t entryCount,
+                                 const qorcore::classref::InterfaceRef<XW::IAudioWaveformBuffer>& buffer);
 
-    void PaintSelf(ZAF::DC& dc) override;
     void DestroySelf() override;
+    void PaintSelf(ZAF::DC& dc) override;
+
+    // Keyframes of the shown parameter.
+    virtual void GetShownParameter(qorcore::classref::InterfaceRef<TK::IComponentChain>& chain,
+                                   qorcore::classref::InterfaceRef<TK::IComponentParam>& parameter) const;
+    virtual bool ShowsKeyframesForItem(const ItemRef& item);
+    virtual bool IsKeyframeStyleZero() const;
+    virtual void GetKeyframeLimits(std::uint32_t& opaque, double& low, double& high, bool& flag) const;
+    virtual qorcore::utility::Utf16String GetKeyframeValueText(const KeyframeData& keyframe,
+                                                               qormediatypes::TickTime time) const;
+
+    // The out-of-sync indicator of an item.
+    virtual bool IsOnSyncIndicator(const ItemRef& item, const ZAF::Point& p, ZAF::KeyModifiers mods) const;
+    virtual std::int32_t HitTestSyncIndicator(const ItemRef& item, const ZAF::Point& p, ZAF::KeyModifiers mods) const;
 
     // ---- mouse input: every event goes to the editor controller of the row, with this view.
     bool LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
@@ -72,13 +111,15 @@ public:
 protected:
     TrackTypeViewArea* mStack;
     TrackView* mRow;
-    qormediatypes::TickTime mViewStart;
-    double mSecondsPerPixel = 0.0;
-    std::uint8_t mAnimatingMode;
-    std::int32_t mAnimatingX;
+    std::int32_t mPlayMode;
+    std::int32_t mPlayPosition;
+    qormediatypes::TickTime mViewStart{};
+    double mTimePerPixel = 0.0;
     ZAF::DC mAnimationImage;
-    Utf16String mLinkedAudioSuffix;
-    Utf16String mLinkedVideoSuffix;
+    double mKeyframeLow = 0.0;
+    double mKeyframeHigh = 0.0;
+    qorcore::utility::Utf16String mLinkedAudioSuffix;
+    qorcore::utility::Utf16String mLinkedVideoSuffix;
     ZAF::Point mLastMousePoint{0, 0};
 };
 

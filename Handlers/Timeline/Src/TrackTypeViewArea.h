@@ -168,6 +168,8 @@ public:
     void EndClipMoveAnimation();
     void PrepareTrackAnimation(std::size_t position, std::int32_t value);
     void OnEffectAppliedOnAdjustmentLayer(const ItemRef& item);
+    // Sets which of the stack's views take part in a guided workflow step and take right clicks.
+    void ApplyLodestepStep(std::int32_t step);
     void OnParewaySectionsChanged(const ItemRef& item);
 
     // ---- framework slots

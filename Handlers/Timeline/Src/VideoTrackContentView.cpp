@@ -4,4 +4,5 @@ namespace Vantrel {
 
 VideoTrackContentView::~VideoTrackContentView() = default;
 
+
 }  // namespace Vantrel

@@ -3,7 +3,7 @@
 
 namespace Vantrel {
 
-// The content view of a video row.
+// The content view of a video track row.
 class VideoTrackContentView : public TrackContentView {
 public:
     using TrackContentView::TrackContentView;
