@@ -197,19 +197,18 @@ TEST_F(Controller, EdgesAndThePlayheadWaitForTheDrag) {
     scripted->LeftButtonUp(At(V0(), Sec(1)), 0, V0());
     scripted->overEdge = false;
 
-    // A press on a stack beside the playhead: the drag that follows moves the playhead, and its
-    // release hands 'Play' on.
-    area->SetCTITime(Sec(40));
-    const ZAF::Point nearPlayhead{402, 390};
+    // A press on a stack beside the playhead (at 0 s without a player): the drag that follows
+    // moves the playhead, and its release hands 'Play' on.
+    const ZAF::Point nearPlayhead{2, 390};
     scripted->LeftButtonDown(nearPlayhead, 0, nullptr);
     EXPECT_TRUE(scripted->selectTools.empty());
     EXPECT_EQ(ZAF::SubView::GetCapture(), &stack()) << "the stack that holds the press takes the capture";
-    scripted->MouseMove(ZAF::Point{404, 391}, 0, nullptr, nullptr);
+    scripted->MouseMove(ZAF::Point{4, 391}, 0, nullptr, nullptr);
     EXPECT_FALSE(scripted->IsDragging()) << "2 pixels start nothing";
-    scripted->MouseMove(ZAF::Point{405, 390}, 0, nullptr, nullptr);
+    scripted->MouseMove(ZAF::Point{5, 390}, 0, nullptr, nullptr);
     EXPECT_TRUE(scripted->IsDraggingCTI());
     EXPECT_TRUE(scripted->GetResumePlayback());
-    scripted->LeftButtonUp(ZAF::Point{405, 390}, 0, nullptr);
+    scripted->LeftButtonUp(ZAF::Point{5, 390}, 0, nullptr);
     EXPECT_FALSE(scripted->IsDragging());
     EXPECT_EQ(ZAF::SubView::GetCapture(), nullptr);
     EXPECT_EQ(commands.ids, (std::vector<ZAF::CommandID>{ZAF::FourCC("Play")}));
