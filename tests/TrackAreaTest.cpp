@@ -2,6 +2,7 @@
 // rows as they appear on the window surface.
 #include <cmath>
 #include <limits>
+#include "QV/ProjectFileReader.h"
 #include "QV/SequencePointActions.h"
 #include "QV/SequenceTrackActions.h"
 #include "QV/SequenceTargetMessages.h"
@@ -276,6 +277,43 @@ TEST_F(TrackArea, TheWindowShowsOneRowPerTrackWithHeaderAndTrackColours) {
     EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth / 2, 100}), header);
     EXPECT_EQ(surface.GetPixel(ZAF::Point{kWidth / 2, 100}), content);
     EXPECT_TRUE(area->GetTracksPainted(TK::kMediaType_Video));
+}
+
+TEST_F(TrackArea, EverySampleProjectShowsOneRowPerTrack) {
+    for (const char* name : {"lake-holiday.otio", "birthday-party.otio", "garden-walk.otio"}) {
+        SCOPED_TRACE(name);
+        auto read = QV::ProjectFileReader::ReadFile(std::string(TIMELINE_SOURCE_DIR) + "/samples/" + name);
+        ASSERT_TRUE(read.Ok());
+        InterfaceRef<TK::ISequence> sequence = read.project->GetSequence(0);
+        ASSERT_TRUE(sequence);
+        window = std::make_unique<ZAF::SubView>(nullptr);
+        window->Create(ZAF::Rect::FromXYWH(0, 0, kWidth, 1200));
+        area = std::make_unique<Vantrel::TrackViewArea>(window.get(), false);
+        area->SetHeaderWidth(kHeaderWidth);
+        area->Create(ZAF::Rect::FromXYWH(0, 0, kWidth, 1200));
+        area->SetSequence(sequence);
+        window->Redraw();
+        const int videoCount = sequence->GetVideoTrackGroup()->GetTrackCount();
+        const int audioCount = sequence->GetAudioTrackGroup()->GetTrackCount();
+        const int mixRows = (sequence->GetSubmixTrack() ? 1 : 0) + (sequence->GetMasterTrack() ? 1 : 0);
+        const auto rows = Stack().GetTrackViews();
+        EXPECT_EQ(static_cast<int>(rows.size()), videoCount + audioCount + mixRows);
+        ZAF::DC surface = window->GetDC();
+        int videoRowsAboveAudio = 0;
+        for (Vantrel::TrackView* row : rows) {
+            const ZAF::Rect b = row->GetBounds();
+            const int middle = b.top + b.Height() / 2;
+            EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth - 1, middle}), Vantrel::TrackColor(Vantrel::kColorTrackHeaderNormalBack));
+            EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth, middle}), Vantrel::TrackColor(Vantrel::kColorTrackContentNormalBack));
+            if (row->GetKind() == 1) {
+                // Each video row stands above the audio row of its index.
+                if (Vantrel::TrackView* audio = Stack().FindTrackView(2, static_cast<std::int32_t>(row->GetTrackIndex())))
+                    videoRowsAboveAudio += b.top < audio->GetBounds().top ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(videoRowsAboveAudio, std::min(videoCount, audioCount - 2));
+        CloseArea();
+    }
 }
 
 }  // namespace

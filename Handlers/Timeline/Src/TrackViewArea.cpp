@@ -5,6 +5,7 @@
 #include "ControlPointEditor.h"
 #include "DragAndDropEditor.h"
 #include "EditorController.h"
+#include "LD/LodestepManager.h"
 #include "QV/ActiveProject.h"
 #include "QV/SequencePointActions.h"
 #include "QV/SequenceTargetMessages.h"
@@ -321,6 +322,11 @@ void TrackViewArea::InvalidateCTIColumn(std::int32_t x) {
     if (mShowSplitClipIcon) {
         ZAF::Rect icon;
         GetSplitClipIconRect(icon, x);
+        // The workflow steps that point at the icon draw a frame 10 pixels around it.
+        const LD::LodestepManager* lodestep = LD::LodestepManager::Instance();
+        if (lodestep && lodestep->IsActive() &&
+            (lodestep->GetWorkflowStepID() == 1156 || lodestep->GetWorkflowStepID() == 1354))
+            icon = ZAF::Rect{icon.left - 10, icon.top - 10, icon.right + 10, icon.bottom + 10};
         InvalidateRect(icon);
     }
 }
