@@ -1,0 +1,82 @@
+// The host program run from outside, as a user or a reviewer runs it: options, scripts,
+// screenshots and saved projects.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "HostProgramRunner.h"
+
+namespace {
+
+using hosttest::HostRun;
+using hosttest::RunHost;
+using hosttest::ScratchFolder;
+using ::testing::HasSubstr;
+
+// The one-line error the program gives for bad input, with a non-zero exit.
+void ExpectOneLineError(const HostRun& run, const std::string& problem) {
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.errorText, HasSubstr(problem));
+    ASSERT_FALSE(run.errorText.empty());
+    EXPECT_EQ(run.errorText.find('\n'), run.errorText.size() - 1) << run.errorText;
+}
+
+struct OptionCase {
+    std::vector<std::string> args;
+    std::string problem;
+};
+
+TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
+    ScratchFolder scratch("options");
+    const std::string project = (scratch / "p.otio").string();
+    const std::vector<OptionCase> cases = {
+        {{}, "no project file given"},
+        {{"--frobnicate", project}, "unknown option '--frobnicate'"},
+        {{project, "--size"}, "option --size needs a value"},
+        {{"--size", "0x100", project}, "'0x100' is not WxH"},
+        {{"--size", "640", project}, "'640' is not WxH"},
+        {{"--size", "640x-3", project}, "'640x-3' is not WxH"},
+        {{"--size", "99999x100", project}, "'99999x100' is not WxH"},
+        {{"--screenshot", "a.png", "--screenshot", "b.png", project}, "--screenshot given twice"},
+        {{project, "other.otio"}, "more than one project given"},
+        {{"--script", (scratch / "missing.txt").string(), project}, "cannot read script"},
+        {{"--module", (scratch / "nothing.so").string(), project}, "cannot load the panel module"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        ExpectOneLineError(RunHost(c.args, scratch), c.problem);
+    }
+}
+
+struct ScriptCase {
+    std::string script;
+    std::string problem;
+};
+
+TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
+    ScratchFolder scratch("script");
+    const std::string project = (scratch / "p.otio").string();
+    const std::vector<ScriptCase> cases = {
+        {"# a comment\n\nfly 1 2\n", "s.txt:3: unknown command 'fly'"},
+        {"down 10\n", "s.txt:1: 'down' needs X Y"},
+        {"click 10 20\nmove 1.5 2\n", "s.txt:2: coordinate '1.5' is not a whole number"},
+        {"down 10 20 meta\n", "s.txt:1: unknown modifier 'meta'"},
+        {"down 10 20 0x01\n", "s.txt:1: modifier byte '0x01'"},
+        {"wheel 10 20 0\n", "s.txt:1: wheel steps '0' must be non-zero"},
+        {"pinch 10 20 -2\n", "s.txt:1: pinch scale '-2' is not a positive number"},
+        {"key Hyper\n", "s.txt:1: unknown key 'Hyper'"},
+        {"command 'ZmI\n", "s.txt:1: unclosed quote"},
+        {"command 'ZmInn'\n", "s.txt:1: command id ''ZmInn'' is neither"},
+        {"command 12 13\n", "s.txt:1: 'command' takes one command id"},
+        {"tool scissors\n", "s.txt:1: unknown tool 'scissors'"},
+        {"advance -5\n", "s.txt:1: time '-5' must be from 0"},
+        {"resize 0 10\n", "s.txt:1: size 0x10 is out of range"},
+        {"screenshot\n", "s.txt:1: 'screenshot' takes one file name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto script = scratch.WriteFile("s.txt", c.script);
+        ExpectOneLineError(RunHost({"--script", script.string(), project}, scratch), c.problem);
+    }
+}
+
+}  // namespace
