@@ -68,6 +68,7 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         {"command 'ZmInn'\n", "s.txt:1: command id ''ZmInn'' is neither"},
         {"command 12 13\n", "s.txt:1: 'command' takes one command id"},
         {"tool scissors\n", "s.txt:1: unknown tool 'scissors'"},
+        {"tool 202\n", "s.txt:1: unknown tool '202'"},
         {"advance -5\n", "s.txt:1: time '-5' must be from 0"},
         {"resize 0 10\n", "s.txt:1: size 0x10 is out of range"},
         {"screenshot\n", "s.txt:1: 'screenshot' takes one file name"},

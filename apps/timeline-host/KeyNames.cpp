@@ -24,9 +24,9 @@ constexpr std::array<std::pair<const char*, std::uint32_t>, 24> kNamedKeys{{
     {"comma", 0xBC},     {"minus", 0xBD},    {"period", 0xBE}, {"slash", 0xBF},
 }};
 
-constexpr std::array<std::pair<const char*, std::uint32_t>, 14> kTools{{
+constexpr std::array<std::pair<const char*, std::uint32_t>, 13> kTools{{
     {"pointer", 100}, {"selection", 100}, {"ratestretch", 140}, {"trackselect", 200},
-    {"trackselectback", 202}, {"rolling", 300}, {"roll", 300}, {"ripple", 400}, {"slip", 500},
+    {"rolling", 300}, {"roll", 300}, {"ripple", 400}, {"slip", 500},
     {"slide", 600}, {"razor", 700}, {"zoom", 800}, {"hand", 900}, {"pen", 1100},
 }};
 
@@ -72,7 +72,12 @@ std::optional<std::uint32_t> KeyNames::ToolId(const std::string& name) {
     for (const auto& [tool, id] : kTools) {
         if (lower == tool) return id;
     }
-    return Unsigned(name);
+    const auto id = Unsigned(name);
+    if (!id) return std::nullopt;
+    for (const auto& entry : kTools) {
+        if (entry.second == *id) return id;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint32_t> KeyNames::CommandId(const std::string& text) {

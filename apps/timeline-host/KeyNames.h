@@ -12,8 +12,8 @@ public:
     // PageUp, PageDown, Insert, Delete, Backspace, Tab, Return (Enter), Escape, Space, Plus,
     // Minus, Comma, Period; or a key code as a number. Answers the key code.
     static std::optional<std::uint32_t> KeyCode(const std::string& name);
-    // A tool by name (pointer, ratestretch, trackselect, trackselectback, rolling, ripple, slip,
-    // slide, razor, zoom, hand, pen) or by its id as a number.
+    // A tool the tool palette can select, by name (pointer, ratestretch, trackselect, rolling,
+    // ripple, slip, slide, razor, zoom, hand, pen) or by its id as a number (100, 140, ...).
     static std::optional<std::uint32_t> ToolId(const std::string& name);
     // A command id: a number (decimal or 0x hex) or a four-character code in single quotes
     // ('ZmIn' is 0x5A6D496E).
