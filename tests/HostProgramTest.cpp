@@ -14,7 +14,8 @@ using ::testing::HasSubstr;
 
 // The one-line error the program gives for bad input, with a non-zero exit.
 void ExpectOneLineError(const HostRun& run, const std::string& problem) {
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errorText, ::testing::StartsWith("timeline-host: "));
     EXPECT_THAT(run.errorText, HasSubstr(problem));
     ASSERT_FALSE(run.errorText.empty());
     EXPECT_EQ(run.errorText.find('\n'), run.errorText.size() - 1) << run.errorText;
@@ -39,7 +40,8 @@ TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
         {{"--screenshot", "a.png", "--screenshot", "b.png", project}, "--screenshot given twice"},
         {{project, "other.otio"}, "more than one project given"},
         {{"--script", (scratch / "missing.txt").string(), project}, "cannot read script"},
-        {{"--module", (scratch / "nothing.so").string(), project}, "cannot load the panel module"},
+        {{"--module", "/nonexistent/libTimeline.so", project}, "module not found: /nonexistent/libTimeline.so"},
+        {{"--module", scratch.WriteFile("empty.so", "").string(), project}, "cannot load "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);

@@ -1,10 +1,14 @@
 #include "ModuleLoader.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "HostError.h"
+#include "RUV/Module.h"
+#include "RUV/ModuleIDs.h"
+#include "ZAF/ShortcutManager.h"
 
 namespace timelinehost {
 
@@ -17,20 +21,27 @@ std::string ModuleLoader::ExecutableFolder() {
 
 ModuleLoader::ModuleLoader(const std::string& path)
     : mPath(path.empty() ? ExecutableFolder() + "/" + TIMELINE_DEFAULT_MODULE : path) {
-    mHandle = dlopen(mPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (access(mPath.c_str(), R_OK) != 0) throw HostError("module not found: " + mPath);
+    // A path with a slash, so the loader takes exactly this file and does not search for it.
+    const std::string file = mPath.find('/') == std::string::npos ? "./" + mPath : mPath;
+    mHandle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!mHandle) {
         const char* why = dlerror();
-        throw HostError("cannot load the panel module '" + mPath + "': " + (why ? why : "unknown error"));
+        throw HostError("cannot load " + mPath + ": " + (why ? why : "unknown error"));
     }
+    const auto factory = RUV::Module::FindFactory(RUV::kTimelineModuleID);
+    mModule.reset(factory ? factory(L"Timeline") : nullptr);
+    if (!mModule) {
+        dlclose(mHandle);
+        throw HostError(mPath + " registered no timeline module");
+    }
+    ZAF::ShortcutManager::Instance().BuildContexts();
 }
 
 ModuleLoader::~ModuleLoader() {
-    if (mHandle) dlclose(mHandle);
-}
-
-void* ModuleLoader::Symbol(const char* name) const {
-    dlerror();
-    return dlsym(mHandle, name);
+    mModule.reset();
+    ZAF::ShortcutManager::Instance().Reset();
+    dlclose(mHandle);
 }
 
 }  // namespace timelinehost

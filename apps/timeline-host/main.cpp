@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const HostError& e) {
         std::fprintf(stderr, "timeline-host: %s\n", e.what());
-        return 2;
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "timeline-host: %s\n", e.what());
         return 1;
