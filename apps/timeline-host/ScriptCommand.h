@@ -13,8 +13,9 @@ struct ScriptCommand {
         Click,          // left button down and up at (x, y)
         RightDown,
         RightUp,
-        Wheel,          // wheel steps (amount) at (x, y)
-        Pinch,          // pinch by a scale factor (scale) at (x, y)
+        Wheel,          // vertical wheel steps (amount) at (x, y)
+        HorizontalWheel,
+        Pinch,          // pinch with a magnification at (x, y)
         KeyDown,
         KeyUp,
         Key,            // key down and up
@@ -31,7 +32,7 @@ struct ScriptCommand {
     int y = 0;
     std::uint8_t modifiers = 0;     // 0x02 Shift, 0x04 Ctrl, 0x10 Alt
     int amount = 0;                 // wheel steps, positive away from the user
-    double scale = 1.0;             // pinch factor, above 1 spreads the fingers
+    double magnification = 0.0;           // pinch magnification, positive zooms in
     std::uint32_t id = 0;           // command id, tool id or key code
     std::uint32_t ms = 0;
     int width = 0;

@@ -126,9 +126,9 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
     else if (verb == "click") pointer(Kind::Click);
     else if (verb == "rdown") pointer(Kind::RightDown);
     else if (verb == "rup") pointer(Kind::RightUp);
-    else if (verb == "wheel") {
+    else if (verb == "wheel" || verb == "hwheel") {
         NeedAtLeast(words, 4, "X Y STEPS [modifiers]");
-        cmd.kind = Kind::Wheel;
+        cmd.kind = verb == "wheel" ? Kind::Wheel : Kind::HorizontalWheel;
         cmd.x = ParseCoordinate(words[1]);
         cmd.y = ParseCoordinate(words[2]);
         cmd.amount = ParseInt(words[3], "wheel steps");
@@ -137,17 +137,18 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         }
         cmd.modifiers = ParseModifiers(words, 4);
     } else if (verb == "pinch") {
-        NeedAtLeast(words, 4, "X Y SCALE [modifiers]");
+        NeedAtLeast(words, 4, "X Y MAGNIFICATION [modifiers]");
         cmd.kind = Kind::Pinch;
         cmd.x = ParseCoordinate(words[1]);
         cmd.y = ParseCoordinate(words[2]);
-        double scale = 0;
+        double magnification = 0;
         const std::string& s = words[3];
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), scale);
-        if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(scale) || scale <= 0) {
-            throw HostError("pinch scale '" + s + "' is not a positive number");
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), magnification);
+        if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(magnification) || magnification == 0 ||
+            std::fabs(magnification) > 100) {
+            throw HostError("pinch magnification '" + s + "' is not a non-zero number from -100 to 100");
         }
-        cmd.scale = scale;
+        cmd.magnification = magnification;
         cmd.modifiers = ParseModifiers(words, 4);
     } else if (verb == "key") key(Kind::Key);
     else if (verb == "keydown") key(Kind::KeyDown);

@@ -21,13 +21,14 @@ std::string CommandName(std::uint32_t id) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(ScriptTarget& target, std::string scriptName)
-    : mTarget(target), mName(std::move(scriptName)) {}
+ScriptRunner::ScriptRunner(ScriptTarget& target, std::string scriptName, std::function<void()> afterEachLine)
+    : mTarget(target), mName(std::move(scriptName)), mAfterEachLine(std::move(afterEachLine)) {}
 
 void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     for (const auto& command : commands) {
         try {
             RunOne(command);
+            if (mAfterEachLine) mAfterEachLine();
         } catch (const HostError& e) {
             throw HostError(mName + ":" + std::to_string(command.line) + ": " + e.what());
         }
@@ -63,8 +64,11 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Wheel:
             mTarget.Wheel(c.x, c.y, c.amount, c.modifiers);
             break;
+        case Kind::HorizontalWheel:
+            mTarget.HorizontalWheel(c.x, c.y, c.amount, c.modifiers);
+            break;
         case Kind::Pinch:
-            mTarget.Pinch(c.x, c.y, c.scale, c.modifiers);
+            mTarget.Pinch(c.x, c.y, c.magnification, c.modifiers);
             break;
         case Kind::KeyDown:
             mTarget.KeyDown(c.id, c.modifiers);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,15 @@ namespace timelinehost {
 // each. A line that cannot be carried out throws HostError "FILE:LINE: problem".
 class ScriptRunner {
 public:
-    ScriptRunner(ScriptTarget& target, std::string scriptName);
+    // afterEachLine, when given, runs once each line has settled (the window shows the result).
+    ScriptRunner(ScriptTarget& target, std::string scriptName, std::function<void()> afterEachLine = {});
     void Run(const std::vector<ScriptCommand>& commands);
     void RunOne(const ScriptCommand& command);
 
 private:
     ScriptTarget& mTarget;
     std::string mName;
+    std::function<void()> mAfterEachLine;
 };
 
 }  // namespace timelinehost

@@ -92,8 +92,9 @@ void SdlWindow::HandleEvent(const void* raw, PanelInput& input, bool& open) {
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-            if (steps != 0) input.Wheel(x, y, steps, mods);
+            const int sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            if (e.wheel.y != 0) input.Wheel(x, y, sign * e.wheel.y, mods);
+            if (e.wheel.x != 0) input.HorizontalWheel(x, y, sign * e.wheel.x, mods);
             break;
         }
         case SDL_KEYDOWN:

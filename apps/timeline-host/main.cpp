@@ -1,13 +1,64 @@
-// The host program: loads the panel module, opens a project and shows the panel, in a window
-// where a display exists or headless, writing a screenshot.
+// The host program: loads the panel module, opens a project and shows the timeline panel on
+// it, in a window where a display exists, or headless, writing a screenshot. See README.md.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "HeadlessRunner.h"
 #include "HostError.h"
 #include "HostOptions.h"
 #include "ModuleLoader.h"
+#include "PanelHost.h"
+#include "ProjectSession.h"
 #include "ScriptParser.h"
+#include "SdlWindow.h"
+#include "WindowRunner.h"
+#include "qorcore/loop/UILoop.h"
+
+namespace {
+
+// Where a headless run that was given neither a script nor a screenshot file writes the panel.
+constexpr const char* kDefaultScreenshot = "timeline-host.png";
+
+int Run(const timelinehost::HostOptions& options) {
+    using namespace timelinehost;
+    std::vector<ScriptCommand> script;
+    if (!options.scriptPath.empty()) script = ScriptParser::ParseFile(options.scriptPath);
+    const bool hasScript = !options.scriptPath.empty();
+
+    // Everything the panel does before the window loop starts runs on the test clock, so a
+    // script replays the same way each time.
+    qorcore::loop::UILoop::Instance().SetClockMode(qorcore::loop::UILoop::ClockMode::Test);
+    ModuleLoader module(options.modulePath);
+    // Whatever the panel left queued on the loop goes before the module is unloaded.
+    struct LoopReset {
+        ~LoopReset() { qorcore::loop::UILoop::Instance().Reset(); }
+    } loopReset;
+    ProjectSession project(options.projectPath);
+
+    std::unique_ptr<SdlWindow> window;
+    if (options.screenshotPath.empty()) {
+        window = SdlWindow::TryOpen(project.Name() + " - timeline-host", options.width, options.height);
+    }
+    {
+        PanelHost panel(options.width, options.height);
+        if (window) {
+            WindowRunner runner(*window, panel);
+            if (hasScript) runner.RunScript(script, options.scriptPath);
+            else runner.RunInteractive();
+        } else {
+            std::string screenshot = options.screenshotPath;
+            if (screenshot.empty() && !hasScript && options.savePath.empty()) screenshot = kDefaultScreenshot;
+            HeadlessRunner::Run(panel, script, options.scriptPath, screenshot);
+            if (!screenshot.empty()) std::printf("wrote %s\n", screenshot.c_str());
+        }
+    }
+    if (!options.savePath.empty()) project.Save(options.savePath);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace timelinehost;
@@ -17,15 +68,11 @@ int main(int argc, char** argv) {
             std::printf("%s\n", HostOptions::Usage());
             return 0;
         }
-        std::vector<ScriptCommand> script;
-        if (!options.scriptPath.empty()) script = ScriptParser::ParseFile(options.scriptPath);
-        ModuleLoader module(options.modulePath);
-        return 0;
+        return Run(options);
     } catch (const HostError& e) {
         std::fprintf(stderr, "timeline-host: %s\n", e.what());
-        return 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "timeline-host: %s\n", e.what());
-        return 1;
+        std::fprintf(stderr, "timeline-host: unexpected failure: %s\n", e.what());
     }
+    return 1;
 }
