@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "HostProgramRunner.h"
+#include "QV/ProjectFileReader.h"
+#include "QV/ProjectFileWriter.h"
 
 namespace {
 
@@ -11,6 +16,16 @@ using hosttest::HostRun;
 using hosttest::RunHost;
 using hosttest::ScratchFolder;
 using ::testing::HasSubstr;
+
+const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
+
+// The project as the writer puts it: two files hold the same project when these agree.
+std::string CanonicalText(const std::string& path) {
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path);
+    EXPECT_TRUE(read.Ok()) << path << ": " << (read.error ? read.error->Message() : "");
+    if (!read.Ok()) return {};
+    return QV::ProjectFileWriter::WriteText(read.project).value_or("");
+}
 
 // The one-line error the program gives for bad input, with a non-zero exit.
 void ExpectOneLineError(const HostRun& run, const std::string& problem) {
@@ -49,6 +64,46 @@ TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
     }
 }
 
+TEST(HostProgramProject, MissingOrMalformedProjectsGiveOneLineErrors) {
+    ScratchFolder scratch("project");
+    const std::vector<OptionCase> cases = {
+        {{(scratch / "absent.otio").string()}, "cannot open project '" + (scratch / "absent.otio").string() + "': no such file"},
+        {{scratch.Path().string()}, "': not a regular file"},
+        {{scratch.WriteFile("broken.otio", "{\"OTIO_SCHEMA\": \"Timeline.1\",").string()}, "not valid JSON"},
+        {{scratch.WriteFile("empty.otio", "{}").string()}, "missing OTIO_SCHEMA"},
+        {{scratch.WriteFile("nested.otio", R"({"OTIO_SCHEMA": "Timeline.1", "name": "n", "tracks": {"OTIO_SCHEMA": "Stack.1",
+             "children": [{"OTIO_SCHEMA": "Track.1", "kind": "Video", "children": [{"OTIO_SCHEMA": "Stack.1", "children": []}]}]}})")
+              .string()},
+         "tracks.children[0].children[0]: nested stacks are not supported"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        ExpectOneLineError(RunHost(c.args, scratch), c.problem);
+    }
+}
+
+TEST(HostProgramProject, AScriptRunThatSavesKeepsTheProject) {
+    ScratchFolder scratch("save");
+    const auto script = scratch.WriteFile("s.txt",
+                                          "# look around without editing\n"
+                                          "move 300 100\n"
+                                          "advance 500\n"
+                                          "tool razor\n"
+                                          "tool pointer\n"
+                                          "screenshot " + (scratch / "mid.png").string() + "\n");
+    const auto saved = scratch / "saved.otio";
+    const HostRun run = RunHost({"--size", "800x300", "--script", script.string(), "--save", saved.string(), kSample}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_TRUE(std::filesystem::exists(scratch / "mid.png"));
+    EXPECT_EQ(CanonicalText(saved.string()), CanonicalText(kSample));
+}
+
+TEST(HostProgramProject, AnUnwritableSaveIsAnError) {
+    ScratchFolder scratch("unwritable");
+    const std::string target = (scratch / "no-such-folder" / "out.otio").string();
+    ExpectOneLineError(RunHost({"--save", target, kSample}, scratch), "cannot save the project to '" + target + "'");
+}
+
 struct ScriptCase {
     std::string script;
     std::string problem;
@@ -56,7 +111,7 @@ struct ScriptCase {
 
 TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
     ScratchFolder scratch("script");
-    const std::string project = (scratch / "p.otio").string();
+    const std::string& project = kSample;
     const std::vector<ScriptCase> cases = {
         {"# a comment\n\nfly 1 2\n", "s.txt:3: unknown command 'fly'"},
         {"down 10\n", "s.txt:1: 'down' needs X Y"},
@@ -75,6 +130,8 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         {"advance -5\n", "s.txt:1: time '-5' must be from 0"},
         {"resize 0 10\n", "s.txt:1: size 0x10 is out of range"},
         {"screenshot\n", "s.txt:1: 'screenshot' takes one file name"},
+        // Lines that read well but cannot be carried out.
+        {"click 5 5\nscreenshot /nonexistent-folder/x.png\n", "s.txt:2: cannot write the screenshot '/nonexistent-folder/x.png'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
