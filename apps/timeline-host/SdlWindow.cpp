@@ -9,6 +9,8 @@ namespace timelinehost {
 std::unique_ptr<SdlWindow> SdlWindow::TryOpen(const std::string& title, int width, int height) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) return nullptr;
+    // The panel's pixels are copied to the window as they are: no GPU renderer is needed.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
                                           height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
