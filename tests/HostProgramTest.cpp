@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "HostProgramRunner.h"
+#include "PngImage.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
 
@@ -62,6 +63,17 @@ TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
         SCOPED_TRACE(c.problem);
         ExpectOneLineError(RunHost(c.args, scratch), c.problem);
     }
+}
+
+TEST(HostProgramScreenshot, HeadlessRunWritesThePanelAtTheRequestedSize) {
+    ScratchFolder scratch("screenshot");
+    const auto png = scratch / "panel.png";
+    const HostRun run = RunHost({"--size", "900x320", "--screenshot", png.string(), kSample}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const hosttest::PngImage image(png.string());
+    ASSERT_TRUE(image.Valid());
+    EXPECT_EQ(image.Width(), 900);
+    EXPECT_EQ(image.Height(), 320);
 }
 
 TEST(HostProgramProject, MissingOrMalformedProjectsGiveOneLineErrors) {
