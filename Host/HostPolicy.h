@@ -60,6 +60,9 @@ inline constexpr const char* kHostColorTable =
 inline constexpr const char* kDefaultFontFamily = "DejaVu Sans";
 // 11 pixels: the usual size of a dense editing interface.
 inline constexpr float kDefaultFontPixelSize = 11.0f;
+// The framework's font sizes by size index: 0 the usual 11 pixels, 1 a small 9 pixels for
+// dense labels, 2 a large 14 pixels for headings.
+inline constexpr float kFontSizes[] = {11.0f, 9.0f, 14.0f};
 // Text rendering resolution: 96 dots per inch, the desktop's usual one.
 inline constexpr double kTextResolutionDpi = 96.0;
 // Without a real screen, the maximised window is a common laptop desktop less a task bar.

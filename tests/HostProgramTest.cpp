@@ -3,8 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "HostProgramRunner.h"
 #include "PngImage.h"
@@ -20,12 +19,14 @@ using ::testing::HasSubstr;
 
 const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
 
-// The project as the writer puts it: two files hold the same project when these agree.
-std::string CanonicalText(const std::string& path) {
+// The edit of a project file as the writer puts it: its tracks with their items and markers,
+// and the master clips (the properties the panel keeps with the project may differ).
+nlohmann::json EditOf(const std::string& path) {
     const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path);
     EXPECT_TRUE(read.Ok()) << path << ": " << (read.error ? read.error->Message() : "");
     if (!read.Ok()) return {};
-    return QV::ProjectFileWriter::WriteText(read.project).value_or("");
+    const nlohmann::json text = nlohmann::json::parse(QV::ProjectFileWriter::WriteText(read.project).value_or("null"));
+    return {{"tracks", text.at("tracks")}, {"clips", text.at("metadata").at("qv").at("master_clips")}};
 }
 
 // The one-line error the program gives for bad input, with a non-zero exit.
@@ -107,7 +108,9 @@ TEST(HostProgramProject, AScriptRunThatSavesKeepsTheProject) {
     const HostRun run = RunHost({"--size", "800x300", "--script", script.string(), "--save", saved.string(), kSample}, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     EXPECT_TRUE(std::filesystem::exists(scratch / "mid.png"));
-    EXPECT_EQ(CanonicalText(saved.string()), CanonicalText(kSample));
+    const nlohmann::json edit = EditOf(saved.string());
+    EXPECT_FALSE(edit.is_null());
+    EXPECT_TRUE(edit == EditOf(kSample)) << "the saved project's edit differs";
 }
 
 TEST(HostProgramProject, AnUnwritableSaveIsAnError) {

@@ -2,16 +2,14 @@
 
 #include "HostError.h"
 #include "ORV/ClassIDs.h"
+#include "ORV/ORVMessages.h"
 #include "ZAF/Command.h"
 #include "ZAF/Commander.h"
 #include "ZAF/DCSurface.h"
 #include "ZAF/EventInjector.h"
-#include "ZAF/Screenshot.h"
 #include "ZAF/SubView.h"
 #include "ZAF/ToolMessaging.h"
 #include "ZAF/WindowImpl.h"
-#include "qorcore/classref/ClassFactory.h"
-#include "qorcore/classref/Exceptions.h"
 #include "qorcore/loop/UILoop.h"
 #include "qorcore/messaging/Messaging.h"
 
@@ -50,38 +48,28 @@ bool BroadcastToolSelected(std::uint32_t toolId) {
 }  // namespace
 
 PanelHost::PanelHost(int width, int height) {
-    try {
-        mPanel = qorcore::classref::ClassFactory::CreateAs<ORV::IORVView>(ORV::kTimelineClassID);
-    } catch (const std::exception& e) {
-        throw HostError(std::string("cannot create the timeline panel: ") + e.what());
-    }
-    if (!mPanel) throw HostError("the timeline panel class does not offer the workspace's view interface");
-    mWindow = mPanel->GetWindow();
-    if (!mWindow) {
-        mStandIn = std::make_unique<ZAF::WindowImpl>();
-        mStandIn->SetName("TimelinePanel");
-        mWindow = mStandIn.get();
-    }
-    if (!mWindow->IsCreated() && !mWindow->Create(ZAF::Rect::FromXYWH(0, 0, width, height), true)) {
+    mPanel = mWorkspace.CreateView(ORV::kTimelineClassID, ORV::kTimelineViewID);
+    if (!mPanel) throw HostError("cannot create the timeline panel: " + mWorkspace.LastError());
+    if (!mWorkspace.OpenView(mPanel, ZAF::Rect::FromXYWH(0, 0, width, height))) {
         throw HostError("cannot create the timeline panel's window");
     }
-    mWindow->SetSize(ZAF::Size{width, height});
+    mWindow = mPanel->GetWindow();
     mWindow->SetFocus();
+    ZAF::Commander::SetTarget(mWindow);
     Settle();
 }
 
 PanelHost::~PanelHost() {
-    if (mStandIn) {
-        mStandIn->Destroy();
-        mStandIn.reset();
-    }
+    Settle();
+    mWorkspace.DestroyView(mPanel);
     mPanel.Reset();
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
 }
 
 ZAF::SubView& PanelHost::Window() const { return *mWindow; }
 
 std::shared_ptr<ZAF::DCSurface> PanelHost::PaintedSurface() {
-    mWindow->Redraw();
+    mWindow->Update();
     return mWindow->GetWindowSurface();
 }
 
@@ -119,6 +107,7 @@ void PanelHost::Resize(int width, int height) { mWindow->SetSize(ZAF::Size{width
 bool PanelHost::Command(std::uint32_t id) {
     ZAF::Commander* target = ZAF::Commander::GetTarget();
     if (!target) target = mWindow;
+    // The workspace ends the chain: a command it receives was taken by no view.
     bool enabled = false, checked = false;
     ZAF::MenuMark mark = ZAF::MenuMark::kNone;
     std::wstring text;
@@ -136,12 +125,12 @@ void PanelHost::Advance(std::uint32_t ms) { qorcore::loop::UILoop::Instance().Ad
 
 void PanelHost::Screenshot(const std::string& path) {
     Settle();
-    if (!ZAF::WriteWindowPNG(*mWindow, path)) throw HostError("cannot write the screenshot '" + path + "'");
+    if (!mWorkspace.WriteScreenshot(mPanel, path)) throw HostError("cannot write the screenshot '" + path + "'");
 }
 
 void PanelHost::Settle() {
     qorcore::loop::UILoop::Instance().RunUntilIdle();
-    ZAF::SubView::RedrawAllWindows();
+    ZAF::SubView::UpdateAllWindows();
 }
 
 }  // namespace timelinehost

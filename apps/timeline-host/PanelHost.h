@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ORV/IORVView.h"
+#include "ORV/Workspace.h"
 #include "ScriptTarget.h"
 #include "qorcore/classref/InterfaceRef.h"
 
@@ -15,10 +16,11 @@ class WindowImpl;
 
 namespace timelinehost {
 
-// The timeline panel as the host program holds it: created through the class factory on the
-// current project, its window made at the requested size, and every input, command, tool
-// choice and screenshot delivered to it the way the host application delivers them (the
-// UI framework's input layer, the command chain from the target, the tool palette's messages).
+// The timeline panel as the host program holds it: the workspace creates it (through the class
+// factory) on the current project and opens its window at the requested size; every input,
+// command, tool choice and screenshot reaches it the way the host application delivers them
+// (the UI framework's input layer, the command chain from the target, the tool palette's
+// messages).
 class PanelHost : public ScriptTarget {
 public:
     // Needs the loaded module and an open project. Throws HostError when the panel cannot be made.
@@ -50,10 +52,9 @@ public:
     void Settle() override;
 
 private:
+    ORV::Workspace mWorkspace;
     qorcore::classref::InterfaceRef<ORV::IORVView> mPanel;
-    // Until the panel makes a window of its own, the host shows an empty one in its place.
-    std::unique_ptr<ZAF::WindowImpl> mStandIn;
-    ZAF::SubView* mWindow = nullptr;
+    ZAF::WindowImpl* mWindow = nullptr;
 };
 
 }  // namespace timelinehost
