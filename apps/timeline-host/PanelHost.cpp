@@ -102,7 +102,7 @@ void PanelHost::KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::Ev
 
 void PanelHost::KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::EventInjector::KeyUp(keyCode, modifiers); }
 
-void PanelHost::Resize(int width, int height) { mWindow->SetSize(ZAF::Size{width, height}); }
+void PanelHost::Resize(int width, int height) { mWorkspace.SizeView(mPanel, ZAF::Size{width, height}); }
 
 bool PanelHost::Command(std::uint32_t id) {
     ZAF::Commander* target = ZAF::Commander::GetTarget();

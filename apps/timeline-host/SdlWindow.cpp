@@ -30,6 +30,12 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(mWindow, title.c_str()); }
 
+void SdlWindow::SetClientSize(int width, int height) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(mWindow, &w, &h);
+    if (w != width || h != height) SDL_SetWindowSize(mWindow, width, height);
+}
+
 std::uint8_t SdlWindow::ModifierByte(unsigned sdlModifiers) {
     std::uint8_t mods = 0;
     if (sdlModifiers & KMOD_SHIFT) mods |= 0x02;

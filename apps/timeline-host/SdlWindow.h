@@ -27,6 +27,8 @@ public:
     // window and shows it.
     void Present(const std::uint8_t* pixels, int width, int height, int stride);
     void SetTitle(const std::string& title);
+    // Sizes the window's client area (a script resized the panel).
+    void SetClientSize(int width, int height);
 
     // The modifier byte (0x02 Shift, 0x04 Ctrl, 0x10 Alt) for SDL's key modifier state.
     static std::uint8_t ModifierByte(unsigned sdlModifiers);

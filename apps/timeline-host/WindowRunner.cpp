@@ -60,6 +60,8 @@ void WindowRunner::RunScript(const std::vector<ScriptCommand>& script, const std
     IgnoredInput ignored;
     Present();
     ScriptRunner runner(mPanel, scriptName, [&] {
+        const ZAF::Size size = mPanel.Window().GetSize();
+        mWindow.SetClientSize(size.width, size.height);
         Present();
         if (!mWindow.PumpEvents(ignored, 0)) throw WindowClosed{};
     });
