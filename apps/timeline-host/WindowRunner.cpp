@@ -39,6 +39,7 @@ void WindowRunner::Present() {
     surface->Flush();
     mWindow.Present(reinterpret_cast<const std::uint8_t*>(surface->Data()), surface->PixelWidth(),
                     surface->PixelHeight(), surface->StrideWords() * 4);
+    mCursors.Follow();
 }
 
 void WindowRunner::RunInteractive() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ScriptCommand.h"
+#include "SdlCursors.h"
 
 namespace timelinehost {
 
@@ -26,6 +27,7 @@ private:
     void Present();
     SdlWindow& mWindow;
     PanelHost& mPanel;
+    SdlCursors mCursors;
 };
 
 }  // namespace timelinehost
