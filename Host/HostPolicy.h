@@ -19,6 +19,14 @@ inline constexpr std::int32_t kDefaultApplicationType = 5;
 // enough not to take room from the rows.
 inline constexpr int kScrollBarWidth = 16;
 
+// The host program's panel size when none is given: a wide strip, as a timeline sits at the
+// bottom of an editor's window, with room for several video and audio rows.
+inline constexpr int kHostDefaultPanelWidth = 1280;
+inline constexpr int kHostDefaultPanelHeight = 480;
+// The largest panel side the host program accepts: keeps a mistyped size from asking for
+// gigabytes of window surface.
+inline constexpr int kHostMaxPanelSide = 8192;
+
 // The playback engine posts its position every 40 ms while it plays: a smooth playhead at
 // 25 updates a second without flooding the UI loop.
 inline constexpr std::uint32_t kPlayerTickMs = 40;

@@ -61,7 +61,8 @@ TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
     const std::string path = testing::TempDir() + "panel-screenshot.png";
     std::remove(path.c_str());
     const std::string command =
-        std::string("'") + TIMELINE_HOST_PATH + "' --screenshot '" + path + "' --size 320x90 > /dev/null 2>&1";
+        std::string("'") + TIMELINE_HOST_PATH + "' --screenshot '" + path + "' --size 320x90 '" + TIMELINE_SOURCE_DIR +
+        "/samples/garden-walk.otio' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const ZAF::Bitmap image = ZAF::Bitmap::FromPNGFile(path);
     ASSERT_TRUE(image.IsValid());
