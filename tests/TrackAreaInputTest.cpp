@@ -1,6 +1,7 @@
 // The track area's own mouse input: the content view under a point, the rubber bands, and the
 // redraw of one item in its row.
 #include "InputTestSupport.h"
+#include "LD/LodestepManager.h"
 #include "TrackScrollBar.h"
 
 namespace inputtest {
@@ -60,6 +61,29 @@ TEST_F(TrackAreaInput, AnAudioItemIsRedrawnInItsAudioRow) {
     EXPECT_FALSE(pending.IsEmpty());
     EXPECT_GE(pending.top, audioRow.top);
     EXPECT_LE(pending.bottom, audioRow.bottom);
+}
+
+TEST_F(TrackAreaInput, AClickOnARowEndsTheGuidedClickStepsHighlightOnly) {
+    LD::LodestepManager& workflow = *LD::LodestepManager::Instance();
+    Vantrel::TrackContentView* view = Content(TK::kMediaType_Video, 2);
+    struct Case {
+        bool active;
+        std::uint32_t step;
+        bool highlightAfter;
+    };
+    for (const Case c : {Case{true, 1860, false}, Case{true, 1861, true}, Case{false, 1860, true}}) {
+        workflow.SetActive(c.active);
+        workflow.SetWorkflowStepID(c.step);
+        view->SetPaintHighlight(true);
+        ZAF::EventInjector::Click(*view, ZAF::Point{300, 5});
+        EXPECT_EQ(view->GetPaintHighlight(), c.highlightAfter) << c.step;
+    }
+    // Without the workflow service a click is an ordinary click.
+    LD::LodestepManager::SetAvailable(false);
+    EXPECT_NO_THROW(ZAF::EventInjector::Click(*view, ZAF::Point{300, 5}));
+    LD::LodestepManager::SetAvailable(true);
+    workflow.SetActive(false);
+    workflow.SetWorkflowStepID(0);
 }
 
 }  // namespace

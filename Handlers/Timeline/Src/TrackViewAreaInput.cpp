@@ -2,6 +2,7 @@
 // controller with the content view under them; the zoom and selection rubber bands.
 #include <algorithm>
 #include "EditorController.h"
+#include "LD/LodestepManager.h"
 #include "TimelineView.h"
 #include "TrackColorIDs.h"
 #include "TrackContentView.h"
@@ -15,6 +16,8 @@ namespace Vantrel {
 namespace {
 // The colour of the rubber bands.
 constexpr std::int32_t kColorMarquee = 5046;
+// The guided-workflow step during which the area's horizontal scroll events do nothing.
+constexpr std::uint32_t kGuidedStillStep = 1755;
 }  // namespace
 
 ZAF::Rect TrackViewArea::GetClipRegion() const {
@@ -75,7 +78,11 @@ bool TrackViewArea::SetCursorSelf() {
 }
 
 bool TrackViewArea::HorizontalScrollSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int delta) {
-    if (mTimelineView != nullptr) mTimelineView->HorizontalScroll(p, mods, delta);
+    if (mTimelineView == nullptr) return true;
+    // The guided step that shows the tracks at rest takes no scrolling.
+    const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+    if (workflow != nullptr && workflow->IsActive() && workflow->GetWorkflowStepID() == kGuidedStillStep) return true;
+    mTimelineView->HorizontalScroll(p, mods, delta);
     return true;
 }
 
