@@ -24,8 +24,16 @@ int SdlCursors::SystemCursorFor(ZAF::Cursor::ID id) {
         case c::kDirectSelectNo:
         case c::kNoTrimHead:
         case c::kNoTrimTail:
+        case c::kRateNA:
+        case c::kRazorNA:
+        case c::kRollNA:
+        case c::kSlideNA:
+        case c::kSlipNA:
+        case c::kRippleNA:
             return SDL_SYSTEM_CURSOR_NO;
         case c::kSplitterHorizontalBig:
+        case c::kRubberbandMove:
+        case c::kPenVerticalAdjust:
             return SDL_SYSTEM_CURSOR_SIZENS;
         case c::kSplitterVerticalBig:
         case c::kTrimHead:
