@@ -162,6 +162,15 @@ TEST_F(TrackStack, AStackSizedAfterTheBindingKeepsTheStoredBase) {
     // Growing past the content brings the base down as far as needed.
     area->SetBounds(ZAF::Rect::FromXYWH(0, 0, kWidth, 400));
     EXPECT_EQ(Stack().GetVisibleBase(), 419 - 400);
+
+    // A scroll position asked for before the stack has a size is applied once it has one.
+    CloseArea();
+    OpenArea(0);
+    Stack().SetScrollPosition(419 - 150 - 60);
+    EXPECT_EQ(Stack().GetScrollPosition(), 419 - 150 - 60);
+    area->SetBounds(ZAF::Rect::FromXYWH(0, 0, kWidth, 150));
+    EXPECT_EQ(Stack().GetVisibleBase(), 60);
+    EXPECT_EQ(Stack().GetScrollPosition(), 419 - 150 - 60);
 }
 
 TEST_F(TrackStack, DeferredRemovalPostsOneMessagePerBatchAndRowsOutliveTheRebind) {

@@ -230,7 +230,12 @@ void TrackTypeViewArea::RebuildTrackViews() {
 }
 
 void TrackTypeViewArea::SetScrollPosition(std::int32_t position) {
-    if (mScrollBar.IsCreated()) mScrollBar.SetPosition(position);
+    if (mScrollBar.IsCreated() && mSequence && mHeight >= 1) {
+        mPendingScrollPosition.reset();
+        mScrollBar.SetPosition(position);
+    } else {
+        mPendingScrollPosition = position;
+    }
 }
 
 void TrackTypeViewArea::ScrollByWheel(std::int32_t amount) {
