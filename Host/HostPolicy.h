@@ -27,4 +27,18 @@ inline constexpr int kScrollBarDefaultSize = 16;
 // Height of the time ruler in design pixels: room for the tick labels and the playhead head.
 inline constexpr int kTimeBarHeight = 30;
 
+// Host colours, as 0xRRGGBB, of the controls the host draws itself: dark greys that sit with
+// the panel's own dark theme.
+inline constexpr std::uint32_t kScrollBarTrackColor = 0x2B2B2B;
+inline constexpr std::uint32_t kScrollBarThumbColor = 0x6E6E6E;
+inline constexpr std::uint32_t kTimeBarBackgroundColor = 0x3C3C3C;
+inline constexpr std::uint32_t kTimeBarTickColor = 0xB4B4B4;
+inline constexpr std::uint32_t kTimeBarWorkAreaColor = 0x5A6E8C;
+inline constexpr std::uint32_t kTimeBarPlayheadColor = 0xE04040;
+inline constexpr std::uint32_t kThemeButtonColor = 0x464646;
+inline constexpr std::uint32_t kThemeButtonOnColor = 0x5F5F5F;
+// Smallest distance between two labelled ticks of the ruler, in design pixels: room for a
+// timecode label.
+inline constexpr int kTimeBarLabelSpacing = 90;
+
 }  // namespace host::policy

@@ -1,0 +1,5 @@
+#include "RUV/HandlerView.h"
+
+namespace RUV {
+HandlerView::~HandlerView() = default;
+}  // namespace RUV
