@@ -2,7 +2,7 @@
 # so the panel carries its colour table and images inside the library.
 file(GLOB files RELATIVE ${RESOURCE_DIR} ${RESOURCE_DIR}/*)
 list(SORT files)
-set(body "// Generated at build time from the panel's Resources folder.\n#include <cstddef>\n\nnamespace Vantrel::resources {\nstruct EmbeddedFile { const char* name; const unsigned char* data; std::size_t size; };\n")
+set(body "// Generated at build time from the panel's Resources folder.\n#include \"ZAF/EmbeddedFile.h\"\n\nnamespace Vantrel::resources {\nusing EmbeddedFile = ZAF::EmbeddedFile;\n")
 set(table "")
 set(index 0)
 foreach(f IN LISTS files)

@@ -1,14 +1,73 @@
+// The host program: loads the timeline panel module as the host application does and reports
+// what the module registered.
 #include <dlfcn.h>
+#include <unistd.h>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include "ORV/ClassIDs.h"
+#include "RUV/Module.h"
+#include "RUV/ModuleIDs.h"
+#include "ZAF/CommandID.h"
+#include "ZAF/ShortcutManager.h"
+#include "qorcore/classref/ClassFactory.h"
+#include "qorcore/utility/Utf16String.h"
+
+namespace {
+
+// The folder of this executable, with a trailing slash; empty when it cannot be found.
+std::string ExecutableFolder() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    std::string p(path, static_cast<std::size_t>(n));
+    const auto slash = p.rfind('/');
+    return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    const char* module = argc > 1 ? argv[1] : TIMELINE_DEFAULT_MODULE;
-    void* handle = dlopen(module, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        std::fprintf(stderr, "timeline-host: cannot load %s: %s\n", module, dlerror());
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: timeline-host [module-path]\n");
+        return 2;
+    }
+    const std::string module = argc > 1 ? argv[1] : ExecutableFolder() + TIMELINE_DEFAULT_MODULE;
+    if (access(module.c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "timeline-host: module not found: %s\n", module.c_str());
         return 1;
     }
-    std::printf("loaded %s\n", module);
+    // A path with a slash, so the loader takes exactly this file and does not search for it.
+    const std::string path = module.find('/') == std::string::npos ? "./" + module : module;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "timeline-host: cannot load %s: %s\n", module.c_str(), dlerror());
+        return 1;
+    }
+    int status = 0;
+    {
+        const auto factory = RUV::Module::FindFactory(RUV::kTimelineModuleID);
+        std::unique_ptr<RUV::Module> timeline(factory ? factory(L"Timeline") : nullptr);
+        if (!timeline) {
+            std::fprintf(stderr, "timeline-host: %s registered no timeline module\n", module.c_str());
+            status = 1;
+        } else {
+            auto& shortcuts = ZAF::ShortcutManager::Instance();
+            shortcuts.BuildContexts();
+            std::printf("module factory: %s\n", qorcore::utility::WideToUtf8(RUV::kTimelineModuleID).c_str());
+            for (const auto& r : qorcore::classref::ClassFactory::Registrations())
+                std::printf("class: %s %s (%s)\n", qorcore::utility::WideToUtf8(r.printableID).c_str(),
+                            r.classID.ToString().c_str(), qorcore::utility::WideToUtf8(r.className).c_str());
+            std::printf("menu command ids: %zu\n", ZAF::RegisteredCommandIDCalls().size());
+            for (const auto& name : shortcuts.ContextNames()) {
+                const auto* context = shortcuts.FindContext(name);
+                std::printf("shortcut context: %s \"%s\", %zu declarations\n", name.c_str(),
+                            qorcore::utility::Utf16ToUtf8(context->GetLabel()).c_str(),
+                            context->Declarations().size());
+            }
+            shortcuts.Reset();
+        }
+    }
     dlclose(handle);
-    return 0;
+    return status;
 }

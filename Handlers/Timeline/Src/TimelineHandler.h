@@ -1,25 +1,35 @@
 #pragma once
-#include "ZAF/WindowImpl.h"
+#include <cstdint>
+#include <string>
+#include "ORV/IORVView.h"
+#include "qorcore/classref/Unknown.h"
 
 namespace Vantrel {
 
-class TimelineView;
-
-// The panel window (the part the timeline view calls).
-class TimelineHandler : public ZAF::WindowImpl {
+// The timeline panel as the workspace sees it: counted through its ORV::IORVView, deleted
+// when its last reference goes. It has no window yet, so the workspace calls that need one
+// answer the interface's defaults.
+class TimelineHandler : public qorcore::classref::RefCounted<ORV::IORVView> {
 public:
-    TimelineHandler() = default;
-    bool IsAudioMode() const { return mMode == 1; }
-    void SetMode(int mode) { mMode = mode; }
-    void ToggleSnapping() { mSnapping = !mSnapping; }
-    bool GetSnappingState() const { return mSnapping; }
-    void SetCommandTarget(TimelineView* view) { mCommandTarget = view; }
-    TimelineView* GetCommandTarget() const { return mCommandTarget; }
+    explicit TimelineHandler(ZAF::WindowImpl* parent = nullptr);
 
-private:
-    int mMode = 0;
-    bool mSnapping = false;
-    TimelineView* mCommandTarget = nullptr;
+    // ORV::IORVView
+    qorcore::classref::Unknown* CanonicalUnknown() noexcept override;
+    void SetSuperCommander(ZAF::Commander* commander) override;
+    ZAF::WindowImpl* GetWindow() noexcept override;
+    bool IsFloating() const override;
+    void OnWorkspaceActivated() override;
+    ORV::ViewSize GetPreferredSize() const override;
+    std::int32_t GetHelpTopic(std::wstring& topic) const override;
+    void GetViewContext(qorcore::classref::InterfaceRef<qorcore::classref::Unknown>& context) const override;
+    std::int32_t GetViewTitle(std::wstring& title) const override;
+    void OnLodestepStep(std::int32_t stepID, std::int32_t value1, std::int32_t value2) override;
+    void OnLodestepStepDone(std::int32_t stepID, std::int32_t value1, std::int32_t value2) override;
+    void OnLodestepArrow(std::int32_t stepID) override;
+    void OnWorkspaceLayoutChanged() override;
+
+protected:
+    ~TimelineHandler() override;
 };
 
 }  // namespace Vantrel
