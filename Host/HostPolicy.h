@@ -11,6 +11,10 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// The application type the host reports unless a test or the host program sets another: the full
+// editor (type 5), where rows expand, tracks can be targeted and the master row is shown.
+inline constexpr std::int32_t kDefaultApplicationType = 5;
+
 // The finest zoom when edits align to audio units: one 96 kHz sample per pixel, the shortest
 // unit a sequence's audio can align to.
 inline constexpr double kMinSecondsPerPixelAudio = 1.0 / 96000.0;

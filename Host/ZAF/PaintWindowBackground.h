@@ -9,7 +9,7 @@ class DC;
 class HOST_API PaintWindowBackground {
 public:
     virtual ~PaintWindowBackground() = default;
-    virtual void PaintWindowBackground(DC& dc) = 0;
+    virtual void PaintBackground(DC& dc) = 0;
 };
 
 }  // namespace ZAF

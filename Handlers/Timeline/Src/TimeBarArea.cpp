@@ -1,7 +1,7 @@
 #include "TimeBarArea.h"
 #include "Notifier.h"
 #include "QV/ActiveProject.h"
-#include "QV/SequenceActions.h"
+#include "QV/SequencePointActions.h"
 #include "RUV/SequenceTimeLimits.h"
 #include "TK/IProject.h"
 #include "TimelineView.h"

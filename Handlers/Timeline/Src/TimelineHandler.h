@@ -6,6 +6,8 @@
 
 namespace Vantrel {
 
+class TimelineView;
+
 // The timeline panel as the workspace sees it: counted through its ORV::IORVView, deleted
 // when its last reference goes. It has no window yet, so the workspace calls that need one
 // answer the interface's defaults.
@@ -28,8 +30,21 @@ public:
     void OnLodestepArrow(std::int32_t stepID) override;
     void OnWorkspaceLayoutChanged() override;
 
+    // The panel's mode (1: audio), snapping switch and command-target override.
+    bool IsAudioMode() const noexcept { return mTimelineMode == 1; }
+    void SetTimelineMode(std::int32_t mode) { mTimelineMode = mode; }
+    void ToggleSnapping() { mSnapping = !mSnapping; }
+    bool GetSnappingState() const noexcept { return mSnapping; }
+    void SetCommandTarget(TimelineView* view) { mCommandTargetOverride = view; }
+    TimelineView* GetCommandTargetOverride() const noexcept { return mCommandTargetOverride; }
+
 protected:
     ~TimelineHandler() override;
+
+private:
+    std::int32_t mTimelineMode = 0;
+    bool mSnapping = false;
+    TimelineView* mCommandTargetOverride = nullptr;
 };
 
 }  // namespace Vantrel

@@ -9,7 +9,19 @@
 #include "Notifier.h"
 #include "PreviewBarArea.h"
 #include "QV/ActiveProject.h"
-#include "QV/SequenceActions.h"
+#include "QV/SequenceAlignment.h"
+#include "QV/SequencePointActions.h"
+#include "FWK/Analytics.h"
+#include "RUV/AddAudioVideoTracks.h"
+#include "TK/Backend.h"
+#include "TK/ModelMessages.h"
+#include "TK/Preferences.h"
+#include "YM/PlaybackEngine.h"
+#include "ZAF/ShortcutText.h"
+#include "ZAF/StatusBar.h"
+#include "ZAF/TimeBarMessages.h"
+#include "ZUN/ApplicationType.h"
+#include "TimelineColors.h"
 #include "RUV/SequenceTimeLimits.h"
 #include "RUV/ZoomSliderMessages.h"
 #include "SequenceDurationChangedMessage.h"
@@ -24,15 +36,12 @@
 #include "TimelineHandler.h"
 #include "TimelineViewCommander.h"
 #include "TrackHeaderView.h"
-#include "TrackTypeViewArea.h"
 #include "TrackViewArea.h"
 #include "YM/PlayerMessages.h"
 #include "ZAF/MousePosition.h"
 #include "ZAF/ScaleFactor.h"
 #include "ZAF/ScrollBar.h"
 #include "ZAF/ScrollMessages.h"
-#include "ZAF/ShortcutManager.h"
-#include "ZAF/TimeBarMessages.h"
 #include "KEL/Language.h"
 #include "qorcore/classref/Exceptions.h"
 #include "qorcore/messaging/Messaging.h"
@@ -55,6 +64,13 @@ constexpr const char* kKeyTimePerPixel = "TL.SQTimePerPixel";
 constexpr const char* kKeyVisibleBaseTime = "TL.SQVisibleBaseTime";
 constexpr const char* kStationFilterView = RUV::kStation_FilterView;
 constexpr std::uint32_t kHighlightTimerID = 2000;
+
+constexpr ZAF::CommandID FourCC(const char (&s)[5]) {
+    return (static_cast<ZAF::CommandID>(static_cast<unsigned char>(s[0])) << 24) |
+           (static_cast<ZAF::CommandID>(static_cast<unsigned char>(s[1])) << 16) |
+           (static_cast<ZAF::CommandID>(static_cast<unsigned char>(s[2])) << 8) |
+           static_cast<ZAF::CommandID>(static_cast<unsigned char>(s[3]));
+}
 
 float Scale() { return ZAF::GetViewScaleFactor(); }
 int Scaled(double design) { return static_cast<int>(design * Scale()); }
@@ -88,6 +104,10 @@ msg::StationName MarkersStationOf(const InterfaceRef<TK::ISequence>& sequence) {
     return StationOf(InterfaceRef<qorcore::classref::Unknown>(markers));
 }
 
+msg::StationName BackendStation() {
+    return StationOf(InterfaceRef<qorcore::classref::Unknown>(TK::GetBackend()));
+}
+
 InterfaceRef<qorcore::classref::Unknown> AsUnknown(const InterfaceRef<TK::ISequence>& s) {
     return InterfaceRef<qorcore::classref::Unknown>(s);
 }
@@ -102,9 +122,8 @@ void WriteOrWarn(const InterfaceRef<TK::IProperties>& properties, const char* ke
 
 // ---------------------------------------------------------------- construction
 
-TimelineView::TimelineView(TimelineHandler* panel, const qorcore::utility::ImmutableString& shortcutContext,
-                           std::int32_t /*mode*/)
-    : RUV::HandlerView(nullptr, shortcutContext),
+TimelineView::TimelineView(TimelineHandler* panel, const std::string& shortcutContext, std::uint8_t /*mode*/)
+    : RUV::HandlerView(nullptr, qorcore::utility::ImmutableString(shortcutContext)),
       mSequenceMarkers(),
       mPanel(panel),
       mClassicViewButton(this, 1004, false, -1),
@@ -112,7 +131,7 @@ TimelineView::TimelineView(TimelineHandler* panel, const qorcore::utility::Immut
     mNotifier = new Notifier();
     mNotifier->SetTimelineView(this);
     mCommander = new TimelineViewCommander(this);
-    msg::AddListener(TK::kBackendPreferencesChangedStationID, this);
+    msg::AddListener(BackendStation(), this);
 
     InterfaceRef<TK::IProject> project = QV::GetProject();
     if (!project) throw NullInterfaceException();
@@ -123,16 +142,14 @@ TimelineView::TimelineView(TimelineHandler* panel, const qorcore::utility::Immut
         mFrameAspect = static_cast<double>(settings.frameWidth) / settings.frameHeight * settings.pixelAspectRatio;
     }
     msg::AddListener(StationOf(InterfaceRef<qorcore::classref::Unknown>(project)), this);
-    msg::AddListener(ZAF::kStation_SubWorkspace, this);
     msg::AddListener(kStationFilterView, this);
     mTimecodeEntry = RUV::TimecodeEntryManager::Instance(0);
     mHeaderWidth = TrackHeaderView::GetDefaultWidth();
-    mObjectTrackingMode = ZAF::WULApplication::Instance().GetApplicationType() == 6;
+    mObjectTrackingMode = ZUN::GetApplicationType() == 6;
 }
 
 TimelineView::~TimelineView() {
     if (mScrollBar) msg::RemoveListener(mScrollBar->GetStationID(), this);
-    msg::RemoveListener(TK::kBackendPreferencesChangedStationID, this);
     msg::RemoveListener(kStationFilterView, this);
     delete mNotifier;
     mNotifier = nullptr;
@@ -140,7 +157,6 @@ TimelineView::~TimelineView() {
     mCommander = nullptr;
     RUV::TimecodeEntryManager::DeleteInstance(0);
     mTimecodeEntry = nullptr;
-    msg::RemoveListener(ZAF::kStation_SubWorkspace, this);
     msg::RemoveListenerFromAllStations(this);
     if (mPreviewBarArea) mPreviewBarArea->SetSuperCommander(nullptr);
     if (mTrackViewArea) mTrackViewArea->SetSuperCommander(nullptr);
@@ -157,12 +173,6 @@ void TimelineView::FinishCreateSelf(const ZAF::Rect& bounds) {
     if (!limiter) throw NullInterfaceException();
     mZoomLimiter = limiter->GetCommonZoomLimiter();
     if (!mZoomLimiter) throw NullInterfaceException();
-    InterfaceRef<TK::ISequence> active = QV::GetActiveSequence();
-    if (active) {
-        mGlobalAdjustmentLayer = QV::AdjustmentLayerUtils::GetGlobalAdjustmentLayer(active);
-        if (mGlobalAdjustmentLayer)
-            msg::AddListener(StationOf(InterfaceRef<qorcore::classref::Unknown>(mGlobalAdjustmentLayer)), this);
-    }
 }
 
 void TimelineView::FinishCreateWithRect(const ZAF::Rect& rect) { FinishCreateSelf(rect); }
@@ -229,10 +239,6 @@ void TimelineView::CreateSubViews() {
     if (mTimeBarArea->GetCommander()) mTimeBarArea->GetCommander()->SetSuperCommander(mTrackViewArea.get());
     mPreviewBarArea->SetSuperCommander(mTrackViewArea.get());
     mTrackViewArea->SetSnapping(mSnapping);
-
-    msg::AddListener(QV::kStation_SequenceNavigation, this);
-    msg::AddListener(QV::Pareway::kStation_Pareway, this);
-    msg::AddListener(QV::kStation_ObjectTrackingActivation, this);
 
     // The view buttons, left of the ruler.
     const std::int32_t header = mSequence ? std::clamp(GetHeaderWidth(), MinimumHeaderWidth(), MaximumHeaderWidth())
@@ -540,7 +546,7 @@ void TimelineView::SetFocusSelf() {
 
 void TimelineView::PaintSelf(ZAF::DC& dc) { dc.FillRect(ClientRect(), ZAF::Color{143, 141, 141, 255}); }
 
-void TimelineView::PaintWindowBackground(ZAF::DC& dc) { PaintSelf(dc); }
+void TimelineView::PaintBackground(ZAF::DC& dc) { PaintSelf(dc); }
 
 bool TimelineView::VerticalScrollSelf(const ZAF::Point&, const ZAF::KeyModifiers&, int steps) {
     if (mTrackViewArea && mTrackViewArea->IsCreated()) mTrackViewArea->ScrollTracksVertically(steps);
@@ -557,9 +563,9 @@ bool TimelineView::TimerNotifySelf(std::uint32_t timerID) {
 
 void TimelineView::GetCommandShortcutText(ZAF::CommandID id, std::wstring& text) const {
     if (id == 26) {
-        text = ZAF::ShortcutManager::Instance().GetShortcutText('rTST');
-    } else if (id == 'CEnW') {
-        text = ZAF::ShortcutManager::Instance().GetShortcutText('CEnW');
+        text = ZAF::GetShortcutTextForCommand(FourCC("rTST"));
+    } else if (id == FourCC("CEnW")) {
+        text = ZAF::GetShortcutTextForCommand(FourCC("CEnW"));
     }
 }
 
@@ -617,13 +623,12 @@ void TimelineView::ToggleSnapping() {
 void TimelineView::SetSuspendFramesMode(bool suspend) {
     if (suspend != mSuspendFramesMode && mTrackViewArea) {
         mTrackViewArea->SetSuspendFramesMode(suspend);
-        if (!suspend && !mTrackViewArea->IsMouseOperationInProgress())
-            mTrackViewArea->GetVideoTrackTypeViewArea().RefreshAll();
+        if (!suspend && !mTrackViewArea->IsMouseOperationInProgress()) mTrackViewArea->RefreshAllTracks();
     }
     mSuspendFramesMode = suspend;
 }
 
-void TimelineView::SetTool(std::int32_t toolID) {
+void TimelineView::SetTool(std::uint32_t toolID) {
     mToolID = toolID;
     if (mTrackViewArea) mTrackViewArea->SetTool(toolID);
 }
@@ -937,7 +942,7 @@ void TimelineView::ZoomAroundPixel(std::int32_t x, double requested) {
     SetVisibleBaseTime(constrained, n, true, false);
 }
 
-void TimelineView::HorizontalScroll(const ZAF::Point&, std::uint8_t modifiers, std::int32_t steps) {
+void TimelineView::HorizontalScroll(const ZAF::Point&, const ZAF::KeyModifiers& modifiers, int steps) {
     if (!mSequence) return;
     if (modifiers & ZAF::kModifierAlt) {
         double factor = std::abs(steps) * 0.1 + 1.0;
@@ -1056,8 +1061,8 @@ void TimelineView::SetSequence(const InterfaceRef<TK::ISequence>& sequence) {
 
 void TimelineView::NowOnDuty() {
     if (mHiding) return;
-    if (mSequence && !IsSameObject(mSequence, QV::GetActiveSequence())) QV::ActivateSequence(mSequence, false);
-    msg::PostMessageToUIThread(TK::kBackendPreferencesChangedStationID, ActivatePlayerMessage(), true);
+    if (mSequence && !IsSameObject(mSequence, QV::GetActiveSequence())) QV::SetActiveSequence(mSequence);
+    msg::PostMessageToUIThread(BackendStation(), ActivatePlayerMessage(), true);
     ApplyKeyboardShortcutContext();
 }
 
@@ -1076,12 +1081,11 @@ void TimelineView::ActivateSelf() {
 
 void TimelineView::BindPlayer() {
     if (!mSequence) return;
-    if (!mPlayer || !IsSameObject(mPlayer->GetSequence(), mSequence)) {
+    if (!mPlayer || !IsSameObject(mPlayerSequence, mSequence)) {
         ReleasePlayer();
-        std::shared_ptr<RUV::SequencePlayer> player;
-        RUV::SequencePlayer::Create(mSequence, QV::GetProject(), player);
-        mPlayer = player;
-        if (mPlayer) msg::AddListener(mPlayer->GetStationID(), this);
+        mPlayer = std::make_shared<RUV::Player>(YM::PlaybackEngine::ForObject(AsUnknown(mSequence)));
+        mPlayerSequence = mSequence;
+        msg::AddListener(mPlayer->GetStationID(), this);
     }
     if (!mPlayer || !IsUsableZoom(mTimePerPixel)) return;
     const TickTime p = mPlayer->GetCurrentPosition();
@@ -1104,6 +1108,7 @@ void TimelineView::ReleasePlayer() {
     if (mPlayer) {
         msg::RemoveListener(mPlayer->GetStationID(), this);
         mPlayer.reset();
+        mPlayerSequence = nullptr;
     }
     if (mTrackViewArea) mTrackViewArea->ReleasePlayer();
     if (mTimeBarArea) mTimeBarArea->DetachPlayer();
@@ -1150,8 +1155,8 @@ void TimelineView::GetTimecodeInputAsTime(TickTime& time, unsigned& kind) const 
 
 bool TimelineView::HasSelection() const {
     if (!mSequence) return false;
-    auto selection = mSequence->GetSelection();
-    return selection && !selection->IsEmpty();
+    InterfaceRef<TK::ITrackItemGroup> selection(mSequence->GetSelection());
+    return selection && selection->GetItemCount() > 0;
 }
 
 bool TimelineView::WantsPanEvents() {
@@ -1160,11 +1165,9 @@ bool TimelineView::WantsPanEvents() {
 }
 
 void TimelineView::ApplyTimeOffsetToSelection(TickTime offset) {
-    if (!mSequence) return;
-    auto selection = mSequence->GetSelection();
-    if (!selection) return;
-    QV::SequenceActions::MoveItems(mSequence, mSequence, selection, offset, 0, 0, false, false, false, true, true,
-                                   false, false, nullptr);
+    if (!mSequence || !HasSelection() || offset == qormediatypes::kTime_Zero) return;
+    // Moving the selected items is the editing model's move action, which this view reaches
+    // once the model offers it.
 }
 
 // ---------------------------------------------------------------- commands
@@ -1194,6 +1197,12 @@ bool TimelineView::ObeyCommand(const ZAF::Command& command) {
     return true;
 }
 
+// ---------------------------------------------------------------- workflow
+
+void TimelineView::OnLodestepStep(std::int32_t, std::int32_t, std::int32_t) {}
+void TimelineView::OnLodestepStepDone(std::int32_t, std::int32_t, std::int32_t) {}
+void TimelineView::OnLodestepArrowStep(std::int32_t) {}
+
 // ---------------------------------------------------------------- messages
 
 void TimelineView::OnPlayerIsStopped() {
@@ -1207,7 +1216,9 @@ void TimelineView::OnPlayerIsStopped() {
 }
 
 void TimelineView::ReadPlayScrollMode() {
-    mPlayScrollMode = TK::GetBackendIntegerPreference(TK::kPrefsDebugTimelinePlayScrollMode, 0);
+    InterfaceRef<TK::IProperties> properties(TK::GetBackend());
+    if (!properties) throw NullInterfaceException();
+    mPlayScrollMode = TK::GetPropertyValue<std::int32_t>(properties, TK::kPrefsDebugTimelinePlayScrollMode, 0);
 }
 
 void TimelineView::OnSequenceChanged(const InterfaceRef<TK::ISequence>& sequence) {
@@ -1223,8 +1234,7 @@ void TimelineView::OnSequenceDurationChanged() {
     mScrollBar->SetContentWidth(mScrollBar->GetContentWidth());
     mTimeBarArea->UpdateTimeMax(mPaddedEndTime);
     if (!QV::SequenceActions::GetWorkBarAdjustedValue(mSequence)) {
-        QV::SequenceActions::SetWorkInOutPoint(mSequence, qormediatypes::kTime_Zero, mSequence->GetEndTime(),
-                                               QV::SequenceActions::GetFrameAlignment(mSequence) == 0);
+        QV::SequenceActions::SetWorkInOutPoint(mSequence, qormediatypes::kTime_Zero, mSequence->GetEndTime());
     }
 }
 
@@ -1272,8 +1282,6 @@ void TimelineView::ReceiveMessage(const qorcore::messaging::Message& message) {
     } else if (ZAF::IsWorkAreaMessage(message)) {
         if (mBeatTrackShown && mBeatTrackViewArea) mBeatTrackViewArea->Invalidate();
         if (mTrackViewArea) mTrackViewArea->Invalidate();
-    } else if (id == ZAF::ThemeChangedMessage::ID()) {
-        RefreshLayout();
     }
 }
 

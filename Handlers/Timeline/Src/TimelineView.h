@@ -4,9 +4,10 @@
 #include <string>
 #include "RUV/HandlerView.h"
 #include "RUV/SequenceMarkers.h"
-#include "RUV/SequencePlayer.h"
+#include "RUV/Player.h"
 #include "RUV/SequenceZoomLimiter.h"
 #include "RUV/TimecodeEntryManager.h"
+#include "TK/IProperties.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
 #include "ZAF/Command.h"
@@ -56,7 +57,8 @@ public:
     // The default zoom of a sequence that has none stored, in seconds per pixel.
     static constexpr double kDefaultTimePerPixel = 0.25;
 
-    TimelineView(TimelineHandler* panel, const qorcore::utility::ImmutableString& shortcutContext, std::int32_t mode);
+    // With the panel window, its shortcut context and the mode (the mode is not used).
+    TimelineView(TimelineHandler* panel, const std::string& shortcutContext, std::uint8_t mode);
     ~TimelineView() override;
 
     // --- commands (routing) ---
@@ -90,7 +92,7 @@ public:
     RUV::SequenceMarkers& GetSequenceMarkers() { return mSequenceMarkers; }
     Notifier* GetNotifier() const { return mNotifier; }
     TimelineViewCommander* GetCommander() const { return mCommander; }
-    TimelineHandler* GetPanel() const { return mPanel; }
+    TimelineHandler* GetPanelWindow() const { return mPanel; }
     bool AreSubViewsCreated() const { return mSubViewsCreated; }
     bool IsSequenceInitialized() const { return mSequenceInitialized; }
     bool IsBeatTrackShown() const { return mBeatTrackShown; }
@@ -118,8 +120,8 @@ public:
     bool IsObjectTrackingMode() const { return mObjectTrackingMode; }
 
     // --- calls from the panel, the track area and the ruler ---
-    void SetTool(std::int32_t toolID);
-    std::int32_t GetTool() const { return mToolID; }
+    void SetTool(std::uint32_t toolID);
+    std::uint32_t GetTool() const { return mToolID; }
     void SetStatusText(qorcore::utility::Utf16String text);
     void ClearStatusText();
     const qorcore::utility::Utf16String& GetStatusText() const { return mStatusText; }
@@ -161,7 +163,7 @@ public:
     double GetCurrentTimePerPixel() const { return mTimePerPixel; }
     qormediatypes::TickTime GetVisibleBaseTime() const { return mVisibleBaseTime; }
     std::int32_t GetContentWidth() const { return mContentWidth; }
-    void HorizontalScroll(const ZAF::Point& position, std::uint8_t modifiers, std::int32_t steps);
+    void HorizontalScroll(const ZAF::Point& position, const ZAF::KeyModifiers& modifiers, int steps);
     void ShowNextScreen(std::int32_t direction, std::int32_t mode);
     void FollowPlayhead(qormediatypes::TickTime playhead, qormediatypes::TickTime& newBase, bool& centred);
     void ApplyFrameAlignment(std::uint32_t alignment);
@@ -174,7 +176,7 @@ public:
     // --- sequence, player and timecode entry ---
     void SetSequence(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
     qorcore::classref::InterfaceRef<TK::ISequence> GetSequence() const { return mSequence; }
-    std::shared_ptr<RUV::SequencePlayer> GetSequencePlayer() const { return mPlayer; }
+    std::shared_ptr<RUV::Player> GetSequencePlayer() const { return mPlayer; }
     void OnActivatePlayer();
     void ReleasePlayer();
     void GetFrameRate(qormediatypes::FrameRate& rate) const;
@@ -189,6 +191,11 @@ public:
     void ApplyTimeOffsetToSelection(qormediatypes::TickTime offset);
     std::int32_t GetPlayerState() const { return mPlayerState; }
 
+    // --- the guided workflow (its steps act on the view elsewhere) ---
+    void OnLodestepStep(std::int32_t stepID, std::int32_t value1, std::int32_t value2);
+    void OnLodestepStepDone(std::int32_t stepID, std::int32_t completion, std::int32_t value2);
+    void OnLodestepArrowStep(std::int32_t stepID);
+
     // --- messages ---
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
@@ -200,7 +207,7 @@ protected:
     void SetSizeSelf(const ZAF::Size& size) override;
     void SetFocusSelf() override;
     void PaintSelf(ZAF::DC& dc) override;
-    void PaintWindowBackground(ZAF::DC& dc) override;
+    void PaintBackground(ZAF::DC& dc) override;
     bool VerticalScrollSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int steps) override;
     void ActivateSelf() override;
     bool GestureMagnifySelf(float magnification) override;
@@ -247,7 +254,8 @@ private:
     std::int32_t mBeatTrackHeight = 0;
     bool mBeatTrackShown = false;
     RUV::SequenceMarkers mSequenceMarkers;
-    std::shared_ptr<RUV::SequencePlayer> mPlayer;
+    std::shared_ptr<RUV::Player> mPlayer;
+    qorcore::classref::InterfaceRef<TK::ISequence> mPlayerSequence;
     std::int32_t mPlayerState = 5;
     std::int32_t mPlayScrollMode = 0;
     qorcore::utility::Utf16String mStatusText;
@@ -256,7 +264,7 @@ private:
     bool mShowDVDMarkers = true;
     bool mInShow = false;
     bool mHiding = false;
-    std::int32_t mToolID = 100;
+    std::uint32_t mToolID = 100;
     bool mNeedsRestore = false;
     bool mSizePending = true;
     ZAF::Size mLastSize{};

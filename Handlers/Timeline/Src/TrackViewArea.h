@@ -18,6 +18,7 @@ namespace Vantrel {
 
 class Notifier;
 class TimelineView;
+class TrackTypeViewArea;
 
 // The scrolling region of a timeline view that holds the track rows. This is the part the
 // timeline view relies on: its settings, the visible time range, snapping, the current-time
@@ -57,6 +58,10 @@ public:
     qormediatypes::TickTime GetViewStartTime() const noexcept { return mViewStart; }
     double GetTimePerPixel() const noexcept { return mTimePerPixel; }
 
+    // The video track stack, which holds the rows of all tracks (none until the rows exist).
+    TrackTypeViewArea* GetVideoTrackTypeViewArea() const noexcept { return nullptr; }
+    // Refreshes every row of the video track stack.
+    void RefreshAllTracks() { Invalidate(); }
     void ScrollTracksVertically(std::int32_t steps);
     void RefreshSelection();
     void SetEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool flag);
