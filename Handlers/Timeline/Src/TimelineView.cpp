@@ -167,6 +167,7 @@ void TimelineView::DeleteSelf() { delete this; }
 
 void TimelineView::FinishCreateSelf(const ZAF::Rect& bounds) {
     RUV::HandlerView::FinishCreateSelf(bounds);
+    mLastSize = bounds.GetSize();
     (void)GetTimelineColor(5005);  // registers the timeline colour table before any sub-view draws
     WantsDragAndDropEvents(false);
     auto limiter = RUV::CommonZoomLimiter::Instance();
@@ -299,10 +300,12 @@ void TimelineView::DestroySubViews() {
 
 void TimelineView::SetSize(const ZAF::Size& size) {
     mLastSize = size;
-    if (!mSubViewsCreated) {
+    // A new size resizes the window first; its size notification comes back here.
+    if (IsCreated() && GetSize() != size) {
         RUV::HandlerView::SetSize(size);
         return;
     }
+    if (!mSubViewsCreated) return;
     mSizePending = false;
     LayOut();
 }
