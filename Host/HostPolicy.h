@@ -95,4 +95,25 @@ inline constexpr double kTextResolutionDpi = 96.0;
 inline constexpr int kMaximizedWindowWidth = 1920;
 inline constexpr int kMaximizedWindowHeight = 1040;
 
+// A new sequence has three video and three audio tracks besides its narration and soundtrack
+// tracks: room for a title, a picture-in-picture and the clips without adding tracks.
+inline constexpr std::int32_t kNewSequenceVideoTracks = 3;
+inline constexpr std::int32_t kNewSequenceAudioTracks = 3;
+// Project files keep this model's own values under this metadata key of the interchange format.
+inline constexpr const char* kProjectFileMetadataKey = "qv";
+// A file rate within this distance of an NTSC rate (k x 1000 / 1001) is read as that rate:
+// other tools write 23.976, 29.97 and 59.94 rounded to three decimals.
+inline constexpr double kNtscRateTolerance = 0.001;
+
+}  // namespace host::policy
+
+namespace host::policy {
+
+// Rate stretch keeps a clip between a tenth and ten times its normal speed: slower turns motion
+// into stills, faster into flicker, at the scale of a home movie.
+inline constexpr double kMinClipSpeed = 0.1;
+inline constexpr double kMaxClipSpeed = 10.0;
+// The length of a transition that a command applies without a length of its own: one second.
+inline constexpr std::int64_t kDefaultTransitionTicks = 254016000000LL;
+
 }  // namespace host::policy

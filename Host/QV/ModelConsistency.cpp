@@ -92,6 +92,7 @@ void CheckIndex(const TK::Sequence& sequence, bool links, const std::vector<TK::
     std::multiset<std::pair<std::uint64_t, const TK::ClipTrackItem*>> indexed;
     std::set<std::uint64_t> ids;
     for (const auto& [id, clip] : live) ids.insert(id);
+    for (std::uint64_t id : links ? sequence.IndexedLinkIDs() : sequence.IndexedGroupIDs()) ids.insert(id);
     for (std::uint64_t id : ids) {
         const auto* list = links ? sequence.LinkedClips(id) : sequence.GroupedClips(id);
         if (list)
