@@ -148,6 +148,7 @@ TEST_F(ViewTest, AViewWithoutASequenceNeverConsultsItsCommander) {
 TEST_F(ViewTest, TheViewButtonsLogTheirUsageAndAskForTheModeSwitchOnlyWhenItChangesSomething) {
     auto& v = MakeShown();
     FWK::ClearRecordedEvents();
+    qorcore::loop::UILoop::Instance().RunPending();
     EXPECT_TRUE(v.ObeyCommand(ZAF::Command(1004)));  // already the classic view
     EXPECT_FALSE(qorcore::loop::UILoop::Instance().HasPending());
     EXPECT_TRUE(v.ObeyCommand(ZAF::Command(1005)));

@@ -10,6 +10,7 @@
 #include "PreviewBarArea.h"
 #include "QV/ActiveProject.h"
 #include "QV/SequenceAlignment.h"
+#include "QV/SequenceEditActions.h"
 #include "QV/SequencePointActions.h"
 #include "FWK/Analytics.h"
 #include "RUV/AddAudioVideoTracks.h"
@@ -1168,9 +1169,11 @@ bool TimelineView::WantsPanEvents() {
 }
 
 void TimelineView::ApplyTimeOffsetToSelection(TickTime offset) {
-    if (!mSequence || !HasSelection() || offset == qormediatypes::kTime_Zero) return;
-    // Moving the selected items is the editing model's move action, which this view reaches
-    // once the model offers it.
+    if (!mSequence) return;
+    auto selection = mSequence->GetSelection();
+    if (!selection) return;
+    QV::SequenceActions::MoveItems(mSequence, mSequence, selection, offset, 0, 0, false, false, false, true, true, false,
+                                   false, QV::SequenceActions::CompoundRef());
 }
 
 // ---------------------------------------------------------------- commands
