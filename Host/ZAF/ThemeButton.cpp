@@ -60,7 +60,7 @@ bool ThemeButton::LeftButtonUpSelf(const Point& p, const KeyModifiers&) {
     ReleaseMouse();
     Invalidate();
     if (!ClientRect().Contains(p)) return true;
-    if (mToggle) SetIsOn(!mOn);
+    if (mToggle) SetIsOn(true);
     DispatchCommand(Command(mCommandID));
     return true;
 }

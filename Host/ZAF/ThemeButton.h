@@ -10,7 +10,7 @@ namespace ZAF {
 // A themed push or toggle button drawn by the host: a background colour for each state
 // (normal, roll-over, selected), an optional roll-over border and an image. A click sends the
 // button's command id up the command chain from the button (so its parent sees it first); a
-// toggling button also flips its on state, and while it is on it draws with the selected
+// toggling button also turns on (like a tab), and while it is on it draws with the selected
 // background and its toggled image.
 class HOST_API ThemeButton : public SubView {
 public:

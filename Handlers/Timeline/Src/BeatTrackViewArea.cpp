@@ -2,6 +2,7 @@
 #include <cmath>
 #include "TK/IMarkers.h"
 #include "TK/INotification.h"
+#include "TimelineColors.h"
 #include "TimelineView.h"
 #include "qorcore/messaging/Messaging.h"
 
@@ -50,6 +51,11 @@ void BeatTrackViewArea::MoveCTI() {
 
 void BeatTrackViewArea::ReceiveMessage(const qorcore::messaging::Message&) {
     mHasBeatMarkers = CountBeatMarkers() != 0;
+}
+
+void BeatTrackViewArea::PaintSelf(ZAF::DC& dc) {
+    const auto c = GetTimelineColor(5005);
+    dc.FillRect(ClientRect(), ZAF::Color{c.red, c.green, c.blue, 255});
 }
 
 }  // namespace Vantrel

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "TK/ISequence.h"
+#include "ZAF/DC.h"
 #include "ZAF/SubView.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qorcore/messaging/Listener.h"
@@ -38,6 +39,8 @@ public:
     qormediatypes::TickTime GetCTITime() const noexcept { return mCTITime; }
     // Invalidates the strip's column at the stored current time.
     void MoveCTI();
+
+    void PaintSelf(ZAF::DC& dc) override;
 
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 

@@ -1,5 +1,6 @@
 #include "PreviewBarArea.h"
 #include <cmath>
+#include "TimelineColors.h"
 #include "TimelineView.h"
 
 namespace Vantrel {
@@ -32,6 +33,11 @@ void PreviewBarArea::MoveCTI() {
     if (x < -2.0 || x > GetSize().width + 2.0) return;
     const int column = static_cast<int>(x);
     InvalidateRect(ZAF::Rect{column - 1, 0, column + 2, GetSize().height});
+}
+
+void PreviewBarArea::PaintSelf(ZAF::DC& dc) {
+    const auto c = GetTimelineColor(5032);
+    dc.FillRect(ClientRect(), ZAF::Color{c.red, c.green, c.blue, 255});
 }
 
 }  // namespace Vantrel

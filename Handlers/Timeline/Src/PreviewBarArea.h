@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "TK/ISequence.h"
+#include "ZAF/DC.h"
 #include "ZAF/SubView.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qormediatypes/TickTime.h"
@@ -37,6 +38,8 @@ public:
     qormediatypes::TickTime GetCTITime() const noexcept { return mCTITime; }
     // Invalidates the strip's column at the stored current time.
     void MoveCTI();
+
+    void PaintSelf(ZAF::DC& dc) override;
 
 private:
     TimelineView* mTimelineView = nullptr;
