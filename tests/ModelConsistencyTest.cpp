@@ -21,6 +21,8 @@ TEST(ModelConsistency, ReportsEachBrokenRule) {
              (void)c;
          },
          "ends after its media"},
+        {"clip shorter than a frame", [](ModelFixture& f) { f.Place(TK::kMediaType_Video, 0, Sec(1), Sec(1) + TickTime(100)); },
+         "shorter than one frame"},
         {"media length not matching the clip",
          [](ModelFixture& f) {
              auto c = f.Place(TK::kMediaType_Video, 0, Sec(0), Sec(2));

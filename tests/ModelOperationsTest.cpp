@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include "ModelTestSupport.h"
 #include "QV/ProjectFileWriter.h"
@@ -108,6 +109,13 @@ const Operation kOperations[] = {
      }},
     {"move a clip onto its neighbour",
      [](Scene& s) { return s.Do(TK::SetClipTimingAction::Create(s.b, s.Timing(s.b, Sec(3), Sec(7), Sec(20)))); }, false, nullptr},
+    {"set an endless speed",
+     [](Scene& s) {
+         auto t = s.b->GetTiming();
+         t.speed = INFINITY;
+         return s.Do(TK::SetClipTimingAction::Create(s.b, t));
+     },
+     false, nullptr},
     {"set a speed of zero",
      [](Scene& s) {
          auto t = s.b->GetTiming();

@@ -332,6 +332,21 @@ TEST(ProjectFile, RationalTimesConvertExactly) {
     EXPECT_FALSE(QV::OtioTime::ToTicks(std::int64_t(1) << 62, *QV::OtioTime::ExactRate(1.0)).has_value());
 }
 
+// A clip whose master clip was never added to the project keeps its media in the file.
+TEST(ProjectFile, ClipOfAMasterClipOutsideTheProjectIsWritten) {
+    ModelFixture f;
+    TK::MasterClipInfo info;
+    info.name = u"loose";
+    info.hasVideo = true;
+    info.videoDuration = Sec(5);
+    f.media = TK::MasterClip::Create(info);
+    f.Place(TK::kMediaType_Video, 0, Sec(0), Sec(5));
+    auto back = QV::ProjectFileReader::ReadText(Write(f.project));
+    ASSERT_TRUE(back.Ok()) << back.error->Message();
+    ASSERT_EQ(back.project->MasterClips().size(), 2u);
+    EXPECT_EQ(back.project->MasterClips()[1]->GetName(), u"loose");
+}
+
 // A project of two sequences has no single timeline to write.
 TEST(ProjectFile, WriterRefusesAProjectOfTwoSequences) {
     ModelFixture f;

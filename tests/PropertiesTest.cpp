@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 #include "ModelTestSupport.h"
 #include "TK/EmptyTrackItem.h"
 #include "TK/SetPropertyValue.h"
@@ -95,6 +96,10 @@ TEST(Properties, TypedReadsKeepTheDefaultForMissingOrOtherTypes) {
     EXPECT_EQ(TK::GetPropertyValue<TickTime>(props, "t", TickTime(0)), Sec(3));
     EXPECT_EQ(TK::GetPropertyValue<std::int32_t>(props, "b", 42), 42);
     EXPECT_EQ(TK::GetPropertyValue<double>(props, "missing", 9.0), 9.0);
+    // A value a project file cannot hold is refused and the stored one stays.
+    EXPECT_FALSE(props->SetValue("d", TK::SerializeableValue<double>(std::nan("")), false));
+    EXPECT_FALSE(props->SetValue("f", TK::SerializeableValue<float>(INFINITY), true));
+    EXPECT_EQ(TK::GetPropertyValue<double>(props, "d", 1.0), 0.5);
 
     PropertyRecorder recorder;
     qorcore::messaging::AddListener(props->GetPropertiesStationName(), &recorder);
