@@ -50,6 +50,10 @@ TEST(Contract, AFailedCheckShowsTheDialogThenRaisesTheInputContractError) {
         EXPECT_EQ(e.SubCode(), 25);
     }
     EXPECT_EQ(shown, std::vector<std::string>{"mTimelineView != NULL"});
+    // Asking for a debugger that is not attached still reports the error, and nothing ends.
+    SetContractDialog([](const ContractViolation&) { return true; });
+    EXPECT_THROW(QOR_CONTRACT(shown.empty()), ContractException);
+    EXPECT_EQ(LastContractViolation()->expression, "shown.empty()");
     SetContractDialog({});
     QOR_CONTRACT(shown.size() == 1);  // a passing check does nothing
 }

@@ -14,7 +14,8 @@ namespace ZAF {
 //
 // Modules hand it a context-declaration callback; whenever the manager builds its contexts
 // (BuildContexts), it drops the contexts it had and calls every callback in the order they
-// were handed over, and each callback declares its contexts and their commands.
+// were handed over, and each callback declares its contexts and their commands. Used on the
+// UI thread only; it takes no lock.
 class HOST_API ShortcutManager {
 public:
     using ContextDeclarationCallback = boost::function<void(ShortcutManager&)>;

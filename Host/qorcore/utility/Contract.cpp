@@ -1,5 +1,7 @@
 #include "qorcore/utility/Contract.h"
 #include <csignal>
+#include <fstream>
+#include <string>
 #include <mutex>
 #include "qorcore/utility/Localizer.h"
 
@@ -8,6 +10,16 @@ namespace {
 std::mutex gMutex;
 ContractDialog gDialog;
 std::optional<ContractViolation> gLast;
+
+// Whether a debugger is attached to this process. Raising the break signal without one would
+// end the process instead of reporting the error.
+bool IsDebuggerAttached() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("TracerPid:", 0) == 0) return std::stoi(line.substr(10)) != 0;
+    return false;
+}
 }  // namespace
 
 ContractException::ContractException(ContractViolation violation)
@@ -36,7 +48,7 @@ void ContractFailed(const char* expression, const char* file, const char* functi
         gLast = v;
         dialog = gDialog;
     }
-    if (dialog && dialog(v)) std::raise(SIGTRAP);
+    if (dialog && dialog(v) && IsDebuggerAttached()) std::raise(SIGTRAP);
     throw ContractException(std::move(v));
 }
 

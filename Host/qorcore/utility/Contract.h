@@ -34,7 +34,8 @@ inline constexpr const char* kInputContractViolationKey =
     "$$$/qorcore/utility/Error/Contract/InputContractViolation=An input contract violation has occurred!";
 
 // The contract dialog: shown before the error is raised. It answers whether to break into
-// an attached debugger. The default shows nothing and answers false.
+// an attached debugger; without one attached the error is raised all the same. The default
+// shows nothing and answers false.
 using ContractDialog = std::function<bool(const ContractViolation&)>;
 HOST_API void SetContractDialog(ContractDialog dialog);
 // The last violation reported in this process, for tests.
