@@ -22,6 +22,25 @@ inline const TK::MediaType kVideo = TK::kMediaType_Video;
 inline const TK::MediaType kAudio = TK::kMediaType_Audio;
 inline TickTime Frames(std::int64_t n) { return TickTime(8467200000LL * n); }  // 30 fps
 
+// Every clip and transition of the sequence with its place, media and link.
+inline std::string SnapshotOf(const TK::Sequence& sequence) {
+    std::ostringstream out;
+    for (const TK::Track* t : sequence.AllTracks()) {
+        out << (t->GetMediaType() == TK::kMediaType_Video ? "V" : "A") << t->GetIndex() << (t->IsLocked() ? "L" : "") << ":";
+        for (const auto& [s, c] : t->Clips()) {
+            const auto& g = c->GetTiming();
+            out << " [" << g.start.GetTicks() << "," << g.end.GetTicks() << " in " << g.inPoint.GetTicks() << " out "
+                << g.outPoint.GetTicks() << " x" << g.speed << " l" << c->GetLinkID() << "]";
+        }
+        for (const auto& [s, tr] : t->Transitions()) {
+            const auto& g = tr->GetTiming();
+            out << " <" << g.start.GetTicks() << "," << g.cut.GetTicks() << "," << g.end.GetTicks() << ">";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
 struct EditFixture : ModelFixture {
     InterfaceRef<TK::ISequence> Seq() const { return InterfaceRef<TK::ISequence>(sequence); }
     InterfaceRef<TK::ISequenceEditor> Editor() const { return InterfaceRef<TK::ISequenceEditor>(sequence); }
@@ -50,24 +69,7 @@ struct EditFixture : ModelFixture {
         return s;
     }
 
-    // Every clip and transition of the sequence with its place, media and link.
-    std::string Snapshot() const {
-        std::ostringstream out;
-        for (const TK::Track* t : sequence->AllTracks()) {
-            out << (t->GetMediaType() == kVideo ? "V" : "A") << t->GetIndex() << (t->IsLocked() ? "L" : "") << ":";
-            for (const auto& [s, c] : t->Clips()) {
-                const auto& g = c->GetTiming();
-                out << " [" << g.start.GetTicks() << "," << g.end.GetTicks() << " in " << g.inPoint.GetTicks() << " out "
-                    << g.outPoint.GetTicks() << " x" << g.speed << " l" << c->GetLinkID() << "]";
-            }
-            for (const auto& [s, tr] : t->Transitions()) {
-                const auto& g = tr->GetTiming();
-                out << " <" << g.start.GetTicks() << "," << g.cut.GetTicks() << "," << g.end.GetTicks() << ">";
-            }
-            out << "\n";
-        }
-        return out.str();
-    }
+    std::string Snapshot() const { return SnapshotOf(*sequence); }
 
     // Each item of a query's feedback group now lies where the feedback showed it.
     static void ExpectFeedbackCommitted(const InterfaceRef<TK::ITrackItemGroup>& feedback, const std::string& label) {

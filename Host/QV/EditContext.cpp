@@ -89,14 +89,16 @@ TK::ClipTrackItem* EditContext::NextClip(const TK::ClipTrackItem& clip) {
 }
 
 TK::TransitionTrackItem* EditContext::TransitionAtCut(const TK::Track& track, TK::TickTime cut) {
-    // Transitions do not overlap, so at most the one that starts last at or before the cut
-    // can hold it.
+    // Transitions do not overlap: only the one that starts last at or before the cut, and the
+    // one before it when it ends exactly there, can hold it.
     const auto& ts = track.Transitions();
     auto it = ts.upper_bound(cut);
-    if (it == ts.begin()) return nullptr;
-    --it;
-    const auto& timing = it->second->GetTiming();
-    return timing.cut == cut ? it->second.Get() : nullptr;
+    for (int i = 0; i < 2 && it != ts.begin(); ++i) {
+        --it;
+        if (it->second->GetTiming().cut == cut) return it->second.Get();
+        if (it->second->GetEnd() < cut) break;
+    }
+    return nullptr;
 }
 
 }  // namespace QV

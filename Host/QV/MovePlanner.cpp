@@ -215,12 +215,14 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
                     rp.timing.end += span;
                     plan.SetClip(right, rp, false);
                 }
-                // A transition over the insert point cannot survive the cut.
+                // A transition that starts before the insert point and would be torn by it (it
+                // reaches past the point, or its cut would shift away from its start) goes.
                 const auto& ts = t->Transitions();
-                auto tt = ts.upper_bound(insertPoint);
+                auto tt = ts.lower_bound(insertPoint);
                 if (tt != ts.begin()) {
                     auto p = std::prev(tt);
-                    if (p->second->GetStart() < insertPoint && p->second->GetEnd() > insertPoint && !carried.count(p->second.Get()))
+                    const auto& g = p->second->GetTiming();
+                    if ((g.end > insertPoint || g.cut >= insertPoint) && !carried.count(p->second.Get()))
                         RemoveTransition(plan, p->second.Get());
                 }
                 std::unordered_set<const void*> skip = moving;

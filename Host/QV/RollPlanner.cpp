@@ -1,7 +1,9 @@
 #include "QV/RollPlanner.h"
 #include <algorithm>
+#include <map>
 #include <set>
 #include "QV/ClipMedia.h"
+#include "QV/ClipSplit.h"
 #include "QV/EdgeLimits.h"
 
 using qorcore::classref::InterfaceRef;
@@ -69,17 +71,19 @@ ItemEditPlan RollPlanner::Plan(const EditContext& context, const InterfaceRef<TK
     const TickTime d = range.Constrain(delta, rate, constrain);
     plan.value = d;
     if (d == TickTime(0)) return plan;
+    // A clip between two rolled cuts moves both edges: gather its new extent first.
+    std::map<TK::ClipTrackItem*, std::pair<TickTime, TickTime>> extents;
+    auto extent = [&](TK::ClipTrackItem* c) -> std::pair<TickTime, TickTime>& {
+        return extents.try_emplace(c, c->GetStart(), c->GetEnd()).first->second;
+    };
     for (const Cut& cut : cuts) {
-        if (cut.left) {
-            ClipPlacement p = ItemEditPlan::PlacementOf(*cut.left);
-            p.timing = ClipMedia::Resize(*cut.left, cut.left->GetStart(), cut.left->GetEnd() + d, false);
-            plan.SetClip(InterfaceRef<TK::ClipTrackItem>(cut.left), p);
-        }
-        if (cut.right) {
-            ClipPlacement p = ItemEditPlan::PlacementOf(*cut.right);
-            p.timing = ClipMedia::Resize(*cut.right, cut.right->GetStart() + d, cut.right->GetEnd(), true);
-            plan.SetClip(InterfaceRef<TK::ClipTrackItem>(cut.right), p);
-        }
+        if (cut.left) extent(cut.left).second += d;
+        if (cut.right) extent(cut.right).first += d;
+    }
+    for (auto& [c, e] : extents) {
+        ClipPlacement p = ItemEditPlan::PlacementOf(*c);
+        p.timing = ClipSplit::Part(*c, e.first, e.second);
+        plan.SetClip(InterfaceRef<TK::ClipTrackItem>(c), p);
     }
     return plan;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_set>
 #include "QV/ClipMedia.h"
+#include "QV/ClipSplit.h"
 #include "QV/EdgeLimits.h"
 
 using qorcore::classref::InterfaceRef;
@@ -69,6 +70,11 @@ ItemEditPlan SlidePlanner::Plan(const EditContext& context, const InterfaceRef<T
     const TickTime d = range.Constrain(delta, rate, constrain);
     plan.value = d;
     if (d == TickTime(0)) return plan;
+    // A neighbour between two runs changes at both edges: gather its new extent first.
+    std::map<TK::ClipTrackItem*, std::pair<TickTime, TickTime>> extents;
+    auto extent = [&](TK::ClipTrackItem* c) -> std::pair<TickTime, TickTime>& {
+        return extents.try_emplace(c, c->GetStart(), c->GetEnd()).first->second;
+    };
     for (const Run& run : runs) {
         for (TK::ClipTrackItem* c : run.clips) {
             ClipPlacement p = ItemEditPlan::PlacementOf(*c);
@@ -76,16 +82,13 @@ ItemEditPlan SlidePlanner::Plan(const EditContext& context, const InterfaceRef<T
             p.timing.end += d;
             plan.SetClip(InterfaceRef<TK::ClipTrackItem>(c), p);
         }
-        if (run.before) {
-            ClipPlacement p = ItemEditPlan::PlacementOf(*run.before);
-            p.timing = ClipMedia::Resize(*run.before, run.before->GetStart(), run.before->GetEnd() + d, false);
-            plan.SetClip(InterfaceRef<TK::ClipTrackItem>(run.before), p);
-        }
-        if (run.after) {
-            ClipPlacement p = ItemEditPlan::PlacementOf(*run.after);
-            p.timing = ClipMedia::Resize(*run.after, run.after->GetStart() + d, run.after->GetEnd(), true);
-            plan.SetClip(InterfaceRef<TK::ClipTrackItem>(run.after), p);
-        }
+        if (run.before) extent(run.before).second += d;
+        if (run.after) extent(run.after).first += d;
+    }
+    for (auto& [c, e] : extents) {
+        ClipPlacement p = ItemEditPlan::PlacementOf(*c);
+        p.timing = ClipSplit::Part(*c, e.first, e.second);
+        plan.SetClip(InterfaceRef<TK::ClipTrackItem>(c), p);
     }
     // Transitions inside a run move with it.
     for (const Run& run : runs) {

@@ -71,7 +71,11 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                 const bool prevEdited = prev && std::find(clips.begin(), clips.end(), prev) != clips.end();
                 if (overwrite && prev && !prevEdited && prevEnd == start && !EdgeLimits::TransitionOver(track, prevEnd - TickTime(1)) &&
                     !EditContext::TransitionAtCut(track, prevEnd))
-                    range.AtLeast(prev->GetStart() + std::min(frame, prev->GetEnd() - prev->GetStart()) - start);
+                {
+                    TickTime keepUntil = prev->GetStart() + std::min(frame, prev->GetEnd() - prev->GetStart());
+                    if (auto* t = EditContext::TransitionAtCut(track, prev->GetStart())) keepUntil = std::max(keepUntil, t->GetEnd());
+                    range.AtLeast(keepUntil - start);
+                }
                 else
                     range.AtLeast(prevEnd - start);
             }
@@ -95,7 +99,11 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                 const TickTime nextStart = next ? next->GetStart() : kTime_Max - end;
                 const bool nextEdited = next && std::find(clips.begin(), clips.end(), next) != clips.end();
                 if (overwrite && next && !nextEdited && nextStart == end && !EdgeLimits::TransitionOver(track, nextStart))
-                    range.AtMost(next->GetEnd() - std::min(frame, next->GetEnd() - next->GetStart()) - end);
+                {
+                    TickTime keepFrom = next->GetEnd() - std::min(frame, next->GetEnd() - next->GetStart());
+                    if (auto* t = EditContext::TransitionAtCut(track, next->GetEnd())) keepFrom = std::min(keepFrom, t->GetStart());
+                    range.AtMost(keepFrom - end);
+                }
                 else
                     range.AtMost(nextStart - end);
             }
@@ -159,6 +167,25 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                     np.timing = ClipMedia::Resize(*next, end + d, next->GetEnd(), true);
                     plan.SetClip(InterfaceRef<TK::ClipTrackItem>(next), np);
                 }
+            }
+        }
+    }
+    if (ripple && !full) {
+        // Without the followers, the trimmed clips still shift by the changes of the trimmed
+        // clips before them on their track, as the full plan shifts them.
+        const TickTime change = head ? -d : d;
+        for (auto& [track, list] : byTrack) {
+            std::vector<TK::ClipTrackItem*> ordered = list;
+            std::sort(ordered.begin(), ordered.end(), [](auto* x, auto* y) { return x->GetStart() < y->GetStart(); });
+            TickTime shift(0);
+            for (TK::ClipTrackItem* c : ordered) {
+                if (shift != TickTime(0)) {
+                    ClipPlacement p = *plan.FindClip(c);
+                    p.timing.start += shift;
+                    p.timing.end += shift;
+                    plan.SetClip(InterfaceRef<TK::ClipTrackItem>(c), p);
+                }
+                shift += change;
             }
         }
     }
