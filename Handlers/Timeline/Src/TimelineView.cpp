@@ -129,9 +129,9 @@ TimelineView::TimelineView(TimelineHandler* panel, const std::string& shortcutCo
       mPanel(panel),
       mClassicViewButton(this, 1004, false, -1),
       mAudioViewButton(this, 1005, false, -1) {
-    mNotifier = new Notifier();
+    mNotifier = std::make_unique<Notifier>();
     mNotifier->SetTimelineView(this);
-    mCommander = new TimelineViewCommander(this);
+    mCommander = std::make_unique<TimelineViewCommander>(this);
     msg::AddListener(BackendStation(), this);
 
     InterfaceRef<TK::IProject> project = QV::GetProject();
@@ -152,10 +152,8 @@ TimelineView::TimelineView(TimelineHandler* panel, const std::string& shortcutCo
 TimelineView::~TimelineView() {
     if (mScrollBar) msg::RemoveListener(mScrollBar->GetStationID(), this);
     msg::RemoveListener(kStationFilterView, this);
-    delete mNotifier;
-    mNotifier = nullptr;
-    delete mCommander;
-    mCommander = nullptr;
+    mNotifier.reset();
+    mCommander.reset();
     RUV::TimecodeEntryManager::DeleteInstance(0);
     mTimecodeEntry = nullptr;
     msg::RemoveListenerFromAllStations(this);
@@ -196,7 +194,7 @@ std::int32_t TimelineView::MinimumContentWidth() { return Scaled(170) + Scaled(1
 
 void TimelineView::CreateSubViews() {
     mTimeBarArea = std::make_shared<TimeBarArea>(this, mZoomLimiter, 7);
-    mTimeBarArea->SetNotifier(mNotifier);
+    mTimeBarArea->SetNotifier(mNotifier.get());
     const ZAF::Rect client = ClientRect();
     const int rulerX = client.left + mHeaderWidth - 3;
     const int rulerWidth = (client.left + client.Width() - ZAF::ScrollBar::GetDefaultSize() + 3) - rulerX;
@@ -206,7 +204,7 @@ void TimelineView::CreateSubViews() {
     msg::AddListener(mTimeBarArea->GetValueChangeStationID(), this);
 
     mPreviewBarArea = std::make_shared<PreviewBarArea>(this);
-    mPreviewBarArea->SetNotifier(mNotifier);
+    mPreviewBarArea->SetNotifier(mNotifier.get());
     mPreviewBarHeight = Scaled(2);
     mPreviewBarArea->Create(ZAF::Rect::FromXYWH(mHeaderWidth, client.top + mTimeBarArea->Height(), 0, mPreviewBarHeight));
     mPreviewBarArea->Show(true);
@@ -217,7 +215,7 @@ void TimelineView::CreateSubViews() {
     mBeatTrackViewArea->Create(ZAF::Rect::FromXYWH(client.left, client.top, client.Width(), mBeatTrackHeight));
     mBeatTrackViewArea->Show(true);
     mBeatTrackViewArea->SetTimelineView(this);
-    mBeatTrackViewArea->SetNotifier(mNotifier);
+    mBeatTrackViewArea->SetNotifier(mNotifier.get());
     mBeatTrackShown = false;
     mBeatTrackViewArea->Show(false);
 
@@ -226,14 +224,14 @@ void TimelineView::CreateSubViews() {
     mTrackViewArea->SetTimelineView(this);
     mTrackViewArea->SetTool(mToolID);
     mTrackViewArea->SetFrameAspectRatio(mFrameAspect);
-    mTrackViewArea->SetNotifier(mNotifier);
+    mTrackViewArea->SetNotifier(mNotifier.get());
     mTrackViewArea->SetHeaderWidth(mHeaderWidth);
     mTrackViewArea->Create(ZAF::Rect::FromXYWH(client.left, client.top, client.Width(), 0));
     mTrackViewArea->Show(true);
 
     const int s = ZAF::ScrollBar::GetDefaultSize();
     mScrollBar = std::make_shared<HorizontalScrollBar>(this);
-    mScrollBar->SetNotifier(mNotifier);
+    mScrollBar->SetNotifier(mNotifier.get());
     mScrollBar->Create(ZAF::Rect::FromXYWH(client.left, client.top + client.Height() - s, std::max(0, client.Width() - s), s));
     mScrollBar->Show(true);
     msg::AddListener(mScrollBar->GetStationID(), this);

@@ -90,8 +90,8 @@ public:
     ZAF::ThemeButton& GetClassicViewButton() { return mClassicViewButton; }
     ZAF::ThemeButton& GetAudioViewButton() { return mAudioViewButton; }
     RUV::SequenceMarkers& GetSequenceMarkers() { return mSequenceMarkers; }
-    Notifier* GetNotifier() const { return mNotifier; }
-    TimelineViewCommander* GetCommander() const { return mCommander; }
+    Notifier* GetNotifier() const { return mNotifier.get(); }
+    TimelineViewCommander* GetCommander() const { return mCommander.get(); }
     TimelineHandler* GetPanelWindow() const { return mPanel; }
     bool AreSubViewsCreated() const { return mSubViewsCreated; }
     bool IsSequenceInitialized() const { return mSequenceInitialized; }
@@ -236,8 +236,8 @@ private:
     std::shared_ptr<TrackViewArea> mTrackViewArea;
     std::shared_ptr<HorizontalScrollBar> mScrollBar;
     std::shared_ptr<PreviewBarArea> mPreviewBarArea;
-    Notifier* mNotifier = nullptr;
-    TimelineViewCommander* mCommander = nullptr;
+    std::unique_ptr<Notifier> mNotifier;
+    std::unique_ptr<TimelineViewCommander> mCommander;
     std::int32_t mVideoTimeDisplay = 0;
     std::int32_t mAudioTimeDisplay = 0;
     double mFrameAspect = 1.35;
