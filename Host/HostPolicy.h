@@ -41,6 +41,9 @@ inline constexpr std::uint32_t kTimeBarWorkAreaColor = 0x5A6E8C;
 inline constexpr std::uint32_t kTimeBarPlayheadColor = 0xE04040;
 inline constexpr std::uint32_t kThemeButtonColor = 0x464646;
 inline constexpr std::uint32_t kThemeButtonOnColor = 0x5F5F5F;
+// Length of a synthetic clip (a colour matte, bars and tone) when it is made: five seconds, the
+// usual length of a still.
+inline constexpr double kSyntheticClipSeconds = 5.0;
 // Smallest distance between two labelled ticks of the ruler, in design pixels: room for a
 // timecode label.
 inline constexpr int kTimeBarLabelSpacing = 90;

@@ -8,6 +8,8 @@
 #include "TimelineViewTestSupport.h"
 #include "TrackViewArea.h"
 #include "TK/INotification.h"
+#include "YM/IMediaModule.h"
+#include "ZAF/SyntheticCommand.h"
 #include "qorcore/utility/Contract.h"
 
 namespace viewtest {
@@ -172,6 +174,44 @@ TEST_F(ViewTest, NavigationIsObeyedForTheBoundSequenceOnly) {
     EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 0.25);
     v.GetCommander()->HandleNavigation(Sequence(), 1);  // 'ZmOt'
     EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 0.5);
+}
+
+class ColourMatte : public qorcore::classref::RefCounted<YM::IMediaModule> {
+public:
+    qorcore::utility::Utf16String GetName() const override { return u"Colour Matte"; }
+    std::vector<qorcore::utility::Utf16String> GetTexts() const override { return {u"black", u"unused"}; }
+};
+
+class SyntheticCommands : public ViewTest {
+protected:
+    static constexpr ZAF::CommandID kID = 42001;
+    void TearDown() override {
+        ZAF::SyntheticCommand::Unregister(kID);
+        ViewTest::TearDown();
+    }
+    void Register(std::int32_t kind, boost::any data) { ZAF::SyntheticCommand::Register(kID, {kind, std::move(data)}); }
+};
+
+TEST_F(SyntheticCommands, KindZeroCreatesAClipFromTheImporterEvenBeforeTheFirstShow) {
+    auto& v = Make();
+    Register(0, InterfaceRef<YM::IMediaModule>(qorcore::classref::MakeRef<ColourMatte>()));
+    const auto before = model.project->GetMasterClips().size();
+    EXPECT_TRUE(v.ObeyCommand(ZAF::Command(kID)));
+    const auto clips = model.project->GetMasterClips();
+    ASSERT_EQ(clips.size(), before + 1);
+    EXPECT_EQ(clips.back()->GetName(), u"Colour Matte");
+}
+
+TEST_F(SyntheticCommands, OtherKindsGoOnAndBadDataIsAnError) {
+    auto& v = MakeShown();
+    const auto before = model.project->GetMasterClips().size();
+    Register(1, InterfaceRef<YM::IMediaModule>(qorcore::classref::MakeRef<ColourMatte>()));
+    EXPECT_FALSE(v.ObeyCommand(ZAF::Command(kID)));
+    Register(0, std::string("not an importer"));
+    EXPECT_THROW(v.ObeyCommand(ZAF::Command(kID)), boost::bad_any_cast);
+    Register(0, InterfaceRef<YM::IMediaModule>());
+    EXPECT_THROW(v.ObeyCommand(ZAF::Command(kID)), qorcore::classref::NullInterfaceException);
+    EXPECT_EQ(model.project->GetMasterClips().size(), before);
 }
 
 }  // namespace
