@@ -17,6 +17,9 @@
 #include "ZAF/Module.h"
 #include "ZAF/ShortcutManager.h"
 #include "qorcore/classref/ClassFactory.h"
+#include "QV/ActiveProject.h"
+#include "TK/Project.h"
+#include "ZAF/WindowImpl.h"
 #include "qorcore/utility/Utf16String.h"
 
 using qorcore::classref::ClassFactory;
@@ -206,6 +209,8 @@ TEST_F(PanelModuleTest, CallingTheMenuExportAgainRepeatsTheSameRegistrations) {
 }
 
 TEST_F(PanelModuleTest, TheCreatorLeavesThePanelWithExactlyOneReference) {
+    // The panel reads its snapping state from the current project.
+    QV::SetProject(InterfaceRef<TK::IProject>(TK::Project::Create(u"Panel", TK::ProjectSettings{})));
     InterfaceRef<Unknown> panel = ClassFactory::Create(ORV::kTimelineClassID);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->RefCount(), 1u);
@@ -219,10 +224,13 @@ TEST_F(PanelModuleTest, TheCreatorLeavesThePanelWithExactlyOneReference) {
     EXPECT_EQ(view->QueryInterfaceRaw(ORV::IORVView::kIID), static_cast<void*>(view.Get()));
     EXPECT_EQ(view->QueryInterfaceRaw(qorcore::classref::MakeGUID(1, 2, 3, 4)), nullptr);
     EXPECT_EQ(view->RefCount(), 1u);
-    EXPECT_EQ(view->GetWindow(), nullptr);
+    ASSERT_NE(view->GetWindow(), nullptr);
+    EXPECT_FALSE(view->GetWindow()->IsCreated());
     std::wstring text = L"stale";
     EXPECT_EQ(view->GetViewTitle(text), 0);
     EXPECT_TRUE(text.empty());
+    view.Reset();
+    QV::SetProject({});
 }
 
 TEST_F(PanelModuleTest, UnloadingReleasesTheResourceModuleAndEveryRegistration) {

@@ -1,26 +1,18 @@
 #pragma once
+#include <string>
 #include "HostExport.h"
-#include "qorcore/utility/ImmutableString.h"
 
 namespace RUV {
 
-// The part of a handler view that holds its keyboard-shortcut context. Applying it makes that
-// context the one whose shortcuts are live.
+// What every handler view keeps: the name of its keyboard-shortcut context.
 class HOST_API HandlerViewBase {
 public:
-    explicit HandlerViewBase(qorcore::utility::ImmutableString context) : mContext(std::move(context)) {}
-    virtual ~HandlerViewBase();
-
-    const qorcore::utility::ImmutableString& GetShortcutContext() const noexcept { return mContext; }
-    virtual void ApplyKeyboardShortcutContext();
-    virtual HandlerViewBase& GetHandlerViewBase() { return *this; }
-
-    // The context applied last in this process (empty before any).
-    static qorcore::utility::ImmutableString GetAppliedShortcutContext();
-    static void ResetAppliedShortcutContext();
+    explicit HandlerViewBase(std::string shortcutContext) : mShortcutContext(std::move(shortcutContext)) {}
+    virtual ~HandlerViewBase() = default;
+    const std::string& GetShortcutContext() const noexcept { return mShortcutContext; }
 
 private:
-    qorcore::utility::ImmutableString mContext;
+    std::string mShortcutContext;
 };
 
 }  // namespace RUV

@@ -10,7 +10,7 @@ using namespace timelineview;
 // ---------------------------------------------------------------- construction
 
 TimelineView::TimelineView(TimelineHandler* panel, const std::string& shortcutContext, std::uint8_t /*mode*/)
-    : RUV::HandlerView(nullptr, qorcore::utility::ImmutableString(shortcutContext)),
+    : RUV::HandlerView(nullptr, shortcutContext),
       mSequenceMarkers(),
       mPanel(panel),
       mClassicViewButton(this, 1004, false, -1),

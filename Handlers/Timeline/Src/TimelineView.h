@@ -4,7 +4,7 @@
 #include <string>
 #include "RUV/HandlerView.h"
 #include "RUV/SequenceMarkers.h"
-#include "RUV/Player.h"
+#include "RUV/SequencePlayer.h"
 #include "RUV/SequenceZoomLimiter.h"
 #include "RUV/TimecodeEntryManager.h"
 #include "TK/IProperties.h"
@@ -176,7 +176,7 @@ public:
     // --- sequence, player and timecode entry ---
     void SetSequence(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
     qorcore::classref::InterfaceRef<TK::ISequence> GetSequence() const { return mSequence; }
-    std::shared_ptr<RUV::Player> GetSequencePlayer() const { return mPlayer; }
+    std::shared_ptr<RUV::SequencePlayer> GetSequencePlayer() const { return mPlayer; }
     void OnActivatePlayer();
     void ReleasePlayer();
     void GetFrameRate(qormediatypes::FrameRate& rate) const;
@@ -196,6 +196,9 @@ public:
     void OnLodestepStepDone(std::int32_t stepID, std::int32_t completion, std::int32_t value2);
     void OnLodestepArrowStep(std::int32_t stepID);
 
+    // The vertical wheel: scrolls the tracks (the panel forwards its own wheel here).
+    bool VerticalScrollSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int steps) override;
+
     // --- messages ---
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
@@ -208,7 +211,6 @@ protected:
     void SetFocusSelf() override;
     void PaintSelf(ZAF::DC& dc) override;
     void PaintBackground(ZAF::DC& dc) override;
-    bool VerticalScrollSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int steps) override;
     void ActivateSelf() override;
     bool GestureMagnifySelf(float magnification) override;
     bool TimerNotifySelf(std::uint32_t timerID) override;
@@ -254,8 +256,7 @@ private:
     std::int32_t mBeatTrackHeight = 0;
     bool mBeatTrackShown = false;
     RUV::SequenceMarkers mSequenceMarkers;
-    std::shared_ptr<RUV::Player> mPlayer;
-    qorcore::classref::InterfaceRef<TK::ISequence> mPlayerSequence;
+    std::shared_ptr<RUV::SequencePlayer> mPlayer;
     std::int32_t mPlayerState = 5;
     std::int32_t mPlayScrollMode = 0;
     qorcore::utility::Utf16String mStatusText;

@@ -23,7 +23,7 @@ void TimelineView::NowOnDuty() {
     if (mHiding) return;
     if (mSequence && !IsSameObject(mSequence, QV::GetActiveSequence())) QV::SetActiveSequence(mSequence);
     msg::PostMessageToUIThread(BackendStation(), ActivatePlayerMessage(), true);
-    ApplyKeyboardShortcutContext();
+    ApplyShortcutContext();
 }
 
 void TimelineView::OnActivatePlayer() {
@@ -34,18 +34,17 @@ void TimelineView::OnActivatePlayer() {
 }
 
 void TimelineView::ActivateSelf() {
-    ApplyKeyboardShortcutContext();
+    ApplyShortcutContext();
     OnActivatePlayer();
     if (mTrackViewArea && mTrackViewArea->IsCreated()) mTrackViewArea->RefreshSelection();
 }
 
 void TimelineView::BindPlayer() {
     if (!mSequence) return;
-    if (!mPlayer || !IsSameObject(mPlayerSequence, mSequence)) {
+    if (!mPlayer || !IsSameObject(mPlayer->GetSequence(), mSequence)) {
         ReleasePlayer();
-        mPlayer = std::make_shared<RUV::Player>(YM::PlaybackEngine::ForObject(AsUnknown(mSequence)));
-        mPlayerSequence = mSequence;
-        msg::AddListener(mPlayer->GetStationID(), this);
+        RUV::SequencePlayer::Create(mSequence, QV::GetProject(), mPlayer);
+        if (mPlayer) msg::AddListener(mPlayer->GetStationID(), this);
     }
     if (!mPlayer || !IsUsableZoom(mTimePerPixel)) return;
     const TickTime p = mPlayer->GetCurrentPosition();
@@ -68,7 +67,6 @@ void TimelineView::ReleasePlayer() {
     if (mPlayer) {
         msg::RemoveListener(mPlayer->GetStationID(), this);
         mPlayer.reset();
-        mPlayerSequence = nullptr;
     }
     if (mTrackViewArea) mTrackViewArea->ReleasePlayer();
     if (mTimeBarArea) mTimeBarArea->DetachPlayer();

@@ -18,7 +18,6 @@
 #include "TK/Backend.h"
 #include "TK/ModelMessages.h"
 #include "TK/Preferences.h"
-#include "YM/PlaybackEngine.h"
 #include "ZAF/ShortcutText.h"
 #include "ZAF/StatusBar.h"
 #include "ZAF/TimeBarMessages.h"

@@ -1,10 +1,12 @@
 #include "TrackViewArea.h"
 #include <cmath>
 #include "TimelineView.h"
+#include "TrackTypeViewArea.h"
 
 namespace Vantrel {
 
-TrackViewArea::TrackViewArea(TimelineView* parent, bool audioView) : ZAF::SubView(parent), mAudioView(audioView) {}
+TrackViewArea::TrackViewArea(TimelineView* parent, bool audioView)
+    : ZAF::SubView(parent), mAudioView(audioView), mVideoStack(std::make_unique<TrackTypeViewArea>(this)) {}
 
 TrackViewArea::~TrackViewArea() = default;
 

@@ -58,8 +58,8 @@ public:
     qormediatypes::TickTime GetViewStartTime() const noexcept { return mViewStart; }
     double GetTimePerPixel() const noexcept { return mTimePerPixel; }
 
-    // The video track stack, which holds the rows of all tracks (none until the rows exist).
-    TrackTypeViewArea* GetVideoTrackTypeViewArea() const noexcept { return nullptr; }
+    // The video track stack, which holds the rows of all tracks.
+    TrackTypeViewArea* GetVideoTrackTypeViewArea() const noexcept { return mVideoStack.get(); }
     // Refreshes every row of the video track stack.
     void RefreshAllTracks() { Invalidate(); }
     void ScrollTracksVertically(std::int32_t steps);
@@ -92,6 +92,7 @@ private:
     TimelineView* mTimelineView = nullptr;
     Notifier* mNotifier = nullptr;
     bool mAudioView = false;
+    std::unique_ptr<TrackTypeViewArea> mVideoStack;
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;
     std::shared_ptr<RUV::Player> mPlayer;
     std::int32_t mToolID = 100;

@@ -1,5 +1,0 @@
-#include "RUV/HandlerView.h"
-
-namespace RUV {
-HandlerView::~HandlerView() = default;
-}  // namespace RUV
