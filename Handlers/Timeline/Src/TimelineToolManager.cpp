@@ -21,8 +21,13 @@ TickTime PixelTicks(double pixels, double secondsPerPixel) { return TrackAreaTim
 }  // namespace
 
 TimelineToolManager::TimelineToolManager(TrackViewArea* owner)
-    : mToolOwner(owner), mDragModifiers(qorui::utility::GetCurrentModKeys()) {
+    : mToolOwner(owner), mNotifierControl(owner), mDragModifiers(qorui::utility::GetCurrentModKeys()) {
     InitCursorTable();
+}
+
+VisibleRangeControl* TimelineToolManager::GetVisibleRangeControl() {
+    if (mRangeControl != nullptr) return mRangeControl;
+    return mNotifierControl.IsBound() ? &mNotifierControl : nullptr;
 }
 
 void TimelineToolManager::InitCursorTable() {
@@ -164,7 +169,8 @@ std::int32_t TimelineToolManager::TimeAreaWidth() const {
 }
 
 void TimelineToolManager::ZoomAtPoint(const ZAF::Point& point, ZAF::KeyModifiers /*modifiers*/, std::uint32_t code) {
-    if (mRangeControl == nullptr) return;
+    VisibleRangeControl* range = GetVisibleRangeControl();
+    if (range == nullptr) return;
     const TrackTypeViewArea& stack = (*mToolOwner->GetVideoTrackTypeViewArea());
     const double px = point.x - stack.GetHeaderWidth();
     const double width = TimeAreaWidth();
@@ -172,14 +178,14 @@ void TimelineToolManager::ZoomAtPoint(const ZAF::Point& point, ZAF::KeyModifiers
     const double timePerPixel = stack.GetTimePerPixel();
     const double requested = timePerPixel * (code == kToolZoomIn ? 0.5 : 2.0);
     double constrained = requested;
-    mRangeControl->ConstrainTimePerPixel(requested, constrained);
+    range->ConstrainTimePerPixel(requested, constrained);
     const TickTime oldSpan = PixelTicks(width, timePerPixel);
     const TickTime newSpan = PixelTicks(width, constrained);
     const TickTime offset = PixelTicks(px - width * 0.5, timePerPixel);
     const TickTime halfChange(static_cast<std::int64_t>(static_cast<double>((oldSpan - newSpan).GetTicks()) / 2.0));
     TickTime newStart = start + halfChange + offset;
-    mRangeControl->ConstrainVisibleBaseTime(start + halfChange + offset, constrained, newStart);
-    mRangeControl->SetVisibleBaseTime(newStart, constrained, true);
+    range->ConstrainVisibleBaseTime(start + halfChange + offset, constrained, newStart);
+    range->SetVisibleBaseTime(newStart, constrained, true);
 }
 
 void TimelineToolManager::PointToTime(const ZAF::Point& point, TickTime& time) const {
@@ -196,12 +202,13 @@ void TimelineToolManager::StartHandDrag(const ZAF::Point& point, ZAF::KeyModifie
 }
 
 void TimelineToolManager::ContinueHandDrag(const ZAF::Point& point, ZAF::KeyModifiers /*modifiers*/) {
-    if (!mHandDragActive || mRangeControl == nullptr) return;
+    VisibleRangeControl* range = GetVisibleRangeControl();
+    if (!mHandDragActive || range == nullptr) return;
     const double timePerPixel = (*mToolOwner->GetVideoTrackTypeViewArea()).GetTimePerPixel();
     const TickTime proposed = mDragStartTime - PixelTicks(point.x - mDragStartPoint.x, timePerPixel);
     TickTime start = proposed;
-    mRangeControl->ConstrainVisibleBaseTime(proposed, timePerPixel, start);
-    mRangeControl->SetVisibleBaseTime(start, timePerPixel, true);
+    range->ConstrainVisibleBaseTime(proposed, timePerPixel, start);
+    range->SetVisibleBaseTime(start, timePerPixel, true);
 }
 
 void TimelineToolManager::StartZoomMarquee(const ZAF::Point& point, ZAF::KeyModifiers modifiers) {
@@ -224,7 +231,8 @@ void TimelineToolManager::EndZoomMarquee(const ZAF::Point& point, ZAF::KeyModifi
     mToolOwner->EndMarquee();
     mZoomMarqueeActive = false;
     const std::int32_t width = TimeAreaWidth();
-    if (width <= 0 || mRangeControl == nullptr) return;
+    VisibleRangeControl* range = GetVisibleRangeControl();
+    if (width <= 0 || range == nullptr) return;
     const double timePerPixel = (*mToolOwner->GetVideoTrackTypeViewArea()).GetTimePerPixel();
     const TickTime span = PixelTicks(width, timePerPixel);
     // Without a time scale there is no span to fill.
@@ -237,10 +245,10 @@ void TimelineToolManager::EndZoomMarquee(const ZAF::Point& point, ZAF::KeyModifi
     const double requested =
         timePerPixel / (static_cast<double>(span.GetTicks()) / static_cast<double>((t1 - t0).GetTicks()));
     double constrained = requested;
-    mRangeControl->ConstrainTimePerPixel(requested, constrained);
+    range->ConstrainTimePerPixel(requested, constrained);
     TickTime start = t0;
-    mRangeControl->ConstrainVisibleBaseTime(t0, constrained, start);
-    mRangeControl->SetVisibleBaseTime(start, constrained, true);
+    range->ConstrainVisibleBaseTime(t0, constrained, start);
+    range->SetVisibleBaseTime(start, constrained, true);
 }
 
 void TimelineToolManager::CancelZoomMarquee() {

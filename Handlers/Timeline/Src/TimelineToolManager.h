@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include "NotifierRangeControl.h"
 #include "ZAF/Cursor.h"
 #include "ZAF/KeyModifiers.h"
 #include "ZAF/Point.h"
@@ -9,7 +10,6 @@
 namespace Vantrel {
 
 class TrackViewArea;
-class VisibleRangeControl;
 
 // The tool part of an editor controller: the current tool and the variant that the modifier
 // keys make of it, the cursor of every tool id and hit-zone code, and the three gestures that
@@ -75,16 +75,17 @@ public:
     // The time under a point of the track area, on the video track stack's scale.
     void PointToTime(const ZAF::Point& point, TickTime& time) const;
 
-    // Where the zoom and scroll gestures send the visible range: the timeline view's notifier in
-    // the panel; none means the gestures change nothing.
+    // Where the zoom and scroll gestures send the visible range: the timeline view's notifier
+    // unless another control is set; with neither the gestures change nothing.
     void SetVisibleRangeControl(VisibleRangeControl* control) noexcept { mRangeControl = control; }
-    VisibleRangeControl* GetVisibleRangeControl() const noexcept { return mRangeControl; }
+    VisibleRangeControl* GetVisibleRangeControl();
 
 private:
     // The width of the time area: the video stack's width less its header and the scroll bar.
     std::int32_t TimeAreaWidth() const;
 
     TrackViewArea* mToolOwner;
+    NotifierRangeControl mNotifierControl;
     VisibleRangeControl* mRangeControl = nullptr;
     std::uint32_t mTool = kToolSelection;
     std::uint32_t mSecondTool = kToolSelection;
