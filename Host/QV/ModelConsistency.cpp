@@ -1,4 +1,5 @@
 #include "QV/ModelConsistency.h"
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -53,9 +54,9 @@ void CheckTrack(const TK::Sequence& sequence, const TK::Track& track, std::int32
         if (start != t.start) problems.push_back(At(track, t.start) + ": clip kept under another start");
         if (t.start < kTime_Zero) problems.push_back(At(track, t.start) + ": clip starts before zero");
         if (t.end <= t.start) problems.push_back(At(track, t.start) + ": clip lasts no time");
-        const qormediatypes::FrameRate& frame =
-            track.GetMediaType() == TK::kMediaType_Video ? sequence.GetVideoFrameRate() : sequence.GetAudioFrameRate();
-        if (t.end > t.start && t.end - t.start < frame.FrameDuration())
+        // Edits align to video or audio frames as the user works; the finer frame is the floor.
+        const TK::TickTime frame = std::min(sequence.GetVideoFrameRate().FrameDuration(), sequence.GetAudioFrameRate().FrameDuration());
+        if (t.end > t.start && t.end - t.start < frame)
             problems.push_back(At(track, t.start) + ": clip shorter than one frame");
         if (!first && t.start < lastEnd) problems.push_back(At(track, t.start) + ": clips overlap");
         if (clip->GetTrackObject() != &track) problems.push_back(At(track, t.start) + ": clip does not know its track");
