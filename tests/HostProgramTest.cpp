@@ -147,6 +147,7 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         {"screenshot\n", "s.txt:1: 'screenshot' takes one file name"},
         // Lines that read well but cannot be carried out.
         {"click 5 5\nscreenshot /nonexistent-folder/x.png\n", "s.txt:2: cannot write the screenshot '/nonexistent-folder/x.png'"},
+        {"advance 10\ncommand 'Zz9q'\n", "s.txt:2: no view carried out command 'Zz9q'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
