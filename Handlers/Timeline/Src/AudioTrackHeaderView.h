@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include "TrackHeaderView.h"
+
+namespace Vantrel {
+
+// The header of an audio, submix or master track row.
+class AudioTrackHeaderView : public TrackHeaderView {
+public:
+    using TrackHeaderView::TrackHeaderView;
+    ~AudioTrackHeaderView() override;
+
+    // Starts the inline rename of the track (nothing for a master row).
+    void StartNameEdit(std::int32_t how);
+    // Re-reads the mute and solo states and shows the mute button on when the track is muted
+    // or muted by another track's solo.
+    void UpdateMuteButton(bool forced);
+    // Turns the narration button off, makes it a non-toggle and disables it.
+    void ResetNarrationButton();
+};
+
+}  // namespace Vantrel

@@ -1,0 +1,8 @@
+#include "VideoTrackContentView.h"
+
+namespace Vantrel {
+
+VideoTrackContentView::~VideoTrackContentView() = default;
+
+
+}  // namespace Vantrel

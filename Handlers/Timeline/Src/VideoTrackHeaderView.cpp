@@ -1,0 +1,9 @@
+#include "VideoTrackHeaderView.h"
+
+namespace Vantrel {
+
+VideoTrackHeaderView::~VideoTrackHeaderView() = default;
+
+void VideoTrackHeaderView::StartNameEdit() {}
+
+}  // namespace Vantrel
