@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HostPolicy.h"
 #include "HostProgramRunner.h"
 #include "PngImage.h"
+#include "ZAF/PolicyColor.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
 
@@ -75,6 +77,18 @@ TEST(HostProgramScreenshot, HeadlessRunWritesThePanelAtTheRequestedSize) {
     ASSERT_TRUE(image.Valid());
     EXPECT_EQ(image.Width(), 900);
     EXPECT_EQ(image.Height(), 320);
+
+    // The time ruler runs along the top of the time area, right of the header column: mostly its
+    // background, with ticks.
+    const int rulerHeight = host::policy::kTimeBarHeight;
+    const int rulerArea = (850 - 300) * rulerHeight;
+    const ZAF::Color rulerBack = ZAF::PolicyColor(host::policy::kTimeBarBackgroundColor);
+    const ZAF::Color rulerTick = ZAF::PolicyColor(host::policy::kTimeBarTickColor);
+    EXPECT_GT(image.CountColor(rulerBack, 300, 0, 850, rulerHeight), rulerArea / 2);
+    EXPECT_GT(image.CountColor(rulerTick, 300, 0, 850, rulerHeight), 20);
+    // Below it, the timeline view's own background shows where no track row covers it.
+    const ZAF::Color viewBack{143, 141, 141, 255};
+    EXPECT_GT(image.CountColor(viewBack, 0, rulerHeight, 900, 320), 2000);
 }
 
 TEST(HostProgramProject, MissingOrMalformedProjectsGiveOneLineErrors) {

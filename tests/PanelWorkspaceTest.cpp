@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include "HostPolicy.h"
 #include "ORV/ClassIDs.h"
 #include "ORV/ORVMessages.h"
 #include "ORV/Workspace.h"
@@ -13,6 +14,7 @@
 #include "ZAF/Bitmap.h"
 #include "ZAF/ColorManager.h"
 #include "ZAF/DC.h"
+#include "ZAF/PolicyColor.h"
 #include "ZAF/WindowImpl.h"
 #include "qorcore/loop/UILoop.h"
 
@@ -70,9 +72,11 @@ TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
     EXPECT_EQ(image.Height(), 90);
     ZAF::DC dc(320, 90);
     dc.DrawImage(image, ZAF::Point{0, 0});
-    // The timeline view fills the panel; its own background shows where no sub-view lies.
+    // The shown panel is filled by its timeline view: the time ruler along the top, the view's
+    // own background where no sub-view lies.
+    EXPECT_EQ(dc.GetPixel({250, 15}), ZAF::PolicyColor(host::policy::kTimeBarBackgroundColor));
     const ZAF::Color background{143, 141, 141, 255};
-    EXPECT_EQ(dc.GetPixel({0, 0}), background);
+    EXPECT_EQ(dc.GetPixel({160, 50}), background);
     EXPECT_EQ(dc.GetPixel({319, 89}), background);
     std::remove(path.c_str());
 

@@ -54,6 +54,8 @@ PanelHost::PanelHost(int width, int height) {
     if (!mWorkspace.OpenView(mPanel, ZAF::Rect::FromXYWH(0, 0, width, height))) {
         throw HostError("cannot create the timeline panel's window");
     }
+    // Shown as the workspace shows a view it brings up: the panel lays its views out on first show.
+    mWorkspace.ShowView(mPanel, true);
     mWindow = mPanel->GetWindow();
     mWindow->SetFocus();
     ZAF::Commander::SetTarget(mWindow);
