@@ -58,7 +58,6 @@ PanelHost::PanelHost(int width, int height) {
     mWorkspace.ShowView(mPanel, true);
     mWindow = mPanel->GetWindow();
     mWindow->SetFocus();
-    ZAF::Commander::SetTarget(mWindow);
     Settle();
 }
 
