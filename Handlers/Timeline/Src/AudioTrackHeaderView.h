@@ -17,6 +17,15 @@ public:
     void UpdateMuteButton(bool forced);
     // Turns the narration button off, makes it a non-toggle and disables it.
     void ResetNarrationButton();
+
+    int GetNameEditCount() const noexcept { return mNameEdits; }
+    int GetNarrationResetCount() const noexcept { return mNarrationResets; }
+    bool IsMuteButtonOn() const noexcept { return mMuteButtonOn; }
+
+private:
+    int mNameEdits = 0;
+    int mNarrationResets = 0;
+    bool mMuteButtonOn = false;
 };
 
 }  // namespace Vantrel

@@ -1,6 +1,7 @@
 #include "MediaRequestCache.h"
 
 namespace Vantrel {
+
 namespace {
 bool sInitialised = false;
 }
@@ -8,5 +9,11 @@ bool sInitialised = false;
 void InitMediaRequests() { sInitialised = true; }
 void ShutdownMediaRequests() { sInitialised = false; }
 bool AreMediaRequestsInitialised() { return sInitialised; }
+
+// No request is kept yet: the content views do not request thumbnails or waveforms so far.
+void InvalidateMediaRequests(qorcore::classref::InterfaceRef<TK::ISequence> /*sequence*/, TrackContentView* /*view*/,
+                             const qormediatypes::TickTime& /*start*/, const qormediatypes::TickTime& /*end*/, bool /*inside*/) {}
+
+void CancelMediaRequestsForView(TrackContentView* /*view*/) {}
 
 }  // namespace Vantrel

@@ -112,7 +112,7 @@ void TimelineView::CreateSubViews() {
     mTrackViewArea->SetFrameAspectRatio(mFrameAspect);
     mTrackViewArea->SetNotifier(mNotifier.get());
     mTrackViewArea->SetHeaderWidth(mHeaderWidth);
-    mTrackViewArea->Create(ZAF::Rect::FromXYWH(client.left, client.top, client.Width(), 0));
+    mTrackViewArea->ZAF::SubView::Create(ZAF::Rect::FromXYWH(client.left, client.top, client.Width(), 0));
     mTrackViewArea->Show(true);
 
     const int s = ZAF::ScrollBar::GetDefaultSize();

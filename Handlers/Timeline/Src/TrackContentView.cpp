@@ -1,14 +1,26 @@
 #include "TrackContentView.h"
+#include "ControlPointEditor.h"
+#include "EditorController.h"
+#include "MediaRequestCache.h"
+#include "TrackColorIDs.h"
+#include "TrackHeaderView.h"
+#include "TrackTypeViewArea.h"
+#include "TrackView.h"
+#include "TrackViewArea.h"
+#include "qorcore/utility/Localizer.h"
 
 namespace Vantrel {
 
 TrackContentView::TrackContentView(TrackTypeViewArea* stack, TrackView* row, std::int32_t playMode,
                                    std::int32_t playPosition)
-    : ZAF::SubView(nullptr), mStack(stack), mRow(row), mPlayMode(playMode), mPlayPosition(playPosition) {}
+    : ZAF::SubView(row), mStack(stack), mRow(row), mPlayMode(playMode), mPlayPosition(playPosition) {}
 
-TrackContentView::~TrackContentView() = default;
+TrackContentView::~TrackContentView() { CancelMediaRequestsForView(this); }
 
-void TrackContentView::LoadImages() {}
+void TrackContentView::LoadImages() {
+    mLinkedAudioSuffix = qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLLinkedAudioString= [A]");
+    mLinkedVideoSuffix = qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLLinkedVideoString= [V]");
+}
 
 void TrackContentView::SetVisibleTimeRange(qormediatypes::TickTime start, double secondsPerPixel, bool, bool) {
     mViewStart = start;
@@ -19,13 +31,18 @@ void TrackContentView::UpdateTimeRange(qormediatypes::TickTime, qormediatypes::T
 
 void TrackContentView::InvalidateItem(ItemRef) { Invalidate(); }
 
-void TrackContentView::InvalidateWithTrackArea() { Invalidate(); }
+void TrackContentView::InvalidateWithTrackArea() {
+    Invalidate();
+    if (mStack && mStack->GetTrackViewArea()) mStack->GetTrackViewArea()->RequestRefresh();
+}
 
 void TrackContentView::DrawItemsHighlighted(const std::vector<ItemRef>&, bool, std::uint8_t) {}
 
 bool TrackContentView::ConcernsItem(const ItemRef&) const { return false; }
 
-void TrackContentView::RedrawInOutRange() {}
+void TrackContentView::RedrawInOutRange() {
+    if (mStack && mStack->GetTrackViewArea()) mStack->GetTrackViewArea()->DrawInOutRange(this);
+}
 
 void TrackContentView::SetAnimating(std::int32_t mode, std::int32_t x) {
     mPlayMode = mode;
@@ -50,14 +67,20 @@ void TrackContentView::OnThumbnailFrameReady(ItemRef, const qormediatypes::TickT
 void TrackContentView::OnWaveformReady(ItemRef, const qormediatypes::TickTime&, std::uint32_t,
                                        const qorcore::classref::InterfaceRef<XW::IAudioWaveformBuffer>&) {}
 
-void TrackContentView::DestroySelf() { mRow = nullptr; }
+void TrackContentView::DestroySelf() {
+    CancelMediaRequestsForView(this);
+    if (mStack && mStack->GetEditorController())
+        mStack->GetEditorController()->GetControlPointEditor().DetachContentView(mStack->GetEditorController(), this);
+}
 
 void TrackContentView::GetShownParameter(qorcore::classref::InterfaceRef<TK::IComponentChain>&,
                                          qorcore::classref::InterfaceRef<TK::IComponentParam>&) const {}
 
 bool TrackContentView::ShowsKeyframesForItem(const ItemRef&) { return false; }
 
-bool TrackContentView::IsKeyframeStyleZero() const { return true; }
+bool TrackContentView::IsKeyframeStyleZero() const {
+    return !mRow || !mRow->GetHeaderView() || mRow->GetHeaderView()->GetKeyframeStyle() == 0;
+}
 
 void TrackContentView::GetKeyframeLimits(std::uint32_t& opaque, double& low, double& high, bool& flag) const {
     opaque = 0;
@@ -74,6 +97,13 @@ bool TrackContentView::IsOnSyncIndicator(const ItemRef&, const ZAF::Point&, ZAF:
 
 std::int32_t TrackContentView::HitTestSyncIndicator(const ItemRef&, const ZAF::Point&, ZAF::KeyModifiers) const {
     return 0;
+}
+
+void TrackContentView::PaintSelf(ZAF::DC& dc) {
+    const ZAF::Rect client = ClientRect();
+    dc.FillRect(client, TrackColor(kColorTrackContentNormalBack));
+    // The row's lower edge.
+    dc.FillRect(ZAF::Rect::FromXYWH(0, client.Height() - 1, client.Width(), 1), TrackColor(kColorTrackBottomEdge));
 }
 
 }  // namespace Vantrel

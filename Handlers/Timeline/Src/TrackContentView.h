@@ -27,6 +27,8 @@ class TrackTypeViewArea;
 class TrackView;
 
 // The content of a track row: its clips, transitions, thumbnails, waveforms and rubber bands.
+// The row is the view's parent and owner. So far the view paints the row's background and lower
+// edge; the items come with the audio and video content views.
 class TrackContentView : public ZAF::SubView {
 public:
     using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
@@ -46,6 +48,11 @@ public:
     // Loads the view's images and the localized linked-item suffixes.
     virtual void LoadImages();
     TrackView* GetTrackView() const noexcept { return mRow; }
+    TrackTypeViewArea* GetTrackTypeViewArea() const noexcept { return mStack; }
+    std::int32_t GetAnimatingMode() const noexcept { return mPlayMode; }
+    std::int32_t GetAnimatingX() const noexcept { return mPlayPosition; }
+    const qorcore::utility::Utf16String& GetLinkedAudioSuffix() const noexcept { return mLinkedAudioSuffix; }
+    const qorcore::utility::Utf16String& GetLinkedVideoSuffix() const noexcept { return mLinkedVideoSuffix; }
     void SetVisibleTimeRange(qormediatypes::TickTime start, double secondsPerPixel, bool first, bool second);
     qormediatypes::TickTime GetViewStartTime() const noexcept { return mViewStart; }
     double GetTimePerPixel() const noexcept { return mTimePerPixel; }
@@ -74,6 +81,7 @@ public:
                                  const qorcore::classref::InterfaceRef<XW::IAudioWaveformBuffer>& buffer);
 
     void DestroySelf() override;
+    void PaintSelf(ZAF::DC& dc) override;
 
     // Keyframes of the shown parameter.
     virtual void GetShownParameter(qorcore::classref::InterfaceRef<TK::IComponentChain>& chain,
@@ -98,6 +106,8 @@ protected:
     ZAF::DC mAnimationImage;
     double mKeyframeLow = 0.0;
     double mKeyframeHigh = 0.0;
+    qorcore::utility::Utf16String mLinkedAudioSuffix;
+    qorcore::utility::Utf16String mLinkedVideoSuffix;
 };
 
 }  // namespace Vantrel

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "TK/ITrack.h"
+#include "ZAF/DC.h"
 #include "ZAF/SubView.h"
 #include "qorcore/classref/InterfaceRef.h"
 
@@ -9,7 +10,9 @@ namespace Vantrel {
 class TrackTypeViewArea;
 class TrackView;
 
-// The header of a track row: the track's name and controls, left of its content.
+// The header of a track row: the track's name and controls, left of its content. The row is the
+// view's parent and owner. So far the header paints its background and edges; the controls come
+// with the audio and video header views.
 class TrackHeaderView : public ZAF::SubView {
 public:
     // The stack, the track, the row and the track area's audio-view flag.
@@ -33,9 +36,12 @@ public:
     virtual void SetLockState(bool) {}
     virtual void SetMuteState(bool) {}
     // Refreshes the keyframe navigation buttons for the current time and shown parameter.
-    virtual void UpdateKeyframeButtons() {}
+    virtual void UpdateKeyframeButtons() { ++mKeyframeButtonUpdates; }
+    int GetKeyframeButtonUpdateCount() const noexcept { return mKeyframeButtonUpdates; }
     // Invalidates the header and asks the track area for a full refresh.
     virtual void InvalidateWithTrackArea();
+
+    void PaintSelf(ZAF::DC& dc) override;
 
 protected:
     TrackTypeViewArea* mStack;
@@ -44,6 +50,7 @@ protected:
     bool mAudioView;
     std::int32_t mDisplayStyle = 0;
     std::int32_t mKeyframeStyle = 0;
+    int mKeyframeButtonUpdates = 0;
 };
 
 }  // namespace Vantrel

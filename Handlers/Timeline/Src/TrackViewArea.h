@@ -1,10 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include "ReadOnlyWarningGate.h"
 #include "TK/ISequence.h"
+#include "TK/ITrack.h"
+#include "TK/TKTypes.h"
+#include "TrackTypeViewArea.h"
+#include "ZAF/DC.h"
+#include "ZAF/Rect.h"
 #include "ZAF/SubView.h"
 #include "qorcore/classref/InterfaceRef.h"
-#include "qorcore/messaging/Listener.h"
+#include "qorcore/messaging/Messaging.h"
+#include "qorcore/utility/Utf16String.h"
 #include "qormediatypes/TickTime.h"
 
 namespace QV {
@@ -16,100 +23,238 @@ class Player;
 
 namespace Vantrel {
 
+class EditorController;
 class Notifier;
 class TimelineView;
-class TrackTypeViewArea;
+class TrackContentView;
 
-// The scrolling region of a timeline view that holds the track rows. This is the part the
-// timeline view relies on: its settings, the visible time range, snapping, the current-time
-// geometry and the player binding.
+// The scrolling region of a timeline view that holds the track rows. It holds two track stacks:
+// the video stack is the only one created as a window and holds every row, video and audio
+// alike; the audio stack stays an uncreated object that receives the visible time range and
+// answers target lookups. The area owns the editor controller and is the hub through which the
+// rows reach the editing context: the bound sequence, the time scale, the header width,
+// snapping and the current time.
 class TrackViewArea : public ZAF::SubView, public qorcore::messaging::Listener {
 public:
-    TrackViewArea(TimelineView* parent, bool audioView);
+    using SequenceRef = qorcore::classref::InterfaceRef<TK::ISequence>;
+    using TrackRef = qorcore::classref::InterfaceRef<TK::ITrack>;
+    using TickTime = qormediatypes::TickTime;
+
+    // Refresh states of the framework.
+    static constexpr std::uint32_t kRefreshPartial = 2;
+    static constexpr std::uint32_t kRefreshFull = 3;
+    static constexpr std::uint32_t kRefreshLocked = 4;
+    // Pixel tolerances of the two snap kinds.
+    static constexpr std::uint32_t kSnapTolerance0 = 12;
+    static constexpr std::uint32_t kSnapTolerance1 = 8;
+
+    explicit TrackViewArea(ZAF::SubView* parent, bool audioView = false);
     ~TrackViewArea() override;
+    TrackViewArea(const TrackViewArea&) = delete;
+    TrackViewArea& operator=(const TrackViewArea&) = delete;
 
-    void SetTimelineView(TimelineView* view) { mTimelineView = view; }
-    TimelineView* GetTimelineView() const noexcept { return mTimelineView; }
-    void SetNotifier(Notifier* notifier) { mNotifier = notifier; }
-    Notifier* GetNotifier() const noexcept { return mNotifier; }
-    bool IsAudioView() const noexcept { return mAudioView; }
+    using ZAF::SubView::Create;
+    // Creates the area's own parts at the origin and size (also reached through FinishCreateSelf).
+    virtual void Create(const ZAF::Point& origin, const ZAF::Size& size);
 
-    void SetSequence(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
-    qorcore::classref::InterfaceRef<TK::ISequence> GetSequence() const { return mSequence; }
-    std::shared_ptr<RUV::Player> GetPlayer() const { return mPlayer; }
+    // ---- binding (sequence and player)
+    void SetSequence(SequenceRef sequence);
     void ReleasePlayer();
+    void SetInOutPoints();
+    void UpdateDeletedRange();
+    bool GetDeletedRange(TickTime& start, TickTime& end) const;
 
-    void SetTool(std::int32_t toolID) { mToolID = toolID; }
-    std::int32_t GetTool() const noexcept { return mToolID; }
-    void SetFrameAspectRatio(double ratio) { mFrameAspectRatio = ratio; }
-    double GetFrameAspectRatio() const noexcept { return mFrameAspectRatio; }
-    void SetHeaderWidth(std::int32_t width) { mHeaderWidth = static_cast<std::uint32_t>(width < 0 ? 0 : width); }
+    // ---- accessors
+    SequenceRef GetSequence() const { return mSequence; }
+    std::shared_ptr<RUV::Player> GetPlayer() const { return mPlayer; }
+    TimelineView* GetTimelineView() const noexcept { return mTimelineView; }
+    void SetTimelineView(TimelineView* view) { mTimelineView = view; }
+    Notifier* GetNotifier() const noexcept { return mNotifier; }
+    void SetNotifier(Notifier* notifier) { mNotifier = notifier; }
     std::uint32_t GetHeaderWidth() const noexcept { return mHeaderWidth; }
-    void SetSnapping(bool snapping) { mSnapping = snapping; }
-    bool GetSnapping() const noexcept { return mSnapping; }
-    // The snap-target mask handed to every snapping query.
-    std::uint32_t GetSnappingFlags() const noexcept { return mSnappingFlags; }
-    // The pixel tolerance of a kind (0: 12 pixels, 1: 8 pixels) as a time span at the current
-    // zoom; zero while snapping is off.
-    qormediatypes::TickTime GetSnapTolerance(std::int32_t kind) const;
-
-    // The visible range: start time at the left edge of the clip region and seconds per pixel.
-    void SetVisibleTimeRange(qormediatypes::TickTime start, double secondsPerPixel, bool redraw, bool second = false);
-    qormediatypes::TickTime GetViewStartTime() const noexcept { return mViewStart; }
+    void SetHeaderWidth(std::uint32_t width);
+    void AdjustHeaderWidth(std::uint32_t width);
     double GetTimePerPixel() const noexcept { return mTimePerPixel; }
+    TickTime GetViewStartTime() const noexcept { return mViewStart; }
+    // The visible range: start time at the left edge of the clip region and seconds per pixel;
+    // with updateFeedback the running edit feedback and the current-time line follow.
+    void SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback, bool second = false);
+    // Zero when snapping is off; else the kind's pixel tolerance as time at the current scale.
+    TickTime GetSnapTolerance(std::uint32_t kind) const;
+    std::uint32_t GetSnappingFlags() const noexcept { return mSnappingFlags; }
+    void SetSnapping(bool on) { mSnapping = on; }
+    bool GetSnapping() const noexcept { return mSnapping; }
+    bool IsAudioView() const noexcept { return mAudioView; }
+    std::uint32_t GetAudioFrameAlignment() const noexcept {
+        return static_cast<std::uint32_t>(mVideoStack.GetAudioFrameAlignment());
+    }
+    void SetAudioFrameAlignment(std::uint32_t value);
+    void SetFrameAspectRatio(double ratio) {
+        mFrameAspectRatio = ratio;
+        mVideoStack.SetFrameAspectRatio(ratio);
+    }
+    double GetFrameAspectRatio() const noexcept { return mFrameAspectRatio; }
+    // The first targeted track of the media type; empty when none. Needs a bound sequence.
+    TrackRef GetTargetedTrack(const TK::MediaType& mediaType, std::int32_t& trackIndex) const;
+    ZAF::Rect GetTrackRect(std::int32_t trackIndex, const TK::MediaType& mediaType) const;
+    float GetAVDividerPosition() const noexcept { return mDividerPosition; }
 
-    // The video track stack, which holds the rows of all tracks.
-    TrackTypeViewArea* GetVideoTrackTypeViewArea() const noexcept { return mVideoStack.get(); }
-    // Refreshes every row of the video track stack.
-    void RefreshAllTracks() { Invalidate(); }
-    void ScrollTracksVertically(std::int32_t steps);
-    void RefreshSelection();
-    void SetEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool flag);
-    void DrawInOutBackground();
+    // ---- current time (CTI)
+    std::int32_t GetCTIPosition() const;
+    std::int32_t GetCTIAbsolutePosition() const;
+    bool IsCTIVisible() const;
+    bool IsCTIAtCenter() const;
+    bool IsNearCTI(const ZAF::Point& p) const;
+    void SetCTITime(TickTime time) { mCTI = time; }
+    TickTime GetCTITime() const noexcept { return mCTI; }
+    void InvalidateCTI();
+    std::int32_t GetSplitClipIconRect(ZAF::Rect& rect, std::int32_t x) const;
     void ShowSplitClipIcon(bool show, bool force);
     bool IsSplitClipIconShown() const noexcept { return mShowSplitClipIcon; }
-    void SetSuspendFramesMode(bool suspend) { mSuspendFramesMode = suspend; }
+    void SetPaintedCTI(TickTime time, std::int32_t x) {
+        mPaintedCTITime = time;
+        mPaintedCTIX = x;
+    }
+
+    // ---- requests handed on to the timeline view and the controller
+    void SetStatusText(Utf16String text);
+    void ClearStatusText();
+    void SetCursorTime(TickTime time);
+    void EnterScrubMode();
+    void GetWorkInOut(TickTime& start, TickTime& end) const;
+    bool IsObjectTrackingMode() const;
     bool GetSuspendFramesMode() const noexcept { return mSuspendFramesMode; }
-    bool IsMouseOperationInProgress() const { return false; }
-    void SetAudioFrameAlignment(std::uint32_t alignment) { mAudioFrameAlignment = alignment; }
-    std::uint32_t GetAudioFrameAlignment() const noexcept { return mAudioFrameAlignment; }
-    void SetPlayerPositionChangedFlag(bool changed) { mPlayerPositionChanged = changed; }
+    void SetSuspendFramesMode(bool on) { mSuspendFramesMode = on; }
+    void SetPlayerPositionChangedFlag(bool flag) { mPlayerPositionChanged = flag; }
     bool GetPlayerPositionChangedFlag() const noexcept { return mPlayerPositionChanged; }
-    void SetPlaybackDrawingMode(bool on) { mPlaybackDrawingMode = on; }
+    bool IsPlayerPlaying() const noexcept { return mPlaying; }
+    void SetTool(std::int32_t tool);
+    std::int32_t GetTool() const;
+    void SetEditingEnabled(bool enabled, bool second = false);
+    bool IsEditingWithTool160() const;
+    bool IsMouseOperationInProgress() const;
+    bool HasAnySelection() const;
+    void RefreshSelection();
+    void ScrollTracksVertically(std::int32_t amount);
+    void SetAutoScrollSuppressed(bool suppressed) { mAutoScrollSuppressed = suppressed; }
+    bool IsAutoScrollSuppressed() const noexcept { return mAutoScrollSuppressed; }
+    void SetPlaybackDrawingMode(bool on);
     bool GetPlaybackDrawingMode() const noexcept { return mPlaybackDrawingMode; }
-    void SetEditingEnabled(bool enabled, bool second);
+    void SetTracksPainted(bool painted, const TK::MediaType& mediaType);
+    bool GetTracksPainted(const TK::MediaType& mediaType) const;
+    bool AddTimeRangePoint(TickTime time);
+    void ResetTimeRangePoints() { mRangePointCount = 0; }
+    void GetTimeRange(TickTime& start, TickTime& end) const {
+        start = mRangeStart;
+        end = mRangeEnd;
+    }
+    // Unless the refresh state is 4: invalidates the whole area and sets refresh state 3.
     void RequestRefresh();
+    // Redraws the in/out range shading of one content view.
+    void DrawInOutRange(TrackContentView* view);
+    // Redraws the in/out range shading of every row.
+    void DrawInOutBackground() { Invalidate(); }
+    // Refreshes every row of the video track stack.
+    void RefreshAllTracks() { mVideoStack.RefreshAll(); }
+    // Paints the edit feedback map (the edit-feedback painting fills this in).
+    void SetEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool flag);
+    void PrepareItemRemoval() {}
+    bool IsIdle() const noexcept { return mIdle; }
+    void SetIdle(bool idle) { mIdle = idle; }
 
-    // The current time and its line.
-    void SetCTITime(qormediatypes::TickTime time) { mCTITime = time; }
-    qormediatypes::TickTime GetCTITime() const noexcept { return mCTITime; }
-    void InvalidateCTI();
-    bool IsCTIAtCenter() const;
+    // ---- parts
+    // The video stack holds every row; the audio stack is never created as a window.
+    TrackTypeViewArea* GetVideoTrackTypeViewArea() noexcept { return &mVideoStack; }
+    TrackTypeViewArea* GetAudioTrackTypeViewArea() noexcept { return &mAudioStack; }
+    EditorController* GetEditorController() const noexcept { return mEditorController.get(); }
+    ReadOnlyWarningGate& GetPropertyWriter() noexcept { return mPropertyWriter; }
+    // Tracking lines of the header edge drags (points in area coordinates).
+    void StartTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, bool vertical, std::int32_t minimum, std::int32_t maximum);
+    void ContinueTrackingLine(const ZAF::Point& p, std::uint8_t modifiers);
+    void EndTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, std::int32_t& distance);
+    bool IsTrackingLineActive() const noexcept { return mTrackingLine.active; }
 
+    // ---- framework slots
+    std::uint32_t RefreshState() const override { return mRefreshState; }
+    // A requested state is ignored while the state is 4 (except 1); 2 is ignored while it is 3.
+    std::uint32_t SetRefreshState(std::uint32_t state) override;
+    void FinishCreateSelf(const ZAF::Rect& bounds) override;
+    void DestroySelf() override;
+    void SetBoundsSelf(const ZAF::Rect& bounds) override;
+    void PaintSelf(ZAF::DC&) override {}
+    ZAF::DC* GetOffscreenSelf() override { return &mOffscreen; }
+    bool MouseWheelSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int delta) override;
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
 private:
-    TimelineView* mTimelineView = nullptr;
-    Notifier* mNotifier = nullptr;
-    bool mAudioView = false;
-    std::unique_ptr<TrackTypeViewArea> mVideoStack;
-    qorcore::classref::InterfaceRef<TK::ISequence> mSequence;
+    struct TrackingLine {
+        bool active = false;
+        ZAF::Point start;
+        ZAF::Point current;
+        std::uint8_t modifiers = 0;
+        bool vertical = false;
+        std::int32_t minimum = 0;
+        std::int32_t maximum = 0;
+    };
+
+    std::int32_t ScrollBarWidth() const;
+    // The player's current time; the stored current time while no player is bound.
+    TickTime PlayerTime() const;
+    void LeavePlayerStation();
+    void OnPropertiesChanged(const qorcore::messaging::Message& message);
+    void OnTargetChanged(const TrackRef& track);
+    void InvalidateCTIColumn(std::int32_t x);
+    void LeaveSequenceStation();
+
+    TrackTypeViewArea mAudioStack;
+    TrackTypeViewArea mVideoStack;
+    std::uint8_t mDragModifiers;
+    std::uint8_t mMarqueeModifiers;
+    std::uint8_t mTrackingModifiers;
+    SequenceRef mSequence;
+    qorcore::utility::ImmutableString mSequenceStation;
     std::shared_ptr<RUV::Player> mPlayer;
-    std::int32_t mToolID = 100;
-    double mFrameAspectRatio = 1.35;
+    qorcore::utility::ImmutableString mPlayerStation;
+    qorcore::utility::ImmutableString mPanelStation;
+    TimelineView* mTimelineView = nullptr;
     std::uint32_t mHeaderWidth = 0;
+    float mDividerPosition = 0.5f;
     bool mSnapping = false;
     std::uint32_t mSnappingFlags = 255;
-    std::uint32_t mSnapTolerance[2] = {12, 8};
-    qormediatypes::TickTime mViewStart{};
+    std::uint32_t mSnapTolerances[2] = {kSnapTolerance0, kSnapTolerance1};
+    std::unique_ptr<EditorController> mEditorController;
+    Notifier* mNotifier = nullptr;
+    bool mAutoScrollSuppressed = false;
+    TrackingLine mTrackingLine;
+    std::uint32_t mTimerID = 0;
+    ZAF::Point mLastMousePoint{0, 0};
+    TickTime mCTI;
+    TickTime mInPoint;
+    TickTime mOutPoint;
+    ZAF::DC mPlaybackDC;
+    ZAF::DC mOffscreen;
     double mTimePerPixel = 0.0;
-    bool mShowSplitClipIcon = true;
-    bool mSuspendFramesMode = false;
-    std::uint32_t mAudioFrameAlignment = 0;
+    double mFrameAspectRatio = 1.35;
+    TickTime mViewStart;
+    TickTime mPaintedCTITime = qormediatypes::kTime_Invalid;
+    std::int32_t mPaintedCTIX = 0;
     bool mPlayerPositionChanged = true;
+    bool mVideoTracksPainted = false;
+    bool mAudioTracksPainted = false;
     bool mPlaybackDrawingMode = false;
-    bool mEditingEnabled = true;
-    qormediatypes::TickTime mCTITime{};
+    bool mSuspendFramesMode = false;
+    TickTime mDeletedStart = qormediatypes::kTime_Invalid;
+    TickTime mDeletedEnd = qormediatypes::kTime_Invalid;
+    bool mIdle = true;
+    std::uint32_t mRefreshState = 0;
+    bool mShowSplitClipIcon = true;
+    ZAF::Size mSplitClipIconSize{16, 16};
+    bool mPlaying = false;
+    std::int32_t mRangePointCount = 0;
+    TickTime mRangeStart;
+    TickTime mRangeEnd;
+    bool mAudioView;
+    ReadOnlyWarningGate mPropertyWriter;
 };
 
 }  // namespace Vantrel

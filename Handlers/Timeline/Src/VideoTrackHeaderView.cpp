@@ -4,6 +4,6 @@ namespace Vantrel {
 
 VideoTrackHeaderView::~VideoTrackHeaderView() = default;
 
-void VideoTrackHeaderView::StartNameEdit() {}
+void VideoTrackHeaderView::StartNameEdit() { ++mNameEdits; }
 
 }  // namespace Vantrel

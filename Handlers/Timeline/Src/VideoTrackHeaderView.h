@@ -11,6 +11,10 @@ public:
 
     // Starts the inline rename of the track.
     void StartNameEdit();
+    int GetNameEditCount() const noexcept { return mNameEdits; }
+
+private:
+    int mNameEdits = 0;
 };
 
 }  // namespace Vantrel
