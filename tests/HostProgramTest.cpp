@@ -7,7 +7,9 @@
 
 #include "HostPolicy.h"
 #include "HostProgramRunner.h"
+#include "PanelResources.h"
 #include "PngImage.h"
+#include "TimelineColors.h"
 #include "ZAF/PolicyColor.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
@@ -21,13 +23,25 @@ using ::testing::HasSubstr;
 
 const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
 
+// Drops every "properties" object: the view state the panel keeps with the project, its tracks
+// and items (zoom, row heights, snapping) is not part of the edit.
+void DropProperties(nlohmann::json& j) {
+    if (j.is_object()) {
+        j.erase("properties");
+        for (auto& [key, value] : j.items()) DropProperties(value);
+    } else if (j.is_array()) {
+        for (auto& value : j) DropProperties(value);
+    }
+}
+
 // The edit of a project file as the writer puts it: its tracks with their items and markers,
-// and the master clips (the properties the panel keeps with the project may differ).
+// and the master clips.
 nlohmann::json EditOf(const std::string& path) {
     const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path);
     EXPECT_TRUE(read.Ok()) << path << ": " << (read.error ? read.error->Message() : "");
     if (!read.Ok()) return {};
-    const nlohmann::json text = nlohmann::json::parse(QV::ProjectFileWriter::WriteText(read.project).value_or("null"));
+    nlohmann::json text = nlohmann::json::parse(QV::ProjectFileWriter::WriteText(read.project).value_or("null"));
+    DropProperties(text);
     return {{"tracks", text.at("tracks")}, {"clips", text.at("metadata").at("qv").at("master_clips")}};
 }
 
@@ -86,9 +100,17 @@ TEST(HostProgramScreenshot, HeadlessRunWritesThePanelAtTheRequestedSize) {
     const ZAF::Color rulerTick = ZAF::PolicyColor(host::policy::kTimeBarTickColor);
     EXPECT_GT(image.CountColor(rulerBack, 300, 0, 850, rulerHeight), rulerArea / 2);
     EXPECT_GT(image.CountColor(rulerTick, 300, 0, 850, rulerHeight), 20);
-    // Below it, the timeline view's own background shows where no track row covers it.
-    const ZAF::Color viewBack{143, 141, 141, 255};
-    EXPECT_GT(image.CountColor(viewBack, 0, rulerHeight, 900, 320), 2000);
+    // Below it the track rows, in the panel's themed backgrounds: headers on the left, contents
+    // across the time area.
+    EnsurePanelResourcesInTests();
+    auto themed = [](std::int32_t id) {
+        const auto c = Vantrel::GetTimelineColor(id);
+        return ZAF::Color{c.red, c.green, c.blue, 255};
+    };
+    const ZAF::Color headerBack = themed(5011);   // TrackHeaderNormalBack
+    const ZAF::Color contentBack = themed(5012);  // TrackContentNormalBack
+    EXPECT_GT(image.CountColor(headerBack, 0, rulerHeight, 100, 320), 100 * 100);
+    EXPECT_GT(image.CountColor(contentBack, 300, rulerHeight, 850, 320), 550 * 150);
 }
 
 TEST(HostProgramProject, MissingOrMalformedProjectsGiveOneLineErrors) {
