@@ -564,6 +564,7 @@ void TimelineView::SetPlayerPositionChangedFlag(bool changed) {
 }
 
 void TimelineView::MoveCTI(TickTime time) {
+    EndWorkflowHint();
     bool following = false;
     TickTime newBase = mVisibleBaseTime;
     bool centred = false;

@@ -216,6 +216,9 @@ protected:
     bool TimerNotifySelf(std::uint32_t timerID) override;
 
 private:
+    // While a guided workflow waits for a zoom or scroll (steps 1153, 1302, 1752, 1802 on the
+    // view; 1156, 1354 on the track area), its pulsing highlight ends.
+    void EndWorkflowHint();
     void CreateSubViews();
     void DestroySubViews();
     void LayOut();
