@@ -8,6 +8,7 @@
 #include "RUV/SequenceZoomLimiter.h"
 #include "RUV/TimecodeEntryManager.h"
 #include "TK/IProperties.h"
+#include "TK/IMarkers.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
 #include "ZAF/Command.h"
@@ -227,7 +228,7 @@ private:
     void RecomputePaddedEndTime();
     void OnSequenceChanged(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
     void OnSequenceDurationChanged();
-    void OnMarkersChanged();
+    void OnMarkersChanged(const qorcore::classref::InterfaceRef<TK::IMarkers>& markers);
     void OnPlayerIsStopped();
     void ReadPlayScrollMode();
     qorcore::classref::InterfaceRef<TK::IProperties> SequenceProperties() const;
