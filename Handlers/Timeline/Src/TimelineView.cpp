@@ -490,7 +490,10 @@ void TimelineView::LeaveScrubMode() {
 }
 
 void TimelineView::GetWorkArea(TickTime& workIn, TickTime& workOut) const {
-    if (!mTimeBarArea) return;
+    if (!mTimeBarArea) {
+        workIn = workOut = qormediatypes::kTime_Invalid;  // no ruler, no work area to read
+        return;
+    }
     workIn = mTimeBarArea->GetWorkIn();
     workOut = mTimeBarArea->GetWorkOut();
 }
