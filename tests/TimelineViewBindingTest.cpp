@@ -1,4 +1,6 @@
 #include "BeatTrackViewArea.h"
+#include "RUV/SequencePlayer.h"
+#include "TimeBarArea.h"
 #include "TimelineViewTestSupport.h"
 #include "TK/IProperties.h"
 #include "TK/Project.h"
@@ -32,6 +34,9 @@ TEST_F(ViewTest, ANewSequenceIsRestoredOnTheNextShowAndGetsItsOwnPlayer) {
     v.Show(true);
     EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 2.0);
     EXPECT_NE(v.GetSequencePlayer(), firstPlayer);
+    // The ruler keeps the player of the new sequence it was bound to.
+    ASSERT_TRUE(v.GetTimeBarArea()->GetPlayer());
+    EXPECT_TRUE(v.GetTimeBarArea()->GetPlayer()->GetSequence() == InterfaceRef<TK::ISequence>(other));
     // Showing again with the same sequence keeps the player.
     auto secondPlayer = v.GetSequencePlayer();
     v.Show(true);
@@ -53,6 +58,23 @@ TEST_F(ViewTest, ShowingBringsThePlayheadIntoView) {
     engine->SetCurrentTime(Sec(599));
     v.Show(true);
     EXPECT_EQ(v.GetVisibleBaseTime(), Sec(599));
+}
+
+TEST_F(ViewTest, TheRulerFollowsTheSequencePlayerAndLetsGoOfItWhenHidden) {
+    Lengthen(60);
+    auto engine = EngineOf(Sequence());
+    engine->SetCurrentTime(Sec(5));
+    auto& v = MakeShown();
+    auto ruler = v.GetTimeBarArea();
+    EXPECT_EQ(ruler->GetTime(), Sec(5));
+    v.SetPlayerPosition(Sec(7));
+    EXPECT_EQ(engine->GetCurrentTime(), Sec(7));
+    EXPECT_EQ(ruler->GetTime(), Sec(7));
+    v.SetPlayerPosition(qormediatypes::kTime_Invalid);  // not a time: nothing moves
+    EXPECT_EQ(engine->GetCurrentTime(), Sec(7));
+    v.Hide();
+    EXPECT_FALSE(ruler->GetPlayer());
+    EXPECT_FALSE(v.GetSequencePlayer());
 }
 
 TEST_F(ViewTest, TimecodeEntryFollowsTheSequenceAndTheProjectDisplay) {

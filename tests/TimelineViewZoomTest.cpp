@@ -2,6 +2,7 @@
 #include <limits>
 #include <set>
 #include "HorizontalScrollBar.h"
+#include "LD/LodestepManager.h"
 #include "Notifier.h"
 #include "YM/PlaybackEngine.h"
 #include "TimelineViewTestSupport.h"
@@ -267,6 +268,25 @@ TEST_F(ZoomArithmetic, AGrowingViewPullsEmptySpaceAfterTheEndBackIntoView) {
     v.SetBounds(ZAF::Rect::FromXYWH(0, 0, 1200, 400));
     EXPECT_EQ(v.GetContentWidth(), 1184 - 146);
     EXPECT_EQ(v.GetVisibleBaseTime(), end - Span(v, 0.25));
+}
+
+TEST_F(ZoomArithmetic, AZoomOrScrollEndsTheWorkflowHighlightOfTheStepsThatWaitForIt) {
+    auto& v = ShowAt(0.25, 600);
+    auto* workflow = LD::LodestepManager::Instance();
+    ASSERT_NE(workflow, nullptr);
+    workflow->SetActive(true);
+    workflow->SetWorkflowStepID(1302);
+    v.SetPaintHighlight(true);
+    v.GetTrackViewArea()->SetPaintHighlight(true);
+    v.ChangeZoom(0.5, false);
+    EXPECT_FALSE(v.GetPaintHighlight());
+    EXPECT_TRUE(v.GetTrackViewArea()->GetPaintHighlight());
+    workflow->SetWorkflowStepID(1156);
+    ZAF::ScrollHorizontalMessage ignored;  // even an ignored scroll ends it
+    qorcore::messaging::BroadcastMessage(v.GetHorizontalScrollBar()->GetStationID(), ignored);
+    EXPECT_FALSE(v.GetTrackViewArea()->GetPaintHighlight());
+    workflow->SetWorkflowStepID(0);
+    workflow->SetActive(false);
 }
 
 // ---------------------------------------------------------------- the horizontal scroll bar

@@ -5,7 +5,7 @@
 #include "RUV/SequenceTimeLimits.h"
 #include "TK/IProject.h"
 #include "TimelineView.h"
-#include "RUV/Player.h"
+#include "RUV/SequencePlayer.h"
 
 namespace Vantrel {
 
@@ -16,6 +16,7 @@ TimeBarArea::~TimeBarArea() { DetachPlayer(); }
 
 void TimeBarArea::SetSequence(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence) {
     mSequence = sequence;
+    DetachPlayer();
     if (!sequence) {
         SetWorkInOut(qormediatypes::kTime_Zero, qormediatypes::kTime_Zero);
         SetZeroPoint(qormediatypes::kTime_Zero);
@@ -26,6 +27,8 @@ void TimeBarArea::SetSequence(const qorcore::classref::InterfaceRef<TK::ISequenc
     SetTimeMax(RUV::PaddedEndTime(sequence->GetEndTime()));
     SetFrameRate(sequence->GetVideoFrameRate());
     ApplyProjectTimeDisplay();
+    RUV::SequencePlayer::Create(sequence, QV::GetProject(), mPlayer);
+    if (mPlayer) SetTime(mPlayer->GetCurrentPosition());
 }
 
 void TimeBarArea::DetachPlayer() {

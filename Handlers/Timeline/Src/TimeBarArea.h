@@ -9,7 +9,7 @@
 #include "qormediatypes/TickTime.h"
 
 namespace RUV {
-class Player;
+class SequencePlayer;
 }
 
 namespace Vantrel {
@@ -30,12 +30,13 @@ public:
     void SetNotifier(Notifier* notifier) { mNotifier = notifier; }
     Notifier* GetNotifier() const noexcept { return mNotifier; }
 
-    // Binds the ruler to a sequence (may be empty): its in/out, work-area and zero points and its
-    // frame rate.
+    // Binds the ruler to a sequence (may be empty): its player, in/out, work-area and zero points
+    // and its frame rate; the time mark shows the player's position.
     void SetSequence(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
     const qorcore::classref::InterfaceRef<TK::ISequence>& GetSequence() const noexcept { return mSequence; }
     // Leaves the held player's station and releases it.
     void DetachPlayer();
+    std::shared_ptr<RUV::SequencePlayer> GetPlayer() const { return mPlayer; }
     void SetContentWidth(std::int32_t width) { mContentWidth = width; }
     std::int32_t GetContentWidth() const noexcept { return mContentWidth; }
     // Stores the range, sets the control's zoom and slides it to the base; redraws when asked.
@@ -62,7 +63,7 @@ private:
     ZAF::ZoomLimiter* mZoomLimiter = nullptr;
     std::int32_t mKind = 0;
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;
-    std::shared_ptr<RUV::Player> mPlayer;
+    std::shared_ptr<RUV::SequencePlayer> mPlayer;
     std::int32_t mContentWidth = 0;
     std::uint32_t mAudioFrameAlignment = 0;
     ZAF::Point mBeatMarkerPoint{};

@@ -41,8 +41,11 @@ void TimelineView::OnSequenceDurationChanged() {
     }
 }
 
-void TimelineView::OnMarkersChanged() {
+void TimelineView::OnMarkersChanged(const InterfaceRef<TK::IMarkers>& markers) {
     if (!mSequence || !mSubViewsCreated) return;
+    InterfaceRef<TK::IMarkerOwner> owner(mSequence);
+    if (!owner) throw NullInterfaceException();
+    if (!IsSameObject(owner->GetMarkers(), markers)) return;
     const bool shown = mBeatTrackViewArea->CountBeatMarkers() != 0;
     if (shown == mBeatTrackShown) return;
     mBeatTrackShown = shown;
@@ -70,8 +73,8 @@ void TimelineView::ReceiveMessage(const qorcore::messaging::Message& message) {
         OnSequenceChanged(changed->sequence);
     } else if (id == SequenceDurationChangedMessage::ID()) {
         OnSequenceDurationChanged();
-    } else if (msg::MessageCast<TK::MarkersChangedMessage>(message)) {
-        OnMarkersChanged();
+    } else if (const auto* markers = msg::MessageCast<TK::MarkersChangedMessage>(message)) {
+        OnMarkersChanged(markers->markers);
     } else if (const auto* props = msg::MessageCast<TK::PropertiesChangedMessage>(message)) {
         if (!mSequence) return;
         for (const auto& change : props->changes) {
