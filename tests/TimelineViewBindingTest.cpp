@@ -127,6 +127,15 @@ TEST_F(ViewTest, TimecodeEntryFollowsTheSequenceAndTheProjectDisplay) {
     EXPECT_EQ(entry->GetOffsetTime(), TickTime(0));
 }
 
+TEST_F(ViewTest, ChangedProjectSettingsReachTheTimecodeEntryAndTheRuler) {
+    auto& v = MakeShown();
+    TK::ProjectSettings settings = model.project->GetSettings();
+    settings.videoTimeDisplay = qormediatypes::TimeDisplay::kTimeDisplay_24Timecode;
+    model.project->SetSettings(settings);
+    EXPECT_EQ(v.GetTimecodeEntryManager()->GetTimeDisplay(), 100);
+    EXPECT_EQ(v.GetTimeBarArea()->GetTimeDisplay(), 100);
+}
+
 TEST_F(ViewTest, EveryViewSharesOneTimecodeEntryManagerThatGoesWithTheLast) {
     auto& v = Make();
     auto* entry = v.GetTimecodeEntryManager();
