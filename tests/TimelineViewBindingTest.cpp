@@ -2,7 +2,9 @@
 #include "RUV/SequencePlayer.h"
 #include "TimeBarArea.h"
 #include "TimelineViewTestSupport.h"
+#include "TK/Backend.h"
 #include "TK/IProperties.h"
+#include "TK/Preferences.h"
 #include "TK/Project.h"
 #include "YM/PlaybackEngine.h"
 #include "ZAF/StatusBar.h"
@@ -77,6 +79,27 @@ TEST_F(ViewTest, TheRulerFollowsTheSequencePlayerAndLetsGoOfItWhenHidden) {
     EXPECT_FALSE(v.GetSequencePlayer());
 }
 
+TEST_F(ViewTest, WhilePlayingThePlayheadMovesAndInCentredModeTheViewScrollsUnderIt) {
+    Lengthen(600);
+    InterfaceRef<TK::IProperties> preferences(TK::GetBackend());
+    TK::SetPropertyValue<std::int32_t>(preferences, TK::kPrefsDebugTimelinePlayScrollMode, 2, false);
+    auto& v = MakeShown();
+    auto& loop = qorcore::loop::UILoop::Instance();
+    v.GetSequencePlayer()->StartPlayback();
+    loop.Advance(1000);
+    EXPECT_EQ(v.GetPlayerState(), 1);
+    EXPECT_EQ(v.GetPlayScrollMode(), 2);
+    EXPECT_GT(v.GetCurrentTime(), Sec(0.9));
+    EXPECT_EQ(v.GetTimeBarArea()->GetTime(), v.GetCurrentTime());
+    EXPECT_EQ(v.GetVisibleBaseTime(), TickTime(0)) << "the start holds the view while the playhead is left of centre";
+    loop.Advance(100000);
+    const TickTime halfSpan = TickTime(static_cast<std::int64_t>(v.GetContentWidth() * 0.25 * TickTime::kTicksPerSecond)) / 2;
+    EXPECT_EQ(v.GetVisibleBaseTime(), v.GetCurrentTime() - halfSpan);
+    v.GetSequencePlayer()->StopPlayback();
+    loop.Advance(200);
+    EXPECT_EQ(v.GetPlayerState(), 5);
+}
+
 TEST_F(ViewTest, TimecodeEntryFollowsTheSequenceAndTheProjectDisplay) {
     TK::ProjectSettings settings;
     settings.videoTimeDisplay = qormediatypes::TimeDisplay::kTimeDisplay_25Timecode;
@@ -102,6 +125,15 @@ TEST_F(ViewTest, TimecodeEntryFollowsTheSequenceAndTheProjectDisplay) {
     EXPECT_EQ(entry->GetTimeDisplay(), 102);
     EXPECT_EQ(entry->GetFrameRate(), qormediatypes::kFrameRate_VideoNTSC);
     EXPECT_EQ(entry->GetOffsetTime(), TickTime(0));
+}
+
+TEST_F(ViewTest, ChangedProjectSettingsReachTheTimecodeEntryAndTheRuler) {
+    auto& v = MakeShown();
+    TK::ProjectSettings settings = model.project->GetSettings();
+    settings.videoTimeDisplay = qormediatypes::TimeDisplay::kTimeDisplay_24Timecode;
+    model.project->SetSettings(settings);
+    EXPECT_EQ(v.GetTimecodeEntryManager()->GetTimeDisplay(), 100);
+    EXPECT_EQ(v.GetTimeBarArea()->GetTimeDisplay(), 100);
 }
 
 TEST_F(ViewTest, EveryViewSharesOneTimecodeEntryManagerThatGoesWithTheLast) {

@@ -202,6 +202,21 @@ TEST_F(ZoomArithmetic, ZoomRequestsThatAreNoZoomLeaveTheViewAsItIs) {
     EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 0.25);
 }
 
+TEST_F(ViewTest, AViewWithNoTimeAreaKeepsItsZoomAndBase) {
+    Lengthen(3600);
+    auto& v = MakeShown(100, 300);  // narrower than the header column
+    ASSERT_EQ(v.GetContentWidth(), 0);
+    v.SetVisibleBaseTime(Sec(600), 0.25, true, false);
+    v.ChangeZoom(0.0 / v.GetContentWidth(), false);  // a fit to a zero width
+    EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 0.25);
+    ZAF::SetGlobalMousePosition(v.ClientToScreen(ZAF::Point{90, 50}));
+    v.HorizontalScroll(ZAF::Point{}, ZAF::kModifierAlt, 1);  // anchored at the left edge
+    EXPECT_NEAR(v.GetCurrentTimePerPixel(), 0.275, 1e-12);
+    EXPECT_EQ(v.GetVisibleBaseTime(), Sec(600));
+    v.ShowNextScreen(Vantrel::kShowNextScreenDirection_NextPage, 0);  // a page of no width
+    EXPECT_EQ(v.GetVisibleBaseTime(), Sec(600));
+}
+
 TEST_F(ZoomArithmetic, TheZoomSliderMapsItsEndsToTheLimiterBounds) {
     auto& v = ShowAt(0.25, 0);
     v.OnZoomSliderChanged(100, 100);

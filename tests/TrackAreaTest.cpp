@@ -215,6 +215,17 @@ TEST_F(TrackArea, PlayerAndSequenceMessages) {
     EXPECT_FALSE(qorcore::messaging::IsListening(playerStation, area.get()));
 }
 
+TEST_F(TrackArea, ASequenceBoundBeforeTheWindowGetsItsRowsWithTheWindow) {
+    window = std::make_unique<ZAF::SubView>(nullptr);
+    window->Create(ZAF::Rect::FromXYWH(0, 0, kWidth, 600));
+    area = std::make_unique<Vantrel::TrackViewArea>(window.get(), false);
+    area->SetHeaderWidth(kHeaderWidth);
+    area->SetSequence(Sequence());
+    EXPECT_TRUE(Stack().GetTrackViews().empty());
+    area->Create(ZAF::Rect::FromXYWH(0, 0, kWidth, 600));
+    EXPECT_EQ(Stack().GetTrackViews().size(), 10u);
+}
+
 TEST_F(TrackArea, ADeletedRangeIsOnlyThereOnceRecorded) {
     OpenArea(300);
     TickTime start(7);

@@ -6,6 +6,8 @@
 #include "TK/IProject.h"
 #include "TimelineView.h"
 #include "RUV/SequencePlayer.h"
+#include "YM/PlayerMessages.h"
+#include "qorcore/messaging/Messaging.h"
 
 namespace Vantrel {
 
@@ -28,11 +30,23 @@ void TimeBarArea::SetSequence(const qorcore::classref::InterfaceRef<TK::ISequenc
     SetFrameRate(sequence->GetVideoFrameRate());
     ApplyProjectTimeDisplay();
     RUV::SequencePlayer::Create(sequence, QV::GetProject(), mPlayer);
-    if (mPlayer) SetTime(mPlayer->GetCurrentPosition());
+    if (mPlayer) {
+        qorcore::messaging::AddListener(mPlayer->GetStationID(), this);
+        SetTime(mPlayer->GetCurrentPosition());
+    }
 }
 
 void TimeBarArea::DetachPlayer() {
+    if (!mPlayer) return;
+    qorcore::messaging::RemoveListener(mPlayer->GetStationID(), this);
     mPlayer.reset();
+}
+
+void TimeBarArea::ReceiveMessage(const qorcore::messaging::Message& message) {
+    const auto* moved = qorcore::messaging::MessageCast<YM::PlayerPositionChangedMessage>(message);
+    if (!moved || !mPlayer || moved->time == qormediatypes::kTime_Invalid) return;
+    SetTime(moved->time);
+    if (mNotifier) mNotifier->MoveCTI(moved->time);
 }
 
 void TimeBarArea::SetVisibleRange(qormediatypes::TickTime base, double timePerPixel, bool redraw, bool) {

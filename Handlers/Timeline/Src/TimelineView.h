@@ -230,6 +230,7 @@ private:
     void OnSequenceDurationChanged();
     void OnMarkersChanged(const qorcore::classref::InterfaceRef<TK::IMarkers>& markers);
     void OnPlayerIsStopped();
+    void OnProjectSettingsChanged();
     void ReadPlayScrollMode();
     qorcore::classref::InterfaceRef<TK::IProperties> SequenceProperties() const;
     void BroadcastZoomSliderRefresh();

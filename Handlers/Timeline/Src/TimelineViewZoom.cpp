@@ -74,7 +74,8 @@ void TimelineView::ChangeZoom(double requested, bool aroundMouse) {
         const ZAF::Rect c = ClientRect();
         const int left = c.left + mHeaderWidth;
         const int right = c.right - ZAF::ScrollBar::GetDefaultSize();
-        const int p = std::min(right, std::max(mouse.x, left)) - left;
+        // A view narrower than its header column has no time area: the anchor is its left edge.
+        const int p = std::max(0, std::min(right, std::max(mouse.x, left)) - left);
         base = mVisibleBaseTime + SecondsToTicks(p * (t - n));
     } else {
         const TickTime oldSpan = PixelsToTicks(mContentWidth, t);
