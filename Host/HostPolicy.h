@@ -11,6 +11,14 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// The host program's panel size when none is given: a wide strip, as a timeline sits at the
+// bottom of an editor's window, with room for several video and audio rows.
+inline constexpr int kHostDefaultPanelWidth = 1280;
+inline constexpr int kHostDefaultPanelHeight = 480;
+// The largest panel side the host program accepts: keeps a mistyped size from asking for
+// gigabytes of window surface.
+inline constexpr int kHostMaxPanelSide = 8192;
+
 // The application type the host reports unless a test or the host program sets another: the full
 // editor (type 5), where rows expand, tracks can be targeted and the master row is shown.
 inline constexpr std::int32_t kDefaultApplicationType = 5;
@@ -47,14 +55,6 @@ inline constexpr double kSyntheticClipSeconds = 5.0;
 // Smallest distance between two labelled ticks of the ruler, in design pixels: room for a
 // timecode label.
 inline constexpr int kTimeBarLabelSpacing = 90;
-
-// The host program's panel size when none is given: a wide strip, as a timeline sits at the
-// bottom of an editor's window, with room for several video and audio rows.
-inline constexpr int kHostDefaultPanelWidth = 1280;
-inline constexpr int kHostDefaultPanelHeight = 480;
-// The largest panel side the host program accepts: keeps a mistyped size from asking for
-// gigabytes of window surface.
-inline constexpr int kHostMaxPanelSide = 8192;
 
 // The playback engine posts its position every 40 ms while it plays: a smooth playhead at
 // 25 updates a second without flooding the UI loop.
@@ -116,9 +116,15 @@ inline constexpr const char* kProjectFileMetadataKey = "qv";
 // other tools write 23.976, 29.97 and 59.94 rounded to three decimals.
 inline constexpr double kNtscRateTolerance = 0.001;
 
+}  // namespace host::policy
+
+namespace host::policy {
+
 // Rate stretch keeps a clip between a tenth and ten times its normal speed: slower turns motion
 // into stills, faster into flicker, at the scale of a home movie.
 inline constexpr double kMinClipSpeed = 0.1;
 inline constexpr double kMaxClipSpeed = 10.0;
+// The length of a transition that a command applies without a length of its own: one second.
+inline constexpr std::int64_t kDefaultTransitionTicks = 254016000000LL;
 
 }  // namespace host::policy

@@ -5,8 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HostPolicy.h"
 #include "HostProgramRunner.h"
+#include "PanelResources.h"
 #include "PngImage.h"
+#include "TimelineColors.h"
+#include "ZAF/PolicyColor.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
 
@@ -19,13 +23,25 @@ using ::testing::HasSubstr;
 
 const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
 
+// Drops every "properties" object: the view state the panel keeps with the project, its tracks
+// and items (zoom, row heights, snapping) is not part of the edit.
+void DropProperties(nlohmann::json& j) {
+    if (j.is_object()) {
+        j.erase("properties");
+        for (auto& [key, value] : j.items()) DropProperties(value);
+    } else if (j.is_array()) {
+        for (auto& value : j) DropProperties(value);
+    }
+}
+
 // The edit of a project file as the writer puts it: its tracks with their items and markers,
-// and the master clips (the properties the panel keeps with the project may differ).
+// and the master clips.
 nlohmann::json EditOf(const std::string& path) {
     const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path);
     EXPECT_TRUE(read.Ok()) << path << ": " << (read.error ? read.error->Message() : "");
     if (!read.Ok()) return {};
-    const nlohmann::json text = nlohmann::json::parse(QV::ProjectFileWriter::WriteText(read.project).value_or("null"));
+    nlohmann::json text = nlohmann::json::parse(QV::ProjectFileWriter::WriteText(read.project).value_or("null"));
+    DropProperties(text);
     return {{"tracks", text.at("tracks")}, {"clips", text.at("metadata").at("qv").at("master_clips")}};
 }
 
@@ -75,6 +91,26 @@ TEST(HostProgramScreenshot, HeadlessRunWritesThePanelAtTheRequestedSize) {
     ASSERT_TRUE(image.Valid());
     EXPECT_EQ(image.Width(), 900);
     EXPECT_EQ(image.Height(), 320);
+
+    // The time ruler runs along the top of the time area, right of the header column: mostly its
+    // background, with ticks.
+    const int rulerHeight = host::policy::kTimeBarHeight;
+    const int rulerArea = (850 - 300) * rulerHeight;
+    const ZAF::Color rulerBack = ZAF::PolicyColor(host::policy::kTimeBarBackgroundColor);
+    const ZAF::Color rulerTick = ZAF::PolicyColor(host::policy::kTimeBarTickColor);
+    EXPECT_GT(image.CountColor(rulerBack, 300, 0, 850, rulerHeight), rulerArea / 2);
+    EXPECT_GT(image.CountColor(rulerTick, 300, 0, 850, rulerHeight), 20);
+    // Below it the track rows, in the panel's themed backgrounds: headers on the left, contents
+    // across the time area.
+    EnsurePanelResourcesInTests();
+    auto themed = [](std::int32_t id) {
+        const auto c = Vantrel::GetTimelineColor(id);
+        return ZAF::Color{c.red, c.green, c.blue, 255};
+    };
+    const ZAF::Color headerBack = themed(5011);   // TrackHeaderNormalBack
+    const ZAF::Color contentBack = themed(5012);  // TrackContentNormalBack
+    EXPECT_GT(image.CountColor(headerBack, 0, rulerHeight, 100, 320), 100 * 100);
+    EXPECT_GT(image.CountColor(contentBack, 300, rulerHeight, 850, 320), 550 * 150);
 }
 
 TEST(HostProgramProject, MissingOrMalformedProjectsGiveOneLineErrors) {
@@ -147,6 +183,7 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         {"screenshot\n", "s.txt:1: 'screenshot' takes one file name"},
         // Lines that read well but cannot be carried out.
         {"click 5 5\nscreenshot /nonexistent-folder/x.png\n", "s.txt:2: cannot write the screenshot '/nonexistent-folder/x.png'"},
+        {"advance 10\ncommand 'Zz9q'\n", "s.txt:2: no view carried out command 'Zz9q'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

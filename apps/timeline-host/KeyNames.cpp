@@ -80,6 +80,16 @@ std::optional<std::uint32_t> KeyNames::ToolId(const std::string& name) {
     return std::nullopt;
 }
 
+std::string KeyNames::CommandText(std::uint32_t id) {
+    std::string code = "'";
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = static_cast<char>((id >> shift) & 0xFF);
+        if (c < 0x20 || c > 0x7E) return std::to_string(id);
+        code += c;
+    }
+    return code + "'";
+}
+
 std::optional<std::uint32_t> KeyNames::CommandId(const std::string& text) {
     if (text.size() == 6 && text.front() == '\'' && text.back() == '\'') {
         std::uint32_t id = 0;

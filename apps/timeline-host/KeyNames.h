@@ -18,6 +18,8 @@ public:
     // A command id: a number (decimal or 0x hex) or a four-character code in single quotes
     // ('ZmIn' is 0x5A6D496E).
     static std::optional<std::uint32_t> CommandId(const std::string& text);
+    // A command id as a script writes it: 'ZmIn' when its four bytes are printable, else the number.
+    static std::string CommandText(std::uint32_t id);
     // A number: decimal or 0x hex, fitting 32 bits unsigned.
     static std::optional<std::uint32_t> Unsigned(const std::string& text);
 };

@@ -1,6 +1,7 @@
 #include "PanelHost.h"
 
 #include "HostError.h"
+#include "KeyNames.h"
 #include "ORV/ClassIDs.h"
 #include "ORV/ORVMessages.h"
 #include "ZAF/Command.h"
@@ -53,9 +54,10 @@ PanelHost::PanelHost(int width, int height) {
     if (!mWorkspace.OpenView(mPanel, ZAF::Rect::FromXYWH(0, 0, width, height))) {
         throw HostError("cannot create the timeline panel's window");
     }
+    // Shown as the workspace shows a view it brings up: the panel lays its views out on first show.
+    mWorkspace.ShowView(mPanel, true);
     mWindow = mPanel->GetWindow();
     mWindow->SetFocus();
-    ZAF::Commander::SetTarget(mWindow);
     Settle();
 }
 
@@ -104,17 +106,21 @@ void PanelHost::KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::Even
 
 void PanelHost::Resize(int width, int height) { mWorkspace.SizeView(mPanel, ZAF::Size{width, height}); }
 
-bool PanelHost::Command(std::uint32_t id) {
+void PanelHost::Command(std::uint32_t id) {
     ZAF::Commander* target = ZAF::Commander::GetTarget();
     if (!target) target = mWindow;
-    // The workspace ends the chain: a command it receives was taken by no view.
     bool enabled = false, checked = false;
     ZAF::MenuMark mark = ZAF::MenuMark::kNone;
     std::wstring text;
-    // A command that the chain knows and reports disabled is not carried out, as a menu would
-    // not offer it.
-    if (target->DispatchFindCommandStatus(id, enabled, checked, mark, text) && !enabled) return false;
-    return target->DispatchCommand(ZAF::Command(id));
+    // A command that the chain knows and reports disabled is not sent, as a menu would not
+    // offer it.
+    if (target->DispatchFindCommandStatus(id, enabled, checked, mark, text) && !enabled) {
+        throw HostError("command " + KeyNames::CommandText(id) + " is disabled");
+    }
+    // The workspace ends the chain and takes nothing: false means no view carried it out.
+    if (!target->DispatchCommand(ZAF::Command(id))) {
+        throw HostError("no view carried out command " + KeyNames::CommandText(id));
+    }
 }
 
 void PanelHost::SelectTool(std::uint32_t toolId) {

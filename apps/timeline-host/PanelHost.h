@@ -45,7 +45,7 @@ public:
     void KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) override;
     void Resize(int width, int height) override;
     // ScriptTarget
-    bool Command(std::uint32_t id) override;
+    void Command(std::uint32_t id) override;
     void SelectTool(std::uint32_t toolId) override;
     void Advance(std::uint32_t ms) override;
     void Screenshot(const std::string& path) override;

@@ -1,25 +1,8 @@
 #include "ScriptRunner.h"
 
-#include <cstdio>
-
 #include "HostError.h"
 
 namespace timelinehost {
-
-namespace {
-
-std::string CommandName(std::uint32_t id) {
-    char text[32];
-    const unsigned char c[4] = {static_cast<unsigned char>(id >> 24), static_cast<unsigned char>(id >> 16),
-                                static_cast<unsigned char>(id >> 8), static_cast<unsigned char>(id)};
-    bool printable = true;
-    for (unsigned char ch : c) printable = printable && ch >= 0x20 && ch <= 0x7E;
-    if (printable) std::snprintf(text, sizeof text, "'%c%c%c%c'", c[0], c[1], c[2], c[3]);
-    else std::snprintf(text, sizeof text, "%u", id);
-    return text;
-}
-
-}  // namespace
 
 ScriptRunner::ScriptRunner(ScriptTarget& target, std::string scriptName, std::function<void()> afterEachLine)
     : mTarget(target), mName(std::move(scriptName)), mAfterEachLine(std::move(afterEachLine)) {}
@@ -82,7 +65,7 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.KeyUp(c.id, c.modifiers);
             break;
         case Kind::Command:
-            if (!mTarget.Command(c.id)) throw HostError("the panel did not carry out command " + CommandName(c.id));
+            mTarget.Command(c.id);
             break;
         case Kind::Tool:
             mTarget.SelectTool(c.id);

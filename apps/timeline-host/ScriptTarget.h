@@ -9,8 +9,9 @@ namespace timelinehost {
 // What a script drives besides raw input: commands, tools, the test clock and screenshots.
 class ScriptTarget : public PanelInput {
 public:
-    // Answers whether the panel carried the command out.
-    virtual bool Command(std::uint32_t id) = 0;
+    // Sends a command along the command chain from the target, as a menu or shortcut does.
+    // Throws HostError when the command is disabled or no view carries it out.
+    virtual void Command(std::uint32_t id) = 0;
     virtual void SelectTool(std::uint32_t toolId) = 0;
     // Moves the UI loop's clock forward, firing the timers that fall due.
     virtual void Advance(std::uint32_t ms) = 0;
