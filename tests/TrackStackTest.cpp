@@ -9,6 +9,8 @@
 #include "RemoveOldTrackViewsMessage.h"
 #include "TrackAreaTestSupport.h"
 #include "TrackViewProperties.h"
+#include "VideoTrackHeaderView.h"
+#include "AudioTrackHeaderView.h"
 
 namespace trackareatest {
 namespace {
@@ -450,6 +452,23 @@ TEST_F(TrackStack, WorkflowStepsChooseTheActiveViewsAndRightClicks) {
     Stack().ApplyLodestepStep(1504);
     EXPECT_EQ(ZAF::ActiveView::Count(), 0u);
     EXPECT_FALSE(Stack().GetWantsRightClickEvents());
+}
+
+TEST_F(TrackStack, RenameStartsOnceOnTheRightClickedRow) {
+    OpenArea(600);
+    EXPECT_FALSE(Stack().RenameContextMenuTrack());
+    TrackView* a1 = Stack().FindTrackView(2, 1);
+    a1->SetContextMenuTarget(true);
+    EXPECT_TRUE(Stack().RenameContextMenuTrack());
+    EXPECT_FALSE(a1->IsContextMenuTarget());
+    EXPECT_EQ(static_cast<Vantrel::AudioTrackHeaderView*>(a1->GetHeaderView())->GetNameEditCount(), 1);
+    EXPECT_FALSE(Stack().RenameContextMenuTrack());
+    TrackView* v2 = Stack().FindTrackView(1, 2);
+    v2->SetContextMenuTarget(true);
+    EXPECT_TRUE(Stack().RenameContextMenuTrack());
+    EXPECT_EQ(static_cast<Vantrel::VideoTrackHeaderView*>(v2->GetHeaderView())->GetNameEditCount(), 1);
+    // A position beyond the last row prepares nothing.
+    Stack().PrepareTrackAnimation(99, 5);
 }
 
 TEST_F(TrackStack, PixelToTimeStartsAtTheHeaderEdge) {
