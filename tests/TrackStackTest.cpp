@@ -1,5 +1,8 @@
 // The track stack: slot order and gaps, heights, hit tests, scrolling, row lifetime.
 #include <algorithm>
+#include <functional>
+#include "TK/ModelMessages.h"
+#include "qorcore/utility/Contract.h"
 #include "ChangeExpandedTracksHeightMessage.h"
 #include "LD/LDMessages.h"
 #include "QV/ActiveProject.h"
@@ -469,6 +472,32 @@ TEST_F(TrackStack, RenameStartsOnceOnTheRightClickedRow) {
     EXPECT_EQ(static_cast<Vantrel::VideoTrackHeaderView*>(v2->GetHeaderView())->GetNameEditCount(), 1);
     // A position beyond the last row prepares nothing.
     Stack().PrepareTrackAnimation(99, 5);
+}
+
+TEST_F(TrackStack, ContractsOfTheRowsAndTheStack) {
+    OpenArea(600);
+    struct Case {
+        const char* expression;
+        std::function<void()> call;
+    };
+    TrackView* v0 = Stack().FindTrackView(1, 0);
+    const Case cases[] = {
+        {"inTrack == mTrack", [&] { v0->OnTrackLockChanged(Video(1)); }},
+        {"inTrack == mTrack", [&] {
+             TK::TrackInfoChangedMessage m;
+             m.track = Video(2);
+             v0->ReceiveMessage(m);
+         }},
+        {"inTrackItem != NULL", [&] { Stack().OnParewaySectionsChanged({}); }},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.expression << " was not checked";
+        } catch (const qorcore::utility::ContractException& e) {
+            EXPECT_EQ(e.Violation().expression, c.expression);
+        }
+    }
 }
 
 TEST_F(TrackStack, PixelToTimeStartsAtTheHeaderEdge) {
