@@ -116,7 +116,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         m.target = to < 0 || to > INT32_MAX ? nullptr : seq.GetTrackObject(c->GetMediaType(), static_cast<std::int32_t>(to));
         if (!m.target || m.target->GetRole() == TK::TrackRole::kSubmix || m.target->GetRole() == TK::TrackRole::kMaster) {
             if (plan.result == kEditResult_OK) plan.result = kEditResult_NoSuchTrack;
-        } else if (m.target->IsLocked() && plan.result == kEditResult_OK) {
+        } else if (EditContext::IsLocked(m.target) && plan.result == kEditResult_OK) {
             plan.result = kEditResult_TrackLocked;
         }
         if (copy) {
@@ -185,7 +185,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         auto everyTrack = [&] {
             shifted.clear();
             for (TK::Track* t : seq.AllTracks())
-                if (t->GetIndex() >= 0 && !t->IsLocked()) shifted.push_back(t);
+                if (t->GetIndex() >= 0 && !EditContext::IsLocked(t)) shifted.push_back(t);
         };
         if (options.limitToTargetTracks) {
             targetsOnly();

@@ -39,7 +39,7 @@ ItemEditPlan RazorPlanner::Plan(const EditContext& context, TickTime time, const
             plan.result = kEditResult_NoSuchTrack;
             return plan;
         }
-        if (track->IsLocked()) {
+        if (EditContext::IsLocked(track)) {
             plan.result = kEditResult_TrackLocked;
             return plan;
         }

@@ -122,7 +122,7 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
     std::vector<TK::Track*> syncTracks;
     if (ripple && options.syncAllTracks) {
         for (TK::Track* t : context.GetSequence().AllTracks()) {
-            if (t->IsLocked() || byTrack.count(t) || t->GetIndex() < 0) continue;
+            if (EditContext::IsLocked(t) || byTrack.count(t) || t->GetIndex() < 0) continue;
             syncTracks.push_back(t);
             // A shortening shifts them left: they need the room.
             const TickTime room = TrackShift::RoomBefore(*t, earliestEnd);
