@@ -7,6 +7,7 @@
 #include "EditTestSupport.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
+#include "QV/Sequence.h"
 #include "QV/SequenceEditActions.h"
 #include "QV/SequenceTransitionActions.h"
 #include "TK/CompoundAction.h"
@@ -72,7 +73,7 @@ struct EditRun {
         const auto sel = Selection(c);
         InterfaceRef<TK::ITrackItemGroup> feedback;
         const auto seq = Seq();
-        lastOp = Int(0, 10);
+        lastOp = Int(0, 11);
         switch (lastOp) {
             case 0: {
                 const std::uint32_t edge = static_cast<std::uint32_t>(Int(0, 1));
@@ -168,6 +169,29 @@ struct EditRun {
                 }
                 if (feedback) EditFixture::ExpectFeedbackCommitted(feedback, "transition edit");
                 return "transition edit";
+            }
+            case 11: {
+                // A snap query moves by at most the tolerance, changes nothing, and every point it
+                // reports lies where a dragged edge landed.
+                QV::Sequence snapper(seq);
+                QV::EdgeSnapInfoSet set;
+                const TickTime delta = Frames(-60, 60), tolerance = Frames(0, 8);
+                const std::uint32_t edge = static_cast<std::uint32_t>(Int(0, 1));
+                const std::string before = SnapshotOf(*sequence);
+                const TickTime got = snapper.GetTrimSnapInfo(sel, edge, delta, false, false, true, false, tolerance, 255, set);
+                const TickTime moved = got - delta;
+                EXPECT_LE(moved < TickTime(0) ? -moved : moved, tolerance) << "snap";
+                if (tolerance == TickTime(0)) {
+                    EXPECT_TRUE(set.empty()) << "snap";
+                }
+                for (const auto& point : set) {
+                    bool onEdge = false;
+                    for (const auto& item : InterfaceRef<TK::ITrackItemGroup>(sel)->GetItems())
+                        onEdge = onEdge || point.GetTime() == (edge == 0 ? item->GetStart() : item->GetEnd()) + got;
+                    EXPECT_TRUE(onEdge) << "snap";
+                }
+                EXPECT_EQ(SnapshotOf(*sequence), before) << "snap";
+                return "snap";
             }
             default: {
                 auto compound = TK::CompoundAction::Create();
