@@ -6,6 +6,11 @@
 #include "ZAF/Commander.h"
 #include "ZAF/CursorTimeChangedMessage.h"
 #include "QV/SequencePointActions.h"
+#include "RateEditor.h"
+#include "RippleEditor.h"
+#include "RollingEditor.h"
+#include "TrimEditor.h"
+#include "TrimTransitionEditor.h"
 #include "ZAF/PlayerControl.h"
 #include "qorcore/messaging/Messaging.h"
 
@@ -316,6 +321,18 @@ TEST_F(Controller, EveryMoveAnnouncesTheTimeUnderThePointer) {
     ZAF::EventInjector::MouseMove(*view, ZAF::Point{250, 10});  // the right button held: still announced
     EXPECT_EQ(times.received, (std::vector<std::pair<TickTime, bool>>{{Sec(105), false}, {Sec(100), false}, {Sec(115), true}}));
     ZAF::EventInjector::MouseUp(*view, ZAF::Point{250, 10}, ZAF::kMouseButtonRight);
+}
+
+TEST_F(Controller, TheEdgeSwitchReachesEveryEdgeTool) {
+    const std::vector<Vantrel::EdgeEditor*> tools = {Vantrel::RateEditor::GetInstance(), Vantrel::RippleEditor::GetInstance(),
+                                                     Vantrel::RollingEditor::GetInstance(), Vantrel::TrimEditor::GetInstance(),
+                                                     Vantrel::TrimTransitionEditor::GetInstance()};
+    area->SetEditingEnabled(false);  // as the track area does while object tracking is on
+    for (auto* tool : tools) EXPECT_FALSE(tool->IsEdgeEditingEnabled());
+    EXPECT_FALSE(controller().AreEdgeEditorsEnabled());
+    area->SetEditingEnabled(true);
+    for (auto* tool : tools) EXPECT_TRUE(tool->IsEdgeEditingEnabled());
+    EXPECT_EQ(Vantrel::TrimEditor::GetInstance(), tools[3]) << "one tool for the process";
 }
 
 TEST_F(Controller, NothingHappensWithoutASequence) {
