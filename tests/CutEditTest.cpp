@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include "EditTestSupport.h"
 #include "QV/EditResult.h"
+#include "QV/ActiveProject.h"
 #include "QV/SequenceEditActions.h"
+#include "QV/SequenceEditLocks.h"
 #include "TK/CompoundAction.h"
 
 using namespace edittest;
@@ -118,4 +120,25 @@ TEST(RemoveEdit, LiftLeavesTheGapExtractClosesItLockedItemsStay) {
     ASSERT_TRUE(QV::SequenceActions::Lift(f.Seq(), true));
     EXPECT_EQ(f.Clips(kVideo, 0), 0u);
     EXPECT_EQ(f.Clips(kAudio, 0), 1u);
+}
+
+TEST(RazorEdit, EditLocksKeepTheNarrationOutOfASplitAndLeaveTheUserLock) {
+    Cuts f;
+    QV::SetActiveSequence(f.Seq());
+    const int narration = f.sequence->GetNarrationTrack()->GetIndex();
+    auto voice = f.Clip(kAudio, narration, 1, 3);
+    ASSERT_TRUE(QV::SequenceActions::LockNarrationTrack(true));
+    ASSERT_TRUE(QV::SequenceActions::LockBackgroundTrack(true));
+    EXPECT_FALSE(QV::SequenceActions::LockAdjustmentLayer(true, {}, {}));
+    auto compound = TK::CompoundAction::Create();
+    compound->AddAction(QV::SequenceActions::SplitClipAction(f.Seq(), Sec(2), kAudio, narration, true, false));
+    compound->AddAction(QV::SequenceActions::SplitClipAction(f.Seq(), Sec(2), kVideo, 0, true, false));
+    EXPECT_TRUE(QV::SequenceActions::ExecuteSplitClipActions(f.Seq(), compound, Sec(2), {}));
+    EXPECT_EQ(f.Clips(kVideo, 0), 2u);
+    EXPECT_EQ(f.Clips(kAudio, narration), 1u);
+    QV::SequenceActions::LockNarrationTrack(false);
+    QV::SequenceActions::LockBackgroundTrack(false);
+    EXPECT_FALSE(f.Track(kAudio, narration).IsLocked());
+    EXPECT_TRUE(QV::SequenceActions::Razor(f.Seq(), Sec(2), kAudio, false, narration, false, true));
+    QV::SetActiveSequence({});
 }

@@ -7,6 +7,7 @@
 #include "EditTestSupport.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
+#include "QV/Sequence.h"
 #include "QV/SequenceEditActions.h"
 #include "QV/SequenceTransitionActions.h"
 #include "TK/CompoundAction.h"
@@ -72,15 +73,19 @@ struct EditRun {
         const auto sel = Selection(c);
         InterfaceRef<TK::ITrackItemGroup> feedback;
         const auto seq = Seq();
-        lastOp = Int(0, 10);
+        lastOp = Int(0, 11);
         switch (lastOp) {
             case 0: {
                 const std::uint32_t edge = static_cast<std::uint32_t>(Int(0, 1));
                 const TickTime delta = Frames(-90, 90);
                 const bool ripple = Int(0, 3) == 0, sync = Coin(), stop = Int(0, 3) != 0, rate = Int(0, 5) == 0;
-                const TickTime value = Editor()->QueryTrimItems(sel, edge, delta, ripple, sync, stop, true, false, rate,
-                                                                TK::kMediaType_Video, &feedback);
-                const bool done = QV::SequenceActions::TrimItems(seq, sel, edge, delta, ripple, sync, stop, rate, true, false, {});
+                // Now and then in audio frames, as with an audio-unit display: a delta off the video frames.
+                const bool video = Int(0, 4) != 0;
+                const TickTime proposed = delta + (video ? TickTime(0) : TickTime(Int(0, 5000000)));
+                const TK::MediaType alignType = video ? TK::kMediaType_Video : TK::kMediaType_Audio;
+                const TickTime value =
+                    Editor()->QueryTrimItems(sel, edge, proposed, ripple, sync, stop, true, false, rate, alignType, &feedback);
+                const bool done = QV::SequenceActions::TrimItems(seq, sel, edge, proposed, ripple, sync, stop, rate, video, false, {});
                 EXPECT_EQ(done, value != TickTime(0)) << "trim";
                 if (done) EditFixture::ExpectFeedbackCommitted(feedback, "trim");
                 return "trim";
@@ -169,6 +174,29 @@ struct EditRun {
                 if (feedback) EditFixture::ExpectFeedbackCommitted(feedback, "transition edit");
                 return "transition edit";
             }
+            case 11: {
+                // A snap query moves by at most the tolerance, changes nothing, and every point it
+                // reports lies where a dragged edge landed.
+                QV::Sequence snapper(seq);
+                QV::EdgeSnapInfoSet set;
+                const TickTime delta = Frames(-60, 60), tolerance = Frames(0, 8);
+                const std::uint32_t edge = static_cast<std::uint32_t>(Int(0, 1));
+                const std::string before = SnapshotOf(*sequence);
+                const TickTime got = snapper.GetTrimSnapInfo(sel, edge, delta, false, false, true, false, tolerance, 255, set);
+                const TickTime moved = got - delta;
+                EXPECT_LE(moved < TickTime(0) ? -moved : moved, tolerance) << "snap";
+                if (tolerance == TickTime(0)) {
+                    EXPECT_TRUE(set.empty()) << "snap";
+                }
+                for (const auto& point : set) {
+                    bool onEdge = false;
+                    for (const auto& item : InterfaceRef<TK::ITrackItemGroup>(sel)->GetItems())
+                        onEdge = onEdge || point.GetTime() == (edge == 0 ? item->GetStart() : item->GetEnd()) + got;
+                    EXPECT_TRUE(onEdge) << "snap";
+                }
+                EXPECT_EQ(SnapshotOf(*sequence), before) << "snap";
+                return "snap";
+            }
             default: {
                 auto compound = TK::CompoundAction::Create();
                 const TickTime at = c->GetStart() + Frames(1, 60);
@@ -193,7 +221,7 @@ TEST(RandomEditRun, EveryStepKeepsTheRulesAndUndoingAllGivesBackTheFile) {
     const InterfaceRef<TK::IProject> project(run.project);
     const std::string saved = Write(project);
     const std::size_t stepsBefore = run.project->GetUndoJournal().GetUndoCount();
-    const TickTime frame = run.sequence->GetVideoFrameRate().FrameDuration();
+    const TickTime frame = std::min(run.sequence->GetVideoFrameRate().FrameDuration(), run.sequence->GetAudioFrameRate().FrameDuration());
     for (int step = 0; step < 3000; ++step) {
         std::string what;
         try {

@@ -1,5 +1,6 @@
 #include "QV/EditContext.h"
 #include <unordered_set>
+#include "QV/EditLocks.h"
 #include "qorcore/classref/Exceptions.h"
 
 namespace QV {
@@ -12,6 +13,8 @@ EditContext::EditContext(const InterfaceRef<TK::ISequence>& sequence)
 }
 
 InterfaceRef<TK::ISequence> EditContext::GetSequenceRef() const { return mRef; }
+
+bool EditContext::IsLocked(const TK::Track* track) { return !track || track->IsLocked() || EditLocks::IsHeld(track); }
 
 qormediatypes::FrameRate EditContext::FrameRateFor(const TK::MediaType& alignType) const {
     return alignType == TK::kMediaType_Audio ? mSequence->GetAudioFrameRate() : mSequence->GetVideoFrameRate();
@@ -42,7 +45,7 @@ std::vector<TK::ClipTrackItem*> EditContext::EditableClips(const InterfaceRef<TK
         if (!c || !seen.insert(c).second) return;
         TK::Track* track = c->GetTrackObject();
         if (!track || track->GetSequenceObject() != mSequence) return;
-        if (track->IsLocked()) {
+        if (IsLocked(track)) {
             ++locked;
             return;
         }

@@ -67,7 +67,7 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
     }
 
     const std::size_t n = clips.clips.size();
-    std::vector<bool> wasSelected(n, false), detached(n, false), done(n, false);
+    std::vector<bool> wasSelected(n, false), detached(n, false);
     std::vector<std::size_t> left, right;
     for (std::size_t i = 0; i < n; ++i) {
         TK::ClipTrackItem& c = *clips.clips[i];
@@ -103,7 +103,6 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
             if (track->CanPlaceClip(t.start, t.end, &c)) {
                 track->SetClipTimes(c, t.start, t.end);
                 c.SetMediaTiming(t);
-                done[i] = true;
                 progress = true;
             } else {
                 blocked.push_back(i);

@@ -28,29 +28,44 @@ void RemoveTransition(ItemEditPlan& plan, TK::TransitionTrackItem* t) {
     plan.SetTransition(InterfaceRef<TK::TransitionTrackItem>(t), p, false);
 }
 
+// What remains of [start, end) outside the ranges (sorted, not overlapping).
+std::vector<std::pair<TickTime, TickTime>> PiecesOutside(TickTime start, TickTime end,
+                                                          const std::vector<std::pair<TickTime, TickTime>>& ranges) {
+    std::vector<std::pair<TickTime, TickTime>> pieces;
+    TickTime pos = start;
+    for (const auto& [s, e] : ranges) {
+        if (e <= pos || s >= end) continue;
+        if (s > pos) pieces.emplace_back(pos, s);
+        pos = std::max(pos, e);
+    }
+    if (pos < end) pieces.emplace_back(pos, end);
+    return pieces;
+}
+
+// The clips of a track under the ranges, except those in keep.
+std::vector<TK::ClipTrackItem*> ClipsUnder(const TK::Track& track, const std::vector<std::pair<TickTime, TickTime>>& ranges,
+                                           const std::unordered_set<const void*>& keep) {
+    std::vector<TK::ClipTrackItem*> hit;
+    if (ranges.empty()) return hit;
+    const TickTime lo = ranges.front().first, hi = ranges.back().second;
+    auto it = track.Clips().upper_bound(lo);
+    if (it != track.Clips().begin()) --it;
+    for (; it != track.Clips().end() && it->first < hi; ++it)
+        if (it->second->GetEnd() > lo && !keep.count(it->second.Get())) hit.push_back(it->second.Get());
+    return hit;
+}
+
 // Cuts the ranges (sorted, not overlapping) free on a track, sparing the clips in keep: each
 // clip under them keeps its first remaining piece; every further piece becomes a new clip.
 void Overwrite(ItemEditPlan& plan, TK::Track& track, const std::vector<std::pair<TickTime, TickTime>>& ranges,
                const std::unordered_set<const void*>& keep) {
     if (ranges.empty()) return;
     const TickTime lo = ranges.front().first, hi = ranges.back().second;
-    auto it = track.Clips().upper_bound(lo);
-    if (it != track.Clips().begin()) --it;
-    std::vector<TK::ClipTrackItem*> hit;
-    for (; it != track.Clips().end() && it->first < hi; ++it)
-        if (it->second->GetEnd() > lo && !keep.count(it->second.Get())) hit.push_back(it->second.Get());
-    for (TK::ClipTrackItem* c : hit) {
+    for (TK::ClipTrackItem* c : ClipsUnder(track, ranges, keep)) {
         const ClipPlacement* planned = plan.FindClip(c);
         if (planned && !planned->track) continue;
         ClipPlacement p = planned ? *planned : ItemEditPlan::PlacementOf(*c);
-        std::vector<std::pair<TickTime, TickTime>> pieces;
-        TickTime pos = p.timing.start;
-        for (const auto& [s, e] : ranges) {
-            if (e <= pos || s >= p.timing.end) continue;
-            if (s > pos) pieces.emplace_back(pos, s);
-            pos = std::max(pos, e);
-        }
-        if (pos < p.timing.end) pieces.emplace_back(pos, p.timing.end);
+        const auto pieces = PiecesOutside(p.timing.start, p.timing.end, ranges);
         if (pieces.size() == 1 && pieces.front() == std::make_pair(p.timing.start, p.timing.end)) continue;
         if (pieces.empty()) {
             p.track = nullptr;
@@ -92,7 +107,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
     TK::Sequence& seq = context.GetSequence();
     std::size_t locked = 0;
     std::vector<TK::ClipTrackItem*> own = context.EditableClips(selection, options.moveLinked, &locked);
-    // Clips that are not on this sequence's tracks are always copied.
+    // Clips that are not on this sequence's tracks.
     std::vector<TK::ClipTrackItem*> foreign;
     if (InterfaceRef<TK::ITrackItemGroup> group{selection})
         for (const auto& item : group->GetItems())
@@ -116,7 +131,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         m.target = to < 0 || to > INT32_MAX ? nullptr : seq.GetTrackObject(c->GetMediaType(), static_cast<std::int32_t>(to));
         if (!m.target || m.target->GetRole() == TK::TrackRole::kSubmix || m.target->GetRole() == TK::TrackRole::kMaster) {
             if (plan.result == kEditResult_OK) plan.result = kEditResult_NoSuchTrack;
-        } else if (m.target->IsLocked() && plan.result == kEditResult_OK) {
+        } else if (EditContext::IsLocked(m.target) && plan.result == kEditResult_OK) {
             plan.result = kEditResult_TrackLocked;
         }
         if (copy) {
@@ -130,7 +145,8 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         movers.push_back(std::move(m));
     };
     for (TK::ClipTrackItem* c : own) addMover(c, options.copy);
-    for (TK::ClipTrackItem* c : foreign) addMover(c, true);
+    // Clips on no track are placed themselves; those of another sequence as copies.
+    for (TK::ClipTrackItem* c : foreign) addMover(c, options.copy || c->GetTrackObject() != nullptr);
 
     DeltaRange range;
     range.AtLeast(-earliest);
@@ -174,6 +190,31 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
     }
     std::map<TK::Track*, std::vector<const Mover*>> byTarget;
     for (const Mover& m : movers) byTarget[m.target].push_back(&m);
+    // The landing ranges on each target track, merged.
+    std::map<TK::Track*, std::vector<std::pair<TickTime, TickTime>>> landing;
+    for (auto& [track, list] : byTarget) {
+        std::vector<std::pair<TickTime, TickTime>> ranges;
+        for (const Mover* m : list) ranges.emplace_back(m->source->GetStart() + d, m->source->GetEnd() + d);
+        std::sort(ranges.begin(), ranges.end());
+        auto& merged = landing[track];
+        for (const auto& r : ranges) {
+            if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
+            else merged.push_back(r);
+        }
+    }
+    // A cut that would leave a piece of a clip shorter than a frame refuses the move.
+    const TickTime shortest = std::min(seq.GetVideoFrameRate().FrameDuration(), seq.GetAudioFrameRate().FrameDuration());
+    // The piece of the clip across at that would stay before at (before) or after it.
+    auto leavesSliver = [&](const TK::Track& track, TickTime at, bool before, bool after) {
+        const TK::ClipTrackItem* c = track.FindClipAt(at);
+        if (!c || moving.count(c) || c->GetStart() >= at) return false;
+        return (before && at - c->GetStart() < shortest) || (after && c->GetEnd() - at < shortest);
+    };
+    auto refuse = [&](EditResult why) {
+        plan = ItemEditPlan();
+        plan.value = d;
+        plan.result = why;
+    };
 
     if (options.insert) {
         std::vector<TK::Track*> shifted;
@@ -184,7 +225,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         auto everyTrack = [&] {
             shifted.clear();
             for (TK::Track* t : seq.AllTracks())
-                if (t->GetIndex() >= 0 && !t->IsLocked()) shifted.push_back(t);
+                if (t->GetIndex() >= 0 && !EditContext::IsLocked(t)) shifted.push_back(t);
         };
         if (options.limitToTargetTracks) {
             targetsOnly();
@@ -203,6 +244,11 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         } else {
             everyTrack();
         }
+        for (TK::Track* t : shifted)
+            if (leavesSliver(*t, insertPoint, true, true)) {
+                refuse(kEditResult_PieceTooShort);
+                return plan;
+            }
         if (full) {
             for (TK::Track* t : shifted) {
                 TK::ClipTrackItem* spanning = t->FindClipAt(insertPoint);
@@ -231,6 +277,14 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
             }
         }
     }
+    if (!options.insert)
+        for (auto& [track, ranges] : landing)
+            for (const TK::ClipTrackItem* c : ClipsUnder(*track, ranges, moving))
+                for (const auto& [s, e] : PiecesOutside(c->GetStart(), c->GetEnd(), ranges))
+                    if (e - s < shortest) {
+                        refuse(kEditResult_PieceTooShort);
+                        return plan;
+                    }
     if (full) {
         for (const Mover& m : movers) {
             ClipPlacement p = ItemEditPlan::PlacementOf(*m.source);
@@ -242,17 +296,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         if (!options.insert) {
             std::unordered_set<const void*> keep = moving;
             for (auto& [tr, to] : carried) keep.insert(tr);
-            for (auto& [track, list] : byTarget) {
-                std::vector<std::pair<TickTime, TickTime>> ranges;
-                for (const Mover* m : list) ranges.emplace_back(m->source->GetStart() + d, m->source->GetEnd() + d);
-                std::sort(ranges.begin(), ranges.end());
-                std::vector<std::pair<TickTime, TickTime>> merged;
-                for (const auto& r : ranges) {
-                    if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
-                    else merged.push_back(r);
-                }
-                Overwrite(plan, *track, merged, keep);
-            }
+            for (auto& [track, merged] : landing) Overwrite(plan, *track, merged, keep);
         }
         // Links: moved clips keep theirs; copies of clips that were linked with one another share
         // a new id.

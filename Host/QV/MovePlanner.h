@@ -8,8 +8,8 @@
 namespace QV {
 
 struct MoveOptions {
-    // The selected clips stay and copies of them are placed (also for clips of another
-    // sequence and clips on no track, which are always copied).
+    // The selected clips stay and copies of them are placed. Clips of another sequence are
+    // always copied; clips on no track are placed themselves unless copy is set.
     bool copy = false;
     // The items after the insert point shift right by the length of the moved items, instead
     // of being overwritten.

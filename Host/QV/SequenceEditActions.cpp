@@ -174,6 +174,8 @@ InterfaceRef<TK::IAction> SplitClipAction(const SequenceRef& sequence, TickTime 
         const TK::MediaType alignType = EditContext::AlignTypeFor(alignToVideoFrames);
         ItemEditPlan plan = RazorPlanner::Plan(context, time, mediaType, false, trackIndex, linked, alignType,
                                                [&seq] { return seq.NewLinkOrGroupID(); });
+        // A locked track is skipped: the other cuts of the compound still run.
+        if (plan.result == kEditResult_TrackLocked) return ItemEditPlan();
         if (plan.result == kEditResult_NothingToEdit) {
             // The cut may already be there.
             const TK::Track* track = seq.GetTrackObject(mediaType, static_cast<std::int32_t>(trackIndex));

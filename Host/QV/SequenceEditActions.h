@@ -89,8 +89,9 @@ HOST_API bool RemoveItems(const SequenceRef& sequence, const SelectionRef& selec
 HOST_API bool Razor(const SequenceRef& sequence, qormediatypes::TickTime time, const TK::MediaType& mediaType, bool allTracks,
                     std::uint64_t trackIndex, bool linked, bool alignToVideoFrames);
 // The cut of one track as an action to collect (planned when it executes, so that several can
-// run in one compound). It refuses only when no clip starts, ends or lies at the time; where
-// the cut is already there (an earlier linked cut made it) it does nothing and succeeds.
+// run in one compound). It refuses only when the track is missing or no clip starts, ends or
+// lies at the time; where the cut is already there (an earlier linked cut made it), or the
+// track is locked (also by an edit lock, SequenceEditLocks.h), it does nothing and succeeds.
 HOST_API qorcore::classref::InterfaceRef<TK::IAction> SplitClipAction(const SequenceRef& sequence, qormediatypes::TickTime time,
                                                                       const TK::MediaType& mediaType, std::uint64_t trackIndex,
                                                                       bool alignToVideoFrames, bool linked);

@@ -33,7 +33,7 @@ TickTime TransitionPlanner::FindNearestEdit(const TK::Track& track, TickTime tim
 ItemEditPlan TransitionPlanner::PlanApply(const EditContext& context, TK::Track& track, const Utf16String& name, TickTime cut,
                                           TickTime duration, double alignment, bool force, const TK::MediaType& alignType) {
     ItemEditPlan plan;
-    if (track.IsLocked()) {
+    if (EditContext::IsLocked(&track)) {
         plan.result = kEditResult_TrackLocked;
         return plan;
     }
@@ -86,7 +86,7 @@ ItemEditPlan TransitionPlanner::PlanTrim(const EditContext& context, TK::Transit
                                          TickTime delta, bool constrain, const TK::MediaType& alignType) {
     ItemEditPlan plan;
     TK::Track* track = transition.GetTrackObject();
-    if (!track || track->IsLocked()) {
+    if (!track || EditContext::IsLocked(track)) {
         plan.result = track ? kEditResult_TrackLocked : kEditResult_NothingToEdit;
         return plan;
     }
@@ -119,7 +119,7 @@ ItemEditPlan TransitionPlanner::PlanSlide(const EditContext& context, TK::Transi
                                           bool constrain, const TK::MediaType& alignType) {
     ItemEditPlan plan;
     TK::Track* track = transition.GetTrackObject();
-    if (!track || track->IsLocked()) {
+    if (!track || EditContext::IsLocked(track)) {
         plan.result = track ? kEditResult_TrackLocked : kEditResult_NothingToEdit;
         return plan;
     }

@@ -63,8 +63,10 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
             } else if (!ClipMedia::IsUnbounded(*c)) {
                 range.AtLeast(dur - ClipMedia::MaxDuration(ClipMedia::HeadSideMedia(*c), timing.speed));
             }
+            // The clip keeps the part of its tail transition that lies on it (with ripple the
+            // transition moves with the end, which the head's change pulls in).
+            if (auto* tail = EditContext::TransitionAtCut(track, end)) range.AtMost(tail->GetStart() - start);
             if (!ripple) {
-                if (auto* tail = EditContext::TransitionAtCut(track, end)) range.AtMost(tail->GetStart() - start);
                 range.AtLeast(-start);
                 TK::ClipTrackItem* prev = EditContext::PreviousClip(*c);
                 const TickTime prevEnd = prev ? prev->GetEnd() : TickTime(0);
@@ -96,7 +98,7 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                 range.AtLeast(headTransition->GetEnd() - end);
             if (!ripple) {
                 TK::ClipTrackItem* next = EditContext::NextClip(*c);
-                const TickTime nextStart = next ? next->GetStart() : kTime_Max - end;
+                const TickTime nextStart = next ? next->GetStart() : kTime_Max;
                 const bool nextEdited = next && std::find(clips.begin(), clips.end(), next) != clips.end();
                 if (overwrite && next && !nextEdited && nextStart == end && !EdgeLimits::TransitionOver(track, nextStart))
                 {
@@ -119,13 +121,27 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
         mostOnOneTrack = std::max(mostOnOneTrack, list.size());
         for (auto* c : list) earliestEnd = std::min(earliestEnd, c->GetEnd());
     }
-    std::vector<TK::Track*> syncTracks;
+    // On each synced track the items from the boundary on shift: from the earliest edited end,
+    // or from the end of a clip that spans it (that clip stays). A transition across the
+    // boundary would be torn apart, so it holds the ripple.
+    std::vector<std::pair<TK::Track*, TickTime>> syncTracks;
     if (ripple && options.syncAllTracks) {
         for (TK::Track* t : context.GetSequence().AllTracks()) {
-            if (t->IsLocked() || byTrack.count(t) || t->GetIndex() < 0) continue;
-            syncTracks.push_back(t);
+            if (EditContext::IsLocked(t) || byTrack.count(t) || t->GetIndex() < 0) continue;
+            TickTime from = earliestEnd;
+            if (const TK::ClipTrackItem* spanning = t->FindClipAt(earliestEnd); spanning && spanning->GetStart() < earliestEnd)
+                from = spanning->GetEnd();
+            const auto& ts = t->Transitions();
+            if (auto it = ts.lower_bound(from); it != ts.begin()) {
+                const auto& g = std::prev(it)->second->GetTiming();
+                if (g.end > from || g.cut >= from) {
+                    range.AtLeast(TickTime(0));
+                    range.AtMost(TickTime(0));
+                }
+            }
+            syncTracks.emplace_back(t, from);
             // A shortening shifts them left: they need the room.
-            const TickTime room = TrackShift::RoomBefore(*t, earliestEnd);
+            const TickTime room = TrackShift::RoomBefore(*t, from);
             if (room < kTime_Max) {
                 const auto k = static_cast<std::int64_t>(mostOnOneTrack);
                 const TickTime perClip = room / k;
@@ -194,7 +210,7 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
         for (auto& [track, list] : byTrack)
             for (TK::ClipTrackItem* c : list) TrackShift::ShiftFrom(plan, *track, c->GetEnd(), change);
         const TickTime total = change * static_cast<std::int64_t>(mostOnOneTrack);
-        for (TK::Track* t : syncTracks) TrackShift::ShiftFrom(plan, *t, earliestEnd, total);
+        for (auto& [t, from] : syncTracks) TrackShift::ShiftFrom(plan, *t, from, total);
     }
     return plan;
 }
