@@ -61,7 +61,7 @@ TEST(PanelWorkspace, ModulePanelsOpenSizeAndCloseAndRegisterTheColoursOnce) {
 }
 
 TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
-    const std::string path = testing::TempDir() + "panel-screenshot.png";
+    const std::string path = testing::TempDir() + "panel-screenshot-" + std::to_string(::getpid()) + ".png";
     std::remove(path.c_str());
     const std::string command =
         std::string("'") + TIMELINE_HOST_PATH + "' --screenshot '" + path + "' --size 320x90 '" + TIMELINE_SOURCE_DIR +

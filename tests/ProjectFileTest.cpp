@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include "ModelTestSupport.h"
@@ -365,7 +366,7 @@ TEST(ProjectFile, FileRoundTripKeepsPersistentProperties) {
     props->SetValue("TL.SQTrackExpanded", TK::SerializeableValue<std::int32_t>(1), true);
     props->SetValue("TL.SQTrackExpandedHeight", TK::SerializeableValue<float>(42.5f), true);
     props->SetValue("session", TK::SerializeableValue<bool>(true), false);
-    const std::string path = (std::filesystem::temp_directory_path() / "model-roundtrip.otio").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("model-roundtrip-" + std::to_string(::getpid()) + ".otio")).string();
     ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(f.project), path));
     auto back = Load(path);
     std::filesystem::remove(path);
