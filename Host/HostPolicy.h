@@ -11,4 +11,51 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// The playback engine posts its position every 40 ms while it plays: a smooth playhead at
+// 25 updates a second without flooding the UI loop.
+inline constexpr std::uint32_t kPlayerTickMs = 40;
+// A stop request takes effect after 40 ms by default: the engine finishes the frame it shows.
+inline constexpr std::uint32_t kPlayerStopLatencyMs = 40;
+// Waiting for the players to stop before the timeline mode switch polls every 30 ms and gives
+// up after 3 seconds: far longer than any stop takes, short enough that a hung engine cannot
+// freeze the panel.
+inline constexpr std::uint32_t kPlayerStopPollMs = 30;
+inline constexpr std::uint32_t kPlayerStopWaitLimitMs = 3000;
+
+// The framework's own colour table, in the colour table format. The panel's table maps its
+// formula, timecode and header-text colours onto these. A dark theme: formula greys run from
+// the darkest backgrounds (A) to light marks (J), with one blue for audio items (F).
+inline constexpr const char* kHostColorTableName = "kel.colors";
+inline constexpr const char* kHostColorTable =
+    "colors.app.Formula.A\t= $RGB(30, 30, 30)\r\n"
+    "colors.app.Formula.B\t= $RGB(38, 38, 38)\r\n"
+    "colors.app.Formula.C\t= $RGB(54, 54, 54)\r\n"
+    "colors.app.Formula.D\t= $RGB(64, 64, 64)\r\n"
+    "colors.app.Formula.E\t= $RGB(77, 77, 77)\r\n"
+    "colors.app.Formula.F\t= $RGB(95, 132, 175)\r\n"
+    "colors.app.Formula.G\t= $RGB(70, 70, 70)\r\n"
+    "colors.app.Formula.H\t= $RGB(110, 110, 110)\r\n"
+    "colors.app.Formula.I\t= $RGB(46, 46, 46)\r\n"
+    "colors.app.Formula.J\t= $RGB(200, 200, 200)\r\n"
+    "colors.app.Formula.K\t= $RGB(150, 150, 150)\r\n"
+    "colors.app.Formula.L\t= $RGB(180, 180, 180)\r\n"
+    "colors.kel.DarkTimecodeText\t= $RGB(24, 24, 24)\r\n"
+    "colors.kel.LightTimecodeText\t= $RGB(235, 235, 235)\r\n"
+    // In the dark theme the reversible black reads light, so header text stays legible.
+    "colors.kel.reversible.black\t= $RGB(214, 214, 214)\r\n"
+    "colors.kel.WindowBackground\t= $MAP(colors.app.Formula.B)\r\n"
+    // The guided workflow's highlight: a saturated orange that stands out on every grey.
+    "colors.kel.Lodestep\t= $RGB(255, 140, 0)";
+
+// Text is set in DejaVu Sans, installed with the host, so widths and pixels repeat
+// from machine to machine.
+inline constexpr const char* kDefaultFontFamily = "DejaVu Sans";
+// 11 pixels: the usual size of a dense editing interface.
+inline constexpr float kDefaultFontPixelSize = 11.0f;
+// Text rendering resolution: 96 dots per inch, the desktop's usual one.
+inline constexpr double kTextResolutionDpi = 96.0;
+// Without a real screen, the maximised window is a common laptop desktop less a task bar.
+inline constexpr int kMaximizedWindowWidth = 1920;
+inline constexpr int kMaximizedWindowHeight = 1040;
+
 }  // namespace host::policy

@@ -8,7 +8,7 @@ CommandContext::CommandContext(std::string name, Utf16String label) : mName(std:
 
 void CommandContext::DeclareCommand(const std::string& name, CommandID id, CommandKind kind, const Utf16String& label,
                                     const Bitmap& bitmap, bool flag) {
-    Declaration d{DeclarationKind::Command, name, id, kind, label, bitmap.IsEmpty(), flag};
+    Declaration d{DeclarationKind::Command, name, id, kind, label, !bitmap.IsValid(), flag};
     for (auto& existing : mDeclarations)
         if (existing.what == DeclarationKind::Command && existing.id == id && existing.name == name) {
             existing = std::move(d);

@@ -1,0 +1,52 @@
+#include "QV/SequencePointActions.h"
+#include "QV/ExecuteAction.h"
+#include "TK/ModelAccess.h"
+#include "TK/SetSequencePointsAction.h"
+
+namespace QV::SequenceActions {
+
+using qorcore::classref::InterfaceRef;
+using qormediatypes::TickTime;
+
+namespace {
+template <class Change>
+bool ChangePoints(const InterfaceRef<TK::ISequence>& sequence, Change change) {
+    TK::Sequence* s = TK::AsSequenceObject(sequence);
+    if (!s) return false;
+    TK::SequencePoints points = s->GetPoints();
+    change(points);
+    if (points == s->GetPoints()) return false;
+    return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence),
+                             TK::SetSequencePointsAction::Create(InterfaceRef<TK::Sequence>(s), points));
+}
+}  // namespace
+
+TickTime GetInPoint(const InterfaceRef<TK::ISequence>& sequence) { return sequence->GetInPoint(); }
+TickTime GetOutPoint(const InterfaceRef<TK::ISequence>& sequence) { return sequence->GetOutPoint(); }
+TickTime GetWorkInPoint(const InterfaceRef<TK::ISequence>& sequence) { return sequence->GetWorkAreaStart(); }
+TickTime GetWorkOutPoint(const InterfaceRef<TK::ISequence>& sequence) { return sequence->GetWorkAreaEnd(); }
+TickTime GetZeroPoint(const InterfaceRef<TK::ISequence>& sequence) { return sequence->GetZeroPoint(); }
+
+bool SetInPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {
+    return ChangePoints(sequence, [&](TK::SequencePoints& p) { p.inPoint = t; });
+}
+bool SetOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {
+    return ChangePoints(sequence, [&](TK::SequencePoints& p) { p.outPoint = t; });
+}
+bool SetInOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime in, TickTime out) {
+    return ChangePoints(sequence, [&](TK::SequencePoints& p) {
+        p.inPoint = in;
+        p.outPoint = out;
+    });
+}
+bool SetWorkInOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime start, TickTime end) {
+    return ChangePoints(sequence, [&](TK::SequencePoints& p) {
+        p.workAreaStart = start;
+        p.workAreaEnd = end;
+    });
+}
+bool SetZeroPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {
+    return ChangePoints(sequence, [&](TK::SequencePoints& p) { p.zeroPoint = t; });
+}
+
+}  // namespace QV::SequenceActions

@@ -1,0 +1,25 @@
+#pragma once
+// The in, out, work-area and zero-point operations of QV::SequenceActions. Each change is one
+// undoable step and answers whether it was made.
+#include "HostExport.h"
+#include "TK/ISequence.h"
+#include "qorcore/classref/InterfaceRef.h"
+
+namespace QV::SequenceActions {
+
+HOST_API qormediatypes::TickTime GetInPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+HOST_API qormediatypes::TickTime GetOutPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+HOST_API qormediatypes::TickTime GetWorkInPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+HOST_API qormediatypes::TickTime GetWorkOutPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+HOST_API qormediatypes::TickTime GetZeroPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+
+// kTime_Invalid clears a point. Refused when the in point would lie after the out point.
+HOST_API bool SetInPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime t);
+HOST_API bool SetOutPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime t);
+HOST_API bool SetInOutPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime in,
+                            qormediatypes::TickTime out);
+HOST_API bool SetWorkInOutPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime start,
+                                qormediatypes::TickTime end);
+HOST_API bool SetZeroPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime t);
+
+}  // namespace QV::SequenceActions

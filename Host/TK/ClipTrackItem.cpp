@@ -1,0 +1,104 @@
+#include "TK/ClipTrackItem.h"
+#include "TK/ModelMessages.h"
+#include "TK/Sequence.h"
+#include "TK/Track.h"
+#include "qorcore/utility/Contract.h"
+
+namespace TK {
+
+using qorcore::classref::InterfaceRef;
+
+InterfaceRef<ClipTrackItem> ClipTrackItem::Create(const InterfaceRef<MasterClip>& masterClip, const MediaType& type,
+                                                  const ClipTiming& timing) {
+    QOR_CONTRACT(masterClip);
+    QOR_CONTRACT(type == kMediaType_Video || type == kMediaType_Audio);
+    return InterfaceRef<ClipTrackItem>(new ClipTrackItem(masterClip, type, timing));
+}
+
+ClipTrackItem::ClipTrackItem(const InterfaceRef<MasterClip>& masterClip, const MediaType& type, const ClipTiming& timing)
+    : PropertiesOwner("tk.clipitem"), mMasterClip(masterClip), mMediaType(type), mTiming(timing) {
+    mAttributes.name = masterClip->GetName();
+}
+
+std::int32_t ClipTrackItem::GetTrackIndex() const { return mTrack ? mTrack->GetIndex() : -1; }
+
+InterfaceRef<ITrack> ClipTrackItem::GetTrack() const { return InterfaceRef<ITrack>(static_cast<ITrack*>(mTrack)); }
+
+InterfaceRef<IChildClip> ClipTrackItem::GetChildClip() const {
+    return InterfaceRef<IChildClip>(static_cast<IChildClip*>(const_cast<ClipTrackItem*>(this)));
+}
+
+InterfaceRef<IClip> ClipTrackItem::GetClip() const {
+    return InterfaceRef<IClip>(static_cast<IClip*>(const_cast<ClipTrackItem*>(this)));
+}
+
+InterfaceRef<IMasterClip> ClipTrackItem::GetMasterClip() const { return InterfaceRef<IMasterClip>(mMasterClip); }
+
+static bool SharesWithOthers(const std::vector<ClipTrackItem*>* clips) { return clips && clips->size() >= 2; }
+
+bool ClipTrackItem::HasLinks() const {
+    if (mLinkID == 0 || !mTrack || !mTrack->GetSequenceObject()) return false;
+    return SharesWithOthers(mTrack->GetSequenceObject()->LinkedClips(mLinkID));
+}
+
+bool ClipTrackItem::IsGrouped() const {
+    if (mGroupID == 0 || !mTrack || !mTrack->GetSequenceObject()) return false;
+    return SharesWithOthers(mTrack->GetSequenceObject()->GroupedClips(mGroupID));
+}
+
+InterfaceRef<ITrackItem> ClipTrackItem::GetHeadTransition() const {
+    if (!mTrack) return {};
+    return mTrack->GetTransitionAt(mTiming.start);
+}
+
+InterfaceRef<ITrackItem> ClipTrackItem::GetTailTransition() const {
+    if (!mTrack) return {};
+    return mTrack->GetTransitionAt(mTiming.end - TickTime(1));
+}
+
+TickTime ClipTrackItem::GetMediaEnd() const {
+    if (!mMasterClip->HasFixedEnd()) return qormediatypes::kTime_Max;
+    return mMasterClip->GetMediaStart() + mMasterClip->GetDuration(mMediaType);
+}
+
+void ClipTrackItem::SetMediaTiming(const ClipTiming& timing) {
+    QOR_CONTRACT(timing.speed > 0.0);
+    if (timing.inPoint == mTiming.inPoint && timing.outPoint == mTiming.outPoint && timing.speed == mTiming.speed &&
+        timing.reversed == mTiming.reversed)
+        return;
+    mTiming.inPoint = timing.inPoint;
+    mTiming.outPoint = timing.outPoint;
+    mTiming.speed = timing.speed;
+    mTiming.reversed = timing.reversed;
+    NoteChanged();
+}
+
+void ClipTrackItem::SetAttributes(const ClipAttributes& attributes) {
+    if (attributes == mAttributes) return;
+    mAttributes = attributes;
+    NoteChanged();
+}
+
+void ClipTrackItem::SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID) {
+    if (linkID == mLinkID && groupID == mGroupID) return;
+    Sequence* sequence = mTrack ? mTrack->GetSequenceObject() : nullptr;
+    if (sequence) sequence->UnregisterClip(*this);
+    mLinkID = linkID;
+    mGroupID = groupID;
+    if (sequence) {
+        sequence->RegisterClip(*this);
+        sequence->ReserveLinkOrGroupID(linkID);
+        sequence->ReserveLinkOrGroupID(groupID);
+    }
+    NoteChanged();
+}
+
+void ClipTrackItem::NoteChanged() {
+    auto msg = std::make_unique<TrackItemChangedMessage>();
+    auto* self = static_cast<ITrackItem*>(this);
+    msg->item = InterfaceRef<ITrackItem>(self);
+    ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
+    if (mTrack) mTrack->NoteItemsChanged(mTiming.start, mTiming.end);
+}
+
+}  // namespace TK

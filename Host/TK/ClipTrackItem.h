@@ -1,0 +1,107 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include "HostExport.h"
+#include "TK/IClipTrackItem.h"
+#include "TK/MasterClip.h"
+#include "TK/PropertiesOwner.h"
+
+namespace TK {
+
+class Track;
+
+// Where a clip lies on its track and which part of its media it plays.
+struct ClipTiming {
+    TickTime start;
+    TickTime end;
+    TickTime inPoint;
+    TickTime outPoint;
+    double speed = 1.0;
+    bool reversed = false;
+    bool operator==(const ClipTiming&) const = default;
+};
+
+// A clip parameter that every clip has (opacity of video clips, volume of audio clips): a
+// value and optional keyframes.
+struct ClipParameter {
+    double value = 0.0;
+    std::map<TickTime, double> keyframes;
+    bool operator==(const ClipParameter&) const = default;
+};
+
+// Names, switches and parameters of a clip that are not its timing.
+struct ClipAttributes {
+    Utf16String name;
+    bool disabled = false;
+    std::int32_t audioStreamIndex = 0;
+    // Percent, 0 to 100.
+    ClipParameter opacity{100.0, {}};
+    // Decibels of gain, 0 for unchanged.
+    ClipParameter volume{0.0, {}};
+    bool operator==(const ClipAttributes&) const = default;
+};
+
+// A clip on a track: the item, its child clip and its clip are this one object.
+class HOST_API ClipTrackItem : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip> {
+public:
+    // A clip of one media type of the master clip; it is on no track until inserted.
+    static qorcore::classref::InterfaceRef<ClipTrackItem> Create(const qorcore::classref::InterfaceRef<MasterClip>& masterClip,
+                                                                 const MediaType& type, const ClipTiming& timing);
+
+    // ITrackItem
+    TrackItemType GetType() const override { return kTrackItemType_Clip; }
+    MediaType GetMediaType() const override { return mMediaType; }
+    std::int32_t GetTrackIndex() const override;
+    TickTime GetStart() const override { return mTiming.start; }
+    TickTime GetEnd() const override { return mTiming.end; }
+    qorcore::classref::InterfaceRef<ITrack> GetTrack() const override;
+    // IClipTrackItem
+    qorcore::classref::InterfaceRef<IChildClip> GetChildClip() const override;
+    bool HasLinks() const override;
+    bool IsGrouped() const override;
+    bool IsDisabled() const override { return mAttributes.disabled; }
+    qorcore::classref::InterfaceRef<ITrackItem> GetHeadTransition() const override;
+    qorcore::classref::InterfaceRef<ITrackItem> GetTailTransition() const override;
+    std::uint64_t GetLinkID() const override { return mLinkID; }
+    std::uint64_t GetGroupID() const override { return mGroupID; }
+    // IChildClip
+    Utf16String GetName() const override { return mAttributes.name; }
+    qorcore::classref::InterfaceRef<IClip> GetClip() const override;
+    qorcore::classref::InterfaceRef<IMasterClip> GetMasterClip() const override;
+    // IClip
+    TickTime GetInPoint() const override { return mTiming.inPoint; }
+    TickTime GetOutPoint() const override { return mTiming.outPoint; }
+    double GetSpeed() const override { return mTiming.speed; }
+    bool IsReversed() const override { return mTiming.reversed; }
+    bool HasFixedMediaEnd() const override { return mMasterClip->HasFixedEnd(); }
+    TickTime GetMediaStart() const override { return mMasterClip->GetMediaStart(); }
+    TickTime GetMediaEnd() const override;
+    std::int32_t GetAudioStreamIndex() const override { return mAttributes.audioStreamIndex; }
+
+    // Model side (used by the actions, the track and the project files).
+    const ClipTiming& GetTiming() const noexcept { return mTiming; }
+    const ClipAttributes& GetAttributes() const noexcept { return mAttributes; }
+    const qorcore::classref::InterfaceRef<MasterClip>& GetMasterClipObject() const noexcept { return mMasterClip; }
+    Track* GetTrackObject() const noexcept { return mTrack; }
+    // Changes the media side of the timing (in, out, speed, reverse); start and end change
+    // only through the track (Track::SetClipTimes).
+    void SetMediaTiming(const ClipTiming& timing);
+    void SetAttributes(const ClipAttributes& attributes);
+    // Changes the link and group ids, keeping the sequence's index of links up to date.
+    void SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID);
+
+private:
+    friend class Track;
+    ClipTrackItem(const qorcore::classref::InterfaceRef<MasterClip>& masterClip, const MediaType& type, const ClipTiming& timing);
+    void NoteChanged();
+
+    qorcore::classref::InterfaceRef<MasterClip> mMasterClip;
+    MediaType mMediaType;
+    ClipTiming mTiming;
+    ClipAttributes mAttributes;
+    std::uint64_t mLinkID = 0;
+    std::uint64_t mGroupID = 0;
+    Track* mTrack = nullptr;  // not owned; set while the clip is on a track
+};
+
+}  // namespace TK

@@ -1,0 +1,22 @@
+#include "TK/MasterClip.h"
+
+namespace TK {
+
+qorcore::classref::InterfaceRef<MasterClip> MasterClip::Create(const MasterClipInfo& info) {
+    return qorcore::classref::InterfaceRef<MasterClip>(new MasterClip(info));
+}
+
+bool MasterClip::HasMediaType(const MediaType& type) const {
+    if (type == kMediaType_Video) return mInfo.hasVideo;
+    if (type == kMediaType_Audio) return mInfo.hasAudio;
+    if (type == kMediaType_Any) return mInfo.hasVideo || mInfo.hasAudio;
+    return false;
+}
+
+TickTime MasterClip::GetDuration(const MediaType& type) const {
+    if (type == kMediaType_Video && mInfo.hasVideo) return mInfo.videoDuration;
+    if (type == kMediaType_Audio && mInfo.hasAudio) return mInfo.audioDuration;
+    return qormediatypes::kTime_Zero;
+}
+
+}  // namespace TK

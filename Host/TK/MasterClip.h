@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+#include "HostExport.h"
+#include "TK/IMasterClip.h"
+#include "TK/PropertiesOwner.h"
+
+namespace TK {
+
+// What a master clip is made from.
+struct MasterClipInfo {
+    Utf16String name;
+    std::string mediaPath;
+    bool hasVideo = true;
+    bool hasAudio = false;
+    TickTime mediaStart = qormediatypes::kTime_Zero;
+    // Lengths per media type; ignored for a type the media does not have.
+    TickTime videoDuration = qormediatypes::kTime_Zero;
+    TickTime audioDuration = qormediatypes::kTime_Zero;
+    bool still = false;
+    // False for media of unknown length (missing media without a known range).
+    bool fixedEnd = true;
+    std::int32_t contentType = 0;
+    bool operator==(const MasterClipInfo&) const = default;
+};
+
+class HOST_API MasterClip : public PropertiesOwner<IMasterClip> {
+public:
+    static qorcore::classref::InterfaceRef<MasterClip> Create(const MasterClipInfo& info);
+
+    Utf16String GetName() const override { return mInfo.name; }
+    std::string GetMediaPath() const override { return mInfo.mediaPath; }
+    bool HasMediaType(const MediaType& type) const override;
+    TickTime GetMediaStart() const override { return mInfo.mediaStart; }
+    TickTime GetDuration(const MediaType& type) const override;
+    bool IsStill() const override { return mInfo.still; }
+    bool HasFixedEnd() const override { return mInfo.fixedEnd && !mInfo.still; }
+    std::int32_t GetContentType() const override { return mInfo.contentType; }
+
+    const MasterClipInfo& GetInfo() const noexcept { return mInfo; }
+
+private:
+    explicit MasterClip(const MasterClipInfo& info) : PropertiesOwner("tk.masterclip"), mInfo(info) {}
+    MasterClipInfo mInfo;
+};
+
+}  // namespace TK

@@ -1,0 +1,296 @@
+#include "TK/Track.h"
+#include <algorithm>
+#include <iterator>
+#include "TK/EmptyTrackItem.h"
+#include "TK/ModelMessages.h"
+#include "TK/Sequence.h"
+#include "qorcore/utility/Contract.h"
+
+namespace TK {
+
+using qorcore::classref::InterfaceRef;
+using qormediatypes::kTime_Max;
+using qormediatypes::kTime_Zero;
+
+namespace {
+InterfaceRef<ITrackItem> AsItem(ClipTrackItem* c) { return InterfaceRef<ITrackItem>(static_cast<ITrackItem*>(c)); }
+InterfaceRef<ITrackItem> AsItem(TransitionTrackItem* t) { return InterfaceRef<ITrackItem>(static_cast<ITrackItem*>(t)); }
+
+void MergeTrackInfo(qorcore::messaging::Message& noted, const qorcore::messaging::Message& newer) {
+    auto& a = static_cast<TrackInfoChangedMessage&>(noted);
+    const auto& b = static_cast<const TrackInfoChangedMessage&>(newer);
+    a.start = std::min(a.start, b.start);
+    a.end = std::max(a.end, b.end);
+}
+
+// The element of a map keyed by start that covers t, or end().
+template <class Map>
+typename Map::const_iterator Covering(const Map& m, TickTime t) {
+    auto it = m.upper_bound(t);
+    if (it == m.begin()) return m.end();
+    --it;
+    return it->second->GetEnd() > t ? it : m.end();
+}
+
+// Whether an element other than ignore overlaps [start, end) in a map of disjoint ranges.
+template <class Map, class T>
+bool Overlaps(const Map& m, TickTime start, TickTime end, const T* ignore) {
+    auto it = m.lower_bound(end);
+    if (it == m.begin()) return false;
+    --it;
+    if (it->second.Get() == ignore) {
+        if (it == m.begin()) return false;
+        --it;
+    }
+    return it->second->GetEnd() > start;
+}
+}  // namespace
+
+InterfaceRef<Track> Track::Create(const MediaType& type, TrackRole role, const TrackState& state) {
+    QOR_CONTRACT(type == kMediaType_Video || type == kMediaType_Audio);
+    return InterfaceRef<Track>(new Track(type, role, state));
+}
+
+Track::Track(const MediaType& type, TrackRole role, const TrackState& state)
+    : PropertiesOwner("tk.track"), mMediaType(type), mRole(role), mState(state) {}
+
+Track::~Track() {
+    for (auto& [start, clip] : mClips) clip->mTrack = nullptr;
+    for (auto& [start, transition] : mTransitions) transition->mTrack = nullptr;
+}
+
+InterfaceRef<ISequence> Track::GetSequence() const {
+    return InterfaceRef<ISequence>(static_cast<ISequence*>(mSequence));
+}
+
+InterfaceRef<ITrackItem> Track::GetItemAt(TickTime t) const {
+    if (t < kTime_Zero) return {};
+    auto it = mClips.upper_bound(t);
+    TickTime gapStart = kTime_Zero;
+    if (it != mClips.begin()) {
+        auto prev = std::prev(it);
+        if (prev->second->GetEnd() > t) return AsItem(prev->second.Get());
+        gapStart = prev->second->GetEnd();
+    }
+    const TickTime gapEnd = it == mClips.end() ? kTime_Max : it->first;
+    return EmptyTrackItem::Create(*this, gapStart, gapEnd);
+}
+
+TrackItemList Track::GetItems(TickTime start, TickTime end, bool includeEmpty, bool includeTransitions) const {
+    TrackItemList result;
+    if (start < kTime_Zero) start = kTime_Zero;
+    if (start >= end) return result;
+
+    std::vector<TransitionTrackItem*> transitions;
+    if (includeTransitions) {
+        auto tt = mTransitions.upper_bound(start);
+        if (tt != mTransitions.begin() && std::prev(tt)->second->GetEnd() > start) --tt;
+        for (; tt != mTransitions.end() && tt->first < end; ++tt) transitions.push_back(tt->second.Get());
+    }
+    std::size_t nextTransition = 0;
+    auto flushTransitionsBefore = [&](TickTime limit) {
+        while (nextTransition < transitions.size() && transitions[nextTransition]->GetStart() < limit)
+            result.push_back(AsItem(transitions[nextTransition++]));
+    };
+
+    auto it = mClips.upper_bound(start);
+    TickTime pos = kTime_Zero;
+    if (it != mClips.begin()) {
+        auto prev = std::prev(it);
+        if (prev->second->GetEnd() > start) {
+            it = prev;
+            pos = it == mClips.begin() ? kTime_Zero : std::prev(it)->second->GetEnd();
+        } else {
+            pos = prev->second->GetEnd();
+        }
+    }
+    while (true) {
+        const TickTime nextStart = it == mClips.end() ? kTime_Max : it->first;
+        if (pos < nextStart && nextStart > start && pos < end) {
+            if (includeEmpty) result.push_back(EmptyTrackItem::Create(*this, pos, nextStart));
+            flushTransitionsBefore(nextStart);
+        }
+        if (it == mClips.end() || it->first >= end) break;
+        result.push_back(AsItem(it->second.Get()));
+        pos = it->second->GetEnd();
+        flushTransitionsBefore(pos);
+        ++it;
+    }
+    flushTransitionsBefore(kTime_Max);
+    return result;
+}
+
+TrackItemList Track::GetClips() const {
+    TrackItemList result;
+    result.reserve(mClips.size());
+    for (auto& [start, clip] : mClips) result.push_back(AsItem(clip.Get()));
+    return result;
+}
+
+TrackItemList Track::GetTransitions() const {
+    TrackItemList result;
+    result.reserve(mTransitions.size());
+    for (auto& [start, t] : mTransitions) result.push_back(AsItem(t.Get()));
+    return result;
+}
+
+InterfaceRef<ITrackItem> Track::GetClipStartingAtOrAfter(TickTime t) const {
+    auto it = mClips.lower_bound(t);
+    return it == mClips.end() ? InterfaceRef<ITrackItem>() : AsItem(it->second.Get());
+}
+
+InterfaceRef<ITrackItem> Track::GetClipEndingAtOrBefore(TickTime t) const {
+    auto it = mClips.upper_bound(t);
+    while (it != mClips.begin()) {
+        --it;
+        if (it->second->GetEnd() <= t) return AsItem(it->second.Get());
+    }
+    return {};
+}
+
+InterfaceRef<ITrackItem> Track::GetTransitionAt(TickTime t) const {
+    auto it = Covering(mTransitions, t);
+    return it == mTransitions.end() ? InterfaceRef<ITrackItem>() : AsItem(it->second.Get());
+}
+
+TickTime Track::GetEndTime() const { return mClips.empty() ? kTime_Zero : mClips.rbegin()->second->GetEnd(); }
+
+ClipTrackItem* Track::FindClipAt(TickTime t) const {
+    auto it = Covering(mClips, t);
+    return it == mClips.end() ? nullptr : it->second.Get();
+}
+
+ClipTrackItem* Track::FindClipStartingAt(TickTime t) const {
+    auto it = mClips.find(t);
+    return it == mClips.end() ? nullptr : it->second.Get();
+}
+
+ClipTrackItem* Track::FindClipEndingAt(TickTime t) const {
+    ClipTrackItem* c = FindClipAt(t - TickTime(1));
+    return c && c->GetEnd() == t ? c : nullptr;
+}
+
+bool Track::CanPlaceClip(TickTime start, TickTime end, const ClipTrackItem* ignore) const {
+    if (start < kTime_Zero || end <= start || end > kTime_Max) return false;
+    return !Overlaps(mClips, start, end, ignore);
+}
+
+bool Track::CanPlaceTransition(const TransitionTiming& timing, const TransitionTrackItem* ignore) const {
+    if (timing.start < kTime_Zero || timing.end <= timing.start || timing.end > kTime_Max) return false;
+    if (timing.cut < timing.start || timing.cut > timing.end) return false;
+    return !Overlaps(mTransitions, timing.start, timing.end, ignore);
+}
+
+void Track::InsertClip(const InterfaceRef<ClipTrackItem>& clip) {
+    QOR_CONTRACT(clip && clip->mTrack == nullptr);
+    QOR_CONTRACT(CanPlaceClip(clip->GetStart(), clip->GetEnd()));
+    mClips.emplace(clip->GetStart(), clip);
+    clip->mTrack = this;
+    if (mSequence) mSequence->RegisterClip(*clip);
+    clip->NoteChanged();
+}
+
+void Track::RemoveClip(ClipTrackItem& clip) {
+    QOR_CONTRACT(clip.mTrack == this);
+    InterfaceRef<ClipTrackItem> keep(&clip);
+    mClips.erase(clip.GetStart());
+    if (mSequence) {
+        mSequence->UnregisterClip(clip);
+        mSequence->GetSelectionObject().RemoveItem(AsItem(&clip));
+    }
+    NoteItemsChanged(clip.GetStart(), clip.GetEnd());
+    clip.mTrack = nullptr;
+    clip.NoteChanged();
+}
+
+void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
+    QOR_CONTRACT(clip.mTrack == this);
+    QOR_CONTRACT(CanPlaceClip(start, end, &clip));
+    if (start == clip.mTiming.start && end == clip.mTiming.end) return;
+    InterfaceRef<ClipTrackItem> keep(&clip);
+    NoteItemsChanged(clip.GetStart(), clip.GetEnd());
+    mClips.erase(clip.GetStart());
+    clip.mTiming.start = start;
+    clip.mTiming.end = end;
+    mClips.emplace(start, keep);
+    clip.NoteChanged();
+}
+
+void Track::InsertTransition(const InterfaceRef<TransitionTrackItem>& transition) {
+    QOR_CONTRACT(transition && transition->mTrack == nullptr);
+    QOR_CONTRACT(transition->GetMediaType() == mMediaType);
+    QOR_CONTRACT(CanPlaceTransition(transition->GetTiming()));
+    mTransitions.emplace(transition->GetStart(), transition);
+    transition->mTrack = this;
+    NoteItemsChanged(transition->GetStart(), transition->GetEnd());
+}
+
+void Track::RemoveTransition(TransitionTrackItem& transition) {
+    QOR_CONTRACT(transition.mTrack == this);
+    InterfaceRef<TransitionTrackItem> keep(&transition);
+    mTransitions.erase(transition.GetStart());
+    if (mSequence) mSequence->GetSelectionObject().RemoveItem(AsItem(&transition));
+    NoteItemsChanged(transition.GetStart(), transition.GetEnd());
+    transition.mTrack = nullptr;
+}
+
+void Track::SetTransitionTiming(TransitionTrackItem& transition, const TransitionTiming& timing) {
+    QOR_CONTRACT(transition.mTrack == this);
+    QOR_CONTRACT(CanPlaceTransition(timing, &transition));
+    if (timing == transition.mTiming) return;
+    InterfaceRef<TransitionTrackItem> keep(&transition);
+    NoteItemsChanged(transition.GetStart(), transition.GetEnd());
+    mTransitions.erase(transition.GetStart());
+    transition.mTiming = timing;
+    mTransitions.emplace(timing.start, keep);
+    NoteItemsChanged(timing.start, timing.end);
+}
+
+void Track::SetState(const TrackState& state) {
+    if (state == mState) return;
+    const bool lockChanged = state.locked != mState.locked;
+    const bool muteChanged = state.muted != mState.muted;
+    const bool otherChanged = state.name != mState.name || state.solo != mState.solo || state.targeted != mState.targeted;
+    mState = state;
+    auto* self = static_cast<ITrack*>(this);
+    auto& notifier = ChangeNotifier::Instance();
+    if (lockChanged) {
+        auto msg = std::make_unique<TrackLockChangedMessage>();
+        msg->track = InterfaceRef<ITrack>(self);
+        notifier.Note(GetStationName(), self, std::move(msg));
+    }
+    if (muteChanged) {
+        auto msg = std::make_unique<TrackMuteChangedMessage>();
+        msg->track = InterfaceRef<ITrack>(self);
+        notifier.Note(GetStationName(), self, std::move(msg));
+    }
+    if (otherChanged) {
+        auto msg = std::make_unique<TrackChangedMessage>();
+        msg->track = InterfaceRef<ITrack>(self);
+        notifier.Note(GetStationName(), self, std::move(msg));
+    }
+    if (mSequence) mSequence->NoteContentChanged();
+}
+
+void Track::AttachToSequence(Sequence* sequence, std::int32_t index) {
+    if (sequence != mSequence) {
+        if (mSequence)
+            for (auto& [start, clip] : mClips) mSequence->UnregisterClip(*clip);
+        mSequence = sequence;
+        if (mSequence)
+            for (auto& [start, clip] : mClips) mSequence->RegisterClip(*clip);
+    }
+    mIndex = index;
+}
+
+void Track::NoteItemsChanged(TickTime start, TickTime end) {
+    auto msg = std::make_unique<TrackInfoChangedMessage>();
+    auto* self = static_cast<ITrack*>(this);
+    msg->track = InterfaceRef<ITrack>(self);
+    msg->start = start.GetTicks();
+    msg->end = end.GetTicks();
+    ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg), &MergeTrackInfo);
+    if (mSequence) mSequence->NoteContentChanged();
+}
+
+}  // namespace TK

@@ -1,0 +1,99 @@
+#pragma once
+#include <map>
+#include "HostExport.h"
+#include "TK/ClipTrackItem.h"
+#include "TK/IClipTrack.h"
+#include "TK/ITrack.h"
+#include "TK/PropertiesOwner.h"
+#include "TK/TransitionTrackItem.h"
+
+namespace TK {
+
+class Sequence;
+
+// The switches and name of a track.
+struct TrackState {
+    Utf16String name;
+    bool locked = false;
+    bool muted = false;
+    bool solo = false;
+    bool targeted = false;
+    bool operator==(const TrackState&) const = default;
+};
+
+// A track: clips kept ordered by start (no two overlap), transitions ordered by start (no two
+// overlap). The changing operations below are the primitives the actions are built from; each
+// checks its input contract and notes the change messages.
+class HOST_API Track : public PropertiesOwner<ITrack, IClipTrack> {
+public:
+    using ClipMap = std::map<TickTime, qorcore::classref::InterfaceRef<ClipTrackItem>>;
+    using TransitionMap = std::map<TickTime, qorcore::classref::InterfaceRef<TransitionTrackItem>>;
+
+    static qorcore::classref::InterfaceRef<Track> Create(const MediaType& type, TrackRole role, const TrackState& state);
+    ~Track() override;
+
+    // ITrack
+    MediaType GetMediaType() const override { return mMediaType; }
+    std::int32_t GetIndex() const override { return mIndex; }
+    TrackRole GetRole() const override { return mRole; }
+    Utf16String GetName() const override { return mState.name; }
+    bool IsLocked() const override { return mState.locked; }
+    bool IsMuted() const override { return mState.muted; }
+    bool IsSolo() const override { return mState.solo; }
+    bool IsTargeted() const override { return mState.targeted; }
+    qorcore::classref::InterfaceRef<ISequence> GetSequence() const override;
+    // IClipTrack
+    qorcore::classref::InterfaceRef<ITrackItem> GetItemAt(TickTime t) const override;
+    TrackItemList GetItems(TickTime start, TickTime end, bool includeEmpty, bool includeTransitions) const override;
+    std::size_t GetClipCount() const override { return mClips.size(); }
+    std::size_t GetTransitionCount() const override { return mTransitions.size(); }
+    TrackItemList GetClips() const override;
+    TrackItemList GetTransitions() const override;
+    qorcore::classref::InterfaceRef<ITrackItem> GetClipStartingAtOrAfter(TickTime t) const override;
+    qorcore::classref::InterfaceRef<ITrackItem> GetClipEndingAtOrBefore(TickTime t) const override;
+    qorcore::classref::InterfaceRef<ITrackItem> GetTransitionAt(TickTime t) const override;
+    TickTime GetEndTime() const override;
+
+    // Model side.
+    const ClipMap& Clips() const noexcept { return mClips; }
+    const TransitionMap& Transitions() const noexcept { return mTransitions; }
+    const TrackState& GetState() const noexcept { return mState; }
+    Sequence* GetSequenceObject() const noexcept { return mSequence; }
+    // The clip that covers t, or null.
+    ClipTrackItem* FindClipAt(TickTime t) const;
+    // The clip that starts exactly at t, or null.
+    ClipTrackItem* FindClipStartingAt(TickTime t) const;
+    ClipTrackItem* FindClipEndingAt(TickTime t) const;
+
+    // Whether [start, end) may hold a clip: 0 <= start < end and no clip other than ignore
+    // overlaps it.
+    bool CanPlaceClip(TickTime start, TickTime end, const ClipTrackItem* ignore = nullptr) const;
+    bool CanPlaceTransition(const TransitionTiming& timing, const TransitionTrackItem* ignore = nullptr) const;
+
+    void InsertClip(const qorcore::classref::InterfaceRef<ClipTrackItem>& clip);
+    void RemoveClip(ClipTrackItem& clip);
+    void SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end);
+    void InsertTransition(const qorcore::classref::InterfaceRef<TransitionTrackItem>& transition);
+    void RemoveTransition(TransitionTrackItem& transition);
+    void SetTransitionTiming(TransitionTrackItem& transition, const TransitionTiming& timing);
+    void SetState(const TrackState& state);
+
+    // Set by the sequence when it takes the track in, moves it or lets it go.
+    void AttachToSequence(Sequence* sequence, std::int32_t index);
+
+    // Notes TrackInfoChangedMessage for [start, end) and the sequence's change.
+    void NoteItemsChanged(TickTime start, TickTime end);
+
+private:
+    Track(const MediaType& type, TrackRole role, const TrackState& state);
+
+    MediaType mMediaType;
+    TrackRole mRole;
+    TrackState mState;
+    Sequence* mSequence = nullptr;  // not owned
+    std::int32_t mIndex = -1;
+    ClipMap mClips;
+    TransitionMap mTransitions;
+};
+
+}  // namespace TK

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+#include "HostExport.h"
+#include "TK/ITrackGroup.h"
+#include "TK/Track.h"
+
+namespace TK {
+
+class HOST_API TrackGroup : public qorcore::classref::RefCounted<ITrackGroup> {
+public:
+    static qorcore::classref::InterfaceRef<TrackGroup> Create(const MediaType& type);
+    MediaType GetMediaType() const override { return mMediaType; }
+    std::int32_t GetTrackCount() const override { return static_cast<std::int32_t>(mTracks.size()); }
+    qorcore::classref::InterfaceRef<ITrack> GetTrack(std::int32_t index) const override;
+
+    Track* GetTrackObject(std::int32_t index) const;
+    const std::vector<qorcore::classref::InterfaceRef<Track>>& Tracks() const noexcept { return mTracks; }
+    // Puts a track in at index (0 ... count); the following tracks move up one index.
+    void InsertTrack(std::int32_t index, const qorcore::classref::InterfaceRef<Track>& track, Sequence* sequence);
+    // Takes the track at index out; the following tracks move down.
+    qorcore::classref::InterfaceRef<Track> RemoveTrack(std::int32_t index);
+    void DetachAll();
+
+private:
+    explicit TrackGroup(const MediaType& type) : mMediaType(type) {}
+    void Renumber(Sequence* sequence);
+    MediaType mMediaType;
+    std::vector<qorcore::classref::InterfaceRef<Track>> mTracks;
+};
+
+}  // namespace TK

@@ -1,0 +1,54 @@
+#include "TK/UndoJournal.h"
+#include "TK/ChangeNotifier.h"
+#include "TK/ICompoundAction.h"
+#include "qorcore/utility/Contract.h"
+
+namespace TK {
+
+bool UndoJournal::Execute(qorcore::classref::InterfaceRef<IAction> action, const qorcore::utility::ImmutableString& id,
+                          const Utf16String& name) {
+    QOR_CONTRACT(action);
+    // An empty compound changes nothing and leaves no step behind.
+    qorcore::classref::InterfaceRef<ICompoundAction> compound(action);
+    if (compound && compound->IsEmpty()) return false;
+    {
+        ChangeBatch batch;
+        if (!action->Execute()) return false;
+    }
+    mSteps.resize(mDone);
+    mSteps.push_back(Step{std::move(action), id, name});
+    mDone = mSteps.size();
+    return true;
+}
+
+bool UndoJournal::ExecuteWithoutUndo(const qorcore::classref::InterfaceRef<IAction>& action) {
+    QOR_CONTRACT(action);
+    ChangeBatch batch;
+    return action->Execute();
+}
+
+bool UndoJournal::Undo() {
+    if (!CanUndo()) return false;
+    // Taken out first, so a listener that executes during the broadcast cannot disturb it.
+    auto action = mSteps[mDone - 1].action;
+    --mDone;
+    ChangeBatch batch;
+    action->Undo();
+    return true;
+}
+
+bool UndoJournal::Redo() {
+    if (!CanRedo()) return false;
+    auto action = mSteps[mDone].action;
+    ++mDone;
+    ChangeBatch batch;
+    action->Redo();
+    return true;
+}
+
+void UndoJournal::Clear() {
+    mSteps.clear();
+    mDone = 0;
+}
+
+}  // namespace TK

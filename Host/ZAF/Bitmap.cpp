@@ -1,0 +1,113 @@
+#include "ZAF/Bitmap.h"
+#include <cairo.h>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include "ZAF/DCSurface.h"
+
+namespace ZAF {
+
+namespace {
+
+struct PNGReader {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t pos;
+};
+
+cairo_status_t ReadPNG(void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<PNGReader*>(closure);
+    if (r->size - r->pos < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, r->data + r->pos, length);
+    r->pos += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::mutex sMutex;
+Bitmap::ResourceProvider sProvider;
+std::map<std::pair<const Module*, std::string>, Bitmap> sCache;
+
+Bitmap FromSurface(cairo_surface_t* s) {
+    auto pixels = std::make_shared<DCSurface>(s);
+    return pixels->IsValid() ? Bitmap(pixels) : Bitmap();
+}
+
+std::span<const std::uint8_t> ResourceBytes(const Module* module, std::string_view name) {
+    Bitmap::ResourceProvider provider;
+    {
+        std::lock_guard lock(sMutex);
+        provider = sProvider;
+    }
+    if (!provider) return {};
+    return provider(module, name);
+}
+
+}  // namespace
+
+Bitmap::Bitmap() = default;
+Bitmap::Bitmap(std::shared_ptr<DCSurface> pixels) : mPixels(std::move(pixels)) {}
+
+Bitmap Bitmap::FromPNGBytes(const std::uint8_t* data, std::size_t size) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (!data || size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0) return Bitmap();
+    PNGReader reader{data, size, 0};
+    return FromSurface(cairo_image_surface_create_from_png_stream(ReadPNG, &reader));
+}
+
+Bitmap Bitmap::FromPNGFile(const std::string& path) {
+    return FromSurface(cairo_image_surface_create_from_png(path.c_str()));
+}
+
+bool Bitmap::IsValid() const { return mPixels && mPixels->IsValid(); }
+int Bitmap::Width() const { return IsValid() ? mPixels->Width() : 0; }
+int Bitmap::Height() const { return IsValid() ? mPixels->Height() : 0; }
+
+bool Bitmap::WritePNGFile(const std::string& path) const {
+    if (!IsValid()) return false;
+    mPixels->Flush();
+    return cairo_surface_write_to_png(mPixels->Get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+Bitmap Bitmap::LoadBitmapW(const Module* module, const qorcore::utility::ImmutableString& name) {
+    const auto bytes = ResourceBytes(module, name.str());
+    return FromPNGBytes(bytes.data(), bytes.size());
+}
+
+Bitmap Bitmap::LoadDimmedBitmap(const Module* module, const qorcore::utility::ImmutableString& name) {
+    const Bitmap source = LoadBitmapW(module, name);
+    if (!source.IsValid()) return Bitmap();
+    auto pixels = std::make_shared<DCSurface>(source.Width(), source.Height(), 1.0);
+    if (!pixels->IsValid()) return Bitmap();
+    cairo_t* cr = cairo_create(pixels->Get());
+    cairo_set_source_surface(cr, source.mPixels->Get(), 0, 0);
+    cairo_paint_with_alpha(cr, 0.5);
+    cairo_destroy(cr);
+    return Bitmap(pixels);
+}
+
+Bitmap Bitmap::GetBitmap(const Module* module, const qorcore::utility::ImmutableString& name) {
+    const auto key = std::make_pair(module, name.str());
+    {
+        std::lock_guard lock(sMutex);
+        if (auto it = sCache.find(key); it != sCache.end()) return it->second;
+    }
+    Bitmap b = LoadBitmapW(module, name);
+    if (b.IsValid()) {
+        std::lock_guard lock(sMutex);
+        sCache.emplace(key, b);
+    }
+    return b;
+}
+
+void Bitmap::ClearBitmapCache() {
+    std::lock_guard lock(sMutex);
+    sCache.clear();
+}
+
+void Bitmap::SetResourceProvider(ResourceProvider provider) {
+    std::lock_guard lock(sMutex);
+    sProvider = std::move(provider);
+    sCache.clear();
+}
+
+}  // namespace ZAF

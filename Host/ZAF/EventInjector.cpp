@@ -1,0 +1,151 @@
+#include "ZAF/EventInjector.h"
+#include "ZAF/Cursor.h"
+#include "ZAF/MousePosition.h"
+#include "ZAF/SubView.h"
+#include "ZAF/WindowImpl.h"
+#include "qorui/utility/ModKeys.h"
+
+namespace ZAF {
+
+namespace {
+
+enum class ButtonEvent { kDown, kUp, kDouble };
+
+// The view a mouse event goes to: the capture, else the view under the pointer.
+SubView* MouseTarget(const Point& screen) {
+    if (SubView* c = SubView::GetCapture()) return c;
+    return EventInjector::ViewAt(screen);
+}
+
+void UpdateCursor(const Point& screen) {
+    SubView* v = MouseTarget(screen);
+    for (; v; v = v->GetParent())
+        if (v->SetCursorSelf()) return;
+    Cursor::Set(Cursor::kInvalid);
+}
+
+void Prepare(const Point& screen, KeyModifiers mods) {
+    qorui::utility::SetCurrentModKeys(mods);
+    SetGlobalMousePosition(screen);
+}
+
+bool Button(const Point& screen, MouseButtons button, KeyModifiers mods, ButtonEvent event) {
+    Prepare(screen, mods);
+    MouseButtons held = qorui::utility::GetCurrentMouseButtons();
+    held = event == ButtonEvent::kUp ? static_cast<MouseButtons>(held & ~button) : static_cast<MouseButtons>(held | button);
+    qorui::utility::SetCurrentMouseButtons(held);
+    SubView* v = MouseTarget(screen);
+    if (!v) return false;
+    const Point p = v->ScreenToClient(screen);
+    bool handled = false;
+    const bool right = button == kMouseButtonRight;
+    switch (event) {
+        case ButtonEvent::kDown: handled = right ? v->RightButtonDownSelf(p, mods) : v->LeftButtonDownSelf(p, mods); break;
+        case ButtonEvent::kUp: handled = right ? v->RightButtonUpSelf(p, mods) : v->LeftButtonUpSelf(p, mods); break;
+        case ButtonEvent::kDouble:
+            handled = right ? v->RightButtonDoubleClickSelf(p, mods) : v->LeftButtonDoubleClickSelf(p, mods);
+            break;
+    }
+    UpdateCursor(screen);
+    return handled;
+}
+
+// Wheel-like events go to the view under the pointer, then up until one takes them.
+template <typename Fn>
+bool Bubble(const Point& screen, KeyModifiers mods, Fn fn) {
+    Prepare(screen, mods);
+    for (SubView* v = EventInjector::ViewAt(screen); v; v = v->GetParent())
+        if (fn(*v, v->ScreenToClient(screen))) return true;
+    return false;
+}
+
+}  // namespace
+
+SubView* EventInjector::ViewAt(const Point& screen) {
+    const auto windows = SubView::GetTopLevelWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        SubView* w = *it;
+        if (!w->IsShown()) continue;
+        if (SubView* hit = w->HitTest(w->ScreenToClient(screen))) return hit;
+    }
+    return nullptr;
+}
+
+bool EventInjector::MouseDownAt(const Point& s, MouseButtons b, KeyModifiers m) { return Button(s, b, m, ButtonEvent::kDown); }
+bool EventInjector::MouseUpAt(const Point& s, MouseButtons b, KeyModifiers m) { return Button(s, b, m, ButtonEvent::kUp); }
+bool EventInjector::DoubleClickAt(const Point& s, MouseButtons b, KeyModifiers m) {
+    return Button(s, b, m, ButtonEvent::kDouble);
+}
+
+bool EventInjector::MouseMoveAt(const Point& screen, KeyModifiers mods) {
+    Prepare(screen, mods);
+    SubView* v = MouseTarget(screen);
+    const bool handled = v && v->MouseMoveSelf(v->ScreenToClient(screen), mods);
+    UpdateCursor(screen);
+    return handled;
+}
+
+bool EventInjector::WheelAt(const Point& screen, int delta, KeyModifiers mods) {
+    return Bubble(screen, mods, [&](SubView& v, const Point& p) { return v.MouseWheelSelf(p, mods, delta); });
+}
+
+bool EventInjector::HorizontalWheelAt(const Point& screen, int delta, KeyModifiers mods) {
+    return Bubble(screen, mods, [&](SubView& v, const Point& p) { return v.HorizontalScrollSelf(p, mods, delta); });
+}
+
+bool EventInjector::PinchAt(const Point& screen, float magnification, KeyModifiers mods) {
+    return Bubble(screen, mods, [&](SubView& v, const Point&) { return v.GestureMagnifySelf(magnification); });
+}
+
+bool EventInjector::MouseDown(SubView& r, const Point& p, MouseButtons b, KeyModifiers m) {
+    return MouseDownAt(r.ClientToScreen(p), b, m);
+}
+bool EventInjector::MouseUp(SubView& r, const Point& p, MouseButtons b, KeyModifiers m) {
+    return MouseUpAt(r.ClientToScreen(p), b, m);
+}
+bool EventInjector::DoubleClick(SubView& r, const Point& p, MouseButtons b, KeyModifiers m) {
+    return DoubleClickAt(r.ClientToScreen(p), b, m);
+}
+bool EventInjector::Click(SubView& r, const Point& p, MouseButtons b, KeyModifiers m) {
+    const Point s = r.ClientToScreen(p);
+    const bool handled = MouseDownAt(s, b, m);
+    MouseUpAt(s, b, m);
+    return handled;
+}
+bool EventInjector::MouseMove(SubView& r, const Point& p, KeyModifiers m) { return MouseMoveAt(r.ClientToScreen(p), m); }
+bool EventInjector::Wheel(SubView& r, const Point& p, int d, KeyModifiers m) { return WheelAt(r.ClientToScreen(p), d, m); }
+bool EventInjector::HorizontalWheel(SubView& r, const Point& p, int d, KeyModifiers m) {
+    return HorizontalWheelAt(r.ClientToScreen(p), d, m);
+}
+bool EventInjector::Pinch(SubView& r, const Point& p, float mag, KeyModifiers m) {
+    return PinchAt(r.ClientToScreen(p), mag, m);
+}
+
+bool EventInjector::KeyDown(std::uint32_t key, KeyModifiers mods) {
+    qorui::utility::SetCurrentModKeys(mods);
+    for (SubView* v = SubView::GetFocus(); v; v = v->GetParent())
+        if (v->KeyDownSelf(key, mods)) return true;
+    return false;
+}
+
+bool EventInjector::KeyUp(std::uint32_t key, KeyModifiers mods) {
+    qorui::utility::SetCurrentModKeys(mods);
+    for (SubView* v = SubView::GetFocus(); v; v = v->GetParent())
+        if (v->KeyUpSelf(key, mods)) return true;
+    return false;
+}
+
+bool EventInjector::FireTimer(SubView& view, std::uint32_t id) {
+    if (!view.HasTimer(id)) return false;
+    return view.TimerNotifySelf(id);
+}
+
+void EventInjector::Close(WindowImpl& window) {
+    if (window.IsCreated()) window.OnClose();
+}
+
+void EventInjector::Activate(WindowImpl& window) {
+    if (window.IsCreated()) window.ActivateSelf();
+}
+
+}  // namespace ZAF

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include "HostExport.h"
+#include "ZAF/KeyModifiers.h"
+#include "ZAF/Point.h"
+
+namespace ZAF {
+
+class SubView;
+class WindowImpl;
+
+// Input as the window system would deliver it, shared by the tests and the host program.
+// Points are in the client coordinates of `relativeTo` (any view; converted to the screen)
+// or, in the *At forms, screen coordinates. Each event first updates the process settings
+// (modifier keys and mouse buttons in qorui, the global mouse position), then goes where
+// SubView's routing rules send it: the capture, else the topmost shown view under the
+// pointer. Each call answers whether a view handled the event.
+class HOST_API EventInjector {
+public:
+    static bool MouseDown(SubView& relativeTo, const Point& p, MouseButtons button = kMouseButtonLeft,
+                          KeyModifiers mods = kModifierNone);
+    static bool MouseUp(SubView& relativeTo, const Point& p, MouseButtons button = kMouseButtonLeft,
+                        KeyModifiers mods = kModifierNone);
+    static bool DoubleClick(SubView& relativeTo, const Point& p, MouseButtons button = kMouseButtonLeft,
+                            KeyModifiers mods = kModifierNone);
+    // Down then up at the same point; true when the down was handled.
+    static bool Click(SubView& relativeTo, const Point& p, MouseButtons button = kMouseButtonLeft,
+                      KeyModifiers mods = kModifierNone);
+    static bool MouseMove(SubView& relativeTo, const Point& p, KeyModifiers mods = kModifierNone);
+    static bool Wheel(SubView& relativeTo, const Point& p, int delta, KeyModifiers mods = kModifierNone);
+    static bool HorizontalWheel(SubView& relativeTo, const Point& p, int delta, KeyModifiers mods = kModifierNone);
+    static bool Pinch(SubView& relativeTo, const Point& p, float magnification, KeyModifiers mods = kModifierNone);
+
+    static bool MouseDownAt(const Point& screen, MouseButtons button, KeyModifiers mods);
+    static bool MouseUpAt(const Point& screen, MouseButtons button, KeyModifiers mods);
+    static bool DoubleClickAt(const Point& screen, MouseButtons button, KeyModifiers mods);
+    static bool MouseMoveAt(const Point& screen, KeyModifiers mods);
+    static bool WheelAt(const Point& screen, int delta, KeyModifiers mods);
+    static bool HorizontalWheelAt(const Point& screen, int delta, KeyModifiers mods);
+    static bool PinchAt(const Point& screen, float magnification, KeyModifiers mods);
+
+    // Keys go to the focused view, then up its parents.
+    static bool KeyDown(std::uint32_t key, KeyModifiers mods = kModifierNone);
+    static bool KeyUp(std::uint32_t key, KeyModifiers mods = kModifierNone);
+
+    // One tick of a view's timer now (the timer must be set); the UI loop's clock drives
+    // the same path (UILoop::Advance).
+    static bool FireTimer(SubView& view, std::uint32_t id);
+    // The user closes a window: OnClose.
+    static void Close(WindowImpl& window);
+    // The window becomes active: ActivateSelf.
+    static void Activate(WindowImpl& window);
+
+    // The view that a screen point lands on (capture not considered); null when none.
+    static SubView* ViewAt(const Point& screen);
+};
+
+}  // namespace ZAF

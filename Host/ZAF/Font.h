@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include "HostExport.h"
+#include "qorcore/utility/Utf16String.h"
+
+typedef struct _PangoFontDescription PangoFontDescription;
+typedef struct _PangoContext PangoContext;
+
+namespace ZAF {
+
+// A text font: a Pango font description (family, pixel size, weight and slant). Widths
+// and heights are floats in pixels, measured without hinting so that they do not depend
+// on a drawing context. A default Font is the host's default family and size.
+class HOST_API Font {
+public:
+    enum Style : std::uint32_t { kRegular = 0, kBold = 1, kItalic = 2 };
+
+    Font();
+    Font(std::string_view family, float pixelSize, std::uint32_t style = kRegular);
+
+    std::string GetFamily() const;
+    float GetPixelSize() const;
+    std::uint32_t GetStyle() const;
+
+    float StringWidth(const Utf16String& text) const;
+    float StringWidth(std::string_view utf8) const;
+    // The line height (ascent plus descent) and the ascent.
+    float Height() const;
+    float Ascent() const;
+
+    const PangoFontDescription* Description() const;
+    bool operator==(const Font& o) const;
+
+    // The context that measures and lays out all text (its options fixed for repeatable
+    // results). UI thread only.
+    static PangoContext* SharedContext();
+
+private:
+    std::shared_ptr<PangoFontDescription> mDesc;
+};
+
+}  // namespace ZAF

@@ -1,0 +1,15 @@
+#include "ZAF/OSWindow.h"
+
+namespace ZAF {
+
+OSWindow::OSWindow(SubView* parent) : SubView(parent) {}
+
+bool OSWindow::Create(std::string_view name, SubView* parent, const Rect& bounds, bool doubleBuffered, bool visible) {
+    if (IsCreated()) return false;
+    if (parent != GetParent() && !SetParent(parent)) return false;
+    SetName(std::string(name));
+    SetDoubleBuffered(doubleBuffered);
+    return SubView::Create(bounds, visible);
+}
+
+}  // namespace ZAF

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+#include "ModelTestSupport.h"
+#include "TK/EmptyTrackItem.h"
+#include "TK/RemoveClipAction.h"
+
+using namespace modeltest;
+
+TEST(ModelCore, GapsFillTheTrackAndTheLastEndsAtMax) {
+    ModelFixture f;
+    f.Place(TK::kMediaType_Video, 0, Sec(2), Sec(5));
+    f.Place(TK::kMediaType_Video, 0, Sec(5), Sec(7));
+    auto items = f.Track(TK::kMediaType_Video, 0).GetItems(TickTime(0), qormediatypes::kTime_Max, true, true);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0]->GetType(), TK::kTrackItemType_Empty);
+    EXPECT_EQ(items[0]->GetEnd(), Sec(2));
+    EXPECT_EQ(items[1]->GetType(), TK::kTrackItemType_Clip);
+    EXPECT_EQ(items[2]->GetStart(), Sec(5));
+    EXPECT_EQ(items[3]->GetType(), TK::kTrackItemType_Empty);
+    EXPECT_EQ(items[3]->GetEnd(), qormediatypes::kTime_Max);
+    ExpectConsistent(f.project);
+}
+
+TEST(ModelCore, OverlappingInsertIsRefusedAndUndoRestores) {
+    ModelFixture f;
+    auto a = f.Place(TK::kMediaType_Video, 0, Sec(0), Sec(4));
+    auto b = TK::ClipTrackItem::Create(f.media, TK::kMediaType_Video, TK::ClipTiming{Sec(3), Sec(6), Sec(0), Sec(3)});
+    EXPECT_FALSE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(f.project),
+                                   TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&f.Track(TK::kMediaType_Video, 0)), b)));
+    EXPECT_EQ(f.project->GetUndoJournal().GetUndoCount(), 1u);
+    EXPECT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(f.project), TK::RemoveClipAction::Create(a)));
+    EXPECT_EQ(f.Track(TK::kMediaType_Video, 0).GetClipCount(), 0u);
+    EXPECT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(f.project)));
+    EXPECT_EQ(f.Track(TK::kMediaType_Video, 0).FindClipAt(Sec(1)), a.Get());
+    ExpectConsistent(f.project);
+}
