@@ -226,7 +226,7 @@ void SubView::EnsureSurface() {
 void SubView::Invalidate() { InvalidateRect(ClientRect()); }
 
 void SubView::InvalidateRect(const Rect& rect) {
-    if (!mCreated) return;
+    if (!IsShown()) return;  // a hidden view has nothing on the screen
     const Rect inWindow = rect.Offset(ClientToWindow(Point{0, 0})).Intersect(VisibleRectInWindow());
     if (inWindow.IsEmpty()) return;
     GetTopLevel()->AddUpdateRect(inWindow);
