@@ -57,5 +57,20 @@ inline constexpr double kTextResolutionDpi = 96.0;
 // Without a real screen, the maximised window is a common laptop desktop less a task bar.
 inline constexpr int kMaximizedWindowWidth = 1920;
 inline constexpr int kMaximizedWindowHeight = 1040;
+// The finest zoom when edits align to audio units: one 96 kHz sample per pixel, the shortest
+// unit a sequence's audio can align to.
+inline constexpr double kMinSecondsPerPixelAudio = 1.0 / 96000.0;
+// Exponent of the host zoom slider's curve: the slider's middle sits near a few seconds per
+// screen, so the fine zooms a home user needs get most of the slider's travel.
+inline constexpr double kZoomSliderExponent = 3.0;
+// Room after a sequence's end that scrolling reaches, in seconds: two minutes to drop clips past
+// the end without first zooming out.
+inline constexpr double kTimePaddingAtEndOfSequence = 120.0;
+// The largest time a timecode shows, in seconds: 24 hours, where timecode wraps.
+inline constexpr double kMaximumTimecodeValue = 86400.0;
+// Thickness of a scroll bar in design pixels: the usual desktop size.
+inline constexpr int kScrollBarDefaultSize = 16;
+// Height of the time ruler in design pixels: room for the tick labels and the playhead head.
+inline constexpr int kTimeBarHeight = 30;
 
 }  // namespace host::policy
