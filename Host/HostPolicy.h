@@ -74,3 +74,14 @@ inline constexpr int kScrollBarDefaultSize = 16;
 inline constexpr int kTimeBarHeight = 30;
 
 }  // namespace host::policy
+
+namespace host::policy {
+
+// Rate stretch keeps a clip between a tenth and ten times its normal speed: slower turns motion
+// into stills, faster into flicker, at the scale of a home movie.
+inline constexpr double kMinClipSpeed = 0.1;
+inline constexpr double kMaxClipSpeed = 10.0;
+// The length of a transition that a command applies without a length of its own: one second.
+inline constexpr std::int64_t kDefaultTransitionTicks = 254016000000LL;
+
+}  // namespace host::policy

@@ -89,6 +89,8 @@ public:
     void SetAttributes(const ClipAttributes& attributes);
     // Changes the link and group ids, keeping the sequence's index of links up to date.
     void SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID);
+    // Gives a clip that is on no track its whole timing, the place it takes when inserted.
+    void SetDetachedTiming(const ClipTiming& timing);
 
 private:
     friend class Track;

@@ -37,6 +37,8 @@ public:
     const TransitionTiming& GetTiming() const noexcept { return mTiming; }
     Track* GetTrackObject() const noexcept { return mTrack; }
     void SetTransitionName(const Utf16String& name);
+    // Gives a transition that is on no track its timing, the place it takes when inserted.
+    void SetDetachedTiming(const TransitionTiming& timing);
 
 private:
     friend class Track;

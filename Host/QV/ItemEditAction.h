@@ -1,0 +1,41 @@
+#pragma once
+#include "HostExport.h"
+#include "QV/ItemEditPlan.h"
+#include "TK/IAction.h"
+#include "qorcore/classref/InterfaceRef.h"
+
+namespace QV {
+
+// Executes an edit plan: every clip and transition that the plan names goes to its new place
+// in one step. The places before are recorded when the action first executes; undo puts every
+// item back exactly there, redo exactly where the plan put it. A plan that was refused, or
+// that would change nothing, does not execute.
+class HOST_API ItemEditAction : public qorcore::classref::RefCounted<TK::IAction> {
+public:
+    static qorcore::classref::InterfaceRef<TK::IAction> Create(ItemEditPlan plan, Utf16String name);
+
+    bool Execute() override;
+    void Undo() override;
+    void Redo() override;
+    Utf16String GetName() const override { return mName; }
+
+private:
+    ItemEditAction(ItemEditPlan plan, Utf16String name);
+    struct ClipStates {
+        std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>> clips;
+        std::vector<ClipPlacement> places;
+    };
+    struct TransitionStates {
+        std::vector<qorcore::classref::InterfaceRef<TK::TransitionTrackItem>> transitions;
+        std::vector<TransitionPlacement> places;
+    };
+    static void Apply(const ClipStates& clips, const TransitionStates& transitions);
+
+    ItemEditPlan mPlan;
+    Utf16String mName;
+    ClipStates mClipsBefore, mClipsAfter;
+    TransitionStates mTransitionsBefore, mTransitionsAfter;
+    bool mExecuted = false;
+};
+
+}  // namespace QV

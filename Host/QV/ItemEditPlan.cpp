@@ -1,0 +1,86 @@
+#include "QV/ItemEditPlan.h"
+#include <algorithm>
+#include "QV/FeedbackTrackItem.h"
+#include "TK/TrackItemSelection.h"
+
+namespace QV {
+
+using qorcore::classref::InterfaceRef;
+
+ClipPlacement ItemEditPlan::PlacementOf(const TK::ClipTrackItem& clip) {
+    ClipPlacement p;
+    p.track = InterfaceRef<TK::Track>(clip.GetTrackObject());
+    p.timing = clip.GetTiming();
+    p.linkID = clip.GetLinkID();
+    p.groupID = clip.GetGroupID();
+    return p;
+}
+
+TransitionPlacement ItemEditPlan::PlacementOf(const TK::TransitionTrackItem& transition) {
+    TransitionPlacement p;
+    p.track = InterfaceRef<TK::Track>(transition.GetTrackObject());
+    p.timing = transition.GetTiming();
+    return p;
+}
+
+void ItemEditPlan::SetClip(const InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown) {
+    auto [it, added] = mClipIndex.emplace(clip.Get(), mClips.size());
+    if (!added) {
+        mClips[it->second].after = after;
+        mClips[it->second].shown = mClips[it->second].shown || shown;
+        return;
+    }
+    mClips.push_back({clip, after, shown});
+}
+
+void ItemEditPlan::SetTransition(const InterfaceRef<TK::TransitionTrackItem>& transition, const TransitionPlacement& after,
+                                 bool shown) {
+    auto [it, added] = mTransitionIndex.emplace(transition.Get(), mTransitions.size());
+    if (!added) {
+        mTransitions[it->second].after = after;
+        mTransitions[it->second].shown = mTransitions[it->second].shown || shown;
+        return;
+    }
+    mTransitions.push_back({transition, after, shown});
+}
+
+const ClipPlacement* ItemEditPlan::FindClip(const TK::ClipTrackItem* clip) const {
+    auto it = mClipIndex.find(clip);
+    return it == mClipIndex.end() ? nullptr : &mClips[it->second].after;
+}
+
+const TransitionPlacement* ItemEditPlan::FindTransition(const TK::TransitionTrackItem* transition) const {
+    auto it = mTransitionIndex.find(transition);
+    return it == mTransitionIndex.end() ? nullptr : &mTransitions[it->second].after;
+}
+
+bool ItemEditPlan::ChangesNothing() const {
+    for (const auto& c : mClips)
+        if (!(PlacementOf(*c.clip) == c.after)) return false;
+    for (const auto& t : mTransitions)
+        if (!(PlacementOf(*t.transition) == t.after)) return false;
+    return true;
+}
+
+InterfaceRef<TK::ITrackItemGroup> ItemEditPlan::MakeFeedbackGroup() const {
+    auto group = TK::TrackItemSelection::Create();
+    for (const auto& c : mClips) {
+        if (!c.shown || !c.after.track) continue;
+        group->AddItem(FeedbackTrackItem::Create(InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(c.clip.Get())),
+                                                 InterfaceRef<TK::ITrack>(static_cast<TK::ITrack*>(c.after.track.Get())),
+                                                 c.after.timing.start, c.after.timing.end));
+    }
+    for (const auto& t : mTransitions) {
+        if (!t.shown || !t.after.track) continue;
+        group->AddItem(FeedbackTrackItem::Create(
+            InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(t.transition.Get())),
+            InterfaceRef<TK::ITrack>(static_cast<TK::ITrack*>(t.after.track.Get())), t.after.timing.start, t.after.timing.end));
+    }
+    return InterfaceRef<TK::ITrackItemGroup>(group);
+}
+
+void ItemEditPlan::FillFeedback(InterfaceRef<TK::ITrackItemGroup>* group) const {
+    if (group) *group = MakeFeedbackGroup();
+}
+
+}  // namespace QV

@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+#include "HostExport.h"
+#include "QV/EditResult.h"
+#include "TK/ClipTrackItem.h"
+#include "TK/ITrackItemGroup.h"
+#include "TK/Track.h"
+#include "TK/TransitionTrackItem.h"
+#include "qorcore/classref/InterfaceRef.h"
+
+namespace QV {
+
+// Where a clip lies and what it plays; an empty track means on no track (removed).
+struct ClipPlacement {
+    qorcore::classref::InterfaceRef<TK::Track> track;
+    TK::ClipTiming timing;
+    std::uint64_t linkID = 0;
+    std::uint64_t groupID = 0;
+    bool operator==(const ClipPlacement&) const = default;
+};
+
+struct TransitionPlacement {
+    qorcore::classref::InterfaceRef<TK::Track> track;
+    TK::TransitionTiming timing;
+    bool operator==(const TransitionPlacement&) const = default;
+};
+
+// What an edit would do: the constrained value that it settled on, its answer, and the place
+// that each item it touches would have afterwards. The query of an edit reports this plan
+// (value and feedback group); the commit executes exactly this plan as one undoable action.
+class HOST_API ItemEditPlan {
+public:
+    struct ClipChange {
+        qorcore::classref::InterfaceRef<TK::ClipTrackItem> clip;
+        ClipPlacement after;
+        // Shown in the feedback group of the query.
+        bool shown = true;
+    };
+    struct TransitionChange {
+        qorcore::classref::InterfaceRef<TK::TransitionTrackItem> transition;
+        TransitionPlacement after;
+        bool shown = true;
+    };
+
+    // The current place of a clip or transition.
+    static ClipPlacement PlacementOf(const TK::ClipTrackItem& clip);
+    static TransitionPlacement PlacementOf(const TK::TransitionTrackItem& transition);
+
+    // Records the place a clip or transition would have; a second call for the same item
+    // replaces the first.
+    void SetClip(const qorcore::classref::InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown = true);
+    void SetTransition(const qorcore::classref::InterfaceRef<TK::TransitionTrackItem>& transition,
+                       const TransitionPlacement& after, bool shown = true);
+    // The place recorded for the clip, or null.
+    const ClipPlacement* FindClip(const TK::ClipTrackItem* clip) const;
+    const TransitionPlacement* FindTransition(const TK::TransitionTrackItem* transition) const;
+
+    const std::vector<ClipChange>& Clips() const noexcept { return mClips; }
+    const std::vector<TransitionChange>& Transitions() const noexcept { return mTransitions; }
+    // True when no item would change place.
+    bool ChangesNothing() const;
+
+    EditResult result = kEditResult_OK;
+    TK::TickTime value{};
+
+    // A group of stand-ins for the shown items at their new places (removed items are left
+    // out); the gateway hands it to the view as the edit's feedback.
+    qorcore::classref::InterfaceRef<TK::ITrackItemGroup> MakeFeedbackGroup() const;
+    // Fills *group with MakeFeedbackGroup() when group is not null.
+    void FillFeedback(qorcore::classref::InterfaceRef<TK::ITrackItemGroup>* group) const;
+
+private:
+    std::vector<ClipChange> mClips;
+    std::vector<TransitionChange> mTransitions;
+    std::unordered_map<const void*, std::size_t> mClipIndex;
+    std::unordered_map<const void*, std::size_t> mTransitionIndex;
+};
+
+}  // namespace QV

@@ -1,0 +1,63 @@
+#include "QV/TrackShift.h"
+#include <algorithm>
+
+using qorcore::classref::InterfaceRef;
+using qormediatypes::TickTime;
+
+namespace QV {
+
+void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, TickTime shift) {
+    if (shift == TickTime(0)) return;
+    for (auto it = track.Clips().lower_bound(from); it != track.Clips().end(); ++it) {
+        TK::ClipTrackItem* c = it->second.Get();
+        const ClipPlacement* planned = plan.FindClip(c);
+        if (planned && !planned->track) continue;  // leaves the track
+        ClipPlacement p = planned ? *planned : ItemEditPlan::PlacementOf(*c);
+        p.timing.start += shift;
+        p.timing.end += shift;
+        plan.SetClip(it->second, p, false);
+    }
+    auto tt = track.Transitions().upper_bound(from);
+    if (tt != track.Transitions().begin()) --tt;
+    for (; tt != track.Transitions().end(); ++tt) {
+        TK::TransitionTrackItem* t = tt->second.Get();
+        if (t->GetTiming().cut < from) continue;
+        const TransitionPlacement* planned = plan.FindTransition(t);
+        if (planned && !planned->track) continue;
+        TransitionPlacement p = planned ? *planned : ItemEditPlan::PlacementOf(*t);
+        p.timing.start += shift;
+        p.timing.end += shift;
+        p.timing.cut += shift;
+        plan.SetTransition(tt->second, p, false);
+    }
+}
+
+TickTime TrackShift::RoomBefore(const TK::Track& track, TickTime from) {
+    const auto& clips = track.Clips();
+    auto it = clips.lower_bound(from);
+    if (it == clips.end()) return qormediatypes::kTime_Max;
+    TickTime shiftedStart = it->first;
+    TickTime stays = it == clips.begin() ? TickTime(0) : std::prev(it)->second->GetEnd();
+    // The last transition that stays (cut before from) and the first that shifts.
+    const auto& ts = track.Transitions();
+    const TK::TransitionTrackItem* before = nullptr;
+    const TK::TransitionTrackItem* after = nullptr;
+    auto tt = ts.upper_bound(from);
+    if (tt != ts.begin()) {
+        auto p = std::prev(tt);
+        if (p->second->GetTiming().cut < from) {
+            before = p->second.Get();
+            if (tt != ts.end()) after = tt->second.Get();
+        } else {
+            after = p->second.Get();
+            if (p != ts.begin()) before = std::prev(p)->second.Get();
+        }
+    } else if (tt != ts.end()) {
+        after = tt->second.Get();
+    }
+    if (before) stays = std::max(stays, before->GetEnd());
+    if (after) shiftedStart = std::min(shiftedStart, after->GetStart());
+    return std::max(TickTime(0), shiftedStart - stays);
+}
+
+}  // namespace QV
