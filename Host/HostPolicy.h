@@ -12,6 +12,14 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// The application type the host reports unless a test or the host program sets another: the full
+// editor (type 5), where rows expand, tracks can be targeted and the master row is shown.
+inline constexpr std::int32_t kDefaultApplicationType = 5;
+
+// Width of a vertical scroll bar in design pixels: wide enough to hit with a mouse, narrow
+// enough not to take room from the rows.
+inline constexpr int kScrollBarWidth = 16;
+
 // The playback engine posts its position every 40 ms while it plays: a smooth playhead at
 // 25 updates a second without flooding the UI loop.
 inline constexpr std::uint32_t kPlayerTickMs = 40;
@@ -53,6 +61,9 @@ inline constexpr const char* kHostColorTable =
 inline constexpr const char* kDefaultFontFamily = "DejaVu Sans";
 // 11 pixels: the usual size of a dense editing interface.
 inline constexpr float kDefaultFontPixelSize = 11.0f;
+// The framework's font sizes by size index: 0 the usual 11 pixels, 1 a small 9 pixels for
+// dense labels, 2 a large 14 pixels for headings.
+inline constexpr float kFontSizes[] = {11.0f, 9.0f, 14.0f};
 // Text rendering resolution: 96 dots per inch, the desktop's usual one.
 inline constexpr double kTextResolutionDpi = 96.0;
 // Without a real screen, the maximised window is a common laptop desktop less a task bar.

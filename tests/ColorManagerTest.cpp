@@ -38,10 +38,8 @@ struct TraceCapture {
     }
 };
 
-struct ColorManagerTest : ::testing::Test {
-    void SetUp() override { ColorManager::ResetForTesting(); }
-    void TearDown() override { ColorManager::ResetForTesting(); }
-};
+// Tables and keys of each test have names of their own: the colour manager is process-wide.
+using ColorManagerTest = ::testing::Test;
 
 }  // namespace
 
@@ -136,21 +134,22 @@ TEST_F(ColorManagerTest, FailuresGiveMagentaAndATrace) {
 
 TEST_F(ColorManagerTest, UnreadableLinesAreTracedAndTheRestRegistered) {
     TraceCapture trace;
+    const std::size_t errorsBefore = ColorManager::TableErrors().size();
     EXPECT_FALSE(ColorManager::RegisterColorTable("partly", "p.good = $RGB(1, 2, 3)\r\np.bad = $RGB(1, 2)\r\n"
                                                             "p.good = $RGB(9, 9, 9)"));
     EXPECT_TRUE(trace.Has("\"partly\" line 2: cannot read"));
     EXPECT_TRUE(trace.Has("\"p.good\" is defined again"));
     EXPECT_EQ(ColorManager::GetColor("p.good"), Rgb(1, 2, 3));
-    EXPECT_EQ(ColorManager::TableErrors().size(), 2u);
+    EXPECT_EQ(ColorManager::TableErrors().size(), errorsBefore + 2);
 }
 
 TEST_F(ColorManagerTest, LaterTablesOverrideAndReregistrationReplaces) {
-    ColorManager::RegisterColorTable("first", "k.shared = $RGB(1, 1, 1)\r\nk.only = $RGB(2, 2, 2)");
-    ColorManager::RegisterColorTable("second", "K.Shared = $RGB(3, 3, 3)");
+    ColorManager::RegisterColorTable("override.first", "k.shared = $RGB(1, 1, 1)\r\nk.only = $RGB(2, 2, 2)");
+    ColorManager::RegisterColorTable("override.second", "K.Shared = $RGB(3, 3, 3)");
     EXPECT_EQ(ColorManager::GetColor("k.shared"), Rgb(3, 3, 3));
-    ColorManager::RegisterColorTable("FIRST", "k.only = $RGB(4, 4, 4)");
+    ColorManager::RegisterColorTable("OVERRIDE.FIRST", "k.only = $RGB(4, 4, 4)");
     EXPECT_EQ(ColorManager::GetColor("k.only"), Rgb(4, 4, 4));
-    EXPECT_EQ(ColorManager::RegistrationCount("first"), 2u);
-    EXPECT_EQ(ColorManager::RegistrationCount("second"), 1u);
-    EXPECT_TRUE(ColorManager::IsTableRegistered("First"));
+    EXPECT_EQ(ColorManager::RegistrationCount("override.first"), 2u);
+    EXPECT_EQ(ColorManager::RegistrationCount("override.second"), 1u);
+    EXPECT_TRUE(ColorManager::IsTableRegistered("Override.First"));
 }

@@ -9,6 +9,7 @@
 #include "ModelTestSupport.h"
 #include "TK/InsertClipAction.h"
 #include "TK/SetPropertyValue.h"
+#include "YM/IRenderFrame.h"
 #include "qorcore/loop/UILoop.h"
 
 namespace mediatest {
@@ -55,9 +56,13 @@ inline std::int32_t CounterOf(const InterfaceRef<TK::ITrack>& track) {
 }
 
 struct MediaFixture : modeltest::ModelFixture {
-    MediaFixture() { qorcore::loop::UILoop::Instance().Reset(); }
+    MediaFixture() {
+        qorcore::loop::UILoop::Instance().Reset();
+        YM::RegisterRenderFrameClass();
+    }
     ~MediaFixture() {
         Vantrel::ShutdownMediaRequests();
+        YM::UnregisterRenderFrameClass();
         qorcore::loop::UILoop::Instance().RunUntilIdle();
         qorcore::loop::UILoop::Instance().Reset();
     }

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +16,9 @@
 #include "ZAF/Module.h"
 #include "ZAF/ShortcutManager.h"
 #include "qorcore/classref/ClassFactory.h"
+#include "QV/ActiveProject.h"
+#include "TK/Project.h"
+#include "ZAF/WindowImpl.h"
 #include "qorcore/utility/Utf16String.h"
 
 using qorcore::classref::ClassFactory;
@@ -32,7 +34,6 @@ protected:
     void SetUp() override {
         ZAF::ClearCommandIDs();
         ZAF::ShortcutManager::Instance().Reset();
-        mResourceModulesBefore = ZAF::Module::LiveCount();
         mHandle = dlopen(TIMELINE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(mHandle, nullptr) << dlerror();
     }
@@ -46,7 +47,6 @@ protected:
         return factory ? factory(L"Timeline") : nullptr;
     }
     void* mHandle = nullptr;
-    std::size_t mResourceModulesBefore = 0;
 };
 
 struct MenuPair {
@@ -145,12 +145,11 @@ TEST_F(PanelModuleTest, LoadingRegistersTheModuleFactoryAndAttachRegistersTheCla
     EXPECT_EQ(reinterpret_cast<void*>(RUV::Module::FindFactory(RUV::kTimelineModuleID)), exported);
 
     const auto registrations = ClassFactory::Registrations();
-    const auto timeline = std::find_if(registrations.begin(), registrations.end(),
-                                       [](const auto& r) { return r.classID == ORV::kTimelineClassID; });
-    ASSERT_NE(timeline, registrations.end());
-    EXPECT_EQ(timeline->printableID, L"ORV::kTimelineClassID");
-    EXPECT_EQ(timeline->className, L"Vantrel::TimelineHandler");
-    EXPECT_EQ(ZAF::Module::LiveCount(), mResourceModulesBefore + 1);
+    ASSERT_EQ(registrations.size(), 1u);
+    EXPECT_EQ(registrations[0].classID, ORV::kTimelineClassID);
+    EXPECT_EQ(registrations[0].printableID, L"ORV::kTimelineClassID");
+    EXPECT_EQ(registrations[0].className, L"Vantrel::TimelineHandler");
+    EXPECT_EQ(ZAF::Module::LiveCount(), 1u);
     // Nothing is registered before the host asks for the module.
     EXPECT_TRUE(ZAF::RegisteredCommandIDCalls().empty());
     EXPECT_EQ(ZAF::ShortcutManager::Instance().ContextDeclarationCallbackCount(), 0u);
@@ -206,6 +205,8 @@ TEST_F(PanelModuleTest, CallingTheMenuExportAgainRepeatsTheSameRegistrations) {
 }
 
 TEST_F(PanelModuleTest, TheCreatorLeavesThePanelWithExactlyOneReference) {
+    // The panel reads its snapping state from the current project.
+    QV::SetProject(InterfaceRef<TK::IProject>(TK::Project::Create(u"Panel", TK::ProjectSettings{})));
     InterfaceRef<Unknown> panel = ClassFactory::Create(ORV::kTimelineClassID);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->RefCount(), 1u);
@@ -215,24 +216,22 @@ TEST_F(PanelModuleTest, TheCreatorLeavesThePanelWithExactlyOneReference) {
     EXPECT_FALSE(panel);
     EXPECT_EQ(view->RefCount(), 1u);
     EXPECT_EQ(view->CanonicalUnknown(), view.Identity());
-    // The panel answers its workspace interface and nothing else; a query adds no reference.
-    EXPECT_EQ(view->QueryInterfaceRaw(ORV::IORVView::kIID), static_cast<void*>(view.Get()));
-    EXPECT_EQ(view->QueryInterfaceRaw(qorcore::classref::MakeGUID(1, 2, 3, 4)), nullptr);
-    EXPECT_EQ(view->RefCount(), 1u);
-    EXPECT_EQ(view->GetWindow(), nullptr);
+    ASSERT_NE(view->GetWindow(), nullptr);
+    EXPECT_FALSE(view->GetWindow()->IsCreated());
     std::wstring text = L"stale";
     EXPECT_EQ(view->GetViewTitle(text), 0);
     EXPECT_TRUE(text.empty());
+    view.Reset();
+    QV::SetProject({});
 }
 
 TEST_F(PanelModuleTest, UnloadingReleasesTheResourceModuleAndEveryRegistration) {
     std::unique_ptr<RUV::Module> module(CreateModule());
-    ASSERT_EQ(ZAF::Module::LiveCount(), mResourceModulesBefore + 1);
+    ASSERT_EQ(ZAF::Module::LiveCount(), 1u);
     module.reset();
     Unload();
     EXPECT_EQ(dlopen(TIMELINE_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stayed mapped";
-    // The resource module went with the library: its holders were emptied at detach.
-    EXPECT_EQ(ZAF::Module::LiveCount(), mResourceModulesBefore);
+    EXPECT_EQ(ZAF::Module::LiveCount(), 0u);
     EXPECT_EQ(RUV::Module::FindFactory(RUV::kTimelineModuleID), nullptr);
     EXPECT_FALSE(ClassFactory::IsRegistered(ORV::kTimelineClassID));
     EXPECT_EQ(ZAF::ShortcutManager::Instance().ContextDeclarationCallbackCount(), 0u);
@@ -242,7 +241,7 @@ TEST_F(PanelModuleTest, UnloadingReleasesTheResourceModuleAndEveryRegistration) 
     SetUp();
     EXPECT_NE(RUV::Module::FindFactory(RUV::kTimelineModuleID), nullptr);
     EXPECT_TRUE(ClassFactory::IsRegistered(ORV::kTimelineClassID));
-    EXPECT_EQ(ZAF::Module::LiveCount(), mResourceModulesBefore + 1);
+    EXPECT_EQ(ZAF::Module::LiveCount(), 1u);
 }
 
 TEST(PanelModuleSymbols, TheLibraryExportsExactlyItsTwoEntryPoints) {

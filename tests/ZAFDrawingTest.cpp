@@ -187,6 +187,8 @@ TEST(ZAFDrawing, BadImageBytesGiveAnEmptyBitmapThatDrawsNothing) {
     EXPECT_EQ(dc.GetPixel(Point{0, 0}), (Color{0, 0, 0, 0}));
     DC empty;
     EXPECT_FALSE(empty.IsValid());
+    EXPECT_FALSE(DC(0, 0, 1.0).IsImageValid());
+    EXPECT_FALSE(DC(10, 0, 1.0).IsImageValid());
     empty.FillRect(Rect::FromXYWH(0, 0, 1, 1), kRed);
     EXPECT_FALSE(empty.WritePNGFile(TempPath("never.png")));
 }
@@ -240,4 +242,20 @@ TEST(ZAFDrawing, TextIsMeasuredInFloatsAndDrawnInsideItsRectangle) {
         for (int x = 0; x < 120; ++x) (box.Contains(Point{x, y}) ? inside : outside) += dc.GetPixel(Point{x, y}).a != 0;
     EXPECT_GT(inside, 20);
     EXPECT_EQ(outside, 0);
+}
+
+TEST(ZAFDrawing, AScaledOffscreenDrawsInLogicalPixels) {
+    DC hi(10, 10, 2.0);
+    ASSERT_TRUE(hi.IsValid());
+    EXPECT_EQ(hi.GetSurface()->PixelWidth(), 20);
+    hi.FillRect(Rect::FromXYWH(0, 0, 5, 5), kRed);
+    EXPECT_EQ(hi.GetPixel(Point{4, 4}), kRed);
+    EXPECT_EQ(hi.GetPixel(Point{5, 5}).a, 0);
+    hi.InvertRect(Rect::FromXYWH(0, 0, 5, 5));
+    EXPECT_EQ(hi.ReadPixels(Rect::FromXYWH(4, 4, 1, 1)).size(), 4u);  // one logical pixel, four device ones
+    hi.InvertRect(Rect::FromXYWH(0, 0, 5, 5));
+    DC lo(10, 10);
+    lo.BitBlt(Rect::FromXYWH(0, 0, 10, 10), hi, Point{0, 0});
+    EXPECT_EQ(lo.GetPixel(Point{2, 2}), kRed);
+    EXPECT_EQ(lo.GetPixel(Point{7, 7}).a, 0);
 }

@@ -153,8 +153,28 @@ TEST_F(ViewTree, PaintRunsOnTheLoopInTreeOrderAndOnlyWhereInvalid) {
     EXPECT_NE(std::find(log.begin(), log.end(), "C: highlight"), log.end());
     log.clear();
     b.SetPaintHighlight(true);
-    b.Redraw();  // at once, without the loop
+    b.Update();  // at once, without the loop
     EXPECT_EQ(log, (Log{"W: paint", "A: paint", "B: paint", "B: addendum", "B: highlight", "A: addendum", "W: addendum"}));
+    log.clear();
+    b.Update();  // nothing left to paint
+    EXPECT_TRUE(log.empty());
+    c.SetPaintHighlight(false);
+    RunLoop();
+    log.clear();
+    c.Redraw();  // the whole of C now: C overlaps A but not B
+    EXPECT_EQ(log, (Log{"W: paint", "A: paint", "A: addendum", "C: paint", "C: addendum", "W: addendum"}));
+}
+
+TEST_F(ViewTree, TheLaterWindowLiesOnTopOfTheEarlierOne) {
+    RecordingView w2(nullptr, "W2", log);
+    w2.Create(Rect::FromXYWH(150, 60, 50, 50));
+    log.clear();
+    ZAF::EventInjector::Click(w, Point{60, 20});
+    EXPECT_EQ(log, (Log{"W2: ldown 10,10 m0", "W2: lup 10,10 m0"}));
+    EXPECT_EQ(ZAF::EventInjector::ViewAt(Point{100 + 60, 50 + 20}), &w2);
+    w2.Hide();
+    EXPECT_EQ(ZAF::EventInjector::ViewAt(Point{100 + 60, 50 + 20}), &a);
+    w2.Destroy();
 }
 
 TEST_F(ViewTree, MouseEventsGoToTheTopmostViewUnderThePointerOrTheCapture) {

@@ -20,12 +20,13 @@ void ChangeNotifier::Note(const qorcore::utility::ImmutableString& station, cons
         qorcore::messaging::BroadcastMessage(station, *message);
         return;
     }
-    for (auto& p : mPending) {
-        if (p.owner == owner && p.station == station && p.message->GetMessageID() == message->GetMessageID()) {
-            if (merge) merge(*p.message, *message);
-            return;
-        }
+    const auto key = std::make_pair(static_cast<const void*>(owner), message->GetMessageID());
+    auto found = mIndex.find(key);
+    if (found != mIndex.end()) {
+        if (merge) merge(*mPending[found->second].message, *message);
+        return;
     }
+    mIndex.emplace(key, mPending.size());
     mPending.push_back(Pending{station, owner, std::move(message)});
 }
 
@@ -33,6 +34,7 @@ void ChangeNotifier::Flush() {
     // Listeners may change the model again; those changes broadcast on their own.
     std::vector<Pending> pending;
     pending.swap(mPending);
+    mIndex.clear();
     for (auto& p : pending) qorcore::messaging::BroadcastMessage(p.station, *p.message);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 #include "HostExport.h"
@@ -20,8 +21,9 @@ public:
     void EndBatch();
     bool InBatch() const noexcept { return mDepth > 0; }
 
-    // Notes a message about owner, broadcast on station. A second message of the same type
-    // about the same owner in one batch is dropped, unless merge is given: then merge folds
+    // Notes a message about owner, broadcast on station (an owner broadcasts each message type
+    // on one station). A second message of the same type about the same owner in one batch is
+    // dropped, unless merge is given: then merge folds
     // the newer message into the one already noted.
     using MergeFunction = void (*)(qorcore::messaging::Message& noted, const qorcore::messaging::Message& newer);
     void Note(const qorcore::utility::ImmutableString& station, const qorcore::classref::Unknown* owner,
@@ -37,6 +39,8 @@ private:
 
     int mDepth = 0;
     std::vector<Pending> mPending;
+    // Where each (owner, message type) of the batch is in mPending.
+    std::map<std::pair<const void*, std::uint64_t>, std::size_t> mIndex;
 };
 
 // Opens a batch for its lifetime.

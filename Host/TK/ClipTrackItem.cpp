@@ -94,10 +94,12 @@ void ClipTrackItem::SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID)
 }
 
 void ClipTrackItem::NoteChanged() {
-    auto msg = std::make_unique<TrackItemChangedMessage>();
-    auto* self = static_cast<ITrackItem*>(this);
-    msg->item = InterfaceRef<ITrackItem>(self);
-    ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
+    if (HasStation()) {
+        auto msg = std::make_unique<TrackItemChangedMessage>();
+        auto* self = static_cast<ITrackItem*>(this);
+        msg->item = InterfaceRef<ITrackItem>(self);
+        ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
+    }
     if (mTrack) mTrack->NoteItemsChanged(mTiming.start, mTiming.end);
 }
 

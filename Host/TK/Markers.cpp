@@ -88,6 +88,7 @@ void Markers::SetMarkerInfo(Marker& marker, const MarkerInfo& info) {
 }
 
 void Markers::NoteChanged() {
+    if (mStation.empty()) return;
     auto* self = static_cast<IMarkers*>(this);
     if (mDisc) {
         auto msg = std::make_unique<DVDMarkersChangedMessage>();

@@ -53,6 +53,7 @@ void Project::AddMasterClip(const InterfaceRef<MasterClip>& clip) {
 void Project::SetSettings(const ProjectSettings& settings) {
     if (settings == mSettings) return;
     mSettings = settings;
+    if (!HasStation()) return;
     auto msg = std::make_unique<ProjectSettingsChangedMessage>();
     auto* self = static_cast<IProject*>(this);
     msg->project = InterfaceRef<IProject>(self);

@@ -52,6 +52,10 @@ public:
     }
     StationName GetPropertiesStationName() const override { return GetStationName(); }
 
+    // Whether anyone has asked for the station yet: until then nobody can listen on it, and
+    // change messages for it are not made.
+    bool HasStation() const noexcept { return !mStation.empty(); }
+
     // The stored values (project files read and write them).
     const PropertyStore& GetPropertyStore() const noexcept { return mProperties; }
     PropertyStore& GetPropertyStore() noexcept { return mProperties; }
@@ -81,6 +85,7 @@ private:
         return true;
     }
     void NoteChanged(const Key& key) {
+        if (!HasStation()) return;
         auto msg = std::make_unique<PropertiesChangedMessage>();
         auto* self = static_cast<qorcore::classref::Unknown*>(static_cast<IProperties*>(this));
         msg->changes.emplace_back(qorcore::classref::InterfaceRef<qorcore::classref::Unknown>(self), key);

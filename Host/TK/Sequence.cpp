@@ -44,10 +44,12 @@ Sequence::Sequence(Project& project, const SequenceLayout& layout)
         mVideoGroup->InsertTrack(i, Track::Create(kMediaType_Video, TrackRole::kNormal, TrackState{NumberedName("Video", i + 1)}), this);
     for (std::int32_t i = 0; i < layout.audioTracks; ++i)
         mAudioGroup->InsertTrack(i, Track::Create(kMediaType_Audio, TrackRole::kNormal, TrackState{NumberedName("Audio", i + 1)}), this);
-    mAudioGroup->InsertTrack(mAudioGroup->GetTrackCount(),
-                             Track::Create(kMediaType_Audio, TrackRole::kNarration, TrackState{u"Narration"}), this);
-    mAudioGroup->InsertTrack(mAudioGroup->GetTrackCount(),
-                             Track::Create(kMediaType_Audio, TrackRole::kSoundtrack, TrackState{u"Soundtrack"}), this);
+    if (layout.roleTracks) {
+        mAudioGroup->InsertTrack(mAudioGroup->GetTrackCount(),
+                                 Track::Create(kMediaType_Audio, TrackRole::kNarration, TrackState{u"Narration"}), this);
+        mAudioGroup->InsertTrack(mAudioGroup->GetTrackCount(),
+                                 Track::Create(kMediaType_Audio, TrackRole::kSoundtrack, TrackState{u"Soundtrack"}), this);
+    }
     mSubmix = Track::Create(kMediaType_Audio, TrackRole::kSubmix, TrackState{u"Submix"});
     mSubmix->AttachToSequence(this, -1);
     mMaster = Track::Create(kMediaType_Audio, TrackRole::kMaster, TrackState{u"Master"});
@@ -179,6 +181,7 @@ const std::vector<ClipTrackItem*>* Sequence::GroupedClips(std::uint64_t groupID)
 }
 
 void Sequence::NoteContentChanged() {
+    if (!HasStation()) return;
     auto msg = std::make_unique<SequenceChangedMessage>();
     auto* self = static_cast<ISequence*>(this);
     msg->sequence = InterfaceRef<ISequence>(self);
@@ -186,14 +189,16 @@ void Sequence::NoteContentChanged() {
 }
 
 void Sequence::NoteStructureChanged() {
+    NoteContentChanged();
+    if (!HasStation()) return;
     auto msg = std::make_unique<SequenceStructureChangedMessage>();
     auto* self = static_cast<ISequence*>(this);
     msg->sequence = InterfaceRef<ISequence>(self);
     ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
-    NoteContentChanged();
 }
 
 void Sequence::NoteInfoChanged() {
+    if (!HasStation()) return;
     auto msg = std::make_unique<SequenceInfoChangedMessage>();
     auto* self = static_cast<ISequence*>(this);
     msg->sequence = InterfaceRef<ISequence>(self);

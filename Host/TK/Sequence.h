@@ -33,6 +33,8 @@ struct SequenceLayout {
     // Normal tracks; the audio group also gets the narration and soundtrack tracks after them.
     std::int32_t videoTracks = 3;
     std::int32_t audioTracks = 3;
+    // Whether the narration and soundtrack tracks are made (a project file brings its own).
+    bool roleTracks = true;
 };
 
 class HOST_API Sequence : public PropertiesOwner<ISequence, IExecutor, IMarkerOwner, IDVDMarkerOwner>, public SequenceEditor {

@@ -252,6 +252,8 @@ void Track::SetState(const TrackState& state) {
     const bool muteChanged = state.muted != mState.muted;
     const bool otherChanged = state.name != mState.name || state.solo != mState.solo || state.targeted != mState.targeted;
     mState = state;
+    if (mSequence) mSequence->NoteContentChanged();
+    if (!HasStation()) return;
     auto* self = static_cast<ITrack*>(this);
     auto& notifier = ChangeNotifier::Instance();
     if (lockChanged) {
@@ -269,7 +271,6 @@ void Track::SetState(const TrackState& state) {
         msg->track = InterfaceRef<ITrack>(self);
         notifier.Note(GetStationName(), self, std::move(msg));
     }
-    if (mSequence) mSequence->NoteContentChanged();
 }
 
 void Track::AttachToSequence(Sequence* sequence, std::int32_t index) {
@@ -284,13 +285,14 @@ void Track::AttachToSequence(Sequence* sequence, std::int32_t index) {
 }
 
 void Track::NoteItemsChanged(TickTime start, TickTime end) {
+    if (mSequence) mSequence->NoteContentChanged();
+    if (!HasStation()) return;
     auto msg = std::make_unique<TrackInfoChangedMessage>();
     auto* self = static_cast<ITrack*>(this);
     msg->track = InterfaceRef<ITrack>(self);
     msg->start = start.GetTicks();
     msg->end = end.GetTicks();
     ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg), &MergeTrackInfo);
-    if (mSequence) mSequence->NoteContentChanged();
 }
 
 }  // namespace TK

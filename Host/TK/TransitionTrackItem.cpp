@@ -42,10 +42,12 @@ InterfaceRef<ITrackItem> TransitionTrackItem::GetTrailingClip() const {
 void TransitionTrackItem::SetTransitionName(const Utf16String& name) {
     if (name == mName) return;
     mName = name;
-    auto msg = std::make_unique<TrackItemChangedMessage>();
-    auto* self = static_cast<ITrackItem*>(this);
-    msg->item = InterfaceRef<ITrackItem>(self);
-    ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
+    if (HasStation()) {
+        auto msg = std::make_unique<TrackItemChangedMessage>();
+        auto* self = static_cast<ITrackItem*>(this);
+        msg->item = InterfaceRef<ITrackItem>(self);
+        ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
+    }
     if (mTrack) mTrack->NoteItemsChanged(mTiming.start, mTiming.end);
 }
 

@@ -83,7 +83,9 @@ struct HOST_API RenderFrameCompletionMessage : qorcore::messaging::MessageImpl<R
     qorcore::classref::InterfaceRef<IFrameHolder> frame;
 };
 
-// Registers the host's renderer with the class factory (done once when the host library loads).
+// Registers the host's renderer with the class factory (the host program does it at start);
+// nothing when it is registered already. Unregistering takes it away again.
 HOST_API void RegisterRenderFrameClass();
+HOST_API void UnregisterRenderFrameClass();
 
 }  // namespace YM

@@ -126,8 +126,6 @@ InterfaceRef<RL::IVideoFrame> RenderPlaceholder(const InterfaceRef<TK::IVideoCli
 
 void CreateRenderFrame(InterfaceRef<Unknown>& out) { out = InterfaceRef<Unknown>(static_cast<IRenderFrame*>(new RenderFrame())); }
 
-const bool kRegistered = (RegisterRenderFrameClass(), true);
-
 }  // namespace
 
 void RegisterRenderFrameClass() {
@@ -135,7 +133,9 @@ void RegisterRenderFrameClass() {
                                                     &CreateRenderFrame);
 }
 
-RenderFrame::RenderFrame() : mStation(qorcore::messaging::RegisterUniqueStation("ym.renderframe")) { (void)kRegistered; }
+void UnregisterRenderFrameClass() { qorcore::classref::ClassFactory::UnregisterClass(kRenderFrameClassID, &CreateRenderFrame); }
+
+RenderFrame::RenderFrame() : mStation(qorcore::messaging::RegisterUniqueStation("ym.renderframe")) {}
 
 RenderFrame::~RenderFrame() { qorcore::messaging::DisposeStation(mStation); }
 

@@ -1,4 +1,5 @@
 #include "ZAF/Bitmap.h"
+#include "ZAF/Module.h"
 #include <cairo.h>
 #include <cstring>
 #include <map>
@@ -38,8 +39,11 @@ std::span<const std::uint8_t> ResourceBytes(const Module* module, std::string_vi
         std::lock_guard lock(sMutex);
         provider = sProvider;
     }
-    if (!provider) return {};
-    return provider(module, name);
+    if (provider) return provider(module, name);
+    // Without a provider, a module's own embedded resources answer.
+    if (!module) return {};
+    auto bytes = module->GetResource(std::string(name));
+    return bytes ? *bytes : std::span<const std::uint8_t>();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ public:
     static Bitmap FromPNGFile(const std::string& path);
 
     bool IsValid() const;
+    bool IsEmpty() const { return !IsValid(); }
     int Width() const;
     int Height() const;
     bool WritePNGFile(const std::string& path) const;
@@ -43,7 +44,8 @@ public:
     static void ClearBitmapCache();
 
     // Yields the bytes of a module's resource by name (empty span when it has none). The
-    // module layer installs it; the bytes must outlive the call.
+    // module layer may install one; without it a Module's embedded resources answer.
+    // The bytes must outlive the call.
     using ResourceProvider = std::function<std::span<const std::uint8_t>(const Module*, std::string_view name)>;
     static void SetResourceProvider(ResourceProvider provider);
 

@@ -141,6 +141,19 @@ bool ColorManager::HasColor(const GDIObjectID& id) {
     return GetState().Resolve(Lower(id.Key().str()), nullptr).ok;
 }
 
+bool ColorManager::RegisterColors(InstanceHandle module, std::string_view resourceName) {
+    const std::string wanted = Lower(resourceName);
+    for (const EmbeddedFile* f = module; f && f->name; ++f) {
+        const std::string name = Lower(f->name);
+        if (name == wanted || name == wanted + ".table")
+            return RegisterColorTable(resourceName,
+                                      std::string_view(reinterpret_cast<const char*>(f->data), f->size));
+    }
+    qorcore::utility::DebugTrace("ZAF::ColorManager: no colour table \"" + std::string(resourceName) + "\" in " +
+                                 (module ? "the module's resources" : "a module without a handle"));
+    return false;
+}
+
 bool ColorManager::RegisterColorTable(std::string_view tableName, std::string_view text) {
     std::vector<std::string> trace;
     {
@@ -168,12 +181,6 @@ std::size_t ColorManager::RegistrationCount(std::string_view tableName) {
 std::vector<std::string> ColorManager::TableErrors() {
     std::lock_guard lock(gMutex);
     return GetState().mErrors;
-}
-
-void ColorManager::ResetForTesting() {
-    std::lock_guard lock(gMutex);
-    State& state = GetState();
-    state = State();
 }
 
 }  // namespace ZAF

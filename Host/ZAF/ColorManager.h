@@ -6,6 +6,7 @@
 #include "HostExport.h"
 #include "KEL/ParamColor.h"
 #include "ZAF/Color.h"
+#include "ZAF/EmbeddedFile.h"
 #include "ZAF/GDIObjectID.h"
 
 namespace ZAF {
@@ -27,6 +28,10 @@ public:
     // Whether the key resolves to a colour (no trace is written).
     static bool HasColor(const GDIObjectID& id);
 
+    // Registers the colour table that a module library carries as a resource of type "TABLE"
+    // (the file "<name>.TABLE"; names compare without regard to case). A null module or a
+    // missing resource is reported in the debug trace and registers nothing (false).
+    static bool RegisterColors(InstanceHandle module, std::string_view resourceName);
     // Registers (or, under a name already registered, replaces) a table given as text.
     // Lines that cannot be read are written to the debug trace and skipped. Returns true
     // when every non-empty line was read.
@@ -36,9 +41,6 @@ public:
     static std::size_t RegistrationCount(std::string_view tableName);
     // The faults found in the tables registered so far, one text per line.
     static std::vector<std::string> TableErrors();
-
-    // Drops every table but the framework's own, and the counts (tests).
-    static void ResetForTesting();
 };
 
 inline Color ToColor(const KEL::ParamColor<unsigned char>& c, std::uint8_t alpha = 255) {

@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 #include "HostExport.h"
+#include "ZAF/Command.h"
 
 namespace ZAF {
-
-using CommandID = std::int32_t;
 
 // A four-character command id: the characters packed big-endian ('clea' is 0x636C6561).
 constexpr CommandID MakeCommandID(const char (&code)[5]) {

@@ -38,7 +38,7 @@ class HOST_API DC {
 public:
     DC();
     // An offscreen image of width × height pixels at the scale (its pixel buffer is that
-    // many times larger), fully transparent.
+    // many times larger), fully transparent. Without a pixel (0 × 0) it is not valid.
     DC(int width, int height, double scale = 1.0);
     // A DC on the given surface: origin in surface coordinates, clip in surface coordinates.
     DC(std::shared_ptr<DCSurface> surface, const Point& origin, const Rect& clip);

@@ -8,6 +8,7 @@ DCSurface::DCSurface(int width, int height, double scale) {
     mWidth = width > 0 ? width : 0;
     mHeight = height > 0 ? height : 0;
     mScale = scale > 0.0 ? scale : 1.0;
+    if (mWidth == 0 || mHeight == 0) return;  // an image without pixels is no image
     const int pw = static_cast<int>(std::ceil(mWidth * mScale));
     const int ph = static_cast<int>(std::ceil(mHeight * mScale));
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);

@@ -35,7 +35,8 @@ bool Button(const Point& screen, MouseButtons button, KeyModifiers mods, ButtonE
     held = event == ButtonEvent::kUp ? static_cast<MouseButtons>(held & ~button) : static_cast<MouseButtons>(held | button);
     qorui::utility::SetCurrentMouseButtons(held);
     SubView* v = MouseTarget(screen);
-    if (!v) return false;
+    // Views have handlers for the left and the right button only; the middle one is only held.
+    if (!v || (button != kMouseButtonLeft && button != kMouseButtonRight)) return false;
     const Point p = v->ScreenToClient(screen);
     bool handled = false;
     const bool right = button == kMouseButtonRight;

@@ -14,7 +14,9 @@ class WindowImpl;
 // or, in the *At forms, screen coordinates. Each event first updates the process settings
 // (modifier keys and mouse buttons in qorui, the global mouse position), then goes where
 // SubView's routing rules send it: the capture, else the topmost shown view under the
-// pointer. Each call answers whether a view handled the event.
+// pointer. Each call answers whether a view handled the event. A mouse event is not passed
+// on to the parent when the view does not handle it; the middle button only changes the
+// buttons held.
 class HOST_API EventInjector {
 public:
     static bool MouseDown(SubView& relativeTo, const Point& p, MouseButtons button = kMouseButtonLeft,

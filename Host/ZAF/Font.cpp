@@ -41,6 +41,8 @@ PangoContext* Font::SharedContext() {
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
         pango_cairo_context_set_font_options(c, options);
         cairo_font_options_destroy(options);
+        // Glyph positions keep their fractions, so widths are true floats.
+        pango_context_set_round_glyph_positions(c, FALSE);
         return c;
     }();
     return context;

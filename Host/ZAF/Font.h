@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include "HostExport.h"
+#include "ZAF/GDIObjectID.h"
 #include "qorcore/utility/Utf16String.h"
 
 typedef struct _PangoFontDescription PangoFontDescription;
@@ -33,6 +34,10 @@ public:
 
     const PangoFontDescription* Description() const;
     bool operator==(const Font& o) const;
+
+    // The framework's font of a key ("fonts.kel.normal", "fonts.kel.bold", or a key that
+    // FontManager::GetFontID names); see FontManager.
+    static Font GetFont(const GDIObjectID& key);
 
     // The context that measures and lays out all text (its options fixed for repeatable
     // results). UI thread only.

@@ -1,17 +1,22 @@
 #include "ZAF/Module.h"
 #include <atomic>
+#include "Win/ModuleHandle.h"
 
 namespace ZAF {
 namespace {
 std::atomic<std::size_t> gLive{0};
 }  // namespace
 
-Module::Module(InstanceHandle instance) : KEL::Module("resources") {
+Module::Module(InstanceHandle instance) : KEL::Module("resources"), mInstance(instance) {
     ++gLive;
+    if (instance) Win::RegisterModuleInstance(instance);
     for (auto* f = instance; f && f->name; ++f) mFiles.emplace(f->name, std::span<const unsigned char>(f->data, f->size));
 }
 
-Module::~Module() { --gLive; }
+Module::~Module() {
+    if (mInstance) Win::UnregisterModuleInstance(mInstance);
+    --gLive;
+}
 
 int Module::Create(InstanceHandle instance, Ref& out) {
     // Built here, so the holder's bookkeeping belongs to the host library and never to the

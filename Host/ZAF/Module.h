@@ -38,6 +38,7 @@ public:
 
 private:
     explicit Module(InstanceHandle instance);
+    InstanceHandle mInstance = nullptr;
     std::map<std::string, std::span<const unsigned char>, std::less<>> mFiles;
 };
 

@@ -242,13 +242,18 @@ void SubView::AddUpdateRect(const Rect& windowRect) {
         auto a = alive.lock();
         if (!a || !*a) return;
         mPaintPosted = false;
-        Redraw();
+        Update();
     });
 }
 
 Rect SubView::GetPendingUpdateRect() const { return GetTopLevel()->mUpdateRect; }
 
 void SubView::Redraw() {
+    Invalidate();
+    Update();
+}
+
+void SubView::Update() {
     SubView* top = GetTopLevel();
     if (!top->mCreated || !top->mSurface) return;
     const Rect update = top->mUpdateRect.Intersect(top->ClientRect());
@@ -318,8 +323,8 @@ std::uint32_t SubView::SetRefreshState(std::uint32_t state) {
 
 std::vector<SubView*> SubView::GetTopLevelWindows() { return TopLevels(); }
 
-void SubView::RedrawAllWindows() {
-    for (SubView* w : GetTopLevelWindows()) w->Redraw();
+void SubView::UpdateAllWindows() {
+    for (SubView* w : GetTopLevelWindows()) w->Update();
 }
 
 // ---- focus and capture

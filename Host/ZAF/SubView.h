@@ -32,8 +32,8 @@ class DCSurface;
 // (later children on top) and hit tests take the topmost.
 //
 // Painting: invalidation collects an update rectangle on the top-level window and posts a
-// paint to the UI loop (so a test runs it with RunPending / RunUntilIdle; Redraw paints at
-// once). A paint walks the tree: for each shown view that meets the update rectangle,
+// paint to the UI loop (so a test runs it with RunPending / RunUntilIdle; Update and
+// Redraw paint at once). A paint walks the tree: for each shown view that meets the update rectangle,
 // PaintSelf, then its children, then AddendumPaintSelf, then PaintHighlight while the
 // paint highlight is on; each gets a DC in the view's coordinates clipped to the view's
 // visible part of the update rectangle. A double-buffered view and its subtree paint into
@@ -112,8 +112,10 @@ public:
     // ---- painting
     void Invalidate();
     void InvalidateRect(const Rect& rect);
-    // Paints what is invalid in this view's window now.
+    // Invalidates the whole view and paints its window now.
     void Redraw();
+    // Paints what is invalid in this view's window now (nothing when nothing is).
+    void Update();
     // Before PaintSelf: the view's background (nothing by default).
     virtual void EraseBackgroundSelf(DC& /*dc*/) {}
     virtual void PaintSelf(DC& /*dc*/) {}
@@ -170,6 +172,7 @@ public:
     // A pinch: positive magnification zooms in.
     virtual bool GestureMagnifySelf(float /*magnification*/) { return false; }
     virtual bool WantsPanEvents() { return false; }
+    // Keys are virtual-key codes (Win/Win.h names the modifier ones).
     virtual bool KeyDownSelf(std::uint32_t /*key*/, const KeyModifiers& /*mods*/) { return false; }
     virtual bool KeyUpSelf(std::uint32_t /*key*/, const KeyModifiers& /*mods*/) { return false; }
     // Sets the cursor (Cursor::Set) and answers true, or answers false to leave it to the parent.
@@ -184,7 +187,7 @@ public:
     // Created top-level windows, bottom first.
     static std::vector<SubView*> GetTopLevelWindows();
     // Paints every window that has something invalid.
-    static void RedrawAllWindows();
+    static void UpdateAllWindows();
 
 protected:
     Commander* DefaultSuperCommander() const override { return mParent; }

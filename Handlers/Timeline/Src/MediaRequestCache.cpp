@@ -151,10 +151,12 @@ void InitMediaRequests() {
     s.renderer->SetKeepRenderedFrames(true);
 }
 
+bool AreMediaRequestsInitialised() { return State().initialised; }
+
 void ShutdownMediaRequests() {
     CacheState& s = State();
     if (!s.initialised) return;
-    InvalidateMediaRequests({}, nullptr, qormediatypes::kTime_Zero, qormediatypes::kTime_Max, true);
+    InvalidateMediaRequests({}, static_cast<MediaRequestView*>(nullptr), qormediatypes::kTime_Zero, qormediatypes::kTime_Max, true);
     qorcore::messaging::RemoveListener(s.station, s.notifier.get());
     s.notifier.reset();  // leaves the idle and the renderer's stations
     s.initialised = false;
@@ -177,7 +179,8 @@ std::int32_t RequestThumbnailFrames(InterfaceRef<TK::ISequence> sequence, MediaR
                                     ? clip->GetOutPoint() - TK::GetClipFrameRate(clip).FrameDuration() - scaled
                                     : clip->GetInPoint() + scaled;
     if (sourceTime < qormediatypes::kTime_Zero) return kMediaRequest_None;
-    if (!s.renderer) throw qorcore::classref::NullInterfaceException();
+    // Without the host's renderer there is no thumbnail to wait for.
+    if (!s.renderer) return kMediaRequest_None;
     s.renderer->SetOutputFormat(YM::FrameRect{0, 0, static_cast<int>(width), static_cast<int>(height)},
                                 qormediatypes::kPixelAspectRatio_Square);
     InterfaceRef<YM::IFrameHolder> holder;

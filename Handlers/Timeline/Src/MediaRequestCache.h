@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include "KEL/ParamColor.h"
 #include "MediaRequestView.h"
 #include "TK/ISequence.h"
@@ -25,8 +27,13 @@ inline constexpr std::int32_t kMediaRequest_Pending = 2;  // a recorded request;
 // view moved on, or dropped).
 inline constexpr const char* kNeedThumbnailsDrawnKey = "TL.SQTrackNeedThumbnailsDrawn";
 
+class TrackContentView;
+
+// Starts the process-wide cache (the request operations do it themselves); nothing when started.
 void InitMediaRequests();
+// Ends every request and forgets the cache; the next request starts it again.
 void ShutdownMediaRequests();
+bool AreMediaRequestsInitialised();
 
 std::int32_t RequestThumbnailFrames(qorcore::classref::InterfaceRef<TK::ISequence> sequence, MediaRequestView* view,
                                     qorcore::classref::InterfaceRef<TK::ITrackItem> trackItem,
@@ -52,6 +59,14 @@ void CancelMediaRequestsForView(MediaRequestView* view);
 // null) that lie inside [start, end] (inside true) or outside it (inside false).
 void InvalidateMediaRequests(qorcore::classref::InterfaceRef<TK::ISequence> sequence, MediaRequestView* view,
                              const qormediatypes::TickTime& start, const qormediatypes::TickTime& end, bool inside);
+// The same for a content view (callers that know the content view only by name).
+void CancelMediaRequestsForView(TrackContentView* view);
+void InvalidateMediaRequests(qorcore::classref::InterfaceRef<TK::ISequence> sequence, TrackContentView* view,
+                             const qormediatypes::TickTime& start, const qormediatypes::TickTime& end, bool inside);
+inline void InvalidateMediaRequests(qorcore::classref::InterfaceRef<TK::ISequence> sequence, std::nullptr_t,
+                                    const qormediatypes::TickTime& start, const qormediatypes::TickTime& end, bool inside) {
+    InvalidateMediaRequests(std::move(sequence), static_cast<MediaRequestView*>(nullptr), start, end, inside);
+}
 
 // The steps that the cache's listener runs.
 void OnMediaRequestIdle(const qorcore::messaging::Message& idle);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include "KEL/ParamColor.h"
+#include "Win/ModuleHandle.h"
 #include "ZAF/GDIObjectID.h"
 
 namespace Vantrel {
@@ -13,5 +14,7 @@ KEL::ParamColor<unsigned char> ResolveTimelineColorID(const ZAF::GDIObjectID& ke
 // A colour that the media back end stores as a property (clip label colours), cached by name.
 KEL::ParamColor<unsigned char> GetTimelineColorByName(const std::wstring& name);
 void ClearTimelineColorByNameCache();
+// The handle of this library (0 when it cannot be found).
+HMODULE GetOwnModuleHandle();
 
 }  // namespace Vantrel

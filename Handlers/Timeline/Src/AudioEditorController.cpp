@@ -1,0 +1,7 @@
+#include "AudioEditorController.h"
+
+namespace Vantrel {
+
+AudioEditorController::~AudioEditorController() = default;
+
+}  // namespace Vantrel

@@ -1,0 +1,7 @@
+#include "AudioTrackView.h"
+
+namespace Vantrel {
+
+AudioTrackView::~AudioTrackView() = default;
+
+}  // namespace Vantrel

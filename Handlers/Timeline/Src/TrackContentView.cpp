@@ -1,0 +1,290 @@
+#include "TrackContentView.h"
+#include <algorithm>
+#include <cmath>
+#include "ControlPointEditor.h"
+#include "EditorController.h"
+#include "MediaRequestCache.h"
+#include "QV/MediaMessages.h"
+#include "SelectionEditor.h"
+#include "TK/ITrack.h"
+#include "TK/ITrackItemSelection.h"
+#include "TimelineColors.h"
+#include "TimelineFonts.h"
+#include "TrackTypeViewArea.h"
+#include "TrackView.h"
+#include "TrackViewArea.h"
+#include "ZAF/ScaleFactor.h"
+#include "ZUN/ApplicationType.h"
+#include "qorcore/classref/Exceptions.h"
+#include "qorcore/messaging/Messaging.h"
+
+namespace Vantrel {
+
+using qorcore::classref::InterfaceRef;
+
+namespace {
+ZAF::Color ToColor(const KEL::ParamColor<unsigned char>& c, std::uint8_t alpha = 255) { return ZAF::Color{c.red, c.green, c.blue, alpha}; }
+}  // namespace
+
+TrackContentView::TrackContentView(TrackTypeViewArea* stack, TrackView* row, std::uint8_t playbackDrawingMode,
+                                   std::int32_t playbackPosition)
+    : ZAF::SubView(row), mStack(stack), mRow(row), mAnimatingMode(playbackDrawingMode), mAnimatingX(playbackPosition),
+      mLabelFont(GetTimelineFont(1)), mSelectedLabelFont(GetTimelineFont(7)),
+      mLabelBand(static_cast<std::int32_t>(std::lround(ZAF::GetScaleFactor() * 16.0f))) {
+    qorcore::messaging::AddListener(QV::kStation_MediaRelinking, this);
+}
+
+TrackContentView::~TrackContentView() {
+    qorcore::messaging::RemoveListener(QV::kStation_MediaRelinking, this);
+    // A view never outlives its requests, also when it is deleted without being destroyed.
+    CancelMediaRequestsForView(static_cast<MediaRequestView*>(this));
+}
+
+void TrackContentView::FinishCreateSelf(const ZAF::Rect& /*bounds*/) { OnCreate(); }
+
+void TrackContentView::OnCreate() { qorcore::messaging::AddListener(QV::kStation_MemoryReclaimer, this); }
+
+void TrackContentView::DestroySelf() {
+    qorcore::messaging::RemoveListener(QV::kStation_MemoryReclaimer, this);
+    CancelMediaRequestsForView(static_cast<MediaRequestView*>(this));
+    if (mEditorController) mEditorController->GetControlPointEditor().DetachContentView(mEditorController, this);
+    mRow = nullptr;
+}
+
+void TrackContentView::Dispose() {
+    CancelMediaRequestsForView(static_cast<MediaRequestView*>(this));
+    if (mEditorController) mEditorController->GetControlPointEditor().DetachContentView(mEditorController, this);
+    delete this;
+}
+
+void TrackContentView::ReceiveMessage(const qorcore::messaging::Message& message) {
+    if (const auto* reclaim = qorcore::messaging::MessageCast<QV::ReleaseReclaimAppMemoryMessage>(message))
+        SetMemoryReclaimPending(reclaim->pending);
+    else if (const auto* relink = qorcore::messaging::MessageCast<QV::MediaRelinkingProgress>(message))
+        OnRelinkingProgress(relink->done, relink->total);
+}
+
+// ---- row access
+
+InterfaceRef<TK::IClipTrack> TrackContentView::RowClipTrack() const {
+    if (!mRow) throw qorcore::classref::NullInterfaceException();
+    const InterfaceRef<TK::ITrack> track = mRow->GetTrack();
+    InterfaceRef<TK::IClipTrack> clipTrack(track);
+    if (!clipTrack) throw qorcore::classref::NullInterfaceException();
+    return clipTrack;
+}
+
+bool TrackContentView::IsRowExpanded() const { return mRow && mRow->IsExpanded(); }
+
+bool TrackContentView::RowRefusesClipEdits() const { return mRow && mRow->UsesKeyframeDisplay(); }
+
+bool TrackContentView::IsTrackLocked() const {
+    if (!mRow) return false;
+    const InterfaceRef<TK::ITrack> track = mRow->GetTrack();
+    return track && track->IsLocked();
+}
+
+bool TrackContentView::IsItemSelected(const ItemRef& item) const {
+    EditorController* controller = mEditorController ? mEditorController : (mRow ? mRow->GetEditorController() : nullptr);
+    if (!controller || !item) return false;
+    InterfaceRef<TK::ITrackItemSelection> selection;
+    controller->GetSelectionEditor().GetCurrentSelection(selection);
+    const InterfaceRef<TK::ITrackItemGroup> group(selection);
+    return group && group->Contains(item);
+}
+
+InterfaceRef<TK::ISequence> TrackContentView::GetRequestSequence() const {
+    return mRow ? mRow->GetSequence() : InterfaceRef<TK::ISequence>();
+}
+
+InterfaceRef<TK::ITrack> TrackContentView::GetRequestTrack() const { return mRow ? mRow->GetTrack() : InterfaceRef<TK::ITrack>(); }
+
+// ---- small drawing helpers
+
+const TrackContentView::Color& TrackContentView::GetBlackColor() {
+    static const Color kBlack(0, 0, 0);
+    return kBlack;
+}
+
+void TrackContentView::FillRectWithOpacity(ZAF::DC& dc, const ZAF::Rect& rect, const Color& color, double opacity) {
+    const int alpha = std::clamp(static_cast<int>(opacity * 255.0 + 0.5), 0, 255);
+    dc.FillRect(rect, ToColor(color, static_cast<std::uint8_t>(alpha)));
+}
+
+void TrackContentView::SetClipBox(ZAF::DC& dc, const ZAF::Rect& rect) {
+    if (dc.IsValid()) dc.SetClipBox(rect);
+}
+
+void TrackContentView::DrawLockedOverlay(ZAF::DC& /*dc*/, const ZAF::Rect& /*rect*/) {}
+
+// ---- painting
+
+void TrackContentView::PaintSelf(ZAF::DC& dc) {
+    if (!dc.IsValid()) return;
+    const ZAF::Rect client = ClientRect();
+    const ZAF::Rect clip = dc.GetClipBox();
+    const ZAF::Rect dirty{clip.left, client.top, clip.right, client.bottom};
+    DrawTrack(dc, client, dirty);
+}
+
+void TrackContentView::DrawTrack(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {
+    if (!dc.IsValid() || !mRow) return;
+    const std::uint32_t kind = mRow->GetKind();
+    if (kind == 3 || kind == 4) {
+        // The narration and soundtrack rows show only their track band (drawn with the keyframes).
+        dc.FillRect(ZAF::Rect::FromXYWH(client.left, client.bottom - 1, client.Width(), 1), ToColor(GetTimelineColor(5042)));
+        return;
+    }
+    DrawItemRange(dc, client, dirty);
+    dc.FillRect(ZAF::Rect::FromXYWH(client.left, client.bottom - 1, client.Width(), 1), ToColor(GetTimelineColor(5042)));
+}
+
+void TrackContentView::DrawItemRange(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {
+    const ContentPixelGrid grid = Grid();
+    const TickTime t0 = grid.TimeAt(dirty.left);
+    const TickTime t1 = grid.TimeAt(dirty.right);
+    const InterfaceRef<TK::IClipTrack> clipTrack = RowClipTrack();
+    const bool locked = IsTrackLocked();
+    const TK::TrackItemList items = clipTrack->GetItems(t0, t1, true, true);
+    std::int32_t lastRight = dirty.left;
+    for (const ItemRef& item : items) {
+        if (!item) throw qorcore::classref::NullInterfaceException();
+        // Transitions are drawn with the clips they lie on.
+        if (item->GetType() == TK::kTrackItemType_Transition) continue;
+        const std::int32_t x = grid.XOf(item->GetStart());
+        const std::int32_t right = item->GetEnd() >= qormediatypes::kTime_Max ? 32767 : grid.XOf(item->GetEnd());
+        const std::int32_t width = right - x;
+        if (width < 1) {
+            if (right <= lastRight) continue;
+            DrawOnePixelItem(dc, ZAF::Rect{lastRight, dirty.top, right, dirty.bottom}, locked);
+            lastRight = right;
+            continue;
+        }
+        const ZAF::Rect itemRect{x, dirty.top, right, dirty.bottom};
+        if (width == 1) {
+            DrawOnePixelItem(dc, itemRect, locked);
+        } else {
+            DrawTrackItem(dc, client, itemRect, item, IsItemSelected(item));
+        }
+        lastRight = x + width;
+    }
+}
+
+void TrackContentView::DrawTimeRange(ZAF::DC& dc, const ZAF::Rect& client, TickTime start, TickTime end) {
+    if (!dc.IsValid()) return;
+    const ContentPixelGrid grid = Grid();
+    const TickTime t0 = grid.TimeAt(client.left);
+    const TickTime t1 = grid.TimeAt(client.right);
+    if (!(start < t1 && t0 < end)) return;
+    const TickTime s = std::max(start, t0);
+    const TickTime e = std::min(t1, end);
+    std::int32_t x = grid.XOf(s);
+    if (x > 0) --x;
+    const ZAF::Rect rect{x, client.top, grid.XOf(e), client.bottom};
+    DrawTrack(dc, client, rect);
+}
+
+void TrackContentView::DrawTrackItem(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
+    switch (item->GetType()) {
+        case TK::kTrackItemType_Empty: DrawEmptyItem(dc, client, itemRect, item, selected); break;
+        case TK::kTrackItemType_Clip: DrawClipItem(dc, client, itemRect, item, selected); break;
+        case TK::kTrackItemType_Transition: DrawTransitionItem(dc, client, itemRect, item, selected); break;
+        default: break;
+    }
+}
+
+void TrackContentView::DrawOnePixelItem(ZAF::DC& dc, const ZAF::Rect& rect, bool locked) {
+    dc.FillRect(ZAF::Rect{rect.left, rect.top, rect.right, rect.bottom - 1}, ToColor(GetTimelineColor(5001)));
+    if (locked) DrawLockedOverlay(dc, ZAF::Rect{rect.left, rect.top + 1, rect.right, rect.bottom - 1});
+}
+
+// ---- what the row and the stack call
+
+void TrackContentView::SetVisibleTimeRange(TickTime start, double secondsPerPixel, bool force, bool update) {
+    const TickTime oldStart = mViewStart;
+    const double oldSecondsPerPixel = mSecondsPerPixel;
+    mViewStart = start;
+    mSecondsPerPixel = secondsPerPixel;
+    if (force) {
+        InvalidateWithTrackArea();
+        return;
+    }
+    if (!update) return;
+    if (secondsPerPixel != oldSecondsPerPixel) {
+        InvalidateWithTrackArea();
+        return;
+    }
+    if (RowRefusesClipEdits() && IsRowExpanded() && ShowsTrackKeyframes()) {
+        InvalidateWithTrackArea();
+        return;
+    }
+    const ContentPixelGrid old(oldStart, oldSecondsPerPixel);
+    const std::int32_t dx = TimeToX(old.PixelIndex(oldStart) - old.PixelIndex(start));
+    if (dx != 0) InvalidateWithTrackArea();
+}
+
+void TrackContentView::UpdateTimeRange(TickTime start, TickTime end) {
+    if (mRow) InvalidateMediaRequests(mRow->GetSequence(), static_cast<MediaRequestView*>(this), start, end, true);
+    Invalidate();
+}
+
+void TrackContentView::InvalidateItem(ItemRef item) {
+    if (!item) {
+        Invalidate();
+        return;
+    }
+    ZAF::Rect r;
+    GetItemRect(ClientRect(), item, r);
+    InvalidateRect(ZAF::Rect{r.left - 1, r.top, r.right + 1, r.bottom});
+}
+
+void TrackContentView::InvalidateWithTrackArea() {
+    Invalidate();
+    if (mStack && mStack->GetTrackViewArea()) mStack->GetTrackViewArea()->RequestRefresh();
+}
+
+void TrackContentView::DrawItemsHighlighted(const std::vector<ItemRef>& items, bool /*on*/, std::uint8_t /*style*/) {
+    for (const ItemRef& item : items)
+        if (ConcernsItem(item)) InvalidateItem(item);
+}
+
+bool TrackContentView::ConcernsItem(const ItemRef& item) {
+    if (!item || !mRow) return false;
+    return qorcore::classref::IsSameObject(item->GetTrack(), mRow->GetTrack());
+}
+
+void TrackContentView::RedrawInOutRange() {
+    if (mStack && mStack->GetTrackViewArea()) mStack->GetTrackViewArea()->DrawInOutRange(this);
+}
+
+void TrackContentView::SetAnimating(std::uint8_t mode, std::int32_t x) {
+    mAnimatingMode = mode;
+    mAnimatingX = x;
+}
+
+void TrackContentView::RenderAnimationImage(std::int32_t /*shift*/) {}
+
+std::int32_t TrackContentView::BlitAnimationFrame(std::int32_t totalSteps, std::int32_t /*step*/, std::int32_t /*startColumn*/,
+                                                  std::int32_t distance, std::int32_t /*widthLimit*/, bool /*source*/) {
+    return totalSteps != 0 ? distance / totalSteps : 0;
+}
+
+void TrackContentView::ReleaseAnimationImage() { mAnimationImage = ZAF::DC(); }
+
+bool TrackContentView::ShowsKeyframesForItem(const ItemRef& /*item*/) { return false; }
+
+bool TrackContentView::IsKeyframeStyleZero() { return mRow && mRow->GetKeyframeStyle() == 0; }
+
+bool TrackContentView::IsOnSyncIndicator(const ItemRef& /*item*/, const ZAF::Point& /*p*/, std::uint8_t /*modifiers*/) {
+    return false;
+}
+
+std::int32_t TrackContentView::HitTestSyncIndicator(const ItemRef& /*item*/, const ZAF::Point& /*p*/, std::uint8_t /*modifiers*/) {
+    return 0;
+}
+
+void TrackContentView::DrawClipBand(ItemRef /*item*/, InterfaceRef<qorcore::classref::Unknown> /*media*/) {}
+
+void TrackContentView::DrawSectionOverlay(ItemRef /*item*/, InterfaceRef<qorcore::classref::Unknown> /*media*/) {}
+
+}  // namespace Vantrel

@@ -1,0 +1,485 @@
+#include "TrackViewArea.h"
+#include <algorithm>
+#include <cstdlib>
+#include "AudioEditorController.h"
+#include "ControlPointEditor.h"
+#include "DragAndDropEditor.h"
+#include "EditorController.h"
+#include "QV/SequencePointActions.h"
+#include "QV/SequenceTrackActions.h"
+#include "SelectionEditor.h"
+#include "TK/INotification.h"
+#include "TK/IProperties.h"
+#include "TK/ITrackGroup.h"
+#include "TK/ITrackItemGroup.h"
+#include "TK/ModelMessages.h"
+#include "TK/PropertiesMessages.h"
+#include "TimelineToolManager.h"
+#include "TrackAreaTimeScale.h"
+#include "TrackContentView.h"
+#include "TrackView.h"
+#include "TrackViewProperties.h"
+#include "ZAF/ScaleFactor.h"
+#include "qorui/utility/ModKeys.h"
+
+namespace Vantrel {
+
+using qorcore::classref::InterfaceRef;
+using qorcore::classref::IsSameObject;
+using qorcore::messaging::AddListener;
+using qorcore::messaging::RemoveListener;
+using qormediatypes::TickTime;
+
+TrackViewArea::TrackViewArea(ZAF::SubView* parent, bool audioView)
+    : ZAF::SubView(parent),
+      mAudioStack(nullptr, this, TK::kMediaType_Audio),
+      mVideoStack(this, this, TK::kMediaType_Video),
+      mDragModifiers(qorui::utility::GetCurrentModKeys()),
+      mMarqueeModifiers(qorui::utility::GetCurrentModKeys()),
+      mTrackingModifiers(qorui::utility::GetCurrentModKeys()),
+      mAudioView(audioView) {
+    SetName("TrackViewArea");
+    if (audioView) {
+        mEditorController = std::make_unique<AudioEditorController>(this);
+    } else {
+        mEditorController = std::make_unique<EditorController>(this);
+    }
+    mVideoStack.SetEditorController(mEditorController.get());
+}
+
+TrackViewArea::~TrackViewArea() {
+    LeaveSequenceStation();
+    // The stacks' rows hold the controller; they go before it.
+    if (mVideoStack.IsCreated()) mVideoStack.Destroy();
+}
+
+void TrackViewArea::LeaveSequenceStation() {
+    if (!mSequenceStation.empty()) RemoveListener(mSequenceStation, this);
+    mSequenceStation = {};
+}
+
+std::int32_t TrackViewArea::ScrollBarWidth() const { return TrackScrollBar::GetDefaultSize(); }
+
+// ---- life cycle
+
+void TrackViewArea::Create(const ZAF::Point& /*origin*/, const ZAF::Size& size) {
+    mOffscreen = ZAF::DC(size.width, size.height, static_cast<int>(ZAF::GetScaleFactor()));
+    SetDoubleBuffered(true);
+    SetRefreshState(kRefreshFull);
+    mVideoStack.Create(ZAF::Rect::FromXYWH(0, 0, size.width, size.height));
+    mVideoStack.SetBoundsInTrackViewArea(ZAF::Rect::FromXYWH(0, 0, size.width, size.height));
+    mVideoStack.Show();
+    mLastMousePoint = ZAF::Point{-32000, -32000};
+    mTimerID = 1;
+    SetTimer(mTimerID, 200);
+}
+
+void TrackViewArea::FinishCreateSelf(const ZAF::Rect& bounds) { Create(bounds.TopLeft(), bounds.GetSize()); }
+
+void TrackViewArea::DestroySelf() {
+    if (mVideoStack.IsCreated()) mVideoStack.Destroy();
+    mRefreshState = 0;
+    if (mTimerID != 0) {
+        KillTimer(mTimerID);
+        mTimerID = 0;
+    }
+}
+
+void TrackViewArea::SetBoundsSelf(const ZAF::Rect& bounds) {
+    mOffscreen = ZAF::DC(bounds.Width(), bounds.Height(), static_cast<int>(ZAF::GetScaleFactor()));
+    SetRefreshState(kRefreshFull);
+    mPlaybackDC = ZAF::DC();
+    mVideoTracksPainted = false;
+    const ZAF::Rect rect = ZAF::Rect::FromXYWH(0, 0, bounds.Width(), bounds.Height());
+    mVideoStack.SetBoundsInTrackViewArea(rect);
+    if (mVideoStack.IsCreated() && mVideoStack.GetBounds() == rect) {
+        mVideoStack.LayoutTracks(rect.Width(), rect.Height());
+        mVideoStack.LayoutScrollBar();
+    } else {
+        mVideoStack.SetBounds(rect);
+    }
+}
+
+// ---- binding
+
+void TrackViewArea::SetSequence(SequenceRef sequence) {
+    if (sequence) mIdle = false;
+    mVideoTracksPainted = false;
+    mAudioTracksPainted = false;
+    LeaveSequenceStation();
+    mSequence = std::move(sequence);
+    // A new binding may warn again about read-only keys.
+    mPropertyWriter.Reset();
+    if (mSequence) mEditorController->GetSelectionEditor().SetSelection(mSequence->GetSelection());
+    mEditorController->GetSelectionEditor().ReleaseSelectedEmptyItem();
+    mEditorController->GetControlPointEditor().ClearKeyframeSelection();
+    mDividerPosition = 0.5f;
+    if (mSequence) {
+        InterfaceRef<TK::IProperties> properties(mSequence);
+        if (!properties) throw qorcore::classref::NullInterfaceException();
+        properties->PrepareProperties();
+        TK::SerializeableValue<float> divider(0.5f);
+        if (properties->GetValue(kPropAVDividerPosition, divider)) {
+            mDividerPosition = divider.GetValue();
+        } else {
+            mPropertyWriter.WriteFloat(properties, kPropAVDividerPosition, 0.5f);
+        }
+    }
+    mVideoStack.Hide();
+    const ZAF::Rect client = ClientRect();
+    mVideoStack.SetBoundsInTrackViewArea(client);
+    if (mVideoStack.IsCreated()) mVideoStack.SetBounds(client);
+    mVideoStack.SetSequence(mSequence);
+    mAudioStack.SetSequence(mSequence);
+    if (mVideoStack.IsCreated()) mVideoStack.Show();
+    if (mSequence) {
+        const TickTime now = PlayerTime();
+        if (now != mCTI) {
+            mCTI = now;
+            if (mTimePerPixel > 0.0) mVideoStack.UpdateHeaderKeyframeButtons();
+        }
+        mInPoint = QV::SequenceActions::GetInPoint(mSequence);
+        mOutPoint = QV::SequenceActions::GetOutPoint(mSequence);
+        InterfaceRef<TK::INotification> notification(mSequence);
+        mSequenceStation = notification->GetStationName();
+        AddListener(mSequenceStation, this);
+    }
+    mIdle = true;
+}
+
+void TrackViewArea::ReleasePlayer() {}
+
+TickTime TrackViewArea::PlayerTime() const { return mCTI; }
+
+void TrackViewArea::SetInOutPoints() {
+    TickTime start = qormediatypes::kTime_Invalid;
+    TickTime end = qormediatypes::kTime_Invalid;
+    SelectionEditor& selection = mEditorController->GetSelectionEditor();
+    if (selection.HasTimedSelection()) {
+        SelectionEditor::SelectionRef current;
+        selection.GetCurrentSelection(current);
+        InterfaceRef<TK::ITrackItemGroup> group(current);
+        if (!group) throw qorcore::classref::NullInterfaceException();
+        start = group->GetStart();
+        end = group->GetEnd();
+    } else {
+        SelectionEditor::ItemRef gap;
+        selection.GetSelectedEmptyItem(gap);
+        if (gap) {
+            start = gap->GetStart();
+            end = gap->GetEnd();
+        }
+    }
+    if (start == qormediatypes::kTime_Invalid || end == qormediatypes::kTime_Invalid || !mSequence) return;
+    if (start == QV::SequenceActions::GetInPoint(mSequence) && end == QV::SequenceActions::GetOutPoint(mSequence)) return;
+    QV::SequenceActions::SetInOutPoint(mSequence, start, end);
+}
+
+void TrackViewArea::UpdateDeletedRange() {
+    mDeletedStart = qormediatypes::kTime_Invalid;
+    mDeletedEnd = qormediatypes::kTime_Invalid;
+    SelectionEditor::SelectionRef current;
+    mEditorController->GetSelectionEditor().GetCurrentSelection(current);
+    InterfaceRef<TK::ITrackItemGroup> group(current);
+    if (!group) return;
+    mDeletedStart = group->GetStart();
+    mDeletedEnd = group->GetEnd();
+}
+
+bool TrackViewArea::GetDeletedRange(TickTime& start, TickTime& end) const {
+    if (mDeletedStart == qormediatypes::kTime_Invalid || mDeletedEnd == qormediatypes::kTime_Invalid) return false;
+    start = mDeletedStart;
+    end = mDeletedEnd;
+    return true;
+}
+
+// ---- accessors
+
+void TrackViewArea::SetHeaderWidth(std::uint32_t width) {
+    if (width == mHeaderWidth) return;
+    mHeaderWidth = width;
+    mVideoStack.SetHeaderWidth(static_cast<std::int32_t>(width));
+}
+
+void TrackViewArea::AdjustHeaderWidth(std::uint32_t /*width*/) {}
+
+void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback) {
+    if (updateFeedback) InvalidateCTI();
+    mTimePerPixel = secondsPerPixel;
+    mViewStart = viewStart;
+    mAudioStack.SetVisibleTimeRange(viewStart, secondsPerPixel, false, updateFeedback);
+    mVideoStack.SetVisibleTimeRange(viewStart, secondsPerPixel, false, updateFeedback);
+}
+
+TickTime TrackViewArea::GetSnapTolerance(std::uint32_t kind) const {
+    if (!mSnapping || kind > 1) return TickTime(0);
+    return TrackAreaTimeScale::PixelsToTime(static_cast<double>(mSnapTolerances[kind]), mTimePerPixel);
+}
+
+void TrackViewArea::SetAudioFrameAlignment(std::int32_t value) {
+    mVideoStack.SetAudioFrameAlignment(value);
+    mAudioStack.SetAudioFrameAlignment(value);
+}
+
+TrackViewArea::TrackRef TrackViewArea::GetTargetedTrack(const TK::MediaType& mediaType, std::int32_t& trackIndex) const {
+    if (!mSequence) throw qorcore::classref::NullInterfaceException();
+    const auto group = mSequence->GetTrackGroup(mediaType);
+    if (!group) return {};
+    for (std::int32_t i = 0; i < group->GetTrackCount(); ++i) {
+        TrackRef track = group->GetTrack(i);
+        if (track && QV::SequenceActions::GetTargeted(track)) {
+            trackIndex = i;
+            return track;
+        }
+    }
+    return {};
+}
+
+ZAF::Rect TrackViewArea::GetTrackRect(std::int32_t trackIndex, const TK::MediaType& mediaType) const {
+    const std::uint32_t kind = mediaType == TK::kMediaType_Video ? TrackTypeViewArea::kKindVideo : TrackTypeViewArea::kKindAudio;
+    if (TrackView* row = mVideoStack.FindTrackView(kind, trackIndex)) return row->ClientRect(true);
+    return ZAF::Rect{};
+}
+
+// ---- current time
+
+std::int32_t TrackViewArea::GetCTIPosition() const {
+    return static_cast<std::int32_t>(mHeaderWidth) + TrackAreaTimeScale::TimeToPixels(mCTI - mViewStart, mTimePerPixel);
+}
+
+std::int32_t TrackViewArea::GetCTIAbsolutePosition() const {
+    return static_cast<std::int32_t>(mHeaderWidth) + TrackAreaTimeScale::TimeToPixels(mCTI, mTimePerPixel);
+}
+
+bool TrackViewArea::IsCTIVisible() const {
+    const std::int32_t visibleWidth = GetSize().width - ScrollBarWidth() - static_cast<std::int32_t>(mHeaderWidth);
+    const TickTime span = TrackAreaTimeScale::PixelsToTime(visibleWidth, mTimePerPixel);
+    return mViewStart <= mCTI && mCTI <= mViewStart + span;
+}
+
+bool TrackViewArea::IsCTIAtCenter() const {
+    const std::int32_t visibleWidth = GetSize().width - ScrollBarWidth() - static_cast<std::int32_t>(mHeaderWidth);
+    return static_cast<std::int32_t>(mHeaderWidth) + static_cast<std::int32_t>(visibleWidth * 0.5) == mPaintedCTIX;
+}
+
+bool TrackViewArea::IsNearCTI(const ZAF::Point& p) const {
+    if (!mSequence) return false;
+    const std::int64_t column = static_cast<std::int64_t>(TrackAreaTimeScale::TimeToPixels(PlayerTime(), mTimePerPixel)) -
+                                TrackAreaTimeScale::TimeToPixels(mViewStart, mTimePerPixel);
+    const std::int64_t clamped = std::clamp<std::int64_t>(column, -TrackAreaTimeScale::kPixelClamp, TrackAreaTimeScale::kPixelClamp);
+    return std::llabs(p.x - clamped) < 6;
+}
+
+std::int32_t TrackViewArea::GetSplitClipIconRect(ZAF::Rect& rect, std::int32_t x) const {
+    if (x < 0) x = GetCTIPosition();
+    const std::int32_t top = (GetSize().height - mSplitClipIconSize.height) / 2;
+    rect = ZAF::Rect::FromXYWH(x, top, mSplitClipIconSize.width, mSplitClipIconSize.height);
+    return top;
+}
+
+void TrackViewArea::InvalidateCTIColumn(std::int32_t x) {
+    const std::int32_t clipRight = GetSize().width - ScrollBarWidth();
+    if (x < static_cast<std::int32_t>(mHeaderWidth) || x >= clipRight) return;
+    InvalidateRect(ZAF::Rect::FromXYWH(x, 0, 1, GetSize().height));
+    if (mShowSplitClipIcon) {
+        ZAF::Rect icon;
+        GetSplitClipIconRect(icon, x);
+        InvalidateRect(icon);
+    }
+}
+
+void TrackViewArea::InvalidateCTI() {
+    if (mTimePerPixel == 0.0 || !IsCTIVisible()) return;
+    InvalidateCTIColumn(GetCTIPosition());
+    InvalidateCTIColumn(mPaintedCTIX);
+    SetRefreshState(kRefreshPartial);
+}
+
+void TrackViewArea::ShowSplitClipIcon(bool show, bool force) {
+    if (show == mShowSplitClipIcon) {
+        if (force) InvalidateCTI();
+        return;
+    }
+    if (!show) {
+        // Invalidated while the icon still counts, so its area is repainted without it.
+        InvalidateCTI();
+        mShowSplitClipIcon = false;
+    } else {
+        mShowSplitClipIcon = true;
+        InvalidateCTI();
+    }
+}
+
+// ---- hand-ons
+
+void TrackViewArea::SetStatusText(Utf16String /*text*/) {}
+void TrackViewArea::ClearStatusText() {}
+void TrackViewArea::SetCursorTime(TickTime /*time*/) {}
+void TrackViewArea::EnterScrubMode() {}
+
+void TrackViewArea::GetWorkInOut(TickTime& start, TickTime& end) const {
+    start = mSequence ? QV::SequenceActions::GetWorkInPoint(mSequence) : qormediatypes::kTime_Invalid;
+    end = mSequence ? QV::SequenceActions::GetWorkOutPoint(mSequence) : qormediatypes::kTime_Invalid;
+}
+
+bool TrackViewArea::IsObjectTrackingMode() const { return false; }
+
+void TrackViewArea::SetTool(std::int32_t tool) { mEditorController->GetToolManager().SetTool(tool); }
+
+void TrackViewArea::SetEditingEnabled(bool enabled) {
+    if (mEditorController) mEditorController->SetEdgeEditorsEnabled(enabled);
+}
+
+bool TrackViewArea::IsEditingWithTool160() const { return mEditorController && mEditorController->IsEditingWithTool160(); }
+
+bool TrackViewArea::IsMouseOperationInProgress() const {
+    if (!mEditorController) return false;
+    if (mEditorController->IsEditing() && mEditorController->GetEditingTool() != 900) return true;
+    if (mEditorController->GetControlPointEditor().IsDraggingKeyframes()) return true;
+    return mEditorController->GetDragAndDropEditor().GetDragKind() != 0;
+}
+
+bool TrackViewArea::HasAnySelection() const {
+    SelectionEditor& selection = mEditorController->GetSelectionEditor();
+    SelectionEditor::ItemRef gap;
+    selection.GetSelectedEmptyItem(gap);
+    return selection.HasTimedSelection() || static_cast<bool>(gap);
+}
+
+void TrackViewArea::RefreshSelection() { mEditorController->GetSelectionEditor().NotifySelectionChanged(); }
+
+void TrackViewArea::ScrollTracksVertically(std::int32_t amount) {
+    if (mVideoStack.IsCreated()) mVideoStack.ScrollByWheel(amount);
+}
+
+bool TrackViewArea::MouseWheelSelf(const ZAF::Point& /*p*/, const ZAF::KeyModifiers& /*mods*/, int delta) {
+    ScrollTracksVertically(delta);
+    return true;
+}
+
+void TrackViewArea::SetPlaybackDrawingMode(bool on) {
+    if (on == mPlaybackDrawingMode) return;
+    if (on) {
+        mPlaybackDC = ZAF::DC();
+    } else {
+        mVideoStack.SetPlaybackDrawingMode(0, 0);
+    }
+    mPlaybackDrawingMode = on;
+}
+
+void TrackViewArea::SetTracksPainted(bool painted, const TK::MediaType& mediaType) {
+    if (mediaType == TK::kMediaType_Video) {
+        mVideoTracksPainted = painted;
+    } else if (mediaType == TK::kMediaType_Audio) {
+        mAudioTracksPainted = painted;
+    }
+}
+
+bool TrackViewArea::GetTracksPainted(const TK::MediaType& mediaType) const {
+    if (mediaType == TK::kMediaType_Video) return mVideoTracksPainted;
+    if (mediaType == TK::kMediaType_Audio) return mAudioTracksPainted;
+    return false;
+}
+
+bool TrackViewArea::AddTimeRangePoint(TickTime time) {
+    ++mRangePointCount;
+    if (mRangePointCount == 1) {
+        mRangeStart = time;
+        return false;
+    }
+    if (mRangePointCount == 2) {
+        mRangeEnd = time;
+        if (mRangeEnd < mRangeStart) std::swap(mRangeStart, mRangeEnd);
+        return true;
+    }
+    return false;
+}
+
+void TrackViewArea::RequestRefresh() {
+    if (mRefreshState == kRefreshLocked) return;
+    Invalidate();
+    SetRefreshState(kRefreshFull);
+}
+
+void TrackViewArea::DrawInOutRange(TrackContentView* view) {
+    if (view) view->Invalidate();
+}
+
+std::uint32_t TrackViewArea::SetRefreshState(std::uint32_t state) {
+    const std::uint32_t previous = mRefreshState;
+    if (previous == kRefreshLocked && state != 1) return previous;
+    if (previous == kRefreshFull && state == kRefreshPartial) return previous;
+    mRefreshState = state;
+    return previous;
+}
+
+// ---- tracking lines
+
+void TrackViewArea::StartTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, bool vertical, std::int32_t minimum,
+                                      std::int32_t maximum) {
+    mTrackingLine = TrackingLine{true, p, p, modifiers, vertical, minimum, maximum};
+    mTrackingModifiers = modifiers;
+}
+
+void TrackViewArea::ContinueTrackingLine(const ZAF::Point& p, std::uint8_t /*modifiers*/) {
+    if (!mTrackingLine.active) return;
+    mTrackingLine.current = p;
+}
+
+void TrackViewArea::EndTrackingLine(const ZAF::Point& p, std::uint8_t /*modifiers*/, std::int32_t& distance) {
+    if (!mTrackingLine.active) {
+        distance = 0;
+        return;
+    }
+    const std::int32_t from = mTrackingLine.vertical ? mTrackingLine.start.x : mTrackingLine.start.y;
+    const std::int32_t to = std::clamp(mTrackingLine.vertical ? p.x : p.y, mTrackingLine.minimum, mTrackingLine.maximum);
+    distance = to - from;
+    mTrackingLine.active = false;
+}
+
+// ---- messages
+
+void TrackViewArea::ReceiveMessage(const qorcore::messaging::Message& message) {
+    using qorcore::messaging::MessageCast;
+    if (MessageCast<TK::PropertiesChangedMessage>(message)) {
+        OnPropertiesChanged(message);
+    } else if (auto* m = MessageCast<TK::TrackChangedMessage>(message)) {
+        OnTargetChanged(m->track);
+    }
+}
+
+void TrackViewArea::OnPropertiesChanged(const qorcore::messaging::Message& message) {
+    const auto& changes = qorcore::messaging::MessageCast<TK::PropertiesChangedMessage>(message)->changes;
+    const bool ours = std::any_of(changes.begin(), changes.end(),
+                                  [&](const auto& change) { return IsSameObject(change.first, mSequence); });
+    if (!ours) return;
+    const TickTime now = PlayerTime();
+    if (now != mCTI) {
+        mCTI = now;
+        mVideoStack.UpdateHeaderKeyframeButtons();
+    }
+    if (!mSequence) return;
+    const TickTime in = QV::SequenceActions::GetInPoint(mSequence);
+    const TickTime out = QV::SequenceActions::GetOutPoint(mSequence);
+    if (in == mInPoint && out == mOutPoint) return;
+    mInPoint = in;
+    mOutPoint = out;
+    std::int32_t index = -1;
+    if (GetTargetedTrack(TK::kMediaType_Video, index)) {
+        if (TrackView* row = mVideoStack.FindTrackView(TrackTypeViewArea::kKindVideo, index))
+            if (row->GetContentView()) row->GetContentView()->RedrawInOutRange();
+    }
+    index = -1;
+    if (GetTargetedTrack(TK::kMediaType_Audio, index)) {
+        if (TrackView* row = mVideoStack.FindTrackView(TrackTypeViewArea::kKindAudio, index))
+            if (!row->UsesKeyframeDisplay() && row->GetContentView()) row->GetContentView()->RedrawInOutRange();
+    }
+}
+
+void TrackViewArea::OnTargetChanged(const TrackRef& track) {
+    if (!track) return;
+    // Every row lives in the video stack, audio rows included, so that is where the row is found.
+    if (TrackView* row = mVideoStack.FindTrackViewForTrack(track)) row->SetTargeted(QV::SequenceActions::GetTargeted(track));
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,230 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include "ReadOnlyWarningGate.h"
+#include "TK/ISequence.h"
+#include "TK/ITrack.h"
+#include "TK/TKTypes.h"
+#include "TrackTypeViewArea.h"
+#include "ZAF/DC.h"
+#include "ZAF/Rect.h"
+#include "ZAF/SubView.h"
+#include "qorcore/classref/InterfaceRef.h"
+#include "qorcore/messaging/Messaging.h"
+#include "qorcore/utility/Utf16String.h"
+#include "qormediatypes/TickTime.h"
+
+namespace Vantrel {
+
+class EditorController;
+class Notifier;
+class TimelineView;
+class TrackContentView;
+
+// The scrolling region of a timeline view that holds the track rows. It holds two track stacks:
+// the video stack is the only one created as a window and holds every row, video and audio
+// alike; the audio stack stays an uncreated object that receives the visible time range and
+// answers target lookups. The area owns the editor controller and is the hub through which the
+// rows reach the editing context: the bound sequence, the time scale, the header width,
+// snapping and the current time.
+class TrackViewArea : public ZAF::SubView, public qorcore::messaging::Listener {
+public:
+    using SequenceRef = qorcore::classref::InterfaceRef<TK::ISequence>;
+    using TrackRef = qorcore::classref::InterfaceRef<TK::ITrack>;
+    using TickTime = qormediatypes::TickTime;
+
+    // Refresh states of the framework.
+    static constexpr std::uint32_t kRefreshPartial = 2;
+    static constexpr std::uint32_t kRefreshFull = 3;
+    static constexpr std::uint32_t kRefreshLocked = 4;
+    // Pixel tolerances of the two snap kinds.
+    static constexpr std::uint32_t kSnapTolerance0 = 12;
+    static constexpr std::uint32_t kSnapTolerance1 = 8;
+
+    explicit TrackViewArea(ZAF::SubView* parent, bool audioView = false);
+    ~TrackViewArea() override;
+    TrackViewArea(const TrackViewArea&) = delete;
+    TrackViewArea& operator=(const TrackViewArea&) = delete;
+
+    using ZAF::SubView::Create;
+    // Creates the area's own parts at the origin and size (also reached through FinishCreateSelf).
+    virtual void Create(const ZAF::Point& origin, const ZAF::Size& size);
+
+    // ---- binding (sequence and player)
+    void SetSequence(SequenceRef sequence);
+    void ReleasePlayer();
+    void SetInOutPoints();
+    void UpdateDeletedRange();
+    bool GetDeletedRange(TickTime& start, TickTime& end) const;
+
+    // ---- accessors
+    SequenceRef GetSequence() const { return mSequence; }
+    TimelineView* GetTimelineView() const noexcept { return mTimelineView; }
+    void SetTimelineView(TimelineView* view) { mTimelineView = view; }
+    Notifier* GetNotifier() const noexcept { return mNotifier; }
+    void SetNotifier(Notifier* notifier) { mNotifier = notifier; }
+    std::uint32_t GetHeaderWidth() const noexcept { return mHeaderWidth; }
+    void SetHeaderWidth(std::uint32_t width);
+    void AdjustHeaderWidth(std::uint32_t width);
+    double GetTimePerPixel() const noexcept { return mTimePerPixel; }
+    TickTime GetViewStartTime() const noexcept { return mViewStart; }
+    void SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback);
+    // Zero when snapping is off; else the kind's pixel tolerance as time at the current scale.
+    TickTime GetSnapTolerance(std::uint32_t kind) const;
+    std::uint32_t GetSnappingFlags() const noexcept { return mSnappingFlags; }
+    void SetSnapping(bool on) { mSnapping = on; }
+    bool GetSnapping() const noexcept { return mSnapping; }
+    bool IsAudioView() const noexcept { return mAudioView; }
+    std::int32_t GetAudioFrameAlignment() const noexcept { return mVideoStack.GetAudioFrameAlignment(); }
+    void SetAudioFrameAlignment(std::int32_t value);
+    void SetFrameAspectRatio(double ratio) { mVideoStack.SetFrameAspectRatio(ratio); }
+    // The first targeted track of the media type; empty when none. Needs a bound sequence.
+    TrackRef GetTargetedTrack(const TK::MediaType& mediaType, std::int32_t& trackIndex) const;
+    ZAF::Rect GetTrackRect(std::int32_t trackIndex, const TK::MediaType& mediaType) const;
+    float GetAVDividerPosition() const noexcept { return mDividerPosition; }
+
+    // ---- current time (CTI)
+    std::int32_t GetCTIPosition() const;
+    std::int32_t GetCTIAbsolutePosition() const;
+    bool IsCTIVisible() const;
+    bool IsCTIAtCenter() const;
+    bool IsNearCTI(const ZAF::Point& p) const;
+    void SetCTITime(TickTime time) { mCTI = time; }
+    TickTime GetCTITime() const noexcept { return mCTI; }
+    void InvalidateCTI();
+    std::int32_t GetSplitClipIconRect(ZAF::Rect& rect, std::int32_t x) const;
+    void ShowSplitClipIcon(bool show, bool force);
+    bool IsSplitClipIconShown() const noexcept { return mShowSplitClipIcon; }
+    void SetPaintedCTI(TickTime time, std::int32_t x) {
+        mPaintedCTITime = time;
+        mPaintedCTIX = x;
+    }
+
+    // ---- requests handed on to the timeline view and the controller
+    void SetStatusText(Utf16String text);
+    void ClearStatusText();
+    void SetCursorTime(TickTime time);
+    void EnterScrubMode();
+    void GetWorkInOut(TickTime& start, TickTime& end) const;
+    bool IsObjectTrackingMode() const;
+    bool GetSuspendFramesMode() const noexcept { return mSuspendFramesMode; }
+    void SetSuspendFramesMode(bool on) { mSuspendFramesMode = on; }
+    void SetPlayerPositionChangedFlag(bool flag) { mPlayerPositionChanged = flag; }
+    bool IsPlayerPlaying() const noexcept { return mPlaying; }
+    void SetTool(std::int32_t tool);
+    void SetEditingEnabled(bool enabled);
+    bool IsEditingWithTool160() const;
+    bool IsMouseOperationInProgress() const;
+    bool HasAnySelection() const;
+    void RefreshSelection();
+    void ScrollTracksVertically(std::int32_t amount);
+    void SetAutoScrollSuppressed(bool suppressed) { mAutoScrollSuppressed = suppressed; }
+    bool IsAutoScrollSuppressed() const noexcept { return mAutoScrollSuppressed; }
+    void SetPlaybackDrawingMode(bool on);
+    bool GetPlaybackDrawingMode() const noexcept { return mPlaybackDrawingMode; }
+    void SetTracksPainted(bool painted, const TK::MediaType& mediaType);
+    bool GetTracksPainted(const TK::MediaType& mediaType) const;
+    bool AddTimeRangePoint(TickTime time);
+    void ResetTimeRangePoints() { mRangePointCount = 0; }
+    void GetTimeRange(TickTime& start, TickTime& end) const {
+        start = mRangeStart;
+        end = mRangeEnd;
+    }
+    // Unless the refresh state is 4: invalidates the whole area and sets refresh state 3.
+    void RequestRefresh();
+    // Redraws the in/out range shading of one content view.
+    void DrawInOutRange(TrackContentView* view);
+    void PrepareItemRemoval() {}
+    bool IsIdle() const noexcept { return mIdle; }
+    void SetIdle(bool idle) { mIdle = idle; }
+
+    // ---- parts
+    // The video stack holds every row; the audio stack is never created as a window.
+    TrackTypeViewArea* GetVideoTrackTypeViewArea() noexcept { return &mVideoStack; }
+    TrackTypeViewArea* GetAudioTrackTypeViewArea() noexcept { return &mAudioStack; }
+    EditorController* GetEditorController() const noexcept { return mEditorController.get(); }
+    ReadOnlyWarningGate& GetPropertyWriter() noexcept { return mPropertyWriter; }
+    // Tracking lines of the header edge drags (points in area coordinates).
+    void StartTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, bool vertical, std::int32_t minimum, std::int32_t maximum);
+    void ContinueTrackingLine(const ZAF::Point& p, std::uint8_t modifiers);
+    void EndTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, std::int32_t& distance);
+    bool IsTrackingLineActive() const noexcept { return mTrackingLine.active; }
+
+    // ---- framework slots
+    std::uint32_t RefreshState() const override { return mRefreshState; }
+    // A requested state is ignored while the state is 4 (except 1); 2 is ignored while it is 3.
+    std::uint32_t SetRefreshState(std::uint32_t state) override;
+    void FinishCreateSelf(const ZAF::Rect& bounds) override;
+    void DestroySelf() override;
+    void SetBoundsSelf(const ZAF::Rect& bounds) override;
+    void PaintSelf(ZAF::DC&) override {}
+    ZAF::DC* GetOffscreenSelf() override { return &mOffscreen; }
+    bool MouseWheelSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int delta) override;
+    void ReceiveMessage(const qorcore::messaging::Message& message) override;
+
+private:
+    struct TrackingLine {
+        bool active = false;
+        ZAF::Point start;
+        ZAF::Point current;
+        std::uint8_t modifiers = 0;
+        bool vertical = false;
+        std::int32_t minimum = 0;
+        std::int32_t maximum = 0;
+    };
+
+    std::int32_t ScrollBarWidth() const;
+    TickTime PlayerTime() const;
+    void OnPropertiesChanged(const qorcore::messaging::Message& message);
+    void OnTargetChanged(const TrackRef& track);
+    void InvalidateCTIColumn(std::int32_t x);
+    void LeaveSequenceStation();
+
+    TrackTypeViewArea mAudioStack;
+    TrackTypeViewArea mVideoStack;
+    std::uint8_t mDragModifiers;
+    std::uint8_t mMarqueeModifiers;
+    std::uint8_t mTrackingModifiers;
+    SequenceRef mSequence;
+    qorcore::utility::ImmutableString mSequenceStation;
+    TimelineView* mTimelineView = nullptr;
+    std::uint32_t mHeaderWidth = 0;
+    float mDividerPosition = 0.5f;
+    bool mSnapping = false;
+    std::uint32_t mSnappingFlags = 255;
+    std::uint32_t mSnapTolerances[2] = {kSnapTolerance0, kSnapTolerance1};
+    std::unique_ptr<EditorController> mEditorController;
+    Notifier* mNotifier = nullptr;
+    bool mAutoScrollSuppressed = false;
+    TrackingLine mTrackingLine;
+    std::uint32_t mTimerID = 0;
+    ZAF::Point mLastMousePoint{0, 0};
+    TickTime mCTI;
+    TickTime mInPoint;
+    TickTime mOutPoint;
+    ZAF::DC mPlaybackDC;
+    ZAF::DC mOffscreen;
+    double mTimePerPixel = 0.0;
+    TickTime mViewStart;
+    TickTime mPaintedCTITime = qormediatypes::kTime_Invalid;
+    std::int32_t mPaintedCTIX = 0;
+    bool mPlayerPositionChanged = true;
+    bool mVideoTracksPainted = false;
+    bool mAudioTracksPainted = false;
+    bool mPlaybackDrawingMode = false;
+    bool mSuspendFramesMode = false;
+    TickTime mDeletedStart = qormediatypes::kTime_Invalid;
+    TickTime mDeletedEnd = qormediatypes::kTime_Invalid;
+    bool mIdle = true;
+    std::uint32_t mRefreshState = 0;
+    bool mShowSplitClipIcon = true;
+    ZAF::Size mSplitClipIconSize{16, 16};
+    bool mPlaying = false;
+    std::int32_t mRangePointCount = 0;
+    TickTime mRangeStart;
+    TickTime mRangeEnd;
+    bool mAudioView;
+    ReadOnlyWarningGate mPropertyWriter;
+};
+
+}  // namespace Vantrel

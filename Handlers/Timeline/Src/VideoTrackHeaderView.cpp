@@ -1,0 +1,7 @@
+#include "VideoTrackHeaderView.h"
+
+namespace Vantrel {
+
+VideoTrackHeaderView::~VideoTrackHeaderView() = default;
+
+}  // namespace Vantrel

@@ -1,0 +1,7 @@
+#include "VideoTrackView.h"
+
+namespace Vantrel {
+
+VideoTrackView::~VideoTrackView() = default;
+
+}  // namespace Vantrel

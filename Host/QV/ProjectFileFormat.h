@@ -1,0 +1,19 @@
+#pragma once
+// Names shared by the project file reader and writer.
+namespace QV::projectfile {
+
+// The metadata key under which this model keeps what the interchange format lacks.
+inline constexpr const char* kMetadataKey = "qv";
+inline constexpr int kFormatVersion = 1;
+
+inline constexpr const char* kRoleNormal = "normal";
+inline constexpr const char* kRoleNarration = "narration";
+inline constexpr const char* kRoleSoundtrack = "soundtrack";
+
+inline constexpr const char* kMarkerSequence = "sequence";
+inline constexpr const char* kMarkerBeat = "beat";
+inline constexpr const char* kMarkerDiscScene = "disc_scene";
+inline constexpr const char* kMarkerDiscMainMenu = "disc_main_menu";
+inline constexpr const char* kMarkerDiscStopPoint = "disc_stop_point";
+
+}  // namespace QV::projectfile
