@@ -112,7 +112,7 @@ InterfaceRef<RL::IVideoFrame> RenderPlaceholder(const InterfaceRef<TK::IVideoCli
     const int mark = std::min(width, height) / 4;
     dc.DrawLine({0, 0}, {mark, mark}, dark, 1);
     dc.DrawLine({width - 1, height - 1}, {width - 1 - mark, height - 1 - mark}, dark, 1);
-    const ZAF::Font font(host::policy::kDefaultFontFamily, std::max(7.0f, std::min(11.0f, height / 4.0f)));
+    const ZAF::Font font(host::policy::kDefaultFontFamily, std::clamp(std::min(width / 8.0f, height / 4.0f), 6.0f, 11.0f));
     const ZAF::Color text{255, 255, 255, 255};
     const int line = static_cast<int>(font.Height() + 0.5f);
     dc.DrawString(font, ZAF::Rect::FromXYWH(3, 2, width - 6, line), source->GetClipName(), text, ZAF::TextAlign::kLeft,

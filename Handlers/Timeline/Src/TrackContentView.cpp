@@ -137,6 +137,15 @@ void TrackContentView::DrawTrack(ZAF::DC& dc, const ZAF::Rect& client, const ZAF
     }
     DrawItemRange(dc, client, dirty);
     dc.FillRect(ZAF::Rect::FromXYWH(client.left, client.bottom - 1, client.Width(), 1), ToColor(GetTimelineColor(5042)));
+    // The track area's divider line under the row, with the in/out range when it is targeted.
+    TrackViewArea* area = mStack ? mStack->GetTrackViewArea() : nullptr;
+    std::vector<TrackViewArea::DividerPart> parts;
+    std::int32_t y = 0;
+    if (area && area->GetInOutDivider(this, parts, y)) {
+        const int dx = ClientToWindow(ZAF::Point{0, 0}).x - area->ClientToWindow(ZAF::Point{0, 0}).x;
+        for (const auto& part : parts)
+            dc.FillRect(ZAF::Rect{part.left - dx, client.bottom - 1, part.right - dx, client.bottom}, ToColor(GetTimelineColor(part.colorID)));
+    }
 }
 
 void TrackContentView::DrawItemRange(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {

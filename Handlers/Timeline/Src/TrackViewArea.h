@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include "ReadOnlyWarningGate.h"
 #include "TK/ISequence.h"
 #include "TK/ITrack.h"
@@ -132,8 +133,28 @@ public:
     }
     // Unless the refresh state is 4: invalidates the whole area and sets refresh state 3.
     void RequestRefresh();
-    // Redraws the in/out range shading of one content view.
+    // Draws the divider line under the row of a content view, with the sequence's in/out range
+    // marked when the row (or the row below the line) is targeted; on the area's window.
     void DrawInOutRange(TrackContentView* view);
+    // One part of a divider line: [left, right) in area x, in a timeline colour id.
+    struct DividerPart {
+        std::int32_t left;
+        std::int32_t right;
+        std::int32_t colorID;
+    };
+    // The parts of the divider line of a content view's row and its y in area coordinates;
+    // false when the line lies outside the stack.
+    bool GetInOutDivider(TrackContentView* view, std::vector<DividerPart>& parts, std::int32_t& y) const;
+    // Asks the content views of the targeted rows to redraw their in/out range.
+    void DrawInOutBackground();
+    // The row of the track index in the video stack redraws the item.
+    void RedrawTrackItem(std::int32_t unused, std::int64_t trackIndex, qorcore::classref::InterfaceRef<TK::ITrackItem> item);
+    // The playhead line (and the split-clip button) over the rows, in area coordinates.
+    void PaintCTIOverlay(ZAF::DC& dc);
+    // Draws the playhead line straight onto the window (after a snap line was erased).
+    void RedrawCTILine(std::int32_t unused);
+    float GetClipRegionHalfWidth() const;
+    std::int32_t GetCTIColumn() const;
     void PrepareItemRemoval() {}
     bool IsIdle() const noexcept { return mIdle; }
     void SetIdle(bool idle) { mIdle = idle; }
@@ -158,6 +179,7 @@ public:
     void DestroySelf() override;
     void SetBoundsSelf(const ZAF::Rect& bounds) override;
     void PaintSelf(ZAF::DC&) override {}
+    void AddendumPaintSelf(ZAF::DC& dc) override { PaintCTIOverlay(dc); }
     ZAF::DC* GetOffscreenSelf() override { return &mOffscreen; }
     bool MouseWheelSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int delta) override;
     void ReceiveMessage(const qorcore::messaging::Message& message) override;

@@ -1,0 +1,202 @@
+// The content views: the pixel grid, item rectangles, transition hits, clip colours and
+// labels, and what a painted row shows at computed places.
+#include <gtest/gtest.h>
+#include "ContentPixelGrid.h"
+#include "ContentViewTestSupport.h"
+#include "QV/ClipKinds.h"
+#include "TK/ClipMediaServices.h"
+#include "TK/InsertTransitionAction.h"
+#include "TK/TransitionTrackItem.h"
+#include "TimelineColors.h"
+
+namespace {
+
+using namespace contenttest;
+
+TEST(ContentPixelGrid, TimesLandOnWholePixelsAndBack) {
+    const double spp = 0.01;  // 2540160000 ticks a pixel
+    const Vantrel::ContentPixelGrid grid(Sec(1.005), spp);
+    EXPECT_EQ(grid.TicksPerPixel(), 2540160000);
+    EXPECT_EQ(grid.XOf(Sec(1.005)), 0);
+    EXPECT_EQ(grid.XOf(Sec(1.01)), 1) << "both times are floored to pixels before they are subtracted";
+    EXPECT_EQ(grid.XOf(Sec(2)), 100);
+    EXPECT_EQ(grid.XOf(Sec(0)), -100);
+    EXPECT_EQ(grid.TimeAt(100), Sec(1.005) + TickTime(254016000000));
+    EXPECT_EQ(grid.TimeAt(0), Sec(1.005));
+    // Every time maps to 0 while the scale is unset.
+    const Vantrel::ContentPixelGrid unset(Sec(3), 0.0);
+    EXPECT_EQ(unset.TicksPerPixel(), qormediatypes::kTime_Max.GetTicks());
+    EXPECT_EQ(unset.XOf(Sec(50)), 0);
+    EXPECT_EQ(unset.TimeAt(40), Sec(3));
+    EXPECT_EQ(Vantrel::ContentPixelGrid::ClampToX(1000000001), 1000000000);
+    EXPECT_EQ(Vantrel::ContentPixelGrid::ClampToX(-1000000001), -1000000000);
+    EXPECT_EQ(Vantrel::ContentPixelGrid(TickTime(0), 1e-9).XOf(qormediatypes::kTime_Max), 1000000000) << "no overflow";
+}
+
+struct ContentViewTest : AreaFixture, testing::Test {
+    // A transition of the track over [start, end) with the cut at cut.
+    void PlaceTransition(int track, TickTime start, TickTime end, TickTime cut) {
+        auto t = TK::TransitionTrackItem::Create(TK::kMediaType_Video, u"Dissolve", TK::TransitionTiming{start, end, cut});
+        ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project),
+                                      TK::InsertTransitionAction::Create(InterfaceRef<TK::Track>(&Track(TK::kMediaType_Video, track)), t)));
+    }
+    ZAF::Color Key(const ZAF::GDIObjectID& key) const {
+        const auto c = Vantrel::ResolveTimelineColorID(key);
+        return ZAF::Color{c.red, c.green, c.blue, 255};
+    }
+};
+
+TEST_F(ContentViewTest, ItemRectanglesAndTransitionHitsOnThePixelGrid) {
+    auto m = Media("hits.mp4", true, false);
+    auto a = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(1), Sec(3), Sec(0), Sec(2)});
+    PlaceClip(m, TK::kMediaType_Video, 0, {Sec(3), Sec(5), Sec(2), Sec(4)});
+    PlaceTransition(0, Sec(2.5), Sec(3.5), Sec(3));
+    auto lone = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(8), Sec(10), Sec(0), Sec(2)});
+    PlaceTransition(0, Sec(8), Sec(8.5), Sec(8));  // only a clip after it: its start is free
+    Show(800, 400, 0.02);  // 50 pixels a second
+    auto* view = Content(TK::kMediaType_Video, 0);
+    ASSERT_NE(view, nullptr);
+
+    ZAF::Rect r;
+    EXPECT_EQ(view->GetItemRect(ZAF::Rect::FromXYWH(0, 4, 10, 30), InterfaceRef<TK::ITrackItem>(a), r), 100);
+    EXPECT_EQ(r, ZAF::Rect::FromXYWH(50, 4, 100, 30));
+    EXPECT_EQ(view->XOfTime(Sec(3)), 150);
+    EXPECT_EQ(view->TimeAtX(150), Sec(3));
+
+    const int L = view->GetLabelBandHeight();
+    InterfaceRef<TK::ITrackItem> hit;
+    bool nearFree = true;
+    ASSERT_TRUE(view->HitTestTransition({150, 5}, {}, hit, nearFree));
+    EXPECT_EQ(hit->GetType(), TK::kTrackItemType_Transition);
+    EXPECT_FALSE(nearFree) << "clips on both sides";
+    EXPECT_FALSE(view->HitTestTransition({150, L}, {}, hit, nearFree)) << "below the label band of an expanded row";
+    EXPECT_TRUE(view->HitTestTransition({150, L - 1}, {}, hit, nearFree));
+    EXPECT_TRUE(view->HitTestTransition({403, 2}, {}, hit, nearFree));
+    EXPECT_TRUE(nearFree) << "3 pixels right of a free start";
+    EXPECT_TRUE(view->HitTestTransition({410, 2}, {}, hit, nearFree));
+    EXPECT_FALSE(nearFree) << "10 pixels in";
+    EXPECT_FALSE(view->HitTestTransition({200, 2}, {}, hit, nearFree)) << "over a clip, no transition";
+    view->SetVisibleTimeRange(TickTime(0) - Sec(1), 0.02, false, false);
+    EXPECT_FALSE(view->HitTestTransition({10, 2}, {}, hit, nearFree)) << "a point before time zero";
+    (void)lone;
+}
+
+TEST_F(ContentViewTest, ClipColoursFollowTheKindOfClip) {
+    struct Case {
+        QV::ClipContentType type;
+        const TK::MediaType* media;
+        bool disabled;
+        const char* normal;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {QV::ClipContentType::kMedia, &TK::kMediaType_Video, false, "VideoNormalTop", "VideoSelectedTop"},
+        {QV::ClipContentType::kMedia, &TK::kMediaType_Audio, false, "AudioNormal", "AudioSelected"},
+        {QV::ClipContentType::kMedia, &TK::kMediaType_Video, true, "DisabledVideoTrackItem", "DisabledVideoTrackItem"},
+        {QV::ClipContentType::kMedia, &TK::kMediaType_Audio, true, "DisabledAudioTrackItem", "DisabledAudioTrackItem"},
+        {QV::ClipContentType::kTitle, &TK::kMediaType_Video, false, "TitleNormalTop", "TitleSelectedTop"},
+        {QV::ClipContentType::kRichTitle, &TK::kMediaType_Video, false, "RichTitleNormalTop", "RichTitleSelectedTop"},
+        {QV::ClipContentType::kCollage, &TK::kMediaType_Video, false, "ZEVideoNormalTop", "ZEVideoSelectedTop"},
+        {QV::ClipContentType::kCollage, &TK::kMediaType_Audio, false, "ZEAudioNormalTop", "ZEAudioSelectedTop"},
+        {QV::ClipContentType::kAutomaticMovie, &TK::kMediaType_Audio, false, "ZEVideoNormalTop", "ZEVideoSelectedTop"},
+        {QV::ClipContentType::kScore, &TK::kMediaType_Audio, false, "ScoreTrackItemNormalTop", "ScoreTrackItemSelectedTop"},
+        {QV::ClipContentType::kRemix, &TK::kMediaType_Audio, false, "RemixTrackItemNormalTop", "RemixTrackItemSelectedTop"},
+    };
+    Show(400, 300, 0.02);
+    auto* view = Content(TK::kMediaType_Video, 0);
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        TK::MasterClipInfo info;
+        info.name = u"kind";
+        info.mediaPath = "kind.mp4";
+        info.hasVideo = info.hasAudio = true;
+        info.videoDuration = info.audioDuration = Sec(10);
+        info.contentType = static_cast<std::int32_t>(c.type);
+        auto clip = TK::ClipTrackItem::Create(TK::MasterClip::Create(info), *c.media, {Sec(0), Sec(1), Sec(0), Sec(1)});
+        auto attributes = clip->GetAttributes();
+        attributes.disabled = c.disabled;
+        clip->SetAttributes(attributes);
+        ZAF::GDIObjectID top, bottom;
+        view->GetItemColors(InterfaceRef<TK::ITrackItem>(clip), false, top, bottom);
+        EXPECT_EQ(top, ZAF::GDIObjectID(std::string("colors.timeline.") + c.normal)) << c.normal;
+        view->GetItemColors(InterfaceRef<TK::ITrackItem>(clip), true, top, bottom);
+        EXPECT_EQ(top, ZAF::GDIObjectID(std::string("colors.timeline.") + c.selected)) << c.selected;
+    }
+    // The label text colour is the top colour mixed 60 % toward white.
+    auto m = Media("label.mp4", true, false);
+    auto clip = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(1), Sec(0), Sec(1)});
+    const auto top = Vantrel::ResolveTimelineColorID(ZAF::GDIObjectID("colors.timeline.VideoNormalTop"));
+    const auto text = view->GetLabelTextColor(InterfaceRef<TK::ITrackItem>(clip), false);
+    EXPECT_EQ(text.red, static_cast<unsigned char>(top.red * 0.4 + 255 * 0.6 + 0.5));
+}
+
+TEST_F(ContentViewTest, LabelsCarrySpeedAndLinkSuffixes) {
+    Show(400, 300, 0.02);
+    auto* view = Content(TK::kMediaType_Video, 0);
+    ASSERT_NE(view, nullptr);
+    auto m = Media("speed.mp4", true, true);
+    struct Case {
+        double speed;
+        bool reversed;
+        const char16_t* suffix;
+    };
+    for (const Case& c : {Case{1.0, false, u""}, Case{1.5, false, u" [150%]"}, Case{0.3333, false, u" [33.33%]"},
+                          Case{1.055, false, u" [105.5%]"}, Case{1.0, true, u" [-100%]"}, Case{0.29, false, u" [29%]"}}) {
+        TK::ClipTiming timing{Sec(0), Sec(1), Sec(0), Sec(1)};
+        timing.speed = c.speed;
+        timing.reversed = c.reversed;
+        auto clip = TK::ClipTrackItem::Create(m, TK::kMediaType_Video, timing);
+        EXPECT_EQ(view->GetSpeedSuffix(InterfaceRef<TK::ITrackItem>(clip)), Utf16String(c.suffix)) << c.speed;
+    }
+    EXPECT_EQ(view->GetLinkedAudioSuffix(), u" [A]");
+    EXPECT_EQ(view->GetLinkedVideoSuffix(), u" [V]");
+}
+
+TEST_F(ContentViewTest, APaintedRowShowsBodiesTransitionsThumbnailsWaveformsAndThePlayhead) {
+    auto m = Media("paint.mp4", true, true);
+    auto a = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(1), Sec(5), Sec(0), Sec(4)});
+    PlaceClip(m, TK::kMediaType_Video, 0, {Sec(5), Sec(9), Sec(4), Sec(8)});
+    PlaceTransition(0, Sec(4.5), Sec(5.5), Sec(5));
+    PlaceClip(m, TK::kMediaType_Audio, 0, {Sec(1), Sec(5), Sec(0), Sec(4)});
+    Show(900, 500, 0.02);
+    area->SetCTITime(Sec(7));
+    window->Redraw();
+    auto* video = Content(TK::kMediaType_Video, 0);
+    auto* audio = Content(TK::kMediaType_Audio, 0);
+    ASSERT_NE(video, nullptr);
+    ASSERT_NE(audio, nullptr);
+    const int L = video->GetLabelBandHeight();
+    const int x1 = video->XOfTime(Sec(1));
+
+    // The body of the first clip in its label band, right of its frame.
+    EXPECT_EQ(PixelAt(video, {x1 + 60, L / 2}), Key("colors.timeline.VideoNormalTop"));
+    // The transition over the cut, away from its icon and outline.
+    EXPECT_EQ(PixelAt(video, {video->XOfTime(Sec(4.6)), L / 2}), (ZAF::Color{104, 172, 172, 255}));
+    // The playhead line over the rows, at its column, and not beside it.
+    const ZAF::Point onLine{area->GetCTIColumn(), 0};
+    const ZAF::Point lineInWindow = area->ClientToWindow(onLine);
+    for (auto* row : {video, audio}) {
+        const int y = row->ClientToWindow({0, L + 5}).y;
+        EXPECT_EQ(window->GetDC().GetPixel({lineInWindow.x, y}), (ZAF::Color{255, 32, 32, 255}));
+        EXPECT_NE(window->GetDC().GetPixel({lineInWindow.x + 1, y}), (ZAF::Color{255, 32, 32, 255}));
+    }
+
+    // Thumbnails and waveforms arrive through the loop and are painted then.
+    const ZAF::Point inThumbnail{x1 + 1 + 20, L + 20};
+    Settle();
+    const auto source = TK::GetVideoClip(InterfaceRef<TK::IClip>(a));
+    const std::uint32_t rgb = source->GetPlaceholderColor();
+    EXPECT_EQ(PixelAt(video, inThumbnail), (ZAF::Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                                        static_cast<std::uint8_t>(rgb), 255}))
+        << "the middle of the first thumbnail is the generated frame's colour";
+    int waveformPixels = 0;
+    const ZAF::Color band = Key("colors.timeline.AudioNormal");
+    const int h = audio->GetSize().height;
+    for (int y = L; y < h - 2; ++y)
+        if (PixelAt(audio, {x1 + 50, y}) != band) ++waveformPixels;
+    EXPECT_GT(waveformPixels, 3) << "a waveform column differs from the band";
+    EXPECT_EQ(Vantrel::GetMediaRequestCounts().waiting + Vantrel::GetMediaRequestCounts().inFlight, 0u);
+    window->GetDC().WritePNGFile(testing::TempDir() + "content-view-paint.png");
+}
+
+}  // namespace
