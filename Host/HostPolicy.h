@@ -110,4 +110,14 @@ inline constexpr std::uint32_t kGeneratedWaveformRate = 48000;
 // WAV files are read up to 512 MiB: far beyond a home user's clip, short of exhausting memory.
 inline constexpr std::uint64_t kMaxWavFileBytes = 512ull * 1024 * 1024;
 
+// A new sequence has three video and three audio tracks besides its narration and soundtrack
+// tracks: room for a title, a picture-in-picture and the clips without adding tracks.
+inline constexpr std::int32_t kNewSequenceVideoTracks = 3;
+inline constexpr std::int32_t kNewSequenceAudioTracks = 3;
+// Project files keep this model's own values under this metadata key of the interchange format.
+inline constexpr const char* kProjectFileMetadataKey = "qv";
+// A file rate within this distance of an NTSC rate (k x 1000 / 1001) is read as that rate:
+// other tools write 23.976, 29.97 and 59.94 rounded to three decimals.
+inline constexpr double kNtscRateTolerance = 0.001;
+
 }  // namespace host::policy

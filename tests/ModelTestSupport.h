@@ -7,6 +7,7 @@
 #include "TK/InsertClipAction.h"
 #include "TK/ModelAccess.h"
 #include "TK/Project.h"
+#include "TK/SetPropertyValue.h"
 
 namespace modeltest {
 

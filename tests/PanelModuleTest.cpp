@@ -216,6 +216,10 @@ TEST_F(PanelModuleTest, TheCreatorLeavesThePanelWithExactlyOneReference) {
     EXPECT_FALSE(panel);
     EXPECT_EQ(view->RefCount(), 1u);
     EXPECT_EQ(view->CanonicalUnknown(), view.Identity());
+    // The panel answers its workspace interface and nothing else; a query adds no reference.
+    EXPECT_EQ(view->QueryInterfaceRaw(ORV::IORVView::kIID), static_cast<void*>(view.Get()));
+    EXPECT_EQ(view->QueryInterfaceRaw(qorcore::classref::MakeGUID(1, 2, 3, 4)), nullptr);
+    EXPECT_EQ(view->RefCount(), 1u);
     ASSERT_NE(view->GetWindow(), nullptr);
     EXPECT_FALSE(view->GetWindow()->IsCreated());
     std::wstring text = L"stale";

@@ -3,15 +3,27 @@
 #include <fstream>
 #include <sstream>
 #include "ModelTestSupport.h"
+#include "QV/OtioTime.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
+#include "QV/SequencePointActions.h"
+#include "QV/SequenceTrackActions.h"
+#include "TK/AddMarkerAction.h"
+#include "TK/CompoundAction.h"
+#include "TK/RemoveClipAction.h"
+#include "TK/RemoveTransitionAction.h"
+#include "TK/SetClipAttributesAction.h"
+#include "TK/SetClipLinkAction.h"
+#include "TK/SetClipTimingAction.h"
 
 using namespace modeltest;
 
 namespace {
-std::string SamplePath(const char* name) { return std::string(TIMELINE_SOURCE_DIR) + "/samples/" + name; }
+
+std::string SamplePath(const std::string& name) { return std::string(TIMELINE_SOURCE_DIR) + "/samples/" + name; }
+
 // The shared folder lies beside the repository; a worktree may sit one level deeper.
-std::string OtioSamplePath(const char* name) {
+std::string OtioSamplePath(const std::string& name) {
     for (std::string dir : {std::string(TIMELINE_SHARED_DIR), std::string(TIMELINE_SOURCE_DIR) + "/../../shared"}) {
         const std::string path = dir + "/otio-samples/" + name;
         if (std::filesystem::exists(path)) return path;
@@ -25,22 +37,342 @@ std::string Write(const InterfaceRef<TK::Project>& project) {
     EXPECT_TRUE(text.has_value()) << error.Message();
     return text.value_or("");
 }
+
+InterfaceRef<TK::Project> Load(const std::string& path) {
+    auto result = QV::ProjectFileReader::ReadFile(path);
+    EXPECT_TRUE(result.Ok()) << path << ": " << (result.error ? result.error->Message() : "no project");
+    return result.project;
+}
+
+const char* const kSamples[] = {"lake-holiday.otio", "birthday-party.otio", "garden-walk.otio"};
+
+// A small valid timeline at 24 frames per second; the parts in braces are replaced by tests.
+std::string Timeline(const std::string& kind = "Video", const std::string& items = "") {
+    const std::string clip = R"({"OTIO_SCHEMA": "Clip.1", "name": "a",
+        "media_reference": {"OTIO_SCHEMA": "ExternalReference.1", "target_url": "a.mov",
+            "available_range": {"OTIO_SCHEMA": "TimeRange.1",
+                "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0},
+                "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 48}}},
+        "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+            "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0},
+            "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 24}}})";
+    return R"({"OTIO_SCHEMA": "Timeline.1", "name": "t", "tracks": {"OTIO_SCHEMA": "Stack.1", "children": [
+        {"OTIO_SCHEMA": "Track.1", "kind": ")" + kind + R"(", "children": [)" + (items.empty() ? clip : items) + "]}]}}";
+}
+
+std::string Clip(const std::string& start, const std::string& duration, const std::string& rate = "24") {
+    return R"({"OTIO_SCHEMA": "Clip.1", "name": "c", "media_reference": {"OTIO_SCHEMA": "ExternalReference.1", "target_url": "c.mov",
+        "available_range": {"OTIO_SCHEMA": "TimeRange.1",
+            "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0},
+            "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 100}}},
+        "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+            "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": )" + rate + R"(, "value": )" + start + R"(},
+            "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": )" + rate + R"(, "value": )" + duration + "}}}";
+}
+
+std::string Transition(const std::string& in, const std::string& out) {
+    return R"({"OTIO_SCHEMA": "Transition.1", "name": "x",
+        "in_offset": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + in + R"(},
+        "out_offset": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + out + "}}";
+}
+
+std::string Gap(const std::string& duration) {
+    return R"({"OTIO_SCHEMA": "Gap.1", "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+        "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0},
+        "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + duration + "}}}";
+}
+
 }  // namespace
 
-TEST(ProjectFile, DebugLoadAll) {
-    for (const char* s : {"lake-holiday.otio", "birthday-party.otio", "garden-walk.otio"}) {
-        auto r = QV::ProjectFileReader::ReadFile(SamplePath(s));
-        EXPECT_TRUE(r.Ok()) << s << ": " << (r.error ? r.error->Message() : "");
-        if (r.Ok()) {
-            auto again = QV::ProjectFileReader::ReadText(Write(r.project));
-            EXPECT_TRUE(again.Ok()) << (again.error ? again.error->Message() : "");
-            if (again.Ok()) {
-                EXPECT_EQ(Write(r.project), Write(again.project));
-            }
+// Each sample reads, writes and reads back to the same model, which is consistent.
+TEST(ProjectFile, SamplesRoundTripExactly) {
+    for (const char* name : kSamples) {
+        SCOPED_TRACE(name);
+        auto project = Load(SamplePath(name));
+        ASSERT_TRUE(project);
+        ExpectConsistent(project);
+        const std::string text = Write(project);
+        auto again = QV::ProjectFileReader::ReadText(text);
+        ASSERT_TRUE(again.Ok()) << again.error->Message();
+        EXPECT_EQ(Write(again.project), text);
+        ExpectConsistent(again.project);
+    }
+}
+
+// What the home movie holds after reading: linked audio, a still title, transitions,
+// markers of each kind, the role tracks and the clip values kept under metadata.
+TEST(ProjectFile, HomeMovieSampleReadsAsBuilt) {
+    auto project = Load(SamplePath("lake-holiday.otio"));
+    ASSERT_TRUE(project);
+    TK::Sequence& s = *project->GetSequenceObject(0);
+    EXPECT_EQ(s.GetVideoFrameRate(), qormediatypes::kFrameRate_Video30);
+    TK::Track& v1 = *s.GetTrackObject(TK::kMediaType_Video, 0);
+    ASSERT_EQ(v1.GetClipCount(), 3u);
+    EXPECT_EQ(v1.GetTransitionCount(), 2u);
+    TK::ClipTrackItem* arrival = v1.FindClipAt(Sec(5));
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_TRUE(arrival->HasLinks());
+    auto linked = InterfaceRef<TK::ITrackItemGroup>(s.GetLinkedItems(InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(arrival)), false));
+    ASSERT_EQ(linked->GetItemCount(), 1u);
+    EXPECT_EQ(linked->GetItems()[0]->GetMediaType(), TK::kMediaType_Audio);
+    TK::ClipTrackItem* title = s.GetTrackObject(TK::kMediaType_Video, 1)->FindClipAt(Sec(1));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->HasFixedMediaEnd());
+    auto narration = s.GetNarrationTrack();
+    auto soundtrack = s.GetSoundtrackTrack();
+    ASSERT_TRUE(narration && soundtrack);
+    EXPECT_EQ(InterfaceRef<TK::IClipTrack>(narration)->GetClipCount(), 1u);
+    TK::ClipTrackItem* song = TK::AsTrackObject(soundtrack)->FindClipAt(Sec(10));
+    ASSERT_NE(song, nullptr);
+    EXPECT_EQ(song->GetAttributes().volume.value, -12.0);
+    EXPECT_EQ(s.GetMarkersObject().GetMarkersOfKind(TK::MarkerKind::kBeat).size(), 15u);
+    EXPECT_EQ(s.GetDVDMarkersObject().GetMarkerCount(), 2u);
+    EXPECT_EQ(s.GetOutPoint(), Sec(30));
+    EXPECT_EQ(project->GetName(), u"Lake Holiday");
+}
+
+// The test of done: every sample, edited in several ways, undone to the start, writes the
+// file it was read from; redone, the edited one.
+TEST(ProjectFile, SamplesEditedAndUndoneWriteWhatWasRead) {
+    for (const char* name : kSamples) {
+        SCOPED_TRACE(name);
+        auto project = Load(SamplePath(name));
+        ASSERT_TRUE(project);
+        const std::string loaded = Write(project);
+        TK::Sequence& s = *project->GetSequenceObject(0);
+        auto exec = [&](InterfaceRef<TK::IAction> a) { return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project), std::move(a)); };
+        TK::Track& v1 = *s.GetTrackObject(TK::kMediaType_Video, 0);
+
+        // Remove the last clip of Video 1 with the transitions on it and its links' partners.
+        InterfaceRef<TK::ClipTrackItem> last(v1.Clips().rbegin()->second);
+        auto removal = TK::CompoundAction::Create(u"Delete");
+        for (auto& t : v1.Transitions())
+            if (t.second->GetEnd() > last->GetStart()) removal->AddAction(TK::RemoveTransitionAction::Create(t.second));
+        for (auto& partner : InterfaceRef<TK::ITrackItemGroup>(s.GetLinkedItems(InterfaceRef<TK::ITrackItem>(last), true))->GetItems()) {
+            TK::ClipTrackItem* c = TK::AsClipObject(partner);
+            for (auto& t : c->GetTrackObject()->Transitions())
+                if (c != last.Get() && t.second->GetEnd() > c->GetStart() && t.second->GetStart() < c->GetEnd())
+                    removal->AddAction(TK::RemoveTransitionAction::Create(t.second));
+            removal->AddAction(TK::RemoveClipAction::Create(InterfaceRef<TK::ClipTrackItem>(c)));
+        }
+        if (!InterfaceRef<TK::IClipTrackItem>(InterfaceRef<TK::ITrackItem>(last))->HasLinks())
+            removal->AddAction(TK::RemoveClipAction::Create(last));
+        EXPECT_TRUE(exec(InterfaceRef<TK::IAction>(removal)));
+        ExpectConsistent(project);
+
+        // Shorten the first clip's tail by a frame when nothing lies over it.
+        InterfaceRef<TK::ClipTrackItem> first(v1.Clips().begin()->second);
+        if (!first->GetTailTransition()) {
+            auto t = first->GetTiming();
+            const TickTime frame = s.GetVideoFrameRate().FrameDuration();
+            t.end -= frame;
+            t.outPoint -= TickTime(static_cast<std::int64_t>(static_cast<double>(frame.GetTicks()) * t.speed));
+            EXPECT_TRUE(exec(TK::SetClipTimingAction::Create(first, t)));
+        }
+        // Unlink it, rename it, lock a track, add a marker, set the work area.
+        EXPECT_TRUE(exec(TK::SetClipLinkAction::Create(first, 0, 0)) || first->GetLinkID() == 0);
+        auto attributes = first->GetAttributes();
+        attributes.name = u"Renamed";
+        EXPECT_TRUE(exec(TK::SetClipAttributesAction::Create(first, attributes)));
+        EXPECT_TRUE(QV::SequenceActions::LockTrack(s.GetTrack(TK::kMediaType_Audio, 0), true));
+        EXPECT_TRUE(exec(TK::AddMarkerAction::Create(InterfaceRef<TK::Markers>(&s.GetMarkersObject()),
+                                                     TK::MarkerInfo{TK::MarkerKind::kSequence, Sec(1), TickTime(0), u"new", u""})));
+        EXPECT_TRUE(QV::SequenceActions::SetWorkInOutPoint(s.GetProject()->GetSequence(0), Sec(2), Sec(3)));
+        ExpectConsistent(project);
+
+        const std::string edited = Write(project);
+        EXPECT_NE(edited, loaded);
+        while (QV::Undo(InterfaceRef<TK::IProject>(project))) ExpectConsistent(project);
+        EXPECT_EQ(Write(project), loaded);
+        while (QV::Redo(InterfaceRef<TK::IProject>(project))) ExpectConsistent(project);
+        EXPECT_EQ(Write(project), edited);
+    }
+}
+
+// Files of other tools: what reads, and the place and reason of what does not.
+TEST(ProjectFile, FilesOfOtherTools) {
+    struct Case {
+        const char* file;
+        const char* errorPlace;  // null: it reads
+        int videoTracks;
+        std::size_t clipsOnFirst;
+        std::size_t transitionsOnFirst;
+    } cases[] = {
+        {"simple_cut.otio", nullptr, 1, 4, 0},
+        {"transition.otio", nullptr, 1, 4, 1},
+        {"multitrack.otio", nullptr, 3, 3, 0},
+        {"preflattened.otio", nullptr, 1, 5, 0},
+        {"big_int.otio", nullptr, 1, 1, 0},
+        {"nested_example.otio", "tracks.children[0].children[1]", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto result = QV::ProjectFileReader::ReadFile(OtioSamplePath(c.file));
+        if (c.errorPlace) {
+            ASSERT_TRUE(result.error.has_value());
+            EXPECT_EQ(result.error->place, c.errorPlace);
+            EXPECT_NE(result.error->reason.find("nested"), std::string::npos);
+            EXPECT_FALSE(result.project);
+            continue;
+        }
+        ASSERT_TRUE(result.Ok()) << result.error->Message();
+        ExpectConsistent(result.project);
+        TK::Sequence& s = *result.project->GetSequenceObject(0);
+        EXPECT_EQ(s.GetVideoFrameRate(), qormediatypes::kFrameRate_Video24);
+        EXPECT_EQ(s.GetVideoTrackGroup()->GetTrackCount(), c.videoTracks);
+        EXPECT_EQ(s.GetTrackObject(TK::kMediaType_Video, 0)->GetClipCount(), c.clipsOnFirst);
+        EXPECT_EQ(s.GetTrackObject(TK::kMediaType_Video, 0)->GetTransitionCount(), c.transitionsOnFirst);
+        EXPECT_TRUE(s.GetNarrationTrack() && s.GetSoundtrackTrack());
+        // Written and read back, the same model.
+        const std::string text = Write(result.project);
+        auto again = QV::ProjectFileReader::ReadText(text);
+        ASSERT_TRUE(again.Ok()) << again.error->Message();
+        EXPECT_EQ(Write(again.project), text);
+    }
+    // A clip without a source range takes its media's available range (frames 100 to 106).
+    auto transition = QV::ProjectFileReader::ReadFile(OtioSamplePath("transition.otio"));
+    ASSERT_TRUE(transition.Ok());
+    TK::Track& v1 = *transition.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0);
+    const TK::ClipTrackItem& credits = *v1.Clips().rbegin()->second;
+    EXPECT_EQ(credits.GetInPoint(), qormediatypes::kFrameRate_Video24.FramesToTime(100));
+    EXPECT_EQ(credits.GetDuration(), qormediatypes::kFrameRate_Video24.FramesToTime(6));
+    const TK::TransitionTrackItem& dissolve = *v1.Transitions().begin()->second;
+    EXPECT_EQ(dissolve.GetCutPoint(), qormediatypes::kFrameRate_Video24.FramesToTime(9));
+}
+
+// Malformed or unsupported input names the place and the reason, and loads nothing.
+TEST(ProjectFile, ErrorsNamePlaceAndReason) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* place;
+        const char* reason;
+    } cases[] = {
+        {"bad JSON", "{\"OTIO_SCHEMA\": \"Timeline.1\",\n  \"tracks\": [,]}", "line 2, column", "not valid JSON"},
+        {"wrong schema", R"({"OTIO_SCHEMA": "SerializableCollection.1"})", "(timeline)", "expected Timeline.1"},
+        {"no tracks", R"({"OTIO_SCHEMA": "Timeline.1"})", "tracks", "missing"},
+        {"unknown media kind", Timeline("Subtitle"), "tracks.children[0].kind", "unknown media kind 'Subtitle'"},
+        {"negative duration", Timeline("Video", Clip("0", "10") + "," + Gap("-5")),
+         "tracks.children[0].children[1].source_range.duration", "negative duration"},
+        {"overlapping transitions", Timeline("Video", Clip("0", "10") + "," + Transition("4", "4") + "," + Clip("0", "10") + "," +
+                                                          Transition("7", "4") + "," + Clip("0", "10")),
+         "tracks.children[0].children[3]", "overlaps another transition"},
+        {"transition past its clip",
+         Timeline("Video", Clip("0", "10") + "," + Clip("0", "4") + "," + Transition("6", "2") + "," + Clip("0", "10")),
+         "tracks.children[0].children[2]", "beyond the clip before it"},
+        {"transition before the track", Timeline("Video", Clip("0", "4") + "," + Transition("6", "2") + "," + Clip("0", "10")),
+         "tracks.children[0].children[1].in_offset", "before the track"},
+        {"transition after a gap", Timeline("Video", Gap("4") + "," + Transition("2", "2") + "," + Clip("0", "10")),
+         "tracks.children[0].children[1]", "beyond the clip before it"},
+        {"source outside its media", Timeline("Video", Clip("90", "20")), "tracks.children[0].children[0]", "outside its media"},
+        {"clip of no length", Timeline("Video", Clip("0", "0")), "tracks.children[0].children[0].source_range.duration", "no time"},
+        {"rate that is not exact", Timeline("Video", Clip("0", "10", "23.5")),
+         "tracks.children[0].children[0].source_range.start_time.rate", "does not convert"},
+        {"time that is not whole ticks", Timeline("Video", Clip("0.1", "10")),
+         "tracks.children[0].children[0].source_range.start_time", "not a whole number of ticks"},
+        {"nested track", Timeline("Video", R"({"OTIO_SCHEMA": "Track.1", "kind": "Video", "children": []})"),
+         "tracks.children[0].children[0]", "nested tracks"},
+        {"unsupported effect",
+         Timeline("Video", R"({"OTIO_SCHEMA": "Clip.1", "effects": [{"OTIO_SCHEMA": "FreezeFrame.1", "time_scalar": 0}],
+             "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+                 "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0},
+                 "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 4}}})"),
+         "tracks.children[0].children[0].effects[0]", "FreezeFrame.1 is not supported"},
+        {"clip without any range", Timeline("Video", R"({"OTIO_SCHEMA": "Clip.1", "media_reference": null})"),
+         "tracks.children[0].children[0].source_range", "no source range"},
+        {"image sequence", Timeline("Video", R"({"OTIO_SCHEMA": "Clip.1", "media_reference": {"OTIO_SCHEMA": "ImageSequenceReference.1"}})"),
+         "tracks.children[0].children[0].media_reference", "unsupported media reference"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = QV::ProjectFileReader::ReadText(c.text);
+        ASSERT_TRUE(result.error.has_value());
+        EXPECT_FALSE(result.project);
+        EXPECT_NE(result.error->place.find(c.place), std::string::npos) << result.error->Message();
+        EXPECT_NE(result.error->reason.find(c.reason), std::string::npos) << result.error->Message();
+    }
+    auto missing = QV::ProjectFileReader::ReadFile(SamplePath("no-such-file.otio"));
+    EXPECT_TRUE(missing.error.has_value());
+    // The valid base of the table reads.
+    EXPECT_TRUE(QV::ProjectFileReader::ReadText(Timeline()).Ok());
+}
+
+// Rational times convert exactly or not at all.
+TEST(ProjectFile, RationalTimesConvertExactly) {
+    struct Case {
+        double rate;
+        double value;
+        std::optional<std::int64_t> ticks;
+    } cases[] = {
+        {24, 1, 10584000000LL},
+        {24, 1.5, 15876000000LL},
+        {30000.0 / 1001.0, 1, 8475667200LL},
+        {29.97002997002997, 30, 254270016000LL},
+        {23.976, 1, 10594584000LL},
+        {48000, 1, 5292000LL},
+        {44100, 3, 17280000LL},
+        {254016000000.0, 7, 7},
+        {23.5, 1, std::nullopt},
+        {23.99, 1, std::nullopt},
+        {24, 0.1, std::nullopt},
+        {0, 1, std::nullopt},
+        {-24, 1, std::nullopt},
+        {24, 1e300, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " " + std::to_string(c.value));
+        auto rate = QV::OtioTime::ExactRate(c.rate);
+        std::optional<TickTime> ticks;
+        if (rate) ticks = QV::OtioTime::ToTicks(c.value, *rate);
+        EXPECT_EQ(ticks.has_value(), c.ticks.has_value());
+        if (ticks && c.ticks) {
+            EXPECT_EQ(ticks->GetTicks(), *c.ticks);
         }
     }
-    for (const char* s : {"big_int.otio", "multitrack.otio", "nested_example.otio", "preflattened.otio", "simple_cut.otio", "transition.otio"}) {
-        auto r = QV::ProjectFileReader::ReadFile(OtioSamplePath(s));
-        std::cout << s << ": " << (r.Ok() ? "ok" : r.error->Message()) << "\n";
-    }
+    EXPECT_FALSE(QV::OtioTime::ToTicks(std::int64_t(1) << 62, *QV::OtioTime::ExactRate(1.0)).has_value());
+}
+
+// A clip whose master clip was never added to the project keeps its media in the file.
+TEST(ProjectFile, ClipOfAMasterClipOutsideTheProjectIsWritten) {
+    ModelFixture f;
+    TK::MasterClipInfo info;
+    info.name = u"loose";
+    info.hasVideo = true;
+    info.videoDuration = Sec(5);
+    f.media = TK::MasterClip::Create(info);
+    f.Place(TK::kMediaType_Video, 0, Sec(0), Sec(5));
+    auto back = QV::ProjectFileReader::ReadText(Write(f.project));
+    ASSERT_TRUE(back.Ok()) << back.error->Message();
+    ASSERT_EQ(back.project->MasterClips().size(), 2u);
+    EXPECT_EQ(back.project->MasterClips()[1]->GetName(), u"loose");
+}
+
+// A project of two sequences has no single timeline to write.
+TEST(ProjectFile, WriterRefusesAProjectOfTwoSequences) {
+    ModelFixture f;
+    f.project->AddSequence(TK::SequenceLayout{u"Second"});
+    QV::ProjectFileError error;
+    EXPECT_FALSE(QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(f.project), &error).has_value());
+    EXPECT_FALSE(error.reason.empty());
+    EXPECT_FALSE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(f.project), "/nonexistent/x.otio", &error));
+}
+
+// Written to disk and read again: the same model, properties kept with the keep flag only.
+TEST(ProjectFile, FileRoundTripKeepsPersistentProperties) {
+    ModelFixture f;
+    f.Place(TK::kMediaType_Video, 0, Sec(1), Sec(3));
+    InterfaceRef<TK::IProperties> props(f.sequence->GetTrack(TK::kMediaType_Video, 0));
+    props->SetValue("TL.SQTrackExpanded", TK::SerializeableValue<std::int32_t>(1), true);
+    props->SetValue("TL.SQTrackExpandedHeight", TK::SerializeableValue<float>(42.5f), true);
+    props->SetValue("session", TK::SerializeableValue<bool>(true), false);
+    const std::string path = (std::filesystem::temp_directory_path() / "model-roundtrip.otio").string();
+    ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(f.project), path));
+    auto back = Load(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(back);
+    InterfaceRef<TK::IProperties> read(back->GetSequence(0)->GetTrack(TK::kMediaType_Video, 0));
+    EXPECT_EQ(TK::GetPropertyValue<std::int32_t>(read, "TL.SQTrackExpanded", 0), 1);
+    EXPECT_EQ(TK::GetPropertyValue<float>(read, "TL.SQTrackExpandedHeight", 0.0f), 42.5f);
+    EXPECT_FALSE(read->HasProperty("session"));
+    EXPECT_EQ(Write(back), Write(f.project));
 }

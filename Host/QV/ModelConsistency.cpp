@@ -1,4 +1,5 @@
 #include "QV/ModelConsistency.h"
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -53,6 +54,10 @@ void CheckTrack(const TK::Sequence& sequence, const TK::Track& track, std::int32
         if (start != t.start) problems.push_back(At(track, t.start) + ": clip kept under another start");
         if (t.start < kTime_Zero) problems.push_back(At(track, t.start) + ": clip starts before zero");
         if (t.end <= t.start) problems.push_back(At(track, t.start) + ": clip lasts no time");
+        // Edits align to video or audio frames as the user works; the finer frame is the floor.
+        const TK::TickTime frame = std::min(sequence.GetVideoFrameRate().FrameDuration(), sequence.GetAudioFrameRate().FrameDuration());
+        if (t.end > t.start && t.end - t.start < frame)
+            problems.push_back(At(track, t.start) + ": clip shorter than one frame");
         if (!first && t.start < lastEnd) problems.push_back(At(track, t.start) + ": clips overlap");
         if (clip->GetTrackObject() != &track) problems.push_back(At(track, t.start) + ": clip does not know its track");
         CheckClip(track, *clip, problems);
@@ -92,6 +97,7 @@ void CheckIndex(const TK::Sequence& sequence, bool links, const std::vector<TK::
     std::multiset<std::pair<std::uint64_t, const TK::ClipTrackItem*>> indexed;
     std::set<std::uint64_t> ids;
     for (const auto& [id, clip] : live) ids.insert(id);
+    for (std::uint64_t id : links ? sequence.IndexedLinkIDs() : sequence.IndexedGroupIDs()) ids.insert(id);
     for (std::uint64_t id : ids) {
         const auto* list = links ? sequence.LinkedClips(id) : sequence.GroupedClips(id);
         if (list)

@@ -9,8 +9,9 @@
 namespace QV {
 
 // Checks the rules every edit must keep, and describes each broken one (empty: all kept):
-// - on every track clips lie at 0 or later, last at least a tick, and do not overlap; each
-//   knows its track, and the track its sequence and its index;
+// - on every track clips lie at 0 or later, last at least one frame (the finer of the
+//   sequence's video and audio frames), and do not overlap; each knows its track, and the
+//   track its sequence and its index;
 // - a clip uses only media that exists: in >= media start, out <= media end and in <= out,
 //   unless its media is a still or has no fixed end; its media length matches its length at
 //   its speed (within a tick per 1e9);

@@ -1,5 +1,6 @@
 #include "QV/OtioTime.h"
 #include <cmath>
+#include "HostPolicy.h"
 
 namespace QV {
 
@@ -21,9 +22,8 @@ std::optional<OtioTime::Rate> OtioTime::ExactRate(double rate) {
     if (!std::isfinite(rate) || rate <= 0.0 || rate > 1e12) return std::nullopt;
     const double whole = std::round(rate);
     if (std::fabs(rate - whole) <= 1e-9 * std::max(1.0, rate) && whole >= 1.0) return Rate{static_cast<std::int64_t>(whole), 1};
-    const double k = rate * 1001.0 / 1000.0;
-    const double kWhole = std::round(k);
-    if (kWhole >= 1.0 && std::fabs(k - kWhole) <= 1e-6 * k) return Rate{static_cast<std::int64_t>(kWhole) * 1000, 1001};
+    const double kWhole = std::round(rate * 1001.0 / 1000.0);
+    if (kWhole >= 1.0 && std::fabs(rate - kWhole * 1000.0 / 1001.0) <= host::policy::kNtscRateTolerance) return Rate{static_cast<std::int64_t>(kWhole) * 1000, 1001};
     return std::nullopt;
 }
 

@@ -10,8 +10,8 @@ namespace QV {
 
 // Times of the interchange format are rational (a value at a rate, in units per second); the
 // model's are ticks. A rate converts exactly when it is whole (24, 25, 48000...) or of the
-// NTSC family k x 1000 / 1001 (23.976..., 29.97..., 59.94...), given to at least six
-// significant digits. A value converts when it makes a whole number of ticks at that rate;
+// NTSC family k x 1000 / 1001, written exactly or to within 0.001 (23.976, 29.97, 59.94 as
+// other tools write them). A value converts when it makes a whole number of ticks at that rate;
 // anything else is an error, never a rounding.
 class HOST_API OtioTime {
 public:

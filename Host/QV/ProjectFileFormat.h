@@ -1,9 +1,11 @@
 #pragma once
 // Names shared by the project file reader and writer.
+#include "HostPolicy.h"
+
 namespace QV::projectfile {
 
 // The metadata key under which this model keeps what the interchange format lacks.
-inline constexpr const char* kMetadataKey = "qv";
+inline constexpr const char* kMetadataKey = host::policy::kProjectFileMetadataKey;
 inline constexpr int kFormatVersion = 1;
 
 inline constexpr const char* kRoleNormal = "normal";

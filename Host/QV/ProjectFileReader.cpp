@@ -119,6 +119,11 @@ std::int64_t OptInt(const json& o, const char* key, const std::string& place, st
     const json* v = Optional(o, key);
     return v ? Int(*v, Join(place, key)) : fallback;
 }
+std::int32_t OptInt32(const json& o, const char* key, const std::string& place, std::int32_t fallback) {
+    const std::int64_t n = OptInt(o, key, place, fallback);
+    if (n < INT32_MIN || n > INT32_MAX) Fail(Join(place, key), "number out of the 32-bit range");
+    return static_cast<std::int32_t>(n);
+}
 double Double(const json& v, const std::string& place) {
     if (!v.is_number()) Fail(place, "expected a number");
     return v.get<double>();
@@ -180,10 +185,13 @@ TK::PropertyStore PropertiesOf(const json* qv, const std::string& place) {
     if (!props) return store;
     const std::string at = Join(place, "properties");
     if (!props->is_object()) Fail(at, "expected an object");
-    for (const auto& [key, v] : props->items()) {
+    for (auto entry = props->begin(); entry != props->end(); ++entry) {
+        const std::string key = entry.key();
+        const json& v = entry.value();
         const std::string kp = Join(at, key);
         if (!v.is_object() || v.size() != 1) Fail(kp, "expected one typed value");
-        const auto& [type, value] = *v.items().begin();
+        const std::string type = v.begin().key();
+        const json& value = v.begin().value();
         TK::PropertyValue pv;
         if (type == "bool") pv = Bool(value, kp);
         else if (type == "int32") {
@@ -314,7 +322,7 @@ private:
             d.info.audioDuration = TickTime(OptInt(m, "audio_duration", mp, 0));
             d.info.still = OptBool(m, "still", mp, false);
             d.info.fixedEnd = OptBool(m, "fixed_end", mp, true);
-            d.info.contentType = static_cast<std::int32_t>(OptInt(m, "content_type", mp, 0));
+            d.info.contentType = OptInt32(m, "content_type", mp, 0);
             if (d.info.videoDuration < TickTime(0) || d.info.audioDuration < TickTime(0)) Fail(mp, "negative duration");
             if (!d.info.hasVideo && !d.info.hasAudio) Fail(mp, "media with neither video nor audio");
             d.properties = PropertiesOf(&m, mp);
@@ -494,7 +502,8 @@ private:
             if (link < 0 || group < 0) Fail(qp, "link and group ids are not negative");
             d.link = static_cast<std::uint64_t>(link);
             d.group = static_cast<std::uint64_t>(group);
-            d.attributes.audioStreamIndex = static_cast<std::int32_t>(OptInt(*qv, "audio_stream", qp, 0));
+            d.attributes.audioStreamIndex = OptInt32(*qv, "audio_stream", qp, 0);
+            if (d.attributes.audioStreamIndex < 0) Fail(Join(qp, "audio_stream"), "stream numbers are not negative");
             d.properties = PropertiesOf(qv, qp);
         }
         d.attributes.opacity = ParameterOf(qv, "opacity", qp, d.attributes.opacity);
@@ -598,11 +607,11 @@ private:
             if (Optional(*pj, "audio_frame_ticks"))
                 settings.audioFrameRate = FrameRateOfTicks(OptInt(*pj, "audio_frame_ticks", pp, 0), Join(pp, "audio_frame_ticks"));
             settings.videoTimeDisplay =
-                static_cast<qormediatypes::TimeDisplay>(OptInt(*pj, "video_time_display", pp, static_cast<int>(settings.videoTimeDisplay)));
+                static_cast<qormediatypes::TimeDisplay>(OptInt32(*pj, "video_time_display", pp, static_cast<int>(settings.videoTimeDisplay)));
             settings.audioTimeDisplay =
-                static_cast<qormediatypes::TimeDisplay>(OptInt(*pj, "audio_time_display", pp, static_cast<int>(settings.audioTimeDisplay)));
-            settings.frameWidth = static_cast<std::int32_t>(OptInt(*pj, "frame_width", pp, settings.frameWidth));
-            settings.frameHeight = static_cast<std::int32_t>(OptInt(*pj, "frame_height", pp, settings.frameHeight));
+                static_cast<qormediatypes::TimeDisplay>(OptInt32(*pj, "audio_time_display", pp, static_cast<int>(settings.audioTimeDisplay)));
+            settings.frameWidth = OptInt32(*pj, "frame_width", pp, settings.frameWidth);
+            settings.frameHeight = OptInt32(*pj, "frame_height", pp, settings.frameHeight);
             if (const json* v = Optional(*pj, "pixel_aspect")) settings.pixelAspectRatio = Double(*v, Join(pp, "pixel_aspect"));
             if (settings.frameWidth <= 0 || settings.frameHeight <= 0 || !(settings.pixelAspectRatio > 0.0))
                 Fail(pp, "frame size and pixel aspect must be positive");

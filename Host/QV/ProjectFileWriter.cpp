@@ -1,6 +1,7 @@
 #include "QV/ProjectFileWriter.h"
 #include <fstream>
 #include <map>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include "QV/OtioTime.h"
 #include "QV/ProjectFileFormat.h"
@@ -92,7 +93,10 @@ const char* MarkerColor(TK::MarkerKind kind) {
 class Writer {
 public:
     Writer(const TK::Project& project, const TK::Sequence& sequence) : mProject(project), mSequence(sequence) {
-        for (std::size_t i = 0; i < project.MasterClips().size(); ++i) mMasterIDs[project.MasterClips()[i].Get()] = static_cast<std::int64_t>(i);
+        for (const auto& m : project.MasterClips()) AddMaster(m.Get());
+        // A clip whose master clip never joined the project still keeps its media.
+        for (const TK::Track* track : sequence.AllTracks())
+            for (const auto& [start, clip] : track->Clips()) AddMaster(clip->GetMasterClipObject().Get());
     }
 
     json Timeline() {
@@ -137,10 +141,14 @@ private:
                     {"properties", Properties(mSequence.GetPropertyStore())}};
     }
 
+    void AddMaster(const TK::MasterClip* m) {
+        if (mMasterIDs.emplace(m, static_cast<std::int64_t>(mMasters.size())).second) mMasters.push_back(m);
+    }
+
     json MasterClips() const {
         json list = json::array();
-        for (std::size_t i = 0; i < mProject.MasterClips().size(); ++i) {
-            const TK::MasterClip& m = *mProject.MasterClips()[i];
+        for (std::size_t i = 0; i < mMasters.size(); ++i) {
+            const TK::MasterClip& m = *mMasters[i];
             const TK::MasterClipInfo& info = m.GetInfo();
             list.push_back(json{{"id", static_cast<std::int64_t>(i)},
                                 {"name", Utf8(info.name)},
@@ -268,6 +276,7 @@ private:
     FrameRate mVideoRate = mSequence.GetVideoFrameRate();
     FrameRate mAudioRate = mSequence.GetAudioFrameRate();
     std::map<const TK::MasterClip*, std::int64_t> mMasterIDs;
+    std::vector<const TK::MasterClip*> mMasters;
 };
 
 }  // namespace

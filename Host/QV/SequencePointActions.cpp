@@ -45,6 +45,15 @@ bool SetWorkInOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime sta
         p.workAreaEnd = end;
     });
 }
+TickTime GetEditLine(const InterfaceRef<TK::ISequence>& sequence) {
+    TK::Sequence* s = TK::AsSequenceObject(sequence);
+    return s ? s->GetEditLine() : qormediatypes::kTime_Zero;
+}
+
+void SetSequencePlayerPosition(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {
+    if (TK::Sequence* s = TK::AsSequenceObject(sequence)) s->SetEditLine(t);
+}
+
 bool SetZeroPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {
     return ChangePoints(sequence, [&](TK::SequencePoints& p) { p.zeroPoint = t; });
 }

@@ -1,4 +1,5 @@
 #include "TK/PropertyStore.h"
+#include <cmath>
 
 namespace TK {
 
@@ -10,6 +11,9 @@ const PropertyStore::Entry* PropertyStore::Find(const std::string& key) const {
 bool PropertyStore::Set(const std::string& key, const PropertyValue& value, bool persistent, bool& changed) {
     changed = false;
     if (IsReadOnly(key)) return false;
+    // Not-a-number and infinite values have no form in a project file: refused.
+    if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) return false;
+    if (const double* d = std::get_if<double>(&value); d && !std::isfinite(*d)) return false;
     Entry entry{value, persistent};
     auto it = mEntries.find(key);
     if (it == mEntries.end()) {

@@ -19,7 +19,8 @@ public:
     };
 
     const Entry* Find(const std::string& key) const;
-    // False when the key is read-only; the entry is stored otherwise. changed tells whether
+    // False when the key is read-only or the value a NaN or infinity; the entry is stored
+    // otherwise. changed tells whether
     // the stored entry differs afterwards.
     bool Set(const std::string& key, const PropertyValue& value, bool persistent, bool& changed);
     bool Remove(const std::string& key);

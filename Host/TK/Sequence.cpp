@@ -180,6 +180,20 @@ const std::vector<ClipTrackItem*>* Sequence::GroupedClips(std::uint64_t groupID)
     return it == mGroups.end() ? nullptr : &it->second;
 }
 
+static std::vector<std::uint64_t> IDsOf(const std::unordered_map<std::uint64_t, std::vector<ClipTrackItem*>>& index) {
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, clips] : index) ids.push_back(id);
+    return ids;
+}
+std::vector<std::uint64_t> Sequence::IndexedLinkIDs() const { return IDsOf(mLinks); }
+std::vector<std::uint64_t> Sequence::IndexedGroupIDs() const { return IDsOf(mGroups); }
+
+void Sequence::SetEditLine(TickTime t) {
+    if (t == mEditLine) return;
+    mEditLine = t;
+    NoteInfoChanged();
+}
+
 void Sequence::NoteContentChanged() {
     if (!HasStation()) return;
     auto msg = std::make_unique<SequenceChangedMessage>();

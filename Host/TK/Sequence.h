@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <vector>
 #include "HostExport.h"
+#include "HostPolicy.h"
 #include "TK/IExecutor.h"
 #include "TK/IMarkers.h"
 #include "TK/ISequence.h"
@@ -31,8 +32,8 @@ struct SequenceLayout {
     qormediatypes::FrameRate videoFrameRate = qormediatypes::kFrameRate_Video30;
     qormediatypes::FrameRate audioFrameRate = qormediatypes::kFrameRate_Audio48000;
     // Normal tracks; the audio group also gets the narration and soundtrack tracks after them.
-    std::int32_t videoTracks = 3;
-    std::int32_t audioTracks = 3;
+    std::int32_t videoTracks = host::policy::kNewSequenceVideoTracks;
+    std::int32_t audioTracks = host::policy::kNewSequenceAudioTracks;
     // Whether the narration and soundtrack tracks are made (a project file brings its own).
     bool roleTracks = true;
 };
@@ -87,6 +88,9 @@ public:
     const SequencePoints& GetPoints() const noexcept { return mPoints; }
     void SetPoints(const SequencePoints& points);
     void SetName(const Utf16String& name) { mName = name; }
+    // The player position (the edit line). It is view state, not a step of the journal.
+    TickTime GetEditLine() const noexcept { return mEditLine; }
+    void SetEditLine(TickTime t);
     // Every track of both groups, video first.
     std::vector<Track*> AllTracks() const;
 
@@ -95,6 +99,9 @@ public:
     void UnregisterClip(ClipTrackItem& clip);
     const std::vector<ClipTrackItem*>* LinkedClips(std::uint64_t linkID) const;
     const std::vector<ClipTrackItem*>* GroupedClips(std::uint64_t groupID) const;
+    // The ids the index holds (for the consistency check).
+    std::vector<std::uint64_t> IndexedLinkIDs() const;
+    std::vector<std::uint64_t> IndexedGroupIDs() const;
     // A link or group id that no clip of this sequence uses yet.
     std::uint64_t NewLinkOrGroupID() noexcept { return mNextLinkID++; }
     void ReserveLinkOrGroupID(std::uint64_t id) noexcept {
@@ -125,6 +132,7 @@ private:
     qorcore::classref::InterfaceRef<Markers> mDVDMarkers;
     qorcore::classref::InterfaceRef<TrackItemSelection> mSelection;
     SequencePoints mPoints;
+    TickTime mEditLine = qormediatypes::kTime_Zero;
     ClipIndex mLinks;
     ClipIndex mGroups;
     std::uint64_t mNextLinkID = 1;

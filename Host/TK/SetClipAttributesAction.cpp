@@ -1,4 +1,5 @@
 #include "TK/SetClipAttributesAction.h"
+#include <cmath>
 
 namespace TK {
 
@@ -7,8 +8,15 @@ qorcore::classref::InterfaceRef<IAction> SetClipAttributesAction::Create(const q
     return qorcore::classref::InterfaceRef<IAction>(new SetClipAttributesAction(clip, attributes));
 }
 
+static bool Finite(const ClipParameter& p) {
+    if (!std::isfinite(p.value)) return false;
+    for (const auto& [t, v] : p.keyframes)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 bool SetClipAttributesAction::Prepare() {
-    if (!mClip) return false;
+    if (!mClip || !Finite(mNew.opacity) || !Finite(mNew.volume) || mNew.audioStreamIndex < 0) return false;
     mOld = mClip->GetAttributes();
     return true;
 }

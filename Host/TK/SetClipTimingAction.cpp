@@ -1,4 +1,5 @@
 #include "TK/SetClipTimingAction.h"
+#include <cmath>
 
 namespace TK {
 
@@ -8,7 +9,7 @@ qorcore::classref::InterfaceRef<IAction> SetClipTimingAction::Create(const qorco
 }
 
 bool SetClipTimingAction::Prepare() {
-    if (!mClip || !mClip->GetTrackObject() || !(mNew.speed > 0.0)) return false;
+    if (!mClip || !mClip->GetTrackObject() || !(mNew.speed > 0.0) || !std::isfinite(mNew.speed)) return false;
     if (!mClip->GetTrackObject()->CanPlaceClip(mNew.start, mNew.end, mClip.Get())) return false;
     mOld = mClip->GetTiming();
     return true;

@@ -6,8 +6,8 @@
 namespace TK {
 
 // Gives a clip new times on its track and a new media side (in, out, speed, reverse). Refused
-// when the clip is on no track, the new place overlaps another clip, or the speed is not
-// positive. Media bounds are the caller's rule (ModelConsistency checks them).
+// when the clip is on no track, the new place overlaps another clip, or the speed is not a
+// positive finite number. Media bounds are the caller's rule (ModelConsistency checks them).
 class HOST_API SetClipTimingAction : public ModelAction {
 public:
     static qorcore::classref::InterfaceRef<IAction> Create(const qorcore::classref::InterfaceRef<ClipTrackItem>& clip,

@@ -1,4 +1,5 @@
 #include "TK/SetProjectSettingsAction.h"
+#include <cmath>
 
 namespace TK {
 
@@ -10,7 +11,9 @@ qorcore::classref::InterfaceRef<IAction> SetProjectSettingsAction::Create(const 
 bool SetProjectSettingsAction::Prepare() {
     if (!mProject) return false;
     if (!mNew.videoFrameRate.IsValid() || !mNew.audioFrameRate.IsValid()) return false;
-    if (mNew.frameWidth <= 0 || mNew.frameHeight <= 0 || !(mNew.pixelAspectRatio > 0.0)) return false;
+    if (mNew.frameWidth <= 0 || mNew.frameHeight <= 0 || !(mNew.pixelAspectRatio > 0.0) ||
+        !std::isfinite(mNew.pixelAspectRatio))
+        return false;
     mOld = mProject->GetSettings();
     return true;
 }

@@ -252,7 +252,11 @@ void Track::SetState(const TrackState& state) {
     const bool muteChanged = state.muted != mState.muted;
     const bool otherChanged = state.name != mState.name || state.solo != mState.solo || state.targeted != mState.targeted;
     mState = state;
+    NoteStateMessages(lockChanged, muteChanged, otherChanged);
     if (mSequence) mSequence->NoteContentChanged();
+}
+
+void Track::NoteStateMessages(bool lockChanged, bool muteChanged, bool otherChanged) {
     if (!HasStation()) return;
     auto* self = static_cast<ITrack*>(this);
     auto& notifier = ChangeNotifier::Instance();
@@ -285,14 +289,15 @@ void Track::AttachToSequence(Sequence* sequence, std::int32_t index) {
 }
 
 void Track::NoteItemsChanged(TickTime start, TickTime end) {
+    if (HasStation()) {
+        auto msg = std::make_unique<TrackInfoChangedMessage>();
+        auto* self = static_cast<ITrack*>(this);
+        msg->track = InterfaceRef<ITrack>(self);
+        msg->start = start.GetTicks();
+        msg->end = end.GetTicks();
+        ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg), &MergeTrackInfo);
+    }
     if (mSequence) mSequence->NoteContentChanged();
-    if (!HasStation()) return;
-    auto msg = std::make_unique<TrackInfoChangedMessage>();
-    auto* self = static_cast<ITrack*>(this);
-    msg->track = InterfaceRef<ITrack>(self);
-    msg->start = start.GetTicks();
-    msg->end = end.GetTicks();
-    ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg), &MergeTrackInfo);
 }
 
 }  // namespace TK

@@ -86,6 +86,7 @@ public:
 
 private:
     Track(const MediaType& type, TrackRole role, const TrackState& state);
+    void NoteStateMessages(bool lockChanged, bool muteChanged, bool otherChanged);
 
     MediaType mMediaType;
     TrackRole mRole;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include "ORV/ClassIDs.h"
+#include "PanelScreenshot.h"
 #include "RUV/Module.h"
 #include "RUV/ModuleIDs.h"
 #include "ZAF/CommandID.h"
@@ -28,11 +29,31 @@ std::string ExecutableFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: timeline-host [module-path]\n");
-        return 2;
+    std::string screenshot;
+    int width = 1200;
+    int height = 300;
+    std::string modulePath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--screenshot" && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0 ||
+                width > 16384 || height > 16384) {
+                std::fprintf(stderr, "timeline-host: bad size %s (expected WxH)\n", argv[i]);
+                return 2;
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            std::fprintf(stderr, "timeline-host: unknown option %s\n", arg.c_str());
+            return 2;
+        } else if (modulePath.empty()) {
+            modulePath = arg;
+        } else {
+            std::fprintf(stderr, "usage: timeline-host [--screenshot FILE] [--size WxH] [module-path]\n");
+            return 2;
+        }
     }
-    const std::string module = argc > 1 ? argv[1] : ExecutableFolder() + TIMELINE_DEFAULT_MODULE;
+    const std::string module = !modulePath.empty() ? modulePath : ExecutableFolder() + TIMELINE_DEFAULT_MODULE;
     if (access(module.c_str(), R_OK) != 0) {
         std::fprintf(stderr, "timeline-host: module not found: %s\n", module.c_str());
         return 1;
@@ -66,6 +87,15 @@ int main(int argc, char** argv) {
                             context->Declarations().size());
             }
             shortcuts.Reset();
+            if (!screenshot.empty()) {
+                const std::string error = WritePanelScreenshot(screenshot, width, height);
+                if (error.empty()) {
+                    std::printf("screenshot: %s (%dx%d)\n", screenshot.c_str(), width, height);
+                } else {
+                    std::fprintf(stderr, "timeline-host: %s\n", error.c_str());
+                    status = 1;
+                }
+            }
         }
     }
     dlclose(handle);

@@ -1,0 +1,79 @@
+// The panel as the host application meets it: the module loaded with dlopen, panels created by
+// the workspace through the module's class, and the host program's screenshot.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include "ORV/ClassIDs.h"
+#include "ORV/ORVMessages.h"
+#include "ORV/Workspace.h"
+#include "QV/ActiveProject.h"
+#include "TK/Project.h"
+#include "ZAF/Bitmap.h"
+#include "ZAF/ColorManager.h"
+#include "ZAF/DC.h"
+#include "ZAF/WindowImpl.h"
+#include "qorcore/loop/UILoop.h"
+
+using qorcore::classref::InterfaceRef;
+
+TEST(PanelWorkspace, ModulePanelsOpenSizeAndCloseAndRegisterTheColoursOnce) {
+    auto& loop = qorcore::loop::UILoop::Instance();
+    loop.Reset();
+    void* module = dlopen(TIMELINE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    auto project = TK::Project::Create(u"Module", TK::ProjectSettings{});
+    project->AddSequence(TK::SequenceLayout{u"Sequence 1"});
+    QV::SetProject(InterfaceRef<TK::IProject>(project));
+    {
+        ORV::Workspace workspace;
+        const std::size_t registrations = ZAF::ColorManager::RegistrationCount("timelinecolors");
+        for (int i = 0; i < 3; ++i) {
+            InterfaceRef<ORV::IORVView> view = workspace.CreateView(ORV::kTimelineClassID, ORV::kTimelineViewID);
+            ASSERT_TRUE(view) << workspace.LastError();
+            EXPECT_EQ(view->RefCount(), 2u);
+            ASSERT_TRUE(workspace.OpenView(view, ZAF::Rect::FromXYWH(0, 0, 500, 180)));
+            ZAF::WindowImpl* window = view->GetWindow();
+            ASSERT_EQ(window->GetChildren().size(), 1u);
+            ZAF::SubView* timeline = window->GetChildren().front();
+            EXPECT_EQ(timeline->GetName(), "TimelineView");
+            EXPECT_EQ(timeline->GetBounds(), ZAF::Rect::FromXYWH(0, 0, 500, 180));
+            workspace.SizeView(view, ZAF::Size{300, 120});
+            EXPECT_EQ(timeline->GetBounds(), ZAF::Rect::FromXYWH(0, 0, 300, 120));
+            if (i == 2) break;  // the last stays open for the workspace to close
+            ASSERT_TRUE(workspace.CloseView(view));
+            EXPECT_TRUE(window->GetChildren().empty());
+            loop.RunPending();
+            EXPECT_EQ(view->RefCount(), 1u);
+        }
+        // The module's views registered the table from the module's own resources, once.
+        EXPECT_LE(ZAF::ColorManager::RegistrationCount("timelinecolors"), registrations + 1);
+        EXPECT_TRUE(ZAF::ColorManager::HasColor("colors.timeline.EditLine"));
+        EXPECT_EQ(workspace.GetViews().size(), 1u);
+    }
+    loop.RunPending();
+    QV::SetProject({});
+    dlclose(module);
+}
+
+TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
+    const std::string path = testing::TempDir() + "panel-screenshot.png";
+    std::remove(path.c_str());
+    const std::string command =
+        std::string("'") + TIMELINE_HOST_PATH + "' --screenshot '" + path + "' --size 320x90 > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const ZAF::Bitmap image = ZAF::Bitmap::FromPNGFile(path);
+    ASSERT_TRUE(image.IsValid());
+    EXPECT_EQ(image.Width(), 320);
+    EXPECT_EQ(image.Height(), 90);
+    ZAF::DC dc(320, 90);
+    dc.DrawImage(image, ZAF::Point{0, 0});
+    const ZAF::Color background = ZAF::ColorManager::GetRGBA(ZAF::kColor_WindowBackground);
+    EXPECT_EQ(dc.GetPixel({0, 0}), background);
+    EXPECT_EQ(dc.GetPixel({319, 89}), background);
+    std::remove(path.c_str());
+
+    const std::string bad = std::string("'") + TIMELINE_HOST_PATH + "' --size 0x0 > /dev/null 2>&1";
+    EXPECT_NE(std::system(bad.c_str()), 0);
+}
