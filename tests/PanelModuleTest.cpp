@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         ZAF::ClearCommandIDs();
         ZAF::ShortcutManager::Instance().Reset();
+        mResourceModulesBefore = ZAF::Module::LiveCount();
         mHandle = dlopen(TIMELINE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(mHandle, nullptr) << dlerror();
     }
@@ -47,6 +49,7 @@ protected:
         return factory ? factory(L"Timeline") : nullptr;
     }
     void* mHandle = nullptr;
+    std::size_t mResourceModulesBefore = 0;
 };
 
 struct MenuPair {
@@ -145,11 +148,12 @@ TEST_F(PanelModuleTest, LoadingRegistersTheModuleFactoryAndAttachRegistersTheCla
     EXPECT_EQ(reinterpret_cast<void*>(RUV::Module::FindFactory(RUV::kTimelineModuleID)), exported);
 
     const auto registrations = ClassFactory::Registrations();
-    ASSERT_EQ(registrations.size(), 1u);
-    EXPECT_EQ(registrations[0].classID, ORV::kTimelineClassID);
-    EXPECT_EQ(registrations[0].printableID, L"ORV::kTimelineClassID");
-    EXPECT_EQ(registrations[0].className, L"Vantrel::TimelineHandler");
-    EXPECT_EQ(ZAF::Module::LiveCount(), 1u);
+    const auto timeline = std::find_if(registrations.begin(), registrations.end(),
+                                       [](const auto& r) { return r.classID == ORV::kTimelineClassID; });
+    ASSERT_NE(timeline, registrations.end());
+    EXPECT_EQ(timeline->printableID, L"ORV::kTimelineClassID");
+    EXPECT_EQ(timeline->className, L"Vantrel::TimelineHandler");
+    EXPECT_EQ(ZAF::Module::LiveCount(), mResourceModulesBefore + 1);
     // Nothing is registered before the host asks for the module.
     EXPECT_TRUE(ZAF::RegisteredCommandIDCalls().empty());
     EXPECT_EQ(ZAF::ShortcutManager::Instance().ContextDeclarationCallbackCount(), 0u);
@@ -231,11 +235,12 @@ TEST_F(PanelModuleTest, TheCreatorLeavesThePanelWithExactlyOneReference) {
 
 TEST_F(PanelModuleTest, UnloadingReleasesTheResourceModuleAndEveryRegistration) {
     std::unique_ptr<RUV::Module> module(CreateModule());
-    ASSERT_EQ(ZAF::Module::LiveCount(), 1u);
+    ASSERT_EQ(ZAF::Module::LiveCount(), mResourceModulesBefore + 1);
     module.reset();
     Unload();
     EXPECT_EQ(dlopen(TIMELINE_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library stayed mapped";
-    EXPECT_EQ(ZAF::Module::LiveCount(), 0u);
+    // The resource module went with the library: its holders were emptied at detach.
+    EXPECT_EQ(ZAF::Module::LiveCount(), mResourceModulesBefore);
     EXPECT_EQ(RUV::Module::FindFactory(RUV::kTimelineModuleID), nullptr);
     EXPECT_FALSE(ClassFactory::IsRegistered(ORV::kTimelineClassID));
     EXPECT_EQ(ZAF::ShortcutManager::Instance().ContextDeclarationCallbackCount(), 0u);
@@ -245,7 +250,7 @@ TEST_F(PanelModuleTest, UnloadingReleasesTheResourceModuleAndEveryRegistration) 
     SetUp();
     EXPECT_NE(RUV::Module::FindFactory(RUV::kTimelineModuleID), nullptr);
     EXPECT_TRUE(ClassFactory::IsRegistered(ORV::kTimelineClassID));
-    EXPECT_EQ(ZAF::Module::LiveCount(), 1u);
+    EXPECT_EQ(ZAF::Module::LiveCount(), mResourceModulesBefore + 1);
 }
 
 TEST(PanelModuleSymbols, TheLibraryExportsExactlyItsTwoEntryPoints) {

@@ -1,4 +1,5 @@
 #include "ZAF/SubView.h"
+#include "ZAF/ActiveView.h"
 #include <algorithm>
 #include "ZAF/DCSurface.h"
 #include "qorcore/loop/UILoop.h"
@@ -21,6 +22,7 @@ SubView::SubView(SubView* parent) : mParent(parent), mAlive(std::make_shared<boo
 
 SubView::~SubView() {
     *mAlive = false;
+    ActiveView::RemoveActiveView(this);
     if (mCreated) DestroyTree(false);
     // Children outliving their parent become parentless, uncreated views.
     for (SubView* c : mChildren) c->mParent = nullptr;

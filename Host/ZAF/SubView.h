@@ -179,6 +179,10 @@ public:
     virtual bool SetCursorSelf() { return false; }
     void WantsDragAndDropEvents(bool wants) { mWantsDragAndDrop = wants; }
     bool GetWantsDragAndDropEvents() const noexcept { return mWantsDragAndDrop; }
+    // Whether the view takes right clicks while a guided workflow restricts input (recorded for
+    // the workflow, which asks it).
+    void WantsRightClickEvents(bool wants) { mWantsRightClicks = wants; }
+    bool GetWantsRightClickEvents() const noexcept { return mWantsRightClicks; }
 
     // The retained surface of this view's top-level window (null before it is created).
     std::shared_ptr<DCSurface> GetWindowSurface() const;
@@ -207,6 +211,7 @@ private:
     bool mPaintHighlight = false;
     bool mDoubleBuffered = false;
     bool mWantsDragAndDrop = true;
+    bool mWantsRightClicks = true;
     std::uint32_t mRefreshState = 0;
     std::map<std::uint32_t, std::uint64_t> mTimers;  // view timer id → loop timer id
     // Top-level only.

@@ -29,4 +29,6 @@ void AudioTrackHeaderView::UpdateMuteButton(bool /*forced*/) {
     mMuteButtonOn = mTrack->IsMuted() || mutedBySolo;
 }
 
+void AudioTrackHeaderView::ResetNarrationButton() { ++mNarrationResets; }
+
 }  // namespace Vantrel

@@ -7,7 +7,8 @@
 
 namespace Vantrel {
 
-TrackHeaderView::TrackHeaderView(TrackTypeViewArea* stack, TrackRef track, TrackView* row, bool audioView)
+TrackHeaderView::TrackHeaderView(TrackTypeViewArea* stack, qorcore::classref::InterfaceRef<TK::ITrack> track,
+                                 TrackView* row, bool audioView)
     : ZAF::SubView(row), mStack(stack), mTrack(std::move(track)), mRow(row), mAudioView(audioView) {}
 
 TrackHeaderView::~TrackHeaderView() = default;

@@ -89,6 +89,7 @@ TickTime TrackTypeViewArea::PixelToTime(std::int32_t x) const noexcept {
 }
 
 std::int32_t TrackTypeViewArea::GetScrollPosition() const {
+    if (mPendingScrollPosition) return *mPendingScrollPosition;
     return mScrollBar.IsCreated() ? mScrollBar.GetPosition() : 0;
 }
 
@@ -245,6 +246,11 @@ void TrackTypeViewArea::UpdateScrollBar() {
     const std::int32_t maximum = GetScrollMaximum();
     const std::int32_t position = IsVideoStack() ? std::max(0, maximum - mHeight - mVisibleBase) : mVisibleBase;
     mScrollBar.SetParametersGuarded(0, maximum, mHeight, std::max(mHeight / 10, 1), position);
+    if (mPendingScrollPosition && mSequence && mHeight >= 1) {
+        const std::int32_t pending = *mPendingScrollPosition;
+        mPendingScrollPosition.reset();
+        mScrollBar.SetPosition(pending);
+    }
 }
 
 bool TrackTypeViewArea::ConvertMousePoint(ZAF::Point& p) const {

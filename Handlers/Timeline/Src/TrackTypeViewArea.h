@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 #include "TK/ISequence.h"
 #include "TK/ITrack.h"
@@ -70,6 +71,7 @@ public:
     TrackViewArea* GetTrackViewArea() const noexcept { return mOwner; }
     const ZAF::Rect& GetBoundsInTrackViewArea() const noexcept { return mBoundsInTrackViewArea; }
     std::int32_t GetAudioFrameAlignment() const noexcept { return mAudioFrameAlignment; }
+    // The scroll bar position; before the bar exists, the position last asked for (0 if none).
     std::int32_t GetScrollPosition() const;
     std::vector<TrackView*> GetTrackViews() const { return mTrackViews; }
     TrackView* FindTrackView(std::uint32_t kind, std::int32_t trackIndex) const;
@@ -110,6 +112,8 @@ public:
     void LayoutTracks(std::int32_t width, std::int32_t height);
     void RebuildTrackViews();
     void LayoutScrollBar();
+    // Moves the scroll bar (the base follows); before the bar exists the position is kept and
+    // applied once the bar has its range.
     void SetScrollPosition(std::int32_t position);
     void ScrollByWheel(std::int32_t amount);
     void SetVisibleBase(std::int32_t position);
@@ -168,6 +172,8 @@ public:
     void EndClipMoveAnimation();
     void PrepareTrackAnimation(std::size_t position, std::int32_t value);
     void OnEffectAppliedOnAdjustmentLayer(const ItemRef& item);
+    // Sets which of the stack's views take part in a guided workflow step and take right clicks.
+    void ApplyLodestepStep(std::int32_t step);
     void OnParewaySectionsChanged(const ItemRef& item);
 
     // ---- framework slots
@@ -242,6 +248,7 @@ private:
     bool mShowAudioTracks = true;
     bool mShowVideoTracks = true;
     std::int64_t mTrackCount = 0;
+    std::optional<std::int32_t> mPendingScrollPosition;
     qorcore::utility::ImmutableString mStation;
 };
 

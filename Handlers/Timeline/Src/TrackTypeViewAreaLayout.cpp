@@ -196,9 +196,11 @@ void TrackTypeViewArea::LayoutTracks(std::int32_t width, std::int32_t height) {
             mHeight = height;
             BuildTrackRows(false, false);
         }
+        // The base comes down only as far as the content needs: a stack that gets its first
+        // size after the binding keeps the sequence's stored base.
         const std::int32_t maximum = GetScrollMaximum();
-        if (mTrackViews.empty() || mVisibleBase + height > maximum) {
-            const std::int32_t base = mTrackViews.empty() ? 0 : std::max(0, maximum - height);
+        if (mVisibleBase + height > maximum) {
+            const std::int32_t base = std::max(0, maximum - height);
             if (base != mVisibleBase) {
                 mVisibleBase = base;
                 SaveVisibleBase(base);
@@ -228,7 +230,12 @@ void TrackTypeViewArea::RebuildTrackViews() {
 }
 
 void TrackTypeViewArea::SetScrollPosition(std::int32_t position) {
-    if (mScrollBar.IsCreated()) mScrollBar.SetPosition(position);
+    if (mScrollBar.IsCreated() && mSequence && mHeight >= 1) {
+        mPendingScrollPosition.reset();
+        mScrollBar.SetPosition(position);
+    } else {
+        mPendingScrollPosition = position;
+    }
 }
 
 void TrackTypeViewArea::ScrollByWheel(std::int32_t amount) {

@@ -15,6 +15,9 @@
 #include "TrackView.h"
 #include "TrackViewArea.h"
 #include "VideoTrackHeaderView.h"
+#include "LD/LDMessages.h"
+#include "QV/ActiveProject.h"
+#include "ZAF/ActiveView.h"
 #include "qorcore/utility/Contract.h"
 
 namespace Vantrel {
@@ -199,6 +202,86 @@ void TrackTypeViewArea::PrepareTrackAnimation(std::size_t position, std::int32_t
 
 void TrackTypeViewArea::OnEffectAppliedOnAdjustmentLayer(const ItemRef& item) {
     if (item) ScrollTrackIntoView(item->GetTrackIndex());
+}
+
+namespace {
+
+enum class LodestepAction { kNone, kScrollBarOnly, kRowsClickable, kVideoRow, kStackActive, kRowsOnly, kAudioCheck };
+
+LodestepAction LodestepActionFor(std::int32_t step) {
+    auto in = [step](std::int32_t lo, std::int32_t hi) { return step >= lo && step <= hi; };
+    if (step == 1) return LodestepAction::kStackActive;
+    if (in(1052, 1058) || in(1454, 1462) || step == 1514 || step == 1515 || in(1602, 1606) || in(1652, 1654) ||
+        in(1706, 1709) || step == 1852 || in(1902, 1914) || step == 1959 || in(1964, 1966) || step == 2057 || step == 2058 ||
+        in(2104, 2110))
+        return LodestepAction::kScrollBarOnly;
+    if (step == 1504) return LodestepAction::kVideoRow;
+    if (step == 1552 || in(1553, 1556) || step == 1857 || step == 1859 || step == 1861 || in(1960, 1962) || step == 2153)
+        return LodestepAction::kRowsClickable;
+    if (step == 1853 || step == 2152) return LodestepAction::kAudioCheck;
+    if (step == 1860) return LodestepAction::kRowsOnly;
+    return LodestepAction::kNone;
+}
+
+}  // namespace
+
+void TrackTypeViewArea::ApplyLodestepStep(std::int32_t step) {
+    auto scrollBarOnly = [this] {
+        ZAF::ActiveView::RemoveActiveView(this);
+        WantsRightClickEvents(false);
+        ZAF::ActiveView::AddActiveView(&mScrollBar);
+    };
+    auto rowsClickable = [&] {
+        scrollBarOnly();
+        for (TrackView* row : mTrackViews) {
+            row->WantsRightClickEvents(true);
+            if (row->GetContentView()) row->GetContentView()->WantsRightClickEvents(true);
+        }
+    };
+    auto informRows = [&] {
+        for (TrackView* row : mTrackViews) row->ApplyLodestepStep(step);
+    };
+    switch (LodestepActionFor(step)) {
+        case LodestepAction::kScrollBarOnly:
+            scrollBarOnly();
+            informRows();
+            break;
+        case LodestepAction::kRowsClickable:
+            rowsClickable();
+            if (step == 1552) informRows();
+            break;
+        case LodestepAction::kVideoRow:
+            if (TrackView* row = FindTrackView(kKindVideo, 0)) {
+                ZAF::ActiveView::AddActiveView(row);
+                row->ApplyLodestepStep(step);
+            }
+            WantsRightClickEvents(false);
+            break;
+        case LodestepAction::kStackActive:
+            ZAF::ActiveView::AddActiveView(this);
+            WantsRightClickEvents(false);
+            ZAF::ActiveView::AddActiveView(&mScrollBar);
+            informRows();
+            break;
+        case LodestepAction::kRowsOnly:
+            informRows();
+            break;
+        case LodestepAction::kAudioCheck: {
+            bool audio = false;
+            if (auto sequence = QV::GetActiveSequence()) {
+                InterfaceRef<TK::ITrackItemGroup> group(sequence->GetSelection());
+                audio = group && !group->GetItemsOfMediaType(TK::kMediaType_Audio).empty();
+            }
+            if (audio) {
+                rowsClickable();
+            } else {
+                qorcore::messaging::PostMessageToUIThread(LD::kStation_Manager, LD::LDStepDoneMessage(), true);
+            }
+            break;
+        }
+        case LodestepAction::kNone:
+            break;
+    }
 }
 
 void TrackTypeViewArea::PaintSelf(ZAF::DC& dc) {

@@ -5,7 +5,10 @@
 #include "ControlPointEditor.h"
 #include "DragAndDropEditor.h"
 #include "EditorController.h"
+#include "LD/LodestepManager.h"
+#include "QV/ActiveProject.h"
 #include "QV/SequencePointActions.h"
+#include "QV/SequenceTargetMessages.h"
 #include "QV/SequenceTrackActions.h"
 #include "SelectionEditor.h"
 #include "TK/INotification.h"
@@ -14,7 +17,12 @@
 #include "TK/ITrackItemGroup.h"
 #include "TK/ModelMessages.h"
 #include "TK/PropertiesMessages.h"
+#include "RUV/Player.h"
+#include "RUV/PlayerRecordEnableStateChanged.h"
+#include "RUV/SequencePlayer.h"
+#include "TimelineHandler.h"
 #include "TimelineToolManager.h"
+#include "YM/PlayerMessages.h"
 #include "TrackAreaTimeScale.h"
 #include "TrackContentView.h"
 #include "TrackView.h"
@@ -45,12 +53,22 @@ TrackViewArea::TrackViewArea(ZAF::SubView* parent, bool audioView)
         mEditorController = std::make_unique<EditorController>(this);
     }
     mVideoStack.SetEditorController(mEditorController.get());
+    // The newest panel's station carries the drag-group messages.
+    mPanelStation = TimelineHandler::GetPanelStation();
+    if (!mPanelStation.empty()) AddListener(mPanelStation, this);
 }
 
 TrackViewArea::~TrackViewArea() {
+    if (!mPanelStation.empty()) RemoveListener(mPanelStation, this);
     LeaveSequenceStation();
+    LeavePlayerStation();
     // The stacks' rows hold the controller; they go before it.
     if (mVideoStack.IsCreated()) mVideoStack.Destroy();
+}
+
+void TrackViewArea::LeavePlayerStation() {
+    if (!mPlayerStation.empty()) RemoveListener(mPlayerStation, this);
+    mPlayerStation = {};
 }
 
 void TrackViewArea::LeaveSequenceStation() {
@@ -110,7 +128,13 @@ void TrackViewArea::SetSequence(SequenceRef sequence) {
     mSequence = std::move(sequence);
     // A new binding may warn again about read-only keys.
     mPropertyWriter.Reset();
-    if (mSequence) mEditorController->GetSelectionEditor().SetSelection(mSequence->GetSelection());
+    ReleasePlayer();
+    if (mSequence) {
+        InterfaceRef<TK::IProject> project = QV::GetProject();
+        if (!project) project = mSequence->GetProject();
+        RUV::SequencePlayer::Create(mSequence, project, mPlayer);
+        mEditorController->GetSelectionEditor().SetSelection(mSequence->GetSelection());
+    }
     mEditorController->GetSelectionEditor().ReleaseSelectedEmptyItem();
     mEditorController->GetControlPointEditor().ClearKeyframeSelection();
     mDividerPosition = 0.5f;
@@ -143,13 +167,24 @@ void TrackViewArea::SetSequence(SequenceRef sequence) {
         InterfaceRef<TK::INotification> notification(mSequence);
         mSequenceStation = notification->GetStationName();
         AddListener(mSequenceStation, this);
+        if (mPlayer) {
+            mPlayerStation = mPlayer->GetStationID();
+            AddListener(mPlayerStation, this);
+        }
     }
     mIdle = true;
 }
 
-void TrackViewArea::ReleasePlayer() {}
+void TrackViewArea::ReleasePlayer() {
+    if (!mPlayer) return;
+    LeavePlayerStation();
+    mPlayer.reset();
+}
 
-TickTime TrackViewArea::PlayerTime() const { return mCTI; }
+TickTime TrackViewArea::PlayerTime() const {
+    if (!mPlayer) return mCTI;
+    return mPlayer->GetIPlayer()->GetCurrentTime();
+}
 
 void TrackViewArea::SetInOutPoints() {
     TickTime start = qormediatypes::kTime_Invalid;
@@ -203,7 +238,7 @@ void TrackViewArea::SetHeaderWidth(std::uint32_t width) {
 
 void TrackViewArea::AdjustHeaderWidth(std::uint32_t /*width*/) {}
 
-void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback) {
+void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback, bool /*second*/) {
     if (updateFeedback) InvalidateCTI();
     mTimePerPixel = secondsPerPixel;
     mViewStart = viewStart;
@@ -216,10 +251,12 @@ TickTime TrackViewArea::GetSnapTolerance(std::uint32_t kind) const {
     return TrackAreaTimeScale::PixelsToTime(static_cast<double>(mSnapTolerances[kind]), mTimePerPixel);
 }
 
-void TrackViewArea::SetAudioFrameAlignment(std::int32_t value) {
-    mVideoStack.SetAudioFrameAlignment(value);
-    mAudioStack.SetAudioFrameAlignment(value);
+void TrackViewArea::SetAudioFrameAlignment(std::uint32_t value) {
+    mVideoStack.SetAudioFrameAlignment(static_cast<std::int32_t>(value));
+    mAudioStack.SetAudioFrameAlignment(static_cast<std::int32_t>(value));
 }
+
+void TrackViewArea::SetEditFeedback(const QV::EdgeSnapInfoSet& /*feedback*/, bool /*flag*/) {}
 
 TrackViewArea::TrackRef TrackViewArea::GetTargetedTrack(const TK::MediaType& mediaType, std::int32_t& trackIndex) const {
     if (!mSequence) throw qorcore::classref::NullInterfaceException();
@@ -264,7 +301,8 @@ bool TrackViewArea::IsCTIAtCenter() const {
 
 bool TrackViewArea::IsNearCTI(const ZAF::Point& p) const {
     if (!mSequence) return false;
-    const std::int64_t column = static_cast<std::int64_t>(TrackAreaTimeScale::TimeToPixels(PlayerTime(), mTimePerPixel)) -
+    const TickTime playerTime = mPlayer ? PlayerTime() : TickTime(0);
+    const std::int64_t column = static_cast<std::int64_t>(TrackAreaTimeScale::TimeToPixels(playerTime, mTimePerPixel)) -
                                 TrackAreaTimeScale::TimeToPixels(mViewStart, mTimePerPixel);
     const std::int64_t clamped = std::clamp<std::int64_t>(column, -TrackAreaTimeScale::kPixelClamp, TrackAreaTimeScale::kPixelClamp);
     return std::llabs(p.x - clamped) < 6;
@@ -284,6 +322,11 @@ void TrackViewArea::InvalidateCTIColumn(std::int32_t x) {
     if (mShowSplitClipIcon) {
         ZAF::Rect icon;
         GetSplitClipIconRect(icon, x);
+        // The workflow steps that point at the icon draw a frame 10 pixels around it.
+        const LD::LodestepManager* lodestep = LD::LodestepManager::Instance();
+        if (lodestep && lodestep->IsActive() &&
+            (lodestep->GetWorkflowStepID() == 1156 || lodestep->GetWorkflowStepID() == 1354))
+            icon = ZAF::Rect{icon.left - 10, icon.top - 10, icon.right + 10, icon.bottom + 10};
         InvalidateRect(icon);
     }
 }
@@ -326,7 +369,9 @@ bool TrackViewArea::IsObjectTrackingMode() const { return false; }
 
 void TrackViewArea::SetTool(std::int32_t tool) { mEditorController->GetToolManager().SetTool(tool); }
 
-void TrackViewArea::SetEditingEnabled(bool enabled) {
+std::int32_t TrackViewArea::GetTool() const { return mEditorController->GetToolManager().GetTool(); }
+
+void TrackViewArea::SetEditingEnabled(bool enabled, bool /*second*/) {
     if (mEditorController) mEditorController->SetEdgeEditorsEnabled(enabled);
 }
 
@@ -437,10 +482,21 @@ void TrackViewArea::EndTrackingLine(const ZAF::Point& p, std::uint8_t /*modifier
 
 void TrackViewArea::ReceiveMessage(const qorcore::messaging::Message& message) {
     using qorcore::messaging::MessageCast;
-    if (MessageCast<TK::PropertiesChangedMessage>(message)) {
+    if (auto* m = MessageCast<YM::PlayerPositionChangedMessage>(message)) {
+        if (m->kind == 5 && mTimePerPixel > 0.0) mVideoStack.UpdateHeaderKeyframeButtons();
+    } else if (MessageCast<TK::PropertiesChangedMessage>(message)) {
         OnPropertiesChanged(message);
-    } else if (auto* m = MessageCast<TK::TrackChangedMessage>(message)) {
+    } else if (auto* m = MessageCast<QV::SequenceTargetTrackChangedMessage>(message)) {
         OnTargetChanged(m->track);
+    } else if (auto* m = MessageCast<QV::SelectClipInSequenceMessage>(message)) {
+        if (IsSameObject(m->sequence, mSequence)) mEditorController->GetSelectionEditor().SelectOnly(m->sequence, m->item);
+    } else if (auto* m = MessageCast<RUV::PlayerRecordEnableStateChanged>(message)) {
+        if (mPlayer && mPlayer->IsRecordEnabled() != m->recordEnabled) mPlayer->SetRecordEnabled(m->recordEnabled);
+    } else if (MessageCast<YM::PlayerIsPlayingMessage>(message)) {
+        mPlaying = true;
+    } else if (MessageCast<YM::PlayerIsStoppedMessage>(message)) {
+        mPlaying = false;
+        if (mTimePerPixel > 0.0) mVideoStack.UpdateHeaderKeyframeButtons();
     }
 }
 

@@ -15,6 +15,13 @@
 #include "qorcore/utility/Utf16String.h"
 #include "qormediatypes/TickTime.h"
 
+namespace QV {
+class EdgeSnapInfoSet;
+}
+namespace RUV {
+class Player;
+}
+
 namespace Vantrel {
 
 class EditorController;
@@ -60,6 +67,7 @@ public:
 
     // ---- accessors
     SequenceRef GetSequence() const { return mSequence; }
+    std::shared_ptr<RUV::Player> GetPlayer() const { return mPlayer; }
     TimelineView* GetTimelineView() const noexcept { return mTimelineView; }
     void SetTimelineView(TimelineView* view) { mTimelineView = view; }
     Notifier* GetNotifier() const noexcept { return mNotifier; }
@@ -69,16 +77,24 @@ public:
     void AdjustHeaderWidth(std::uint32_t width);
     double GetTimePerPixel() const noexcept { return mTimePerPixel; }
     TickTime GetViewStartTime() const noexcept { return mViewStart; }
-    void SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback);
+    // The visible range: start time at the left edge of the clip region and seconds per pixel;
+    // with updateFeedback the running edit feedback and the current-time line follow.
+    void SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback, bool second = false);
     // Zero when snapping is off; else the kind's pixel tolerance as time at the current scale.
     TickTime GetSnapTolerance(std::uint32_t kind) const;
     std::uint32_t GetSnappingFlags() const noexcept { return mSnappingFlags; }
     void SetSnapping(bool on) { mSnapping = on; }
     bool GetSnapping() const noexcept { return mSnapping; }
     bool IsAudioView() const noexcept { return mAudioView; }
-    std::int32_t GetAudioFrameAlignment() const noexcept { return mVideoStack.GetAudioFrameAlignment(); }
-    void SetAudioFrameAlignment(std::int32_t value);
-    void SetFrameAspectRatio(double ratio) { mVideoStack.SetFrameAspectRatio(ratio); }
+    std::uint32_t GetAudioFrameAlignment() const noexcept {
+        return static_cast<std::uint32_t>(mVideoStack.GetAudioFrameAlignment());
+    }
+    void SetAudioFrameAlignment(std::uint32_t value);
+    void SetFrameAspectRatio(double ratio) {
+        mFrameAspectRatio = ratio;
+        mVideoStack.SetFrameAspectRatio(ratio);
+    }
+    double GetFrameAspectRatio() const noexcept { return mFrameAspectRatio; }
     // The first targeted track of the media type; empty when none. Needs a bound sequence.
     TrackRef GetTargetedTrack(const TK::MediaType& mediaType, std::int32_t& trackIndex) const;
     ZAF::Rect GetTrackRect(std::int32_t trackIndex, const TK::MediaType& mediaType) const;
@@ -111,9 +127,11 @@ public:
     bool GetSuspendFramesMode() const noexcept { return mSuspendFramesMode; }
     void SetSuspendFramesMode(bool on) { mSuspendFramesMode = on; }
     void SetPlayerPositionChangedFlag(bool flag) { mPlayerPositionChanged = flag; }
+    bool GetPlayerPositionChangedFlag() const noexcept { return mPlayerPositionChanged; }
     bool IsPlayerPlaying() const noexcept { return mPlaying; }
     void SetTool(std::int32_t tool);
-    void SetEditingEnabled(bool enabled);
+    std::int32_t GetTool() const;
+    void SetEditingEnabled(bool enabled, bool second = false);
     bool IsEditingWithTool160() const;
     bool IsMouseOperationInProgress() const;
     bool HasAnySelection() const;
@@ -155,6 +173,10 @@ public:
     void RedrawCTILine(std::int32_t unused);
     float GetClipRegionHalfWidth() const;
     std::int32_t GetCTIColumn() const;
+    // Refreshes every row of the video track stack.
+    void RefreshAllTracks() { mVideoStack.RefreshAll(); }
+    // Paints the edit feedback map (the edit-feedback painting fills this in).
+    void SetEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool flag);
     void PrepareItemRemoval() {}
     bool IsIdle() const noexcept { return mIdle; }
     void SetIdle(bool idle) { mIdle = idle; }
@@ -196,7 +218,9 @@ private:
     };
 
     std::int32_t ScrollBarWidth() const;
+    // The player's current time; the stored current time while no player is bound.
     TickTime PlayerTime() const;
+    void LeavePlayerStation();
     void OnPropertiesChanged(const qorcore::messaging::Message& message);
     void OnTargetChanged(const TrackRef& track);
     void InvalidateCTIColumn(std::int32_t x);
@@ -209,6 +233,9 @@ private:
     std::uint8_t mTrackingModifiers;
     SequenceRef mSequence;
     qorcore::utility::ImmutableString mSequenceStation;
+    std::shared_ptr<RUV::Player> mPlayer;
+    qorcore::utility::ImmutableString mPlayerStation;
+    qorcore::utility::ImmutableString mPanelStation;
     TimelineView* mTimelineView = nullptr;
     std::uint32_t mHeaderWidth = 0;
     float mDividerPosition = 0.5f;
@@ -227,6 +254,7 @@ private:
     ZAF::DC mPlaybackDC;
     ZAF::DC mOffscreen;
     double mTimePerPixel = 0.0;
+    double mFrameAspectRatio = 1.35;
     TickTime mViewStart;
     TickTime mPaintedCTITime = qormediatypes::kTime_Invalid;
     std::int32_t mPaintedCTIX = 0;

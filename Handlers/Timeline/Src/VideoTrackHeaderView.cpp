@@ -4,4 +4,6 @@ namespace Vantrel {
 
 VideoTrackHeaderView::~VideoTrackHeaderView() = default;
 
+void VideoTrackHeaderView::StartNameEdit() { ++mNameEdits; }
+
 }  // namespace Vantrel

@@ -3,13 +3,14 @@
 
 namespace Vantrel {
 
-// The header of a video row.
+// The header of a video track row.
 class VideoTrackHeaderView : public TrackHeaderView {
 public:
     using TrackHeaderView::TrackHeaderView;
     ~VideoTrackHeaderView() override;
+
     // Starts the inline rename of the track.
-    virtual void StartNameEdit() { ++mNameEdits; }
+    void StartNameEdit();
     int GetNameEditCount() const noexcept { return mNameEdits; }
 
 private:
