@@ -4,6 +4,8 @@
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
 #include "QV/ClipKinds.h"
+#include "QV/ProjectFileReader.h"
+#include "TK/IChildClip.h"
 #include "TK/ClipMediaServices.h"
 #include "TK/InsertTransitionAction.h"
 #include "TK/TransitionTrackItem.h"
@@ -197,6 +199,55 @@ TEST_F(ContentViewTest, APaintedRowShowsBodiesTransitionsThumbnailsWaveformsAndT
     EXPECT_GT(waveformPixels, 3) << "a waveform column differs from the band";
     EXPECT_EQ(Vantrel::GetMediaRequestCounts().waiting + Vantrel::GetMediaRequestCounts().inFlight, 0u);
     window->GetDC().WritePNGFile(testing::TempDir() + "content-view-paint.png");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace contenttest;
+
+struct SampleProjectView : AreaFixture, testing::Test {
+    std::string savedFolder = TK::GetMediaFolder();
+    ~SampleProjectView() override { TK::SetMediaFolder(savedFolder); }
+};
+
+TEST_F(SampleProjectView, ShowsClipsWithStillsAndWaveformsOfTheMediaBesideTheProject) {
+    const std::string folder = std::string(TIMELINE_SOURCE_DIR) + "/samples";
+    TK::SetMediaFolder(folder);
+    auto read = QV::ProjectFileReader::ReadFile(folder + "/lake-holiday.otio");
+    ASSERT_TRUE(read.Ok());
+    InterfaceRef<TK::ISequence> sequence = read.project->GetSequence(0);
+    ASSERT_TRUE(sequence);
+    for (const auto& type : {TK::kMediaType_Video, TK::kMediaType_Audio})
+        for (int i = 0; i < sequence->GetTrackGroup(type)->GetTrackCount(); ++i)
+            TK::SetPropertyValue<std::int32_t>(InterfaceRef<TK::IProperties>(sequence->GetTrack(type, i)), Vantrel::kPropTrackExpanded, 1,
+                                               false);
+    window = std::make_unique<ZAF::WindowImpl>(nullptr);
+    window->Create(ZAF::Rect::FromXYWH(0, 0, 1000, 600));
+    area = std::make_unique<Vantrel::TrackViewArea>(window.get());
+    area->Create(ZAF::Rect::FromXYWH(0, 0, 1000, 600));
+    area->SetSequence(sequence);
+    area->SetVisibleTimeRange(TickTime(0), 0.04, true);
+    area->SetCTITime(Sec(6));
+    Settle();
+    Settle();
+    window->GetDC().WritePNGFile(testing::TempDir() + "sample-project.png");
+
+    // The title still is decoded: the middle of its first thumbnail is the title's own pixel.
+    InterfaceRef<TK::ITrackItem> title;
+    for (int i = 0; i < sequence->GetVideoTrackGroup()->GetTrackCount() && !title; ++i)
+        for (const auto& clip : InterfaceRef<TK::IClipTrack>(sequence->GetTrack(TK::kMediaType_Video, i))->GetClips())
+            if (InterfaceRef<TK::IChildClip>(clip)->GetName().find(u"Title") != Utf16String::npos) title = clip;
+    ASSERT_TRUE(title);
+    auto* view = Content(TK::kMediaType_Video, title->GetTrackIndex());
+    ASSERT_NE(view, nullptr);
+    const auto placeholder = TK::GetVideoClip(InterfaceRef<TK::IClip>(title))->GetPlaceholderColor();
+    const ZAF::Point inThumb{view->XOfTime(title->GetStart()) + 25, view->GetLabelBandHeight() + 20};
+    const ZAF::Color pixel = PixelAt(view, inThumb);
+    EXPECT_NE(pixel, (ZAF::Color{static_cast<std::uint8_t>(placeholder >> 16), static_cast<std::uint8_t>(placeholder >> 8),
+                                 static_cast<std::uint8_t>(placeholder), 255}));
+    EXPECT_GT(pixel.b, pixel.r) << "the blue sky of the summer title";
 }
 
 }  // namespace

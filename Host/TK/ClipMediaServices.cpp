@@ -43,7 +43,24 @@ private:
     std::uint32_t mColor;
 };
 
+std::string& MediaFolder() {
+    static std::string folder;
+    return folder;
+}
+
 }  // namespace
+
+void SetMediaFolder(const std::string& folder) { MediaFolder() = folder; }
+std::string GetMediaFolder() { return MediaFolder(); }
+
+std::string ResolveMediaReference(const std::string& reference) {
+    std::string path = reference;
+    if (path.rfind("file://", 0) == 0) path = path.substr(7);
+    if (path.empty() || path.front() == '/' || MediaFolder().empty()) return path;
+    std::string folder = MediaFolder();
+    if (folder.back() != '/') folder += '/';
+    return folder + path;
+}
 
 qormediatypes::FrameRate GetClipFrameRate(const InterfaceRef<IClip>& clip) {
     const bool video = clip && clip->GetMediaType() == kMediaType_Video;
@@ -63,7 +80,7 @@ InterfaceRef<IVideoClip> GetVideoClip(const InterfaceRef<IClip>& clip) {
     if (!child) return {};
     const InterfaceRef<IMasterClip> master = child->GetMasterClip();
     if (!master) return {};
-    return InterfaceRef<IVideoClip>(new VideoClip(master->GetMediaPath(), child->GetName(), master->IsStill(), GetClipFrameRate(clip)));
+    return InterfaceRef<IVideoClip>(new VideoClip(ResolveMediaReference(master->GetMediaPath()), child->GetName(), master->IsStill(), GetClipFrameRate(clip)));
 }
 
 InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(const InterfaceRef<IClip>& clip) {
@@ -74,8 +91,9 @@ InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(const Interf
     if (!master) return {};
     // One generator per piece of media, so a WAV file is decoded once for all its clips.
     static std::map<std::pair<std::string, std::int64_t>, InterfaceRef<XW::IAudioWaveformGenerator>> generators;
-    auto& slot = generators[{master->GetMediaPath(), master->GetMediaStart().GetTicks()}];
-    if (!slot) slot = InterfaceRef<XW::IAudioWaveformGenerator>(new XW::AudioWaveformGenerator(master->GetMediaPath(), master->GetMediaStart()));
+    const std::string path = ResolveMediaReference(master->GetMediaPath());
+    auto& slot = generators[{path, master->GetMediaStart().GetTicks()}];
+    if (!slot) slot = InterfaceRef<XW::IAudioWaveformGenerator>(new XW::AudioWaveformGenerator(path, master->GetMediaStart()));
     return slot;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "HostExport.h"
 #include "TK/IClip.h"
 #include "TK/IVideoClip.h"
@@ -14,6 +15,13 @@ HOST_API qorcore::classref::InterfaceRef<IVideoClip> GetVideoClip(const qorcore:
 // for video clips and for objects that are no clip.
 HOST_API qorcore::classref::InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(
     const qorcore::classref::InterfaceRef<IClip>& clip);
+// The folder against which relative media references are read (a project's media lie beside
+// its file); empty, the default, reads them from the current folder. A process setting: the
+// host sets it when it opens a project file.
+HOST_API void SetMediaFolder(const std::string& folder);
+HOST_API std::string GetMediaFolder();
+// The file a media reference names: "file://" taken off, a relative path joined to the media folder.
+HOST_API std::string ResolveMediaReference(const std::string& reference);
 // The frame rate the clip's media is cut in (the sequence's rates are the sequence's).
 HOST_API qormediatypes::FrameRate GetClipFrameRate(const qorcore::classref::InterfaceRef<IClip>& clip);
 

@@ -139,6 +139,8 @@ void InitMediaRequests() {
     s.initialised = true;
     s.station = qorcore::messaging::RegisterUniqueStation("vantrel.mediarequests");
     qorcore::messaging::AddListener(s.station, s.notifier.get());
+    // The host layer makes its renderer available on first use.
+    YM::RegisterRenderFrameClass();
     try {
         s.renderer = qorcore::classref::ClassFactory::CreateAs<YM::IRenderFrame>(YM::kRenderFrameClassID);
     } catch (const std::exception&) {
