@@ -276,7 +276,6 @@ void TrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const 
         body.top += 1;
         body.bottom -= 1;
     }
-    const ZAF::Rect bodyBeforeFrame = body;
     bool leftVisible = false, rightVisible = false, lowerLeftVisible = false, lowerRightVisible = false;
     if (body.Width() > 1) {
         leftVisible = InX(body.left, client);
@@ -370,7 +369,6 @@ void TrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const 
             dc.DrawImage(icon, ZAF::Point{box.left + (box.Width() - icon.Width()) / 2, box.top + (box.Height() - icon.Height()) / 2}, 1.0f);
         }
     }
-    (void)bodyBeforeFrame;
 }
 
 }  // namespace Vantrel
