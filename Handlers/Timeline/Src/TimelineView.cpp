@@ -38,6 +38,16 @@ void TimelineView::ToggleSnapping() {
 
 bool TimelineView::HasSelection() const { return false; }
 
+void TimelineView::SetStatusText(qorcore::utility::Utf16String text) { mStatusText = std::move(text); }
+void TimelineView::ClearStatusText() { mStatusText.clear(); }
+void TimelineView::SetCursorTime(const qorcore::classref::InterfaceRef<TK::ISequence>&, qormediatypes::TickTime) {}
+void TimelineView::EnterScrubMode() {}
+
+void TimelineView::GetWorkArea(qormediatypes::TickTime& workIn, qormediatypes::TickTime& workOut) const {
+    workIn = mSequence ? mSequence->GetWorkAreaStart() : qormediatypes::kTime_Invalid;
+    workOut = mSequence ? mSequence->GetWorkAreaEnd() : qormediatypes::kTime_Invalid;
+}
+
 void TimelineView::OnLodestepStep(std::int32_t, std::int32_t, std::int32_t) {}
 void TimelineView::OnLodestepStepDone(std::int32_t, std::int32_t, std::int32_t) {}
 void TimelineView::OnLodestepArrowStep(std::int32_t) {}

@@ -7,6 +7,8 @@
 #include "TK/ITrackItem.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qorcore/messaging/Listener.h"
+#include "qorcore/utility/Utf16String.h"
+#include "qormediatypes/TickTime.h"
 
 namespace Vantrel {
 
@@ -47,6 +49,16 @@ public:
     std::uint32_t GetTool() const noexcept { return mToolID; }
     bool HasSelection() const;
 
+    // What the track area hands on: the status bar text, the ruler's hover time and scrubbing,
+    // the work area and the object-tracking mode.
+    void SetStatusText(qorcore::utility::Utf16String text);
+    void ClearStatusText();
+    void SetCursorTime(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime time);
+    void EnterScrubMode();
+    void GetWorkArea(qormediatypes::TickTime& workIn, qormediatypes::TickTime& workOut) const;
+    bool IsObjectTrackingMode() const { return mObjectTrackingMode; }
+    const qorcore::utility::Utf16String& GetStatusText() const noexcept { return mStatusText; }
+
     std::shared_ptr<TrackViewArea> GetTrackViewArea() const { return mTrackViewArea; }
     TimelineHandler* GetPanelWindow() const noexcept { return mPanelWindow; }
 
@@ -55,6 +67,8 @@ public:
     void OnLodestepArrowStep(std::int32_t stepID);
 
 private:
+    qorcore::utility::Utf16String mStatusText;
+    bool mObjectTrackingMode = false;
     TimelineHandler* mPanelWindow;
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;
     std::shared_ptr<TrackViewArea> mTrackViewArea;

@@ -21,6 +21,7 @@
 #include "RUV/PlayerRecordEnableStateChanged.h"
 #include "RUV/SequencePlayer.h"
 #include "TimelineHandler.h"
+#include "TimelineView.h"
 #include "TimelineToolManager.h"
 #include "YM/PlayerMessages.h"
 #include "TrackAreaTimeScale.h"
@@ -355,17 +356,29 @@ void TrackViewArea::ShowSplitClipIcon(bool show, bool force) {
 
 // ---- hand-ons
 
-void TrackViewArea::SetStatusText(Utf16String /*text*/) {}
-void TrackViewArea::ClearStatusText() {}
-void TrackViewArea::SetCursorTime(TickTime /*time*/) {}
-void TrackViewArea::EnterScrubMode() {}
-
-void TrackViewArea::GetWorkInOut(TickTime& start, TickTime& end) const {
-    start = mSequence ? QV::SequenceActions::GetWorkInPoint(mSequence) : qormediatypes::kTime_Invalid;
-    end = mSequence ? QV::SequenceActions::GetWorkOutPoint(mSequence) : qormediatypes::kTime_Invalid;
+void TrackViewArea::SetStatusText(Utf16String text) {
+    if (mTimelineView) mTimelineView->SetStatusText(std::move(text));
 }
 
-bool TrackViewArea::IsObjectTrackingMode() const { return false; }
+void TrackViewArea::ClearStatusText() {
+    if (mTimelineView) mTimelineView->ClearStatusText();
+}
+
+void TrackViewArea::SetCursorTime(TickTime time) {
+    if (mTimelineView) mTimelineView->SetCursorTime(mSequence, time);
+}
+
+void TrackViewArea::EnterScrubMode() {
+    if (mTimelineView) mTimelineView->EnterScrubMode();
+}
+
+void TrackViewArea::GetWorkInOut(TickTime& start, TickTime& end) const {
+    start = qormediatypes::kTime_Invalid;
+    end = qormediatypes::kTime_Invalid;
+    if (mTimelineView) mTimelineView->GetWorkArea(start, end);
+}
+
+bool TrackViewArea::IsObjectTrackingMode() const { return mTimelineView && mTimelineView->IsObjectTrackingMode(); }
 
 void TrackViewArea::SetTool(std::int32_t tool) { mEditorController->GetToolManager().SetTool(tool); }
 
