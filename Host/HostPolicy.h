@@ -85,16 +85,10 @@ inline constexpr int kScrollBarDefaultSize = 16;
 // Height of the time ruler in design pixels: room for the tick labels and the playhead head.
 inline constexpr int kTimeBarHeight = 30;
 
-}  // namespace host::policy
-
-namespace host::policy {
-
 // Rate stretch keeps a clip between a tenth and ten times its normal speed: slower turns motion
 // into stills, faster into flicker, at the scale of a home movie.
 inline constexpr double kMinClipSpeed = 0.1;
 inline constexpr double kMaxClipSpeed = 10.0;
-// The length of a transition that a command applies without a length of its own: one second.
-inline constexpr std::int64_t kDefaultTransitionTicks = 254016000000LL;
 
 
 // The frame renderer keeps the last 512 frames it rendered: a few screens of thumbnails at any

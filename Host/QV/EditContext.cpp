@@ -1,5 +1,6 @@
 #include "QV/EditContext.h"
 #include <unordered_set>
+#include "QV/EditLocks.h"
 #include "qorcore/classref/Exceptions.h"
 
 namespace QV {
@@ -12,6 +13,8 @@ EditContext::EditContext(const InterfaceRef<TK::ISequence>& sequence)
 }
 
 InterfaceRef<TK::ISequence> EditContext::GetSequenceRef() const { return mRef; }
+
+bool EditContext::IsLocked(const TK::Track* track) { return !track || track->IsLocked() || EditLocks::IsHeld(track); }
 
 qormediatypes::FrameRate EditContext::FrameRateFor(const TK::MediaType& alignType) const {
     return alignType == TK::kMediaType_Audio ? mSequence->GetAudioFrameRate() : mSequence->GetVideoFrameRate();
@@ -42,7 +45,7 @@ std::vector<TK::ClipTrackItem*> EditContext::EditableClips(const InterfaceRef<TK
         if (!c || !seen.insert(c).second) return;
         TK::Track* track = c->GetTrackObject();
         if (!track || track->GetSequenceObject() != mSequence) return;
-        if (track->IsLocked()) {
+        if (IsLocked(track)) {
             ++locked;
             return;
         }
@@ -89,14 +92,16 @@ TK::ClipTrackItem* EditContext::NextClip(const TK::ClipTrackItem& clip) {
 }
 
 TK::TransitionTrackItem* EditContext::TransitionAtCut(const TK::Track& track, TK::TickTime cut) {
-    // Transitions do not overlap, so at most the one that starts last at or before the cut
-    // can hold it.
+    // Transitions do not overlap: only the one that starts last at or before the cut, and the
+    // one before it when it ends exactly there, can hold it.
     const auto& ts = track.Transitions();
     auto it = ts.upper_bound(cut);
-    if (it == ts.begin()) return nullptr;
-    --it;
-    const auto& timing = it->second->GetTiming();
-    return timing.cut == cut ? it->second.Get() : nullptr;
+    for (int i = 0; i < 2 && it != ts.begin(); ++i) {
+        --it;
+        if (it->second->GetTiming().cut == cut) return it->second.Get();
+        if (it->second->GetEnd() < cut) break;
+    }
+    return nullptr;
 }
 
 }  // namespace QV

@@ -33,7 +33,8 @@ public:
     static TK::TransitionTrackItem* AsTransition(const qorcore::classref::InterfaceRef<TK::ITrackItem>& item);
     static qorcore::classref::InterfaceRef<TK::ITrackItem> AsItem(TK::ClipTrackItem* clip);
     static qorcore::classref::InterfaceRef<TK::ITrackItem> AsItem(TK::TransitionTrackItem* transition);
-    static bool IsLocked(const TK::Track* track) { return !track || track->IsLocked(); }
+    // The user's lock or an edit lock (EditLocks); no track counts as locked.
+    static bool IsLocked(const TK::Track* track);
 
     // The clips of the selection that lie on tracks of this sequence, each once, in selection
     // order; with links, their linked clips follow. Clips on locked tracks are counted in

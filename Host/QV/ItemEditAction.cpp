@@ -26,7 +26,8 @@ InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String 
 }
 
 bool ItemEditAction::Execute() {
-    if (mExecuted || mPlan.result != kEditResult_OK || mPlan.ChangesNothing()) return false;
+    if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked) || mPlan.ChangesNothing())
+        return false;
     for (const auto& c : mPlan.Clips()) {
         mClipsBefore.clips.push_back(c.clip);
         mClipsBefore.places.push_back(ItemEditPlan::PlacementOf(*c.clip));
@@ -66,7 +67,7 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
     }
 
     const std::size_t n = clips.clips.size();
-    std::vector<bool> wasSelected(n, false), detached(n, false), done(n, false);
+    std::vector<bool> wasSelected(n, false), detached(n, false);
     std::vector<std::size_t> left, right;
     for (std::size_t i = 0; i < n; ++i) {
         TK::ClipTrackItem& c = *clips.clips[i];
@@ -102,7 +103,6 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
             if (track->CanPlaceClip(t.start, t.end, &c)) {
                 track->SetClipTimes(c, t.start, t.end);
                 c.SetMediaTiming(t);
-                done[i] = true;
                 progress = true;
             } else {
                 blocked.push_back(i);

@@ -6,10 +6,12 @@ using qormediatypes::TickTime;
 
 namespace QV {
 
-void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, TickTime shift) {
+void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, TickTime shift,
+                           const std::unordered_set<const void*>* skip) {
     if (shift == TickTime(0)) return;
     for (auto it = track.Clips().lower_bound(from); it != track.Clips().end(); ++it) {
         TK::ClipTrackItem* c = it->second.Get();
+        if (skip && skip->count(c)) continue;
         const ClipPlacement* planned = plan.FindClip(c);
         if (planned && !planned->track) continue;  // leaves the track
         ClipPlacement p = planned ? *planned : ItemEditPlan::PlacementOf(*c);
@@ -21,7 +23,7 @@ void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, 
     if (tt != track.Transitions().begin()) --tt;
     for (; tt != track.Transitions().end(); ++tt) {
         TK::TransitionTrackItem* t = tt->second.Get();
-        if (t->GetTiming().cut < from) continue;
+        if (t->GetTiming().cut < from || (skip && skip->count(t))) continue;
         const TransitionPlacement* planned = plan.FindTransition(t);
         if (planned && !planned->track) continue;
         TransitionPlacement p = planned ? *planned : ItemEditPlan::PlacementOf(*t);

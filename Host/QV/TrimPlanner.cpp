@@ -5,6 +5,7 @@
 #include "HostPolicy.h"
 #include "QV/ClipMedia.h"
 #include "QV/DeltaRange.h"
+#include "QV/EdgeLimits.h"
 #include "QV/TrackShift.h"
 
 using qorcore::classref::InterfaceRef;
@@ -14,16 +15,6 @@ using qormediatypes::TickTime;
 namespace QV {
 
 namespace {
-
-// A transition lies over the time t (its cut or any part of it).
-bool TransitionOver(const TK::Track& track, TickTime t) {
-    if (EditContext::TransitionAtCut(track, t)) return true;
-    const auto& ts = track.Transitions();
-    auto it = ts.upper_bound(t);
-    if (it == ts.begin()) return false;
-    --it;
-    return it->second->GetEnd() > t;
-}
 
 // The durations a rate stretch allows for media of this length.
 void StretchLimits(TickTime media, TickTime& shortest, TickTime& longest) {
@@ -60,7 +51,7 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
         const auto& timing = c->GetTiming();
         // The delta shortens the clip when positive at the head, when negative at the tail.
         if (head) {
-            if (TransitionOver(track, start)) range.AtMost(TickTime(0)), range.AtLeast(TickTime(0));
+            if (EdgeLimits::TransitionOver(track, start)) range.AtMost(TickTime(0)), range.AtLeast(TickTime(0));
             range.AtMost(dur - keep);
             if (options.rateStretch) {
                 TickTime shortest, longest;
@@ -78,14 +69,18 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                 TK::ClipTrackItem* prev = EditContext::PreviousClip(*c);
                 const TickTime prevEnd = prev ? prev->GetEnd() : TickTime(0);
                 const bool prevEdited = prev && std::find(clips.begin(), clips.end(), prev) != clips.end();
-                if (overwrite && prev && !prevEdited && prevEnd == start && !TransitionOver(track, prevEnd - TickTime(1)) &&
+                if (overwrite && prev && !prevEdited && prevEnd == start && !EdgeLimits::TransitionOver(track, prevEnd - TickTime(1)) &&
                     !EditContext::TransitionAtCut(track, prevEnd))
-                    range.AtLeast(prev->GetStart() + std::min(frame, prev->GetEnd() - prev->GetStart()) - start);
+                {
+                    TickTime keepUntil = prev->GetStart() + std::min(frame, prev->GetEnd() - prev->GetStart());
+                    if (auto* t = EditContext::TransitionAtCut(track, prev->GetStart())) keepUntil = std::max(keepUntil, t->GetEnd());
+                    range.AtLeast(keepUntil - start);
+                }
                 else
                     range.AtLeast(prevEnd - start);
             }
         } else {
-            if (TransitionOver(track, end) || EditContext::TransitionAtCut(track, end)) range.AtMost(TickTime(0)), range.AtLeast(TickTime(0));
+            if (EdgeLimits::TransitionOver(track, end) || EditContext::TransitionAtCut(track, end)) range.AtMost(TickTime(0)), range.AtLeast(TickTime(0));
             range.AtLeast(keep - dur);
             if (options.rateStretch) {
                 TickTime shortest, longest;
@@ -101,10 +96,14 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
                 range.AtLeast(headTransition->GetEnd() - end);
             if (!ripple) {
                 TK::ClipTrackItem* next = EditContext::NextClip(*c);
-                const TickTime nextStart = next ? next->GetStart() : kTime_Max - end;
+                const TickTime nextStart = next ? next->GetStart() : kTime_Max;
                 const bool nextEdited = next && std::find(clips.begin(), clips.end(), next) != clips.end();
-                if (overwrite && next && !nextEdited && nextStart == end && !TransitionOver(track, nextStart))
-                    range.AtMost(next->GetEnd() - std::min(frame, next->GetEnd() - next->GetStart()) - end);
+                if (overwrite && next && !nextEdited && nextStart == end && !EdgeLimits::TransitionOver(track, nextStart))
+                {
+                    TickTime keepFrom = next->GetEnd() - std::min(frame, next->GetEnd() - next->GetStart());
+                    if (auto* t = EditContext::TransitionAtCut(track, next->GetEnd())) keepFrom = std::min(keepFrom, t->GetStart());
+                    range.AtMost(keepFrom - end);
+                }
                 else
                     range.AtMost(nextStart - end);
             }
@@ -120,13 +119,27 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
         mostOnOneTrack = std::max(mostOnOneTrack, list.size());
         for (auto* c : list) earliestEnd = std::min(earliestEnd, c->GetEnd());
     }
-    std::vector<TK::Track*> syncTracks;
+    // On each synced track the items from the boundary on shift: from the earliest edited end,
+    // or from the end of a clip that spans it (that clip stays). A transition across the
+    // boundary would be torn apart, so it holds the ripple.
+    std::vector<std::pair<TK::Track*, TickTime>> syncTracks;
     if (ripple && options.syncAllTracks) {
         for (TK::Track* t : context.GetSequence().AllTracks()) {
-            if (t->IsLocked() || byTrack.count(t) || t->GetIndex() < 0) continue;
-            syncTracks.push_back(t);
+            if (EditContext::IsLocked(t) || byTrack.count(t) || t->GetIndex() < 0) continue;
+            TickTime from = earliestEnd;
+            if (const TK::ClipTrackItem* spanning = t->FindClipAt(earliestEnd); spanning && spanning->GetStart() < earliestEnd)
+                from = spanning->GetEnd();
+            const auto& ts = t->Transitions();
+            if (auto it = ts.lower_bound(from); it != ts.begin()) {
+                const auto& g = std::prev(it)->second->GetTiming();
+                if (g.end > from || g.cut >= from) {
+                    range.AtLeast(TickTime(0));
+                    range.AtMost(TickTime(0));
+                }
+            }
+            syncTracks.emplace_back(t, from);
             // A shortening shifts them left: they need the room.
-            const TickTime room = TrackShift::RoomBefore(*t, earliestEnd);
+            const TickTime room = TrackShift::RoomBefore(*t, from);
             if (room < kTime_Max) {
                 const auto k = static_cast<std::int64_t>(mostOnOneTrack);
                 const TickTime perClip = room / k;
@@ -171,12 +184,31 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
             }
         }
     }
+    if (ripple && !full) {
+        // Without the followers, the trimmed clips still shift by the changes of the trimmed
+        // clips before them on their track, as the full plan shifts them.
+        const TickTime change = head ? -d : d;
+        for (auto& [track, list] : byTrack) {
+            std::vector<TK::ClipTrackItem*> ordered = list;
+            std::sort(ordered.begin(), ordered.end(), [](auto* x, auto* y) { return x->GetStart() < y->GetStart(); });
+            TickTime shift(0);
+            for (TK::ClipTrackItem* c : ordered) {
+                if (shift != TickTime(0)) {
+                    ClipPlacement p = *plan.FindClip(c);
+                    p.timing.start += shift;
+                    p.timing.end += shift;
+                    plan.SetClip(InterfaceRef<TK::ClipTrackItem>(c), p);
+                }
+                shift += change;
+            }
+        }
+    }
     if (ripple && full) {
         const TickTime change = head ? -d : d;
         for (auto& [track, list] : byTrack)
             for (TK::ClipTrackItem* c : list) TrackShift::ShiftFrom(plan, *track, c->GetEnd(), change);
         const TickTime total = change * static_cast<std::int64_t>(mostOnOneTrack);
-        for (TK::Track* t : syncTracks) TrackShift::ShiftFrom(plan, *t, earliestEnd, total);
+        for (auto& [t, from] : syncTracks) TrackShift::ShiftFrom(plan, *t, from, total);
     }
     return plan;
 }

@@ -1,0 +1,42 @@
+#pragma once
+// The transition operations of QV::SequenceActions: finding the cut for a transition, asking
+// whether one fits there, and putting it there. The alignment places it on the cut (0 starting
+// there, 1 ending there, 0.5 centred); force refuses a transition that does not fit at its full
+// duration instead of shortening it to the clips' handles; isNew is the caller's account (a
+// transition already at the cut is replaced either way). Answers are QV::EditResult codes.
+#include "HostExport.h"
+#include "QV/EditResult.h"
+#include "TK/IAction.h"
+#include "TK/ISequence.h"
+#include "TK/ITrack.h"
+#include "TK/ITrackItemGroup.h"
+#include "YM/ITransitionModule.h"
+#include "qorcore/classref/InterfaceRef.h"
+
+namespace QV::SequenceActions {
+
+// The cut nearest to time on the track within window (a clip's start or end; the earlier on a
+// tie), or kTime_Invalid.
+HOST_API qormediatypes::TickTime FindNearestEdit(const qorcore::classref::InterfaceRef<TK::ITrack>& track,
+                                                 qormediatypes::TickTime time, qormediatypes::TickTime window);
+
+// The model unchanged; the feedback group receives the transition where it would lie.
+HOST_API EditResult QueryApplyTransition(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence,
+                                         const qorcore::classref::InterfaceRef<TK::ITrack>& track,
+                                         const qorcore::classref::InterfaceRef<YM::ITransitionModule>& module,
+                                         qormediatypes::TickTime editPoint, qormediatypes::TickTime duration, float alignment,
+                                         bool force, bool alignToVideoFrames,
+                                         qorcore::classref::InterfaceRef<TK::ITrackItemGroup>* feedback);
+// Executes the placement as one undoable step.
+HOST_API EditResult ApplyTransition(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence,
+                                    const qorcore::classref::InterfaceRef<TK::ITrack>& track,
+                                    const qorcore::classref::InterfaceRef<YM::ITransitionModule>& module,
+                                    qormediatypes::TickTime editPoint, qormediatypes::TickTime duration, float alignment,
+                                    bool force, bool alignToVideoFrames, bool isNew);
+// The placement as an action to collect; empty when it is refused.
+HOST_API qorcore::classref::InterfaceRef<TK::IAction> CreateApplyTransitionAction(
+    const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, const qorcore::classref::InterfaceRef<TK::ITrack>& track,
+    const qorcore::classref::InterfaceRef<YM::ITransitionModule>& module, qormediatypes::TickTime editPoint,
+    qormediatypes::TickTime duration, float alignment, bool force, bool alignToVideoFrames, bool isNew);
+
+}  // namespace QV::SequenceActions

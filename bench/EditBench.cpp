@@ -1,0 +1,148 @@
+// Edit queries, snap queries and the razor on sequences of 1,000, 10,000 and 100,000 clips over
+// 20 tracks: the queries should grow with the logarithm of the clip count.
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include "QV/EdgeSnapInfoSet.h"
+#include "QV/ExecuteAction.h"
+#include "QV/Sequence.h"
+#include "QV/SequenceEditActions.h"
+#include "TK/ChangeNotifier.h"
+#include "TK/ISequenceEditor.h"
+#include "TK/MasterClip.h"
+#include "TK/Project.h"
+#include "TK/TrackItemSelection.h"
+
+using qorcore::classref::InterfaceRef;
+using qormediatypes::TickTime;
+
+namespace {
+
+constexpr std::int64_t kSecond = TickTime::kTicksPerSecond;
+
+struct Timeline {
+    InterfaceRef<TK::Project> project;
+    InterfaceRef<TK::Sequence> sequence;
+    InterfaceRef<TK::ClipTrackItem> middle;  // a clip in the middle of video track 1
+    TickTime middleStart;
+
+    explicit Timeline(std::int64_t clips) {
+        project = TK::Project::Create(u"Bench", TK::ProjectSettings{});
+        TK::SequenceLayout layout{u"Long"};
+        layout.videoTracks = 10;
+        layout.audioTracks = 8;  // with narration and soundtrack: 10 audio tracks
+        sequence = project->AddSequence(layout);
+        TK::MasterClipInfo info;
+        info.name = u"tape";
+        info.mediaPath = "tape.mp4";
+        info.hasVideo = info.hasAudio = true;
+        info.videoDuration = info.audioDuration = TickTime(3600 * kSecond);
+        auto media = TK::MasterClip::Create(info);
+        project->AddMasterClip(media);
+        TK::ChangeBatch batch;
+        const auto tracks = sequence->AllTracks();
+        std::vector<TK::Track*> editable;
+        for (TK::Track* t : tracks)
+            if (t->GetIndex() >= 0) editable.push_back(t);
+        const std::int64_t perTrack = clips / static_cast<std::int64_t>(editable.size());
+        for (std::size_t k = 0; k < editable.size(); ++k) {
+            TK::Track* t = editable[k];
+            // 2 s clips with 0.5 s gaps; each track offset a little so edges differ between tracks.
+            TickTime at(static_cast<std::int64_t>(k) * kSecond / 10);
+            for (std::int64_t i = 0; i < perTrack; ++i) {
+                const TickTime in(static_cast<std::int64_t>(60 + (i % 100) * 10) * kSecond);
+                auto clip = TK::ClipTrackItem::Create(media, t->GetMediaType(),
+                                                      TK::ClipTiming{at, at + TickTime(2 * kSecond), in, in + TickTime(2 * kSecond)});
+                t->InsertClip(clip);
+                if (k == 0 && i == perTrack / 2) {
+                    middle = clip;
+                    middleStart = at;
+                }
+                at += TickTime(5 * kSecond / 2);
+            }
+        }
+    }
+    InterfaceRef<TK::ISequence> Seq() const { return InterfaceRef<TK::ISequence>(sequence); }
+    InterfaceRef<TK::ITrackItemSelection> Middle() const {
+        auto s = TK::TrackItemSelectionFactory::CreateSelection();
+        s->AddItem(InterfaceRef<TK::ITrackItem>(middle));
+        return s;
+    }
+};
+
+// One timeline per size, built once.
+Timeline& TimelineOf(std::int64_t clips) {
+    static std::map<std::int64_t, std::unique_ptr<Timeline>> built;
+    auto& t = built[clips];
+    if (!t) t = std::make_unique<Timeline>(clips);
+    return *t;
+}
+
+void BM_TrimQuery(benchmark::State& state) {
+    Timeline& t = TimelineOf(state.range(0));
+    auto editor = InterfaceRef<TK::ISequenceEditor>(t.Seq());
+    auto sel = t.Middle();
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        InterfaceRef<TK::ITrackItemGroup> feedback;
+        const TickTime delta((++i % 2 ? 1 : -1) * kSecond / 3);
+        benchmark::DoNotOptimize(editor->QueryTrimItems(sel, 1, delta, false, false, true, true, false, false,
+                                                        TK::kMediaType_Video, &feedback));
+    }
+}
+
+void BM_RippleTrimQuery(benchmark::State& state) {
+    Timeline& t = TimelineOf(state.range(0));
+    auto editor = InterfaceRef<TK::ISequenceEditor>(t.Seq());
+    auto sel = t.Middle();
+    for (auto _ : state) {
+        InterfaceRef<TK::ITrackItemGroup> feedback;
+        benchmark::DoNotOptimize(editor->QueryTrimItems(sel, 1, TickTime(-kSecond / 3), true, true, false, true, false, false,
+                                                        TK::kMediaType_Video, &feedback));
+    }
+}
+
+void BM_MoveQuery(benchmark::State& state) {
+    Timeline& t = TimelineOf(state.range(0));
+    auto editor = InterfaceRef<TK::ISequenceEditor>(t.Seq());
+    auto sel = t.Middle();
+    for (auto _ : state) {
+        InterfaceRef<TK::ITrackItemGroup> feedback;
+        TickTime offset(7 * kSecond);
+        bool limit = false;
+        benchmark::DoNotOptimize(
+            editor->QueryMoveItems(sel, offset, 1, 1, false, false, TK::kMediaType_Video, false, limit, &feedback));
+    }
+}
+
+void BM_SnapQuery(benchmark::State& state) {
+    Timeline& t = TimelineOf(state.range(0));
+    QV::Sequence snapper(t.Seq());
+    auto sel = t.Middle();
+    for (auto _ : state) {
+        QV::EdgeSnapInfoSet set;
+        benchmark::DoNotOptimize(snapper.GetMoveSnapInfo(sel, TickTime(7 * kSecond + 1234), false, TickTime(kSecond / 4), 255,
+                                                         t.sequence->GetVideoFrameRate(), t.sequence->GetAudioFrameRate(), 0,
+                                                         set));
+    }
+}
+
+// A cut and its undo, so that the sequence keeps its size.
+void BM_Razor(benchmark::State& state) {
+    Timeline& t = TimelineOf(state.range(0));
+    const InterfaceRef<TK::IProject> project(t.project);
+    const TickTime at = t.middleStart + TickTime(kSecond);
+    const bool allTracks = state.range(1) != 0;
+    for (auto _ : state) {
+        QV::SequenceActions::Razor(t.Seq(), at, allTracks ? TK::kMediaType_Any : TK::kMediaType_Video, allTracks, 0, false, true);
+        QV::Undo(project);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TrimQuery)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_RippleTrimQuery)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_MoveQuery)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_SnapQuery)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_Razor)->Args({1000, 0})->Args({10000, 0})->Args({100000, 0})->Args({1000, 1})->Args({100000, 1});
