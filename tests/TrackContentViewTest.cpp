@@ -4,6 +4,10 @@
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
 #include "QV/ClipKinds.h"
+#include "QV/MediaMessages.h"
+#include "TrackHeaderView.h"
+#include "qorcore/messaging/Messaging.h"
+#include <tuple>
 #include "QV/ProjectFileReader.h"
 #include "TK/IChildClip.h"
 #include "TK/ClipMediaServices.h"
@@ -152,6 +156,80 @@ TEST_F(ContentViewTest, LabelsCarrySpeedAndLinkSuffixes) {
     }
     EXPECT_EQ(view->GetLinkedAudioSuffix(), u" [A]");
     EXPECT_EQ(view->GetLinkedVideoSuffix(), u" [V]");
+}
+
+TEST_F(ContentViewTest, ImagesFlagsAndTheHighlightCount) {
+    auto m = Media("flags.mp4", true, false);
+    PlaceClip(m, TK::kMediaType_Video, 0, {Sec(1), Sec(5), Sec(0), Sec(4)});
+    Show(600, 300, 0.02);
+    auto* view = Content(TK::kMediaType_Video, 0);
+    auto* row = Row(TK::kMediaType_Video, 0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetEditorController(), row->GetEditorController());
+    TickTime fd;
+    EXPECT_EQ(view->GetVideoFrameRate(fd), sequence->GetVideoFrameRate().FrameDuration());
+
+    // Relinking progress and memory reclaim arrive as messages.
+    for (auto [done, total, expected] : {std::tuple{5u, 10u, false}, std::tuple{10u, 10u, true}, std::tuple{0u, 0u, true}}) {
+        QV::MediaRelinkingProgress progress;
+        progress.done = done;
+        progress.total = total;
+        qorcore::messaging::BroadcastMessage(QV::kStation_MediaRelinking, progress);
+        EXPECT_EQ(view->IsRelinkingDone(), expected) << done << "/" << total;
+    }
+    Vantrel::ShutdownMediaRequests();
+    QV::ReleaseReclaimAppMemoryMessage reclaim;
+    reclaim.pending = true;
+    qorcore::messaging::BroadcastMessage(QV::kStation_MemoryReclaimer, reclaim);
+    EXPECT_TRUE(view->IsMemoryReclaimPending());
+    window->Redraw();
+    EXPECT_EQ(Vantrel::GetMediaRequestCounts().waiting, 0u) << "no thumbnails are asked for while memory is reclaimed";
+    reclaim.pending = false;
+    qorcore::messaging::BroadcastMessage(QV::kStation_MemoryReclaimer, reclaim);
+    window->Redraw();
+    EXPECT_GT(Vantrel::GetMediaRequestCounts().waiting, 0u);
+
+    // Thumbnails by the header's display style.
+    for (auto [style, count] : {std::pair{0, 2u}, std::pair{1, 1u}, std::pair{2, 0u}, std::pair{3, 100000u}, std::pair{7, 1u}}) {
+        row->GetHeaderView()->SetDisplayStyle(style);
+        EXPECT_EQ(view->GetThumbnailCount(), count) << style;
+    }
+    area->SetSuspendFramesMode(true);
+    row->GetHeaderView()->SetDisplayStyle(3);
+    EXPECT_EQ(view->GetThumbnailCount(), 1u);
+
+    // The highlight pass counts 0 to 11 and starts again.
+    view->SetPaintHighlight(true);
+    EXPECT_EQ(view->GetHighlightPhase(), 0u);
+    ZAF::DC dc = view->GetDC();
+    for (int i = 0; i < 12; ++i) view->PaintHighlight(dc);
+    EXPECT_EQ(view->GetHighlightPhase(), 12u);
+    view->PaintHighlight(dc);
+    EXPECT_EQ(view->GetHighlightPhase(), 1u);
+}
+
+TEST_F(ContentViewTest, ThumbnailLayoutByDisplayStyle) {
+    auto m = Media("layout.mp4", true, false);
+    auto clip = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(10), Sec(0), Sec(10)});
+    Show(600, 300, 0.02);
+    auto* view = dynamic_cast<Vantrel::VideoTrackContentView*>(Content(TK::kMediaType_Video, 0));
+    ASSERT_NE(view, nullptr);
+    const InterfaceRef<TK::ITrackItem> item(clip);
+    EXPECT_EQ(view->ThumbnailWidth(10), 40) << "at least 40 pixels";
+    Row(TK::kMediaType_Video, 0)->SetFrameAspectRatio(1.35, false);
+    EXPECT_EQ(view->ThumbnailWidth(40), 54) << "the row's height factor times the band height";
+    const ZAF::Rect band{1, 16, 499, 56};
+    const auto all = view->LayOutThumbnails(band, item, 100000, 0, 600);
+    ASSERT_EQ(all.size(), 10u);  // every 55 pixels from the left edge
+    EXPECT_EQ(all[1].rect.left, 56);
+    EXPECT_EQ(all[1].time, Sec(1.12)) << "56 pixels into the clip";
+    EXPECT_EQ(view->LayOutThumbnails(band, item, 100000, 200, 300).size(), 3u) << "only those that meet the visible part";
+    const auto two = view->LayOutThumbnails(band, item, 2, 0, 600);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].rect.right, band.right);
+    EXPECT_FALSE(two[1].leftAnchored);
+    EXPECT_EQ(view->LayOutThumbnails(band, item, 0, 0, 600).size(), 0u);
+    EXPECT_EQ(view->LayOutThumbnails(ZAF::Rect{1, 16, 79, 56}, item, 100000, 0, 600).size(), 1u) << "a narrow band shows one";
 }
 
 TEST_F(ContentViewTest, APaintedRowShowsBodiesTransitionsThumbnailsWaveformsAndThePlayhead) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include "ControlPointEditor.h"
 #include "EditorController.h"
+#include "LD/LodestepManager.h"
+#include "ZAF/ColorManager.h"
 #include "MediaRequestCache.h"
 #include "QV/MediaMessages.h"
 #include "SelectionEditor.h"
@@ -126,6 +128,35 @@ void TrackContentView::PaintSelf(ZAF::DC& dc) {
     const ZAF::Rect dirty{clip.left, client.top, clip.right, client.bottom};
     DrawTrack(dc, client, dirty);
 }
+
+void TrackContentView::PaintHighlight(ZAF::DC& dc) {
+    if (mHighlightPhase == 12) mHighlightPhase = 0;
+    EditorController* controller = mEditorController ? mEditorController : (mRow ? mRow->GetEditorController() : nullptr);
+    if (controller) {
+        InterfaceRef<TK::ITrackItemSelection> selection;
+        controller->GetSelectionEditor().GetCurrentSelection(selection);
+        const InterfaceRef<TK::ITrackItemGroup> group(selection);
+        if (group && group->GetItemCount() > 0 && group->GetStart() < group->GetEnd()) {
+            const LD::LodestepManager* manager = LD::LodestepManager::Instance();
+            const std::uint32_t step = manager ? manager->GetWorkflowStepID() : 0;
+            if (step != 1504 && step != 1552 && step != 1860 && step != 2104) return;
+        }
+    }
+    const ZAF::Rect client = ClientRect();
+    const ZAF::Rect clip = dc.GetClipBox();
+    const auto c = ZAF::ColorManager::GetColor(ZAF::kColor_Lodestep);
+    PaintLodestepHighlight(dc, client, ZAF::Rect{clip.left, client.top, clip.right, client.bottom}, ZAF::Color{c.red, c.green, c.blue, 255});
+    ++mHighlightPhase;
+}
+
+void TrackContentView::SetPaintHighlight(bool on) {
+    ZAF::SubView::SetPaintHighlight(on);
+    mHighlightPhase = 0;
+    Invalidate();
+}
+
+void TrackContentView::PaintLodestepHighlight(ZAF::DC& /*dc*/, const ZAF::Rect& /*client*/, const ZAF::Rect& /*dirty*/,
+                                              const ZAF::Color& /*color*/) {}
 
 void TrackContentView::DrawTrack(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {
     if (!dc.IsValid() || !mRow) return;

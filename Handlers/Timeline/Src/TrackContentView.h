@@ -155,10 +155,18 @@ public:
     void SetBoundsSelf(const ZAF::Rect&) override {}
     void AddendumPaintSelf(ZAF::DC&) override {}
     void PaintSelf(ZAF::DC& dc) override;
+    // The guided workflow's highlight pass: counts its paints (0 to 11) and paints the highlight
+    // unless a timed group selection limits it to the steps that work on one.
+    void PaintHighlight(ZAF::DC& dc) override;
+    void SetPaintHighlight(bool on) override;
+    std::uint32_t GetHighlightPhase() const noexcept { return mHighlightPhase; }
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
 protected:
     virtual void OnCreate();
+    // The highlight of the guided workflow over the dirty part of the row; this view paints none
+    // of its own yet.
+    virtual void PaintLodestepHighlight(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty, const ZAF::Color& color);
     // The row's track as a clip track; throws NullInterfaceException when there is none.
     qorcore::classref::InterfaceRef<TK::IClipTrack> RowClipTrack() const;
     bool IsRowExpanded() const;
