@@ -1,6 +1,6 @@
 #pragma once
-#include <cstddef>
 // Every value of the host layer that is ours to choose, each with its reason.
+#include <cstddef>
 #include <cstdint>
 
 namespace host::policy {
@@ -16,9 +16,38 @@ inline constexpr double kDefaultSecondsPerPixel = 0.08;
 // editor (type 5), where rows expand, tracks can be targeted and the master row is shown.
 inline constexpr std::int32_t kDefaultApplicationType = 5;
 
-// Width of a vertical scroll bar in design pixels: wide enough to hit with a mouse, narrow
-// enough not to take room from the rows.
-inline constexpr int kScrollBarWidth = 16;
+// The finest zoom when edits align to audio units: one 96 kHz sample per pixel, the shortest
+// unit a sequence's audio can align to.
+inline constexpr double kMinSecondsPerPixelAudio = 1.0 / 96000.0;
+// Exponent of the host zoom slider's curve: the slider's middle sits near a few seconds per
+// screen, so the fine zooms a home user needs get most of the slider's travel.
+inline constexpr double kZoomSliderExponent = 3.0;
+// Room after a sequence's end that scrolling reaches, in seconds: two minutes to drop clips past
+// the end without first zooming out.
+inline constexpr double kTimePaddingAtEndOfSequence = 120.0;
+// The largest time a timecode shows, in seconds: 24 hours, where timecode wraps.
+inline constexpr double kMaximumTimecodeValue = 86400.0;
+// Thickness of a scroll bar in design pixels: the usual desktop size.
+inline constexpr int kScrollBarDefaultSize = 16;
+// Height of the time ruler in design pixels: room for the tick labels and the playhead head.
+inline constexpr int kTimeBarHeight = 30;
+
+// Host colours, as 0xRRGGBB, of the controls the host draws itself: dark greys that sit with
+// the panel's own dark theme.
+inline constexpr std::uint32_t kScrollBarTrackColor = 0x2B2B2B;
+inline constexpr std::uint32_t kScrollBarThumbColor = 0x6E6E6E;
+inline constexpr std::uint32_t kTimeBarBackgroundColor = 0x3C3C3C;
+inline constexpr std::uint32_t kTimeBarTickColor = 0xB4B4B4;
+inline constexpr std::uint32_t kTimeBarWorkAreaColor = 0x5A6E8C;
+inline constexpr std::uint32_t kTimeBarPlayheadColor = 0xE04040;
+inline constexpr std::uint32_t kThemeButtonColor = 0x464646;
+inline constexpr std::uint32_t kThemeButtonOnColor = 0x5F5F5F;
+// Length of a synthetic clip (a colour matte, bars and tone) when it is made: five seconds, the
+// usual length of a still.
+inline constexpr double kSyntheticClipSeconds = 5.0;
+// Smallest distance between two labelled ticks of the ruler, in design pixels: room for a
+// timecode label.
+inline constexpr int kTimeBarLabelSpacing = 90;
 
 // The playback engine posts its position every 40 ms while it plays: a smooth playhead at
 // 25 updates a second without flooding the UI loop.
@@ -69,27 +98,27 @@ inline constexpr double kTextResolutionDpi = 96.0;
 // Without a real screen, the maximised window is a common laptop desktop less a task bar.
 inline constexpr int kMaximizedWindowWidth = 1920;
 inline constexpr int kMaximizedWindowHeight = 1040;
-// The finest zoom when edits align to audio units: one 96 kHz sample per pixel, the shortest
-// unit a sequence's audio can align to.
-inline constexpr double kMinSecondsPerPixelAudio = 1.0 / 96000.0;
-// Exponent of the host zoom slider's curve: the slider's middle sits near a few seconds per
-// screen, so the fine zooms a home user needs get most of the slider's travel.
-inline constexpr double kZoomSliderExponent = 3.0;
-// Room after a sequence's end that scrolling reaches, in seconds: two minutes to drop clips past
-// the end without first zooming out.
-inline constexpr double kTimePaddingAtEndOfSequence = 120.0;
-// The largest time a timecode shows, in seconds: 24 hours, where timecode wraps.
-inline constexpr double kMaximumTimecodeValue = 86400.0;
-// Thickness of a scroll bar in design pixels: the usual desktop size.
-inline constexpr int kScrollBarDefaultSize = 16;
-// Height of the time ruler in design pixels: room for the tick labels and the playhead head.
-inline constexpr int kTimeBarHeight = 30;
+
+// A new sequence has three video and three audio tracks besides its narration and soundtrack
+// tracks: room for a title, a picture-in-picture and the clips without adding tracks.
+inline constexpr std::int32_t kNewSequenceVideoTracks = 3;
+inline constexpr std::int32_t kNewSequenceAudioTracks = 3;
+// Project files keep this model's own values under this metadata key of the interchange format.
+inline constexpr const char* kProjectFileMetadataKey = "qv";
+// A file rate within this distance of an NTSC rate (k x 1000 / 1001) is read as that rate:
+// other tools write 23.976, 29.97 and 59.94 rounded to three decimals.
+inline constexpr double kNtscRateTolerance = 0.001;
+
+}  // namespace host::policy
+
+namespace host::policy {
 
 // Rate stretch keeps a clip between a tenth and ten times its normal speed: slower turns motion
 // into stills, faster into flicker, at the scale of a home movie.
 inline constexpr double kMinClipSpeed = 0.1;
 inline constexpr double kMaxClipSpeed = 10.0;
-
+// The length of a transition that a command applies without a length of its own: one second.
+inline constexpr std::int64_t kDefaultTransitionTicks = 254016000000LL;
 
 // The frame renderer keeps the last 512 frames it rendered: a few screens of thumbnails at any
 // zoom, a few megabytes at thumbnail size.
@@ -103,15 +132,5 @@ inline constexpr std::uint32_t kGeneratedWaveformChannels = 2;
 inline constexpr std::uint32_t kGeneratedWaveformRate = 48000;
 // WAV files are read up to 512 MiB: far beyond a home user's clip, short of exhausting memory.
 inline constexpr std::uint64_t kMaxWavFileBytes = 512ull * 1024 * 1024;
-
-// A new sequence has three video and three audio tracks besides its narration and soundtrack
-// tracks: room for a title, a picture-in-picture and the clips without adding tracks.
-inline constexpr std::int32_t kNewSequenceVideoTracks = 3;
-inline constexpr std::int32_t kNewSequenceAudioTracks = 3;
-// Project files keep this model's own values under this metadata key of the interchange format.
-inline constexpr const char* kProjectFileMetadataKey = "qv";
-// A file rate within this distance of an NTSC rate (k x 1000 / 1001) is read as that rate:
-// other tools write 23.976, 29.97 and 59.94 rounded to three decimals.
-inline constexpr double kNtscRateTolerance = 0.001;
 
 }  // namespace host::policy

@@ -69,7 +69,8 @@ TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
     EXPECT_EQ(image.Height(), 90);
     ZAF::DC dc(320, 90);
     dc.DrawImage(image, ZAF::Point{0, 0});
-    const ZAF::Color background = ZAF::ColorManager::GetRGBA(ZAF::kColor_WindowBackground);
+    // The timeline view fills the panel; its own background shows where no sub-view lies.
+    const ZAF::Color background{143, 141, 141, 255};
     EXPECT_EQ(dc.GetPixel({0, 0}), background);
     EXPECT_EQ(dc.GetPixel({319, 89}), background);
     std::remove(path.c_str());

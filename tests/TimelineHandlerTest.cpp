@@ -32,6 +32,7 @@ using Vantrel::TimelineHandler;
 using Vantrel::TimelineView;
 using qorcore::messaging::BroadcastMessage;
 using qorcore::messaging::ListenerCount;
+using qorcore::messaging::IsListening;
 
 namespace {
 
@@ -383,7 +384,8 @@ TEST_F(PanelTest, SequencesOpenedActivatedAndClosed) {
     open(s2);
     open(s2);  // opened twice: known and joined once
     EXPECT_EQ(panel->GetKnownSequences().size(), 1u);
-    EXPECT_EQ(ListenerCount(station2), 1u);
+    // The panel listens; so does the timeline view now bound to the sequence.
+    EXPECT_TRUE(IsListening(station2, panel));
     EXPECT_TRUE(panel->GetCurrentSequence() == s2);
     EXPECT_TRUE(panel->GetCurrentTimelineView()->GetSequence() == s2);
 
@@ -398,7 +400,7 @@ TEST_F(PanelTest, SequencesOpenedActivatedAndClosed) {
     closed.sequence = s2;  // not current: only forgotten, and its station left
     BroadcastMessage(QV::kStation_SequenceActivation, closed);
     EXPECT_EQ(panel->GetKnownSequences().size(), 1u);
-    EXPECT_EQ(ListenerCount(station2), 0u);
+    EXPECT_FALSE(IsListening(station2, panel));
     EXPECT_TRUE(panel->GetCurrentSequence() == s1);
     closed.sequence = s1;
     BroadcastMessage(QV::kStation_SequenceActivation, closed);
@@ -419,7 +421,7 @@ TEST_F(PanelTest, ASequenceStationJoinedIsLeftWhenThePanelGoes) {
     TimelineHandler* panel = OpenPanel(view);
     panel->OnSequenceOpened(InterfaceRef<TK::ISequence>(second));
     const auto station = InterfaceRef<TK::INotification>(InterfaceRef<TK::ISequence>(second))->GetStationName();
-    EXPECT_EQ(ListenerCount(station), 1u);
+    EXPECT_TRUE(IsListening(station, panel));
     workspace->DestroyView(view);
     view.Reset();
     EXPECT_EQ(ListenerCount(station), 0u);

@@ -332,6 +332,22 @@ TEST_F(TrackStack, ARowsOwnHeightChangePacksTheRowsAbove) {
     EXPECT_EQ(Stack().GetExpandedTrackHeight(Audio(2)), 65);
 }
 
+TEST_F(TrackStack, HidingAndShowingTracksKeepsTheScrollPositionWhereTheContentAllows) {
+    OpenArea(150);
+    Stack().SetScrollPosition(100);
+    Stack().ToggleShowVideoTracks();
+    EXPECT_EQ(Stack().GetScrollPosition(), 100);
+    EXPECT_EQ(Stack().GetVisibleBase(), 351 - 150 - 100);
+    Stack().ToggleShowVideoTracks();
+    EXPECT_EQ(Stack().GetScrollPosition(), 100);
+    EXPECT_EQ(Stack().GetVisibleBase(), 419 - 150 - 100);
+    // Past the shorter content's range the position stops at its end.
+    Stack().SetScrollPosition(260);
+    Stack().ToggleShowVideoTracks();
+    EXPECT_EQ(Stack().GetScrollPosition(), 351 - 150);
+    EXPECT_EQ(Stack().GetVisibleBase(), 0);
+}
+
 TEST_F(TrackStack, ScrollTrackIntoViewCountsOnlyShownSlots) {
     OpenArea(150);
     Stack().ToggleShowVideoTracks();

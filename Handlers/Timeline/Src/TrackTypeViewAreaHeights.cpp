@@ -263,15 +263,22 @@ void TrackTypeViewArea::SetTrackSize(std::int32_t height) {
 }
 
 bool TrackTypeViewArea::ToggleShowAudioTracks() {
+    const std::int32_t position = GetScrollPosition();
+    const bool live = !mPendingScrollPosition && mScrollBar.IsCreated() && mSequence && mHeight >= 1;
     mShowAudioTracks = !mShowAudioTracks;
     RebuildTrackViews();
+    // The scroll position stays where the content allows.
+    if (live) SetScrollPosition(position);
     Invalidate();
     return true;
 }
 
 bool TrackTypeViewArea::ToggleShowVideoTracks() {
+    const std::int32_t position = GetScrollPosition();
+    const bool live = !mPendingScrollPosition && mScrollBar.IsCreated() && mSequence && mHeight >= 1;
     mShowVideoTracks = !mShowVideoTracks;
     RebuildTrackViews();
+    if (live) SetScrollPosition(position);
     Invalidate();
     return true;
 }
