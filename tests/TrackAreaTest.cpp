@@ -215,6 +215,17 @@ TEST_F(TrackArea, PlayerAndSequenceMessages) {
     EXPECT_FALSE(qorcore::messaging::IsListening(playerStation, area.get()));
 }
 
+TEST_F(TrackArea, ASequenceBoundBeforeTheWindowGetsItsRowsWithTheWindow) {
+    window = std::make_unique<ZAF::SubView>(nullptr);
+    window->Create(ZAF::Rect::FromXYWH(0, 0, kWidth, 600));
+    area = std::make_unique<Vantrel::TrackViewArea>(window.get(), false);
+    area->SetHeaderWidth(kHeaderWidth);
+    area->SetSequence(Sequence());
+    EXPECT_TRUE(Stack().GetTrackViews().empty());
+    area->Create(ZAF::Rect::FromXYWH(0, 0, kWidth, 600));
+    EXPECT_EQ(Stack().GetTrackViews().size(), 10u);
+}
+
 TEST_F(TrackArea, ADeletedRangeIsOnlyThereOnceRecorded) {
     OpenArea(300);
     TickTime start(7);
@@ -261,7 +272,8 @@ TEST_F(TrackArea, TheWindowShowsOneRowPerTrackWithHeaderAndTrackColours) {
         SCOPED_TRACE(::testing::Message() << "row at " << b.top);
         EXPECT_LT(b.top, lastTop);  // video above audio: bottom-up order
         lastTop = b.top;
-        const int middle = b.top + b.Height() / 2;
+        // Below the name, above the lower edge.
+        const int middle = b.bottom - 4;
         EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth / 2, middle}), header);
         EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth - 1, middle}), header);
         EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth, middle}), content);
@@ -302,7 +314,7 @@ TEST_F(TrackArea, EverySampleProjectShowsOneRowPerTrack) {
         int videoRowsAboveAudio = 0;
         for (Vantrel::TrackView* row : rows) {
             const ZAF::Rect b = row->GetBounds();
-            const int middle = b.top + b.Height() / 2;
+            const int middle = b.bottom - 4;
             EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth - 1, middle}), Vantrel::TrackColor(Vantrel::kColorTrackHeaderNormalBack));
             EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth, middle}), Vantrel::TrackColor(Vantrel::kColorTrackContentNormalBack));
             if (row->GetKind() == 1) {

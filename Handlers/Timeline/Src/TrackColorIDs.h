@@ -10,6 +10,7 @@ inline constexpr std::int32_t kColorTrackDividerNormal = 5002;
 inline constexpr std::int32_t kColorTrackHeaderNormalBack = 5011;
 inline constexpr std::int32_t kColorTrackContentNormalBack = 5012;
 inline constexpr std::int32_t kColorInOutBackFilter = 5027;
+inline constexpr std::int32_t kColorTrackHeaderText = 5036;
 inline constexpr std::int32_t kColorTrackBottomEdge = 5042;
 inline constexpr std::int32_t kColorTrackHeaderTopEdge = 5043;
 

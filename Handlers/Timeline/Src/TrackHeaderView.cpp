@@ -1,4 +1,6 @@
 #include "TrackHeaderView.h"
+#include <algorithm>
+#include "TimelineFonts.h"
 #include "TrackColorIDs.h"
 #include "TrackTypeViewArea.h"
 #include "TrackView.h"
@@ -30,6 +32,13 @@ void TrackHeaderView::PaintSelf(ZAF::DC& dc) {
     // The header's upper and lower edges.
     dc.FillRect(ZAF::Rect::FromXYWH(0, 0, client.Width(), 1), TrackColor(kColorTrackHeaderTopEdge));
     dc.FillRect(ZAF::Rect::FromXYWH(0, client.Height() - 1, client.Width(), 1), TrackColor(kColorTrackDividerNormal));
+    // The track's name, kept clear of the header's left and right edges.
+    if (mTrack && client.Width() > 8 && client.Height() > 4) {
+        const int inset = 4;
+        const ZAF::Rect text{client.left + inset, client.top + 1, client.right - inset, std::min(client.bottom - 1, client.top + 1 + 16)};
+        dc.DrawString(GetTimelineFont(0), text, mTrack->GetName(), TrackColor(kColorTrackHeaderText), ZAF::TextAlign::kLeft,
+                      ZAF::TextVAlign::kCenter, ZAF::TextTruncation::kEnd);
+    }
 }
 
 }  // namespace Vantrel

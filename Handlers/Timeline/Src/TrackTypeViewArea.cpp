@@ -207,6 +207,8 @@ void TrackTypeViewArea::FinishCreateSelf(const ZAF::Rect& bounds) {
     mScrollBar.JoinOwnStation();
     WantsDragAndDropEvents(false);
     AddListener(QV::Pareway::kStation_Pareway, this);
+    // A sequence bound before the window existed gets its rows now.
+    if (mSequence) RebuildTrackViews();
 }
 
 void TrackTypeViewArea::DestroySelf() {

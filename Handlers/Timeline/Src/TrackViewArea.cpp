@@ -27,6 +27,8 @@
 #include "TrackAreaTimeScale.h"
 #include "TrackContentView.h"
 #include "TrackView.h"
+#include "TrackViewAreaCommander.h"
+#include "Notifier.h"
 #include "TrackViewProperties.h"
 #include "ZAF/ScaleFactor.h"
 #include "qorui/utility/ModKeys.h"
@@ -54,6 +56,7 @@ TrackViewArea::TrackViewArea(ZAF::SubView* parent, bool audioView)
         mEditorController = std::make_unique<EditorController>(this);
     }
     mVideoStack.SetEditorController(mEditorController.get());
+    mCommander = std::make_unique<TrackViewAreaCommander>(this, mEditorController.get());
     // The newest panel's station carries the drag-group messages.
     mPanelStation = TimelineHandler::GetPanelStation();
     if (!mPanelStation.empty()) AddListener(mPanelStation, this);
@@ -61,6 +64,7 @@ TrackViewArea::TrackViewArea(ZAF::SubView* parent, bool audioView)
 
 TrackViewArea::~TrackViewArea() {
     if (!mPanelStation.empty()) RemoveListener(mPanelStation, this);
+    mCommander.reset();
     LeaveSequenceStation();
     LeavePlayerStation();
     // The stacks' rows hold the controller; they go before it.
@@ -237,7 +241,25 @@ void TrackViewArea::SetHeaderWidth(std::uint32_t width) {
     mVideoStack.SetHeaderWidth(static_cast<std::int32_t>(width));
 }
 
-void TrackViewArea::AdjustHeaderWidth(std::uint32_t /*width*/) {}
+void TrackViewArea::AdjustHeaderWidth(std::uint32_t width) {
+    if (mNotifier) mNotifier->AdjustHeaderWidth(static_cast<std::int32_t>(width));
+}
+
+void TrackViewArea::SetNotifier(Notifier* notifier) {
+    mNotifier = notifier;
+    mCommander->SetNotifier(notifier);
+}
+
+bool TrackViewArea::FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
+                                      std::wstring& text) {
+    if (mCommander->FindCommandStatus(id, enabled, checked, mark, text)) return true;
+    return ZAF::SubView::FindCommandStatus(id, enabled, checked, mark, text);
+}
+
+bool TrackViewArea::ObeyCommand(const ZAF::Command& command) {
+    if (mCommander->ObeyCommand(command)) return true;
+    return ZAF::SubView::ObeyCommand(command);
+}
 
 void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback, bool /*second*/) {
     if (updateFeedback) InvalidateCTI();

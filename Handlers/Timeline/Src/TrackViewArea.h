@@ -28,6 +28,7 @@ class EditorController;
 class Notifier;
 class TimelineView;
 class TrackContentView;
+class TrackViewAreaCommander;
 
 // The scrolling region of a timeline view that holds the track rows. It holds two track stacks:
 // the video stack is the only one created as a window and holds every row, video and audio
@@ -71,7 +72,7 @@ public:
     TimelineView* GetTimelineView() const noexcept { return mTimelineView; }
     void SetTimelineView(TimelineView* view) { mTimelineView = view; }
     Notifier* GetNotifier() const noexcept { return mNotifier; }
-    void SetNotifier(Notifier* notifier) { mNotifier = notifier; }
+    void SetNotifier(Notifier* notifier);
     std::uint32_t GetHeaderWidth() const noexcept { return mHeaderWidth; }
     void SetHeaderWidth(std::uint32_t width);
     void AdjustHeaderWidth(std::uint32_t width);
@@ -193,7 +194,13 @@ public:
     void EndTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, std::int32_t& distance);
     bool IsTrackingLineActive() const noexcept { return mTrackingLine.active; }
 
+    TrackViewAreaCommander* GetCommander() const noexcept { return mCommander.get(); }
+
     // ---- framework slots
+    // The area's command handler answers first; the framework's handler answers the rest.
+    bool FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
+                           std::wstring& text) override;
+    bool ObeyCommand(const ZAF::Command& command) override;
     std::uint32_t RefreshState() const override { return mRefreshState; }
     // A requested state is ignored while the state is 4 (except 1); 2 is ignored while it is 3.
     std::uint32_t SetRefreshState(std::uint32_t state) override;
@@ -243,6 +250,8 @@ private:
     std::uint32_t mSnappingFlags = 255;
     std::uint32_t mSnapTolerances[2] = {kSnapTolerance0, kSnapTolerance1};
     std::unique_ptr<EditorController> mEditorController;
+    // Declared after the controller, so it goes first.
+    std::unique_ptr<TrackViewAreaCommander> mCommander;
     Notifier* mNotifier = nullptr;
     bool mAutoScrollSuppressed = false;
     TrackingLine mTrackingLine;
