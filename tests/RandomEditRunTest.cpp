@@ -79,9 +79,13 @@ struct EditRun {
                 const std::uint32_t edge = static_cast<std::uint32_t>(Int(0, 1));
                 const TickTime delta = Frames(-90, 90);
                 const bool ripple = Int(0, 3) == 0, sync = Coin(), stop = Int(0, 3) != 0, rate = Int(0, 5) == 0;
-                const TickTime value = Editor()->QueryTrimItems(sel, edge, delta, ripple, sync, stop, true, false, rate,
-                                                                TK::kMediaType_Video, &feedback);
-                const bool done = QV::SequenceActions::TrimItems(seq, sel, edge, delta, ripple, sync, stop, rate, true, false, {});
+                // Now and then in audio frames, as with an audio-unit display: a delta off the video frames.
+                const bool video = Int(0, 4) != 0;
+                const TickTime proposed = delta + (video ? TickTime(0) : TickTime(Int(0, 5000000)));
+                const TK::MediaType alignType = video ? TK::kMediaType_Video : TK::kMediaType_Audio;
+                const TickTime value =
+                    Editor()->QueryTrimItems(sel, edge, proposed, ripple, sync, stop, true, false, rate, alignType, &feedback);
+                const bool done = QV::SequenceActions::TrimItems(seq, sel, edge, proposed, ripple, sync, stop, rate, video, false, {});
                 EXPECT_EQ(done, value != TickTime(0)) << "trim";
                 if (done) EditFixture::ExpectFeedbackCommitted(feedback, "trim");
                 return "trim";
@@ -217,7 +221,7 @@ TEST(RandomEditRun, EveryStepKeepsTheRulesAndUndoingAllGivesBackTheFile) {
     const InterfaceRef<TK::IProject> project(run.project);
     const std::string saved = Write(project);
     const std::size_t stepsBefore = run.project->GetUndoJournal().GetUndoCount();
-    const TickTime frame = run.sequence->GetVideoFrameRate().FrameDuration();
+    const TickTime frame = std::min(run.sequence->GetVideoFrameRate().FrameDuration(), run.sequence->GetAudioFrameRate().FrameDuration());
     for (int step = 0; step < 3000; ++step) {
         std::string what;
         try {

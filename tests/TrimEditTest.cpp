@@ -114,3 +114,19 @@ TEST(TrimEdit, AnEdgeUnderATransitionStaysAndLinkedClipsFollowOnRequest) {
     EXPECT_EQ(aa->GetEnd(), Sec(11));
     ExpectConsistent(f.project);
 }
+
+TEST(TrimEdit, SeveralClipsTakeTheMostRestrictiveLimit) {
+    TrimLayout f;
+    const std::string before = f.Snapshot();
+    // B could open 1s before it, E only 0.5s of media: both move by -0.5s; F's track is locked.
+    auto sel = f.Sel(f.b, f.e, f.f);
+    InterfaceRef<TK::ITrackItemGroup> feedback;
+    EXPECT_EQ(f.Editor()->QueryTrimItems(sel, 0, Sec(-2), false, false, true, true, false, false, kVideo, &feedback), Sec(-0.5));
+    ASSERT_TRUE(QV::SequenceActions::TrimItems(f.Seq(), sel, 0, Sec(-2), false, false, true, false, true, false, {}));
+    EXPECT_EQ(f.b->GetStart(), Sec(2.5));
+    EXPECT_EQ(f.e->GetStart(), Sec(2.5));
+    EXPECT_EQ(f.f->GetStart(), Sec(3));
+    ASSERT_EQ(feedback->GetItemCount(), 2u);
+    EditFixture::ExpectFeedbackCommitted(feedback, "several");
+    f.ExpectUndoRestores(before, "several");
+}

@@ -22,6 +22,8 @@ inline constexpr EditResult kEditResult_BeforeZero = 4;
 inline constexpr EditResult kEditResult_HitsTransition = 5;
 // There is no cut between two items near the time asked about.
 inline constexpr EditResult kEditResult_NoEditPoint = 6;
+// The edit would leave a piece of a clip shorter than a frame (a cut too near a clip's edge).
+inline constexpr EditResult kEditResult_PieceTooShort = 7;
 // The removal goes ahead, but leaves the items that lie on locked tracks.
 inline constexpr EditResult kEditResult_PartlyLocked = 11;
 // A transition does not fit: the clips beside the cut lack the media it needs, or a transition

@@ -175,6 +175,31 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
     }
     std::map<TK::Track*, std::vector<const Mover*>> byTarget;
     for (const Mover& m : movers) byTarget[m.target].push_back(&m);
+    // The landing ranges on each target track, merged.
+    std::map<TK::Track*, std::vector<std::pair<TickTime, TickTime>>> landing;
+    for (auto& [track, list] : byTarget) {
+        std::vector<std::pair<TickTime, TickTime>> ranges;
+        for (const Mover* m : list) ranges.emplace_back(m->source->GetStart() + d, m->source->GetEnd() + d);
+        std::sort(ranges.begin(), ranges.end());
+        auto& merged = landing[track];
+        for (const auto& r : ranges) {
+            if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
+            else merged.push_back(r);
+        }
+    }
+    // A cut that would leave a piece of a clip shorter than a frame refuses the move.
+    const TickTime shortest = std::min(seq.GetVideoFrameRate().FrameDuration(), seq.GetAudioFrameRate().FrameDuration());
+    // The piece of the clip across at that would stay before at (before) or after it.
+    auto leavesSliver = [&](const TK::Track& track, TickTime at, bool before, bool after) {
+        const TK::ClipTrackItem* c = track.FindClipAt(at);
+        if (!c || moving.count(c) || c->GetStart() >= at) return false;
+        return (before && at - c->GetStart() < shortest) || (after && c->GetEnd() - at < shortest);
+    };
+    auto refuse = [&](EditResult why) {
+        plan = ItemEditPlan();
+        plan.value = d;
+        plan.result = why;
+    };
 
     if (options.insert) {
         std::vector<TK::Track*> shifted;
@@ -204,6 +229,11 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         } else {
             everyTrack();
         }
+        for (TK::Track* t : shifted)
+            if (leavesSliver(*t, insertPoint, true, true)) {
+                refuse(kEditResult_PieceTooShort);
+                return plan;
+            }
         if (full) {
             for (TK::Track* t : shifted) {
                 TK::ClipTrackItem* spanning = t->FindClipAt(insertPoint);
@@ -232,6 +262,13 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
             }
         }
     }
+    if (!options.insert)
+        for (auto& [track, ranges] : landing)
+            for (const auto& [s, e] : ranges)
+                if (leavesSliver(*track, s, true, false) || leavesSliver(*track, e, false, true)) {
+                    refuse(kEditResult_PieceTooShort);
+                    return plan;
+                }
     if (full) {
         for (const Mover& m : movers) {
             ClipPlacement p = ItemEditPlan::PlacementOf(*m.source);
@@ -243,17 +280,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         if (!options.insert) {
             std::unordered_set<const void*> keep = moving;
             for (auto& [tr, to] : carried) keep.insert(tr);
-            for (auto& [track, list] : byTarget) {
-                std::vector<std::pair<TickTime, TickTime>> ranges;
-                for (const Mover* m : list) ranges.emplace_back(m->source->GetStart() + d, m->source->GetEnd() + d);
-                std::sort(ranges.begin(), ranges.end());
-                std::vector<std::pair<TickTime, TickTime>> merged;
-                for (const auto& r : ranges) {
-                    if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
-                    else merged.push_back(r);
-                }
-                Overwrite(plan, *track, merged, keep);
-            }
+            for (auto& [track, merged] : landing) Overwrite(plan, *track, merged, keep);
         }
         // Links: moved clips keep theirs; copies of clips that were linked with one another share
         // a new id.

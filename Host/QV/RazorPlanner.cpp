@@ -1,4 +1,5 @@
 #include "QV/RazorPlanner.h"
+#include <algorithm>
 #include <map>
 #include "QV/ClipSplit.h"
 #include "QV/EdgeLimits.h"
@@ -19,10 +20,13 @@ ItemEditPlan RazorPlanner::Plan(const EditContext& context, TickTime time, const
     const qormediatypes::FrameRate rate = context.FrameRateFor(alignType);
     const TickTime t = rate.AlignToFrame(time);
     plan.value = t;
+    const TickTime shortest = std::min(context.GetSequence().GetVideoFrameRate().FrameDuration(),
+                                       context.GetSequence().GetAudioFrameRate().FrameDuration());
     std::vector<TK::ClipTrackItem*> cut;
     auto consider = [&](TK::ClipTrackItem* c) {
         if (!c || EditContext::IsLocked(c->GetTrackObject())) return;
-        if (!(c->GetStart() < t && t < c->GetEnd())) return;
+        // Both parts keep a frame (the finer of the sequence's frames).
+        if (t - c->GetStart() < shortest || c->GetEnd() - t < shortest) return;
         if (EdgeLimits::TransitionOver(*c->GetTrackObject(), t)) return;
         if (std::find(cut.begin(), cut.end(), c) == cut.end()) cut.push_back(c);
     };

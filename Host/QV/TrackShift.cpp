@@ -19,8 +19,10 @@ void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, 
         p.timing.end += shift;
         plan.SetClip(it->second, p, false);
     }
-    auto tt = track.Transitions().upper_bound(from);
-    if (tt != track.Transitions().begin()) --tt;
+    // Cuts grow with starts (transitions do not overlap): step back over those that start
+    // before from but cut at or after it.
+    auto tt = track.Transitions().lower_bound(from);
+    while (tt != track.Transitions().begin() && std::prev(tt)->second->GetTiming().cut >= from) --tt;
     for (; tt != track.Transitions().end(); ++tt) {
         TK::TransitionTrackItem* t = tt->second.Get();
         if (t->GetTiming().cut < from || (skip && skip->count(t))) continue;

@@ -63,8 +63,10 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
             } else if (!ClipMedia::IsUnbounded(*c)) {
                 range.AtLeast(dur - ClipMedia::MaxDuration(ClipMedia::HeadSideMedia(*c), timing.speed));
             }
+            // The clip keeps the part of its tail transition that lies on it (with ripple the
+            // transition moves with the end, which the head's change pulls in).
+            if (auto* tail = EditContext::TransitionAtCut(track, end)) range.AtMost(tail->GetStart() - start);
             if (!ripple) {
-                if (auto* tail = EditContext::TransitionAtCut(track, end)) range.AtMost(tail->GetStart() - start);
                 range.AtLeast(-start);
                 TK::ClipTrackItem* prev = EditContext::PreviousClip(*c);
                 const TickTime prevEnd = prev ? prev->GetEnd() : TickTime(0);
