@@ -336,3 +336,24 @@ TEST(WaveformDrawing, LanesOfTenPixelsOrLessDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace mediatest;
+
+struct CacheAfterReset : MediaFixture, testing::Test {};
+
+TEST_F(CacheAfterReset, QueuedRequestsStillGoOutAfterTheLoopWasReset) {
+    RecordingView view;
+    view.sequence = Seq();
+    auto m = Media("reset.mp4", true, false);
+    auto clip = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    InterfaceRef<qorcore::classref::Unknown> frame;
+    Vantrel::RequestThumbnailFrames(Seq(), &view, InterfaceRef<TK::ITrackItem>(clip), Sec(1), 0.01, 20, 10, true, frame);
+    qorcore::loop::UILoop::Instance().Reset();  // drops the idle handlers
+    Vantrel::RequestThumbnailFrames(Seq(), &view, InterfaceRef<TK::ITrackItem>(clip), Sec(2), 0.01, 20, 10, true, frame);
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    EXPECT_EQ(view.thumbnails.size(), 2u);
+}
+
+}  // namespace

@@ -171,6 +171,8 @@ std::int32_t RequestThumbnailFrames(InterfaceRef<TK::ISequence> sequence, MediaR
                                     const TickTime& time, const double& secondsPerPixel, std::uint32_t width, std::uint32_t height,
                                     bool leftAnchored, InterfaceRef<Unknown>& frame) {
     InitMediaRequests();
+    // The idle rounds that send the queued requests (again after the loop was reset).
+    KEL::EnsureIdleMessages();
     CacheState& s = State();
     const InterfaceRef<TK::IClip> clip = ClipOf(trackItem);
     const InterfaceRef<TK::IVideoClip> videoClip = TK::GetVideoClip(clip);
