@@ -4,6 +4,9 @@
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
 #include "QV/ClipKinds.h"
+#include "LD/LodestepManager.h"
+#include "ZAF/MousePosition.h"
+#include "qorui/utility/MouseButtonState.h"
 #include "QV/MediaMessages.h"
 #include "TrackHeaderView.h"
 #include "qorcore/messaging/Messaging.h"
@@ -326,6 +329,61 @@ TEST_F(SampleProjectView, ShowsClipsWithStillsAndWaveformsOfTheMediaBesideThePro
     EXPECT_NE(pixel, (ZAF::Color{static_cast<std::uint8_t>(placeholder >> 16), static_cast<std::uint8_t>(placeholder >> 8),
                                  static_cast<std::uint8_t>(placeholder), 255}));
     EXPECT_GT(pixel.b, pixel.r) << "the blue sky of the summer title";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace contenttest;
+
+struct SplitClipButton : AreaFixture, testing::Test {
+    ~SplitClipButton() override {
+        qorui::utility::SetCurrentMouseButtonState(0);
+        ZAF::SetGlobalMousePosition({-1000, -1000});
+        if (auto* manager = LD::LodestepManager::Instance()) {
+            manager->SetActive(false);
+            manager->SetWorkflowStepID(0);
+        }
+    }
+};
+
+TEST_F(SplitClipButton, ShowsItsStateUnderThePointerAndPulsesInTheWorkflow) {
+    Show(600, 300, 0.02);
+    area->SetCTITime(Sec(4));
+    ZAF::Rect r;
+    area->GetSplitClipIconRect(r, area->GetCTIColumn());
+    const ZAF::Point face = area->ClientToWindow(ZAF::Point{r.left + 3, r.top + 2});
+    const auto paintedFace = [&] {
+        window->Redraw();
+        return window->GetDC().GetPixel(face);
+    };
+    ZAF::SetGlobalMousePosition(area->ClientToScreen(ZAF::Point{r.left + 8, r.top + 8}));
+    qorui::utility::SetCurrentMouseButtonState(1);
+    EXPECT_EQ(paintedFace(), (ZAF::Color{200, 60, 60, 255})) << "pressed";
+    qorui::utility::SetCurrentMouseButtonState(0);
+    EXPECT_EQ(paintedFace(), (ZAF::Color{95, 95, 95, 255})) << "under the pointer";
+    ZAF::SetGlobalMousePosition(area->ClientToScreen(ZAF::Point{5, 5}));
+    const ZAF::Color normal = paintedFace();
+    EXPECT_NE(normal, (ZAF::Color{70, 70, 70, 255})) << "the normal image is drawn at 0.6 over the rows";
+    EXPECT_NE(normal, (ZAF::Color{95, 95, 95, 255}));
+
+    LD::LodestepManager::SetAvailable(true);
+    auto* manager = LD::LodestepManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->SetActive(true);
+    manager->SetWorkflowStepID(1156);
+    area->SetPaintHighlight(true);
+    ZAF::DC dc = area->GetDC();
+    ASSERT_EQ(area->GetLodestepFramePhase(), 0u);
+    for (int i = 0; i < 12; ++i) area->PaintCTIOverlay(dc);
+    EXPECT_EQ(area->GetLodestepFramePhase(), 12u) << "twelve paints, twelve phases";
+    area->PaintCTIOverlay(dc);
+    EXPECT_EQ(area->GetLodestepFramePhase(), 1u) << "and the pulse starts again";
+    manager->SetWorkflowStepID(1);
+    const std::uint32_t held = area->GetLodestepFramePhase();
+    area->PaintCTIOverlay(dc);
+    EXPECT_EQ(area->GetLodestepFramePhase(), held) << "other steps draw no frame";
 }
 
 }  // namespace

@@ -219,5 +219,28 @@ int main(int argc, char** argv) {
         cairo_curve_to(cr, 9, 7, 9, 7, 12, 3);
         cairo_stroke(cr);
     });
+    // The split-clip button on the playhead, 16 × 16: normal, under the pointer, pressed.
+    const Rgb face[3] = {Rgb{70, 70, 70}, Rgb{95, 95, 95}, Rgb{200, 60, 60}};
+    const char* const names[3] = {"P_SplitClip_N.png", "P_SplitClip_R.png", "P_SplitClip_S.png"};
+    for (int i = 0; i < 3; ++i) {
+        Draw(out, names[i], 16, 16, [&](cairo_t* cr) {
+            cairo_rectangle(cr, 0.5, 0.5, 15, 15);
+            Set(cr, face[i]);
+            cairo_fill_preserve(cr);
+            Set(cr, Rgb{230, 230, 230});
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            // A blade splitting a clip: two halves and a cut between them.
+            Set(cr, white);
+            cairo_rectangle(cr, 3, 6, 4, 4);
+            cairo_rectangle(cr, 9, 6, 4, 4);
+            cairo_fill(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_move_to(cr, 8, 2);
+            cairo_line_to(cr, 8, 14);
+            Set(cr, Rgb{255, 90, 90});
+            cairo_stroke(cr);
+        });
+    }
     return gFailures == 0 ? 0 : 1;
 }

@@ -174,6 +174,15 @@ public:
     void RedrawCTILine(std::int32_t unused);
     float GetClipRegionHalfWidth() const;
     std::int32_t GetCTIColumn() const;
+    // The split-clip button at a column: normal, under the pointer, or pressed.
+    void PaintSplitClipButton(ZAF::DC& dc, std::int32_t x);
+    // The phase of the pulsing frame of the guided workflow around the split-clip button (0 to 11).
+    std::uint32_t GetLodestepFramePhase() const noexcept { return mLodestepFramePhase; }
+
+private:
+    std::uint32_t mLodestepFramePhase = 0;
+
+public:
     // Refreshes every row of the video track stack.
     void RefreshAllTracks() { mVideoStack.RefreshAll(); }
     // Paints the edit feedback map (the edit-feedback painting fills this in).

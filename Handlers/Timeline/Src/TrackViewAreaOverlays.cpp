@@ -1,7 +1,14 @@
 // What the track area draws over its rows: the playhead line and the in/out range on the
 // dividers under the targeted rows.
 #include <algorithm>
+#include "LD/LodestepManager.h"
+#include "ResourceModule.h"
 #include "TK/ISequence.h"
+#include "ZAF/Bitmap.h"
+#include "ZAF/ColorManager.h"
+#include "ZAF/GDIObjectID.h"
+#include "ZAF/MousePosition.h"
+#include "qorui/utility/MouseButtonState.h"
 #include "TimelineColors.h"
 #include "TrackAreaTimeScale.h"
 #include "TrackContentView.h"
@@ -27,14 +34,39 @@ float TrackViewArea::GetClipRegionHalfWidth() const {
     return static_cast<float>(GetSize().width - static_cast<std::int32_t>(mHeaderWidth) - ScrollBarWidth()) * 0.5f;
 }
 
+void TrackViewArea::PaintSplitClipButton(ZAF::DC& dc, std::int32_t x) {
+    static const char* const kImages[3] = {"P_SplitClip_N.png", "P_SplitClip_R.png", "P_SplitClip_S.png"};
+    const ZAF::Point p = ScreenToClient(ZAF::GetGlobalMousePosition());
+    ZAF::Rect r;
+    GetSplitClipIconRect(r, x);
+    int image = 0;
+    float opacity = 0.6f;
+    if (r.Width() > 0 && r.Height() > 0 && r.Contains(p) && !IsMouseOperationInProgress()) {
+        image = qorui::utility::GetCurrentMouseButtonState() == 1 ? 2 : 1;
+        opacity = 1.0f;
+    }
+    const ZAF::Bitmap bitmap = ZAF::Bitmap::GetBitmap(GetResourceModule(), qorcore::utility::ImmutableString(kImages[image]));
+    dc.DrawImage(bitmap, r.TopLeft(), opacity);
+    // The guided workflow's steps about the button frame it, pulsing from paint to paint.
+    const LD::LodestepManager* lodestep = LD::LodestepManager::Instance();
+    if (lodestep && lodestep->IsActive() && (lodestep->GetWorkflowStepID() == 1156 || lodestep->GetWorkflowStepID() == 1354) &&
+        GetPaintHighlight()) {
+        static constexpr float kOpacity[12] = {1.0f, 1.0f, 1.0f, 1.0f, 0.8f, 0.7f, 0.6f, 0.7f, 0.8f, 1.0f, 1.0f, 1.0f};
+        if (mLodestepFramePhase >= 12) mLodestepFramePhase = 0;
+        const auto c = ZAF::ColorManager::GetColor(ZAF::kColor_Lodestep);
+        dc.FrameRect(ZAF::Rect{r.left - 10, r.top - 10, r.right + 10, r.bottom + 10}, ZAF::Color{c.red, c.green, c.blue, 255}, 5,
+                     kOpacity[mLodestepFramePhase]);
+        ++mLodestepFramePhase;
+    }
+}
+
 void TrackViewArea::PaintCTIOverlay(ZAF::DC& dc) {
     if (mTimePerPixel == 0.0 || !IsCTIVisible() || !dc.IsValid()) return;
     const ZAF::Rect client = ClientRect();
     const std::int32_t right = client.left + client.Width() - ScrollBarWidth();
     const std::int32_t x = GetCTIColumn();
     SetPaintedCTI(mCTI, x);
-    // The split-clip button needs the framework's split-clip images, which this framework does
-    // not carry; the line is drawn alone.
+    if (mShowSplitClipIcon) PaintSplitClipButton(dc, x);
     if (x >= static_cast<std::int32_t>(mHeaderWidth) && x < right)
         dc.FillRect(ZAF::Rect::FromXYWH(x, client.top, 1, client.Height()), ColorOf(5033));
 }
