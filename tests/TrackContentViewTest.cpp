@@ -6,7 +6,7 @@
 #include "QV/ClipKinds.h"
 #include "LD/LodestepManager.h"
 #include "ZAF/MousePosition.h"
-#include "qorui/utility/MouseButtonState.h"
+#include "qorui/utility/ModKeys.h"
 #include "QV/MediaMessages.h"
 #include "TrackHeaderView.h"
 #include "qorcore/messaging/Messaging.h"
@@ -339,7 +339,7 @@ using namespace contenttest;
 
 struct SplitClipButton : AreaFixture, testing::Test {
     ~SplitClipButton() override {
-        qorui::utility::SetCurrentMouseButtonState(0);
+        qorui::utility::SetCurrentMouseButtons(ZAF::kMouseButtonNone);
         ZAF::SetGlobalMousePosition({-1000, -1000});
         if (auto* manager = LD::LodestepManager::Instance()) {
             manager->SetActive(false);
@@ -359,9 +359,9 @@ TEST_F(SplitClipButton, ShowsItsStateUnderThePointerAndPulsesInTheWorkflow) {
         return window->GetDC().GetPixel(face);
     };
     ZAF::SetGlobalMousePosition(area->ClientToScreen(ZAF::Point{r.left + 8, r.top + 8}));
-    qorui::utility::SetCurrentMouseButtonState(1);
+    qorui::utility::SetCurrentMouseButtons(ZAF::kMouseButtonLeft);
     EXPECT_EQ(paintedFace(), (ZAF::Color{200, 60, 60, 255})) << "pressed";
-    qorui::utility::SetCurrentMouseButtonState(0);
+    qorui::utility::SetCurrentMouseButtons(ZAF::kMouseButtonNone);
     EXPECT_EQ(paintedFace(), (ZAF::Color{95, 95, 95, 255})) << "under the pointer";
     ZAF::SetGlobalMousePosition(area->ClientToScreen(ZAF::Point{5, 5}));
     const ZAF::Color normal = paintedFace();

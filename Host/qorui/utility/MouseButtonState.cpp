@@ -1,13 +1,8 @@
 #include "qorui/utility/MouseButtonState.h"
-#include <atomic>
+#include "qorui/utility/ModKeys.h"
 
 namespace qorui::utility {
 
-namespace {
-std::atomic<std::int32_t> gButtons{0};
-}
-
-std::int32_t GetCurrentMouseButtonState() { return gButtons.load(); }
-void SetCurrentMouseButtonState(std::int32_t state) { gButtons.store(state); }
+std::int32_t GetCurrentMouseButtonState() { return static_cast<std::int32_t>(GetCurrentMouseButtons()); }
 
 }  // namespace qorui::utility
