@@ -4,6 +4,8 @@
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
 #include "QV/ClipKinds.h"
+#include "QV/SequencePointActions.h"
+#include "TrackScrollBar.h"
 #include "LD/LodestepManager.h"
 #include "ZAF/MousePosition.h"
 #include "qorui/utility/ModKeys.h"
@@ -384,6 +386,46 @@ TEST_F(SplitClipButton, ShowsItsStateUnderThePointerAndPulsesInTheWorkflow) {
     const std::uint32_t held = area->GetLodestepFramePhase();
     area->PaintCTIOverlay(dc);
     EXPECT_EQ(area->GetLodestepFramePhase(), held) << "other steps draw no frame";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace contenttest;
+
+struct InOutDivider : AreaFixture, testing::Test {};
+
+TEST_F(InOutDivider, ATargetedRowMarksTheInOutRangeOnItsDivider) {
+    Show(600, 300, 0.02);  // 50 pixels a second, header width 0
+    auto* row = Row(TK::kMediaType_Video, 1);
+    auto* view = row->GetContentView();
+    std::vector<Vantrel::TrackViewArea::DividerPart> parts;
+    std::int32_t y = 0;
+    const std::int32_t right = area->GetSize().width - Vantrel::TrackScrollBar::GetDefaultSize();
+    using Parts = std::vector<std::tuple<int, int, int>>;
+    const auto got = [&] {
+        EXPECT_TRUE(area->GetInOutDivider(view, parts, y));
+        Parts out;
+        for (const auto& p : parts) out.emplace_back(p.left, p.right, p.colorID);
+        return out;
+    };
+    row->SetTargeted(false);
+    EXPECT_EQ(got(), (Parts{{0, right, 5001}})) << "a sequence without an in point marks nothing";
+    ASSERT_TRUE(QV::SequenceActions::SetInOutPoint(Seq(), Sec(2), Sec(4)));
+    EXPECT_EQ(got(), (Parts{{0, right, 5001}})) << "an untargeted row marks nothing";
+    row->SetTargeted(true);
+    ASSERT_TRUE(row->IsTargeted());
+    EXPECT_EQ(got(), (Parts{{0, 100, 5001}, {100, 200, 5028}, {200, right, 5001}}));
+    EXPECT_EQ(y, view->ClientToWindow({0, view->GetSize().height - 1}).y - area->ClientToWindow({0, 0}).y);
+    // Scrolled past the out point: the whole divider is plain.
+    area->SetVisibleTimeRange(Sec(10), 0.02, true);
+    EXPECT_EQ(got(), (Parts{{0, right, 5001}}));
+    // The painted row shows the marked part on its last row.
+    area->SetVisibleTimeRange(TickTime(0), 0.02, true);
+    window->Redraw();
+    const auto c = Vantrel::GetTimelineColor(5028);
+    EXPECT_EQ(PixelAt(view, {150, view->GetSize().height - 1}), (ZAF::Color{c.red, c.green, c.blue, 255}));
 }
 
 }  // namespace
