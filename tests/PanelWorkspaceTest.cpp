@@ -9,6 +9,7 @@
 #include "ORV/ORVMessages.h"
 #include "ORV/Workspace.h"
 #include "QV/ActiveProject.h"
+#include "QV/ProjectFileReader.h"
 #include "TK/Project.h"
 #include "ZAF/Bitmap.h"
 #include "ZAF/ColorManager.h"
@@ -77,4 +78,41 @@ TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
 
     const std::string bad = std::string("'") + TIMELINE_HOST_PATH + "' --size 0x0 > /dev/null 2>&1";
     EXPECT_NE(std::system(bad.c_str()), 0);
+}
+
+// The panel shown on a sample project: the timeline view lays out its ruler, bars, track area
+// and scroll bar inside the panel.
+TEST(PanelWorkspace, AShownPanelLaysOutTheTimelineOnASampleProject) {
+    auto& loop = qorcore::loop::UILoop::Instance();
+    loop.Reset();
+    void* module = dlopen(TIMELINE_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    auto read = QV::ProjectFileReader::ReadFile(std::string(TIMELINE_SOURCE_DIR) + "/samples/birthday-party.otio");
+    ASSERT_TRUE(read.Ok());
+    QV::SetProject(InterfaceRef<TK::IProject>(read.project));
+    const std::string path = testing::TempDir() + "panel-shown.png";
+    {
+        ORV::Workspace workspace;
+        InterfaceRef<ORV::IORVView> view = workspace.CreateView(ORV::kTimelineClassID, ORV::kTimelineViewID);
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(workspace.OpenView(view, ZAF::Rect::FromXYWH(0, 0, 640, 240)));
+        ASSERT_TRUE(workspace.ShowView(view, true));
+        loop.RunUntilIdle();
+        ZAF::SubView* timeline = view->GetWindow()->GetChildren().front();
+        // Ruler, render-status bar, beat track, track area, scroll bar and the two view buttons.
+        EXPECT_EQ(timeline->GetChildren().size(), 7u);
+        ASSERT_TRUE(workspace.WriteScreenshot(view, path));
+        workspace.DestroyView(view);
+    }
+    loop.RunUntilIdle();
+    QV::SetProject({});
+    const ZAF::Bitmap image = ZAF::Bitmap::FromPNGFile(path);
+    ASSERT_TRUE(image.IsValid());
+    ZAF::DC dc(640, 240);
+    dc.DrawImage(image, ZAF::Point{0, 0});
+    EXPECT_EQ(dc.GetPixel({400, 20}), (ZAF::Color{0x3C, 0x3C, 0x3C, 255})) << "the ruler";
+    EXPECT_EQ(dc.GetPixel({639, 239}), (ZAF::Color{143, 141, 141, 255})) << "the corner beside the scroll bar";
+    EXPECT_EQ(dc.GetPixel({300, 239}), (ZAF::Color{0x2B, 0x2B, 0x2B, 255})) << "the scroll bar's track";
+    std::remove(path.c_str());
+    dlclose(module);
 }

@@ -1,6 +1,10 @@
 #include "BeatTrackViewArea.h"
+#include "RUV/SequencePlayer.h"
+#include "TimeBarArea.h"
 #include "TimelineViewTestSupport.h"
+#include "TK/Backend.h"
 #include "TK/IProperties.h"
+#include "TK/Preferences.h"
 #include "TK/Project.h"
 #include "YM/PlaybackEngine.h"
 #include "ZAF/StatusBar.h"
@@ -32,6 +36,9 @@ TEST_F(ViewTest, ANewSequenceIsRestoredOnTheNextShowAndGetsItsOwnPlayer) {
     v.Show(true);
     EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 2.0);
     EXPECT_NE(v.GetSequencePlayer(), firstPlayer);
+    // The ruler keeps the player of the new sequence it was bound to.
+    ASSERT_TRUE(v.GetTimeBarArea()->GetPlayer());
+    EXPECT_TRUE(v.GetTimeBarArea()->GetPlayer()->GetSequence() == InterfaceRef<TK::ISequence>(other));
     // Showing again with the same sequence keeps the player.
     auto secondPlayer = v.GetSequencePlayer();
     v.Show(true);
@@ -53,6 +60,44 @@ TEST_F(ViewTest, ShowingBringsThePlayheadIntoView) {
     engine->SetCurrentTime(Sec(599));
     v.Show(true);
     EXPECT_EQ(v.GetVisibleBaseTime(), Sec(599));
+}
+
+TEST_F(ViewTest, TheRulerFollowsTheSequencePlayerAndLetsGoOfItWhenHidden) {
+    Lengthen(60);
+    auto engine = EngineOf(Sequence());
+    engine->SetCurrentTime(Sec(5));
+    auto& v = MakeShown();
+    auto ruler = v.GetTimeBarArea();
+    EXPECT_EQ(ruler->GetTime(), Sec(5));
+    v.SetPlayerPosition(Sec(7));
+    EXPECT_EQ(engine->GetCurrentTime(), Sec(7));
+    EXPECT_EQ(ruler->GetTime(), Sec(7));
+    v.SetPlayerPosition(qormediatypes::kTime_Invalid);  // not a time: nothing moves
+    EXPECT_EQ(engine->GetCurrentTime(), Sec(7));
+    v.Hide();
+    EXPECT_FALSE(ruler->GetPlayer());
+    EXPECT_FALSE(v.GetSequencePlayer());
+}
+
+TEST_F(ViewTest, WhilePlayingThePlayheadMovesAndInCentredModeTheViewScrollsUnderIt) {
+    Lengthen(600);
+    InterfaceRef<TK::IProperties> preferences(TK::GetBackend());
+    TK::SetPropertyValue<std::int32_t>(preferences, TK::kPrefsDebugTimelinePlayScrollMode, 2, false);
+    auto& v = MakeShown();
+    auto& loop = qorcore::loop::UILoop::Instance();
+    v.GetSequencePlayer()->StartPlayback();
+    loop.Advance(1000);
+    EXPECT_EQ(v.GetPlayerState(), 1);
+    EXPECT_EQ(v.GetPlayScrollMode(), 2);
+    EXPECT_GT(v.GetCurrentTime(), Sec(0.9));
+    EXPECT_EQ(v.GetTimeBarArea()->GetTime(), v.GetCurrentTime());
+    EXPECT_EQ(v.GetVisibleBaseTime(), TickTime(0)) << "the start holds the view while the playhead is left of centre";
+    loop.Advance(100000);
+    const TickTime halfSpan = TickTime(static_cast<std::int64_t>(v.GetContentWidth() * 0.25 * TickTime::kTicksPerSecond)) / 2;
+    EXPECT_EQ(v.GetVisibleBaseTime(), v.GetCurrentTime() - halfSpan);
+    v.GetSequencePlayer()->StopPlayback();
+    loop.Advance(200);
+    EXPECT_EQ(v.GetPlayerState(), 5);
 }
 
 TEST_F(ViewTest, TimecodeEntryFollowsTheSequenceAndTheProjectDisplay) {
@@ -80,6 +125,15 @@ TEST_F(ViewTest, TimecodeEntryFollowsTheSequenceAndTheProjectDisplay) {
     EXPECT_EQ(entry->GetTimeDisplay(), 102);
     EXPECT_EQ(entry->GetFrameRate(), qormediatypes::kFrameRate_VideoNTSC);
     EXPECT_EQ(entry->GetOffsetTime(), TickTime(0));
+}
+
+TEST_F(ViewTest, ChangedProjectSettingsReachTheTimecodeEntryAndTheRuler) {
+    auto& v = MakeShown();
+    TK::ProjectSettings settings = model.project->GetSettings();
+    settings.videoTimeDisplay = qormediatypes::TimeDisplay::kTimeDisplay_24Timecode;
+    model.project->SetSettings(settings);
+    EXPECT_EQ(v.GetTimecodeEntryManager()->GetTimeDisplay(), 100);
+    EXPECT_EQ(v.GetTimeBarArea()->GetTimeDisplay(), 100);
 }
 
 TEST_F(ViewTest, EveryViewSharesOneTimecodeEntryManagerThatGoesWithTheLast) {

@@ -9,6 +9,7 @@
 #include "QV/ActiveProject.h"
 #include "RUV/SequenceZoomLimiter.h"
 #include "TK/AddMarkerAction.h"
+#include "TK/Backend.h"
 #include "TK/IProperties.h"
 #include "TK/SetPropertyValue.h"
 #include "TimelineView.h"
@@ -46,6 +47,7 @@ protected:
         ZAF::SetViewScaleFactor(1.0f);
         KEL::SetPrimaryLanguageID(KEL::kLanguage_English);
         RUV::CommonZoomLimiter::ResetInstance();
+        TK::ResetBackend();
     }
 
     InterfaceRef<TK::ISequence> Sequence() const { return InterfaceRef<TK::ISequence>(model.sequence); }

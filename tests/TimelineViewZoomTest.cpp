@@ -2,6 +2,7 @@
 #include <limits>
 #include <set>
 #include "HorizontalScrollBar.h"
+#include "LD/LodestepManager.h"
 #include "Notifier.h"
 #include "YM/PlaybackEngine.h"
 #include "TimelineViewTestSupport.h"
@@ -201,6 +202,21 @@ TEST_F(ZoomArithmetic, ZoomRequestsThatAreNoZoomLeaveTheViewAsItIs) {
     EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 0.25);
 }
 
+TEST_F(ViewTest, AViewWithNoTimeAreaKeepsItsZoomAndBase) {
+    Lengthen(3600);
+    auto& v = MakeShown(100, 300);  // narrower than the header column
+    ASSERT_EQ(v.GetContentWidth(), 0);
+    v.SetVisibleBaseTime(Sec(600), 0.25, true, false);
+    v.ChangeZoom(0.0 / v.GetContentWidth(), false);  // a fit to a zero width
+    EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 0.25);
+    ZAF::SetGlobalMousePosition(v.ClientToScreen(ZAF::Point{90, 50}));
+    v.HorizontalScroll(ZAF::Point{}, ZAF::kModifierAlt, 1);  // anchored at the left edge
+    EXPECT_NEAR(v.GetCurrentTimePerPixel(), 0.275, 1e-12);
+    EXPECT_EQ(v.GetVisibleBaseTime(), Sec(600));
+    v.ShowNextScreen(Vantrel::kShowNextScreenDirection_NextPage, 0);  // a page of no width
+    EXPECT_EQ(v.GetVisibleBaseTime(), Sec(600));
+}
+
 TEST_F(ZoomArithmetic, TheZoomSliderMapsItsEndsToTheLimiterBounds) {
     auto& v = ShowAt(0.25, 0);
     v.OnZoomSliderChanged(100, 100);
@@ -267,6 +283,25 @@ TEST_F(ZoomArithmetic, AGrowingViewPullsEmptySpaceAfterTheEndBackIntoView) {
     v.SetBounds(ZAF::Rect::FromXYWH(0, 0, 1200, 400));
     EXPECT_EQ(v.GetContentWidth(), 1184 - 146);
     EXPECT_EQ(v.GetVisibleBaseTime(), end - Span(v, 0.25));
+}
+
+TEST_F(ZoomArithmetic, AZoomOrScrollEndsTheWorkflowHighlightOfTheStepsThatWaitForIt) {
+    auto& v = ShowAt(0.25, 600);
+    auto* workflow = LD::LodestepManager::Instance();
+    ASSERT_NE(workflow, nullptr);
+    workflow->SetActive(true);
+    workflow->SetWorkflowStepID(1302);
+    v.SetPaintHighlight(true);
+    v.GetTrackViewArea()->SetPaintHighlight(true);
+    v.ChangeZoom(0.5, false);
+    EXPECT_FALSE(v.GetPaintHighlight());
+    EXPECT_TRUE(v.GetTrackViewArea()->GetPaintHighlight());
+    workflow->SetWorkflowStepID(1156);
+    ZAF::ScrollHorizontalMessage ignored;  // even an ignored scroll ends it
+    qorcore::messaging::BroadcastMessage(v.GetHorizontalScrollBar()->GetStationID(), ignored);
+    EXPECT_FALSE(v.GetTrackViewArea()->GetPaintHighlight());
+    workflow->SetWorkflowStepID(0);
+    workflow->SetActive(false);
 }
 
 // ---------------------------------------------------------------- the horizontal scroll bar

@@ -5,7 +5,9 @@
 #include "RUV/SequenceTimeLimits.h"
 #include "TK/IProject.h"
 #include "TimelineView.h"
-#include "RUV/Player.h"
+#include "RUV/SequencePlayer.h"
+#include "YM/PlayerMessages.h"
+#include "qorcore/messaging/Messaging.h"
 
 namespace Vantrel {
 
@@ -16,6 +18,7 @@ TimeBarArea::~TimeBarArea() { DetachPlayer(); }
 
 void TimeBarArea::SetSequence(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence) {
     mSequence = sequence;
+    DetachPlayer();
     if (!sequence) {
         SetWorkInOut(qormediatypes::kTime_Zero, qormediatypes::kTime_Zero);
         SetZeroPoint(qormediatypes::kTime_Zero);
@@ -26,10 +29,24 @@ void TimeBarArea::SetSequence(const qorcore::classref::InterfaceRef<TK::ISequenc
     SetTimeMax(RUV::PaddedEndTime(sequence->GetEndTime()));
     SetFrameRate(sequence->GetVideoFrameRate());
     ApplyProjectTimeDisplay();
+    RUV::SequencePlayer::Create(sequence, QV::GetProject(), mPlayer);
+    if (mPlayer) {
+        qorcore::messaging::AddListener(mPlayer->GetStationID(), this);
+        SetTime(mPlayer->GetCurrentPosition());
+    }
 }
 
 void TimeBarArea::DetachPlayer() {
+    if (!mPlayer) return;
+    qorcore::messaging::RemoveListener(mPlayer->GetStationID(), this);
     mPlayer.reset();
+}
+
+void TimeBarArea::ReceiveMessage(const qorcore::messaging::Message& message) {
+    const auto* moved = qorcore::messaging::MessageCast<YM::PlayerPositionChangedMessage>(message);
+    if (!moved || !mPlayer || moved->time == qormediatypes::kTime_Invalid) return;
+    SetTime(moved->time);
+    if (mNotifier) mNotifier->MoveCTI(moved->time);
 }
 
 void TimeBarArea::SetVisibleRange(qormediatypes::TickTime base, double timePerPixel, bool redraw, bool) {

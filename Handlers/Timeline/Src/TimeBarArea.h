@@ -6,10 +6,11 @@
 #include "ZAF/TimeBarControl.h"
 #include "ZAF/ZoomLimiter.h"
 #include "qorcore/classref/InterfaceRef.h"
+#include "qorcore/messaging/Listener.h"
 #include "qormediatypes/TickTime.h"
 
 namespace RUV {
-class Player;
+class SequencePlayer;
 }
 
 namespace Vantrel {
@@ -19,7 +20,7 @@ class TimelineView;
 
 // The time ruler of a timeline view: a host time ruler bound to the view's sequence, its player
 // and its zoom.
-class TimeBarArea : public ZAF::TimeBarControl {
+class TimeBarArea : public ZAF::TimeBarControl, public qorcore::messaging::Listener {
 public:
     // The owning view, the view's zoom limiter, and the ruler kind (the view passes 7).
     TimeBarArea(TimelineView* view, ZAF::ZoomLimiter* zoomLimiter, std::int32_t kind);
@@ -30,12 +31,14 @@ public:
     void SetNotifier(Notifier* notifier) { mNotifier = notifier; }
     Notifier* GetNotifier() const noexcept { return mNotifier; }
 
-    // Binds the ruler to a sequence (may be empty): its in/out, work-area and zero points and its
-    // frame rate.
+    // Binds the ruler to a sequence (may be empty): its player and the player's station, its
+    // in/out, work-area and zero points and its frame rate; the time mark shows the player's
+    // position.
     void SetSequence(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
     const qorcore::classref::InterfaceRef<TK::ISequence>& GetSequence() const noexcept { return mSequence; }
     // Leaves the held player's station and releases it.
     void DetachPlayer();
+    std::shared_ptr<RUV::SequencePlayer> GetPlayer() const { return mPlayer; }
     void SetContentWidth(std::int32_t width) { mContentWidth = width; }
     std::int32_t GetContentWidth() const noexcept { return mContentWidth; }
     // Stores the range, sets the control's zoom and slides it to the base; redraws when asked.
@@ -56,13 +59,17 @@ public:
     void SetAudioFrameAlignment(std::uint32_t alignment) { mAudioFrameAlignment = alignment; }
     std::uint32_t GetAudioFrameAlignment() const noexcept { return mAudioFrameAlignment; }
 
+    // The bound player's position changes move the time mark and, through the notifier, the
+    // timeline view's current-time indicator.
+    void ReceiveMessage(const qorcore::messaging::Message& message) override;
+
 private:
     TimelineView* mTimelineView = nullptr;
     Notifier* mNotifier = nullptr;
     ZAF::ZoomLimiter* mZoomLimiter = nullptr;
     std::int32_t mKind = 0;
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;
-    std::shared_ptr<RUV::Player> mPlayer;
+    std::shared_ptr<RUV::SequencePlayer> mPlayer;
     std::int32_t mContentWidth = 0;
     std::uint32_t mAudioFrameAlignment = 0;
     ZAF::Point mBeatMarkerPoint{};

@@ -490,7 +490,10 @@ void TimelineView::LeaveScrubMode() {
 }
 
 void TimelineView::GetWorkArea(TickTime& workIn, TickTime& workOut) const {
-    if (!mTimeBarArea) return;
+    if (!mTimeBarArea) {
+        workIn = workOut = qormediatypes::kTime_Invalid;  // no ruler, no work area to read
+        return;
+    }
     workIn = mTimeBarArea->GetWorkIn();
     workOut = mTimeBarArea->GetWorkOut();
 }
@@ -564,6 +567,7 @@ void TimelineView::SetPlayerPositionChangedFlag(bool changed) {
 }
 
 void TimelineView::MoveCTI(TickTime time) {
+    EndWorkflowHint();
     bool following = false;
     TickTime newBase = mVisibleBaseTime;
     bool centred = false;

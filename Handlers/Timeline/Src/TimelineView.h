@@ -8,6 +8,7 @@
 #include "RUV/SequenceZoomLimiter.h"
 #include "RUV/TimecodeEntryManager.h"
 #include "TK/IProperties.h"
+#include "TK/IMarkers.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
 #include "ZAF/Command.h"
@@ -216,6 +217,9 @@ protected:
     bool TimerNotifySelf(std::uint32_t timerID) override;
 
 private:
+    // While a guided workflow waits for a zoom or scroll (steps 1153, 1302, 1752, 1802 on the
+    // view; 1156, 1354 on the track area), its pulsing highlight ends.
+    void EndWorkflowHint();
     void CreateSubViews();
     void DestroySubViews();
     void LayOut();
@@ -224,8 +228,9 @@ private:
     void RecomputePaddedEndTime();
     void OnSequenceChanged(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
     void OnSequenceDurationChanged();
-    void OnMarkersChanged();
+    void OnMarkersChanged(const qorcore::classref::InterfaceRef<TK::IMarkers>& markers);
     void OnPlayerIsStopped();
+    void OnProjectSettingsChanged();
     void ReadPlayScrollMode();
     qorcore::classref::InterfaceRef<TK::IProperties> SequenceProperties() const;
     void BroadcastZoomSliderRefresh();

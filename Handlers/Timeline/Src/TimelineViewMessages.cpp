@@ -41,13 +41,40 @@ void TimelineView::OnSequenceDurationChanged() {
     }
 }
 
-void TimelineView::OnMarkersChanged() {
+void TimelineView::OnMarkersChanged(const InterfaceRef<TK::IMarkers>& markers) {
     if (!mSequence || !mSubViewsCreated) return;
+    InterfaceRef<TK::IMarkerOwner> owner(mSequence);
+    if (!owner) throw NullInterfaceException();
+    if (!IsSameObject(owner->GetMarkers(), markers)) return;
     const bool shown = mBeatTrackViewArea->CountBeatMarkers() != 0;
     if (shown == mBeatTrackShown) return;
     mBeatTrackShown = shown;
     mBeatTrackViewArea->Show(shown);
     SetSizeSelf(mLastSize);
+}
+
+void TimelineView::OnProjectSettingsChanged() {
+    InterfaceRef<TK::IProject> project = QV::GetProject();
+    if (!project) throw NullInterfaceException();
+    const TK::ProjectSettings settings = project->GetSettings();
+    if (mSequence) ConfigureTimecodeEntry(mSequence);
+    const auto video = static_cast<std::int32_t>(settings.videoTimeDisplay);
+    const auto audio = static_cast<std::int32_t>(settings.audioTimeDisplay);
+    if (video != mVideoTimeDisplay || audio != mAudioTimeDisplay) {
+        mVideoTimeDisplay = video;
+        mAudioTimeDisplay = audio;
+        if (mSubViewsCreated) {
+            mTimeBarArea->ApplyProjectTimeDisplay();
+            mTrackViewArea->RequestRefresh();
+        }
+    }
+    double aspect = 1.35;
+    if (settings.frameWidth > 0 && settings.frameHeight > 0 && settings.pixelAspectRatio > 0.0)
+        aspect = static_cast<double>(settings.frameWidth) / settings.frameHeight * settings.pixelAspectRatio;
+    if (aspect != mFrameAspect) {
+        mFrameAspect = aspect;
+        if (mSubViewsCreated) mTrackViewArea->SetFrameAspectRatio(aspect);
+    }
 }
 
 void TimelineView::ReceiveMessage(const qorcore::messaging::Message& message) {
@@ -68,10 +95,12 @@ void TimelineView::ReceiveMessage(const qorcore::messaging::Message& message) {
         OnActivatePlayer();
     } else if (const auto* changed = msg::MessageCast<TK::SequenceChangedMessage>(message)) {
         OnSequenceChanged(changed->sequence);
+    } else if (id == TK::ProjectSettingsChangedMessage::ID()) {
+        OnProjectSettingsChanged();
     } else if (id == SequenceDurationChangedMessage::ID()) {
         OnSequenceDurationChanged();
-    } else if (msg::MessageCast<TK::MarkersChangedMessage>(message)) {
-        OnMarkersChanged();
+    } else if (const auto* markers = msg::MessageCast<TK::MarkersChangedMessage>(message)) {
+        OnMarkersChanged(markers->markers);
     } else if (const auto* props = msg::MessageCast<TK::PropertiesChangedMessage>(message)) {
         if (!mSequence) return;
         for (const auto& change : props->changes) {

@@ -42,7 +42,12 @@ void TimelineView::ActivateSelf() {
 void TimelineView::BindPlayer() {
     if (!mSequence) return;
     if (!mPlayer || !IsSameObject(mPlayer->GetSequence(), mSequence)) {
-        ReleasePlayer();
+        // Only the view's own player goes: the ruler and the track area were bound to the new
+        // sequence (and its player) by the layout just before, and keep it.
+        if (mPlayer) {
+            msg::RemoveListener(mPlayer->GetStationID(), this);
+            mPlayer.reset();
+        }
         RUV::SequencePlayer::Create(mSequence, QV::GetProject(), mPlayer);
         if (mPlayer) msg::AddListener(mPlayer->GetStationID(), this);
     }

@@ -1,5 +1,6 @@
 #include "TimelineView.h"
 #include "TimelineViewSupport.h"
+#include "LD/LodestepManager.h"
 
 // The timeline view: zoom and horizontal scrolling.
 namespace Vantrel {
@@ -73,7 +74,8 @@ void TimelineView::ChangeZoom(double requested, bool aroundMouse) {
         const ZAF::Rect c = ClientRect();
         const int left = c.left + mHeaderWidth;
         const int right = c.right - ZAF::ScrollBar::GetDefaultSize();
-        const int p = std::min(right, std::max(mouse.x, left)) - left;
+        // A view narrower than its header column has no time area: the anchor is its left edge.
+        const int p = std::max(0, std::min(right, std::max(mouse.x, left)) - left);
         base = mVisibleBaseTime + SecondsToTicks(p * (t - n));
     } else {
         const TickTime oldSpan = PixelsToTicks(mContentWidth, t);
@@ -85,6 +87,7 @@ void TimelineView::ChangeZoom(double requested, bool aroundMouse) {
     TickTime constrained;
     ConstrainVisibleBaseTime(base, n, constrained);
     SetVisibleBaseTime(constrained, n, true, false);
+    EndWorkflowHint();
 }
 
 void TimelineView::ZoomAroundPixel(std::int32_t x, double requested) {
@@ -192,6 +195,10 @@ void TimelineView::OnZoomSliderChanged(std::int32_t position, std::int32_t maxim
 }
 
 void TimelineView::OnScrollHorizontal(std::int32_t kind, std::int32_t position) {
+    struct Hint {
+        TimelineView* view;
+        ~Hint() { view->EndWorkflowHint(); }
+    } hint{this};  // ignored or not, a scroll ends the workflow's zoom and scroll hints
     if (!mScrollBar || mScrollBar->IsChangingProgrammatically() || position < 0 || kind == 0) return;
     const double r = mScrollBar->GetRangeDivisor();
     const double units = r != 0.0 ? position * r : static_cast<double>(position);
@@ -199,6 +206,19 @@ void TimelineView::OnScrollHorizontal(std::int32_t kind, std::int32_t position) 
     TickTime base;
     mNotifier->ConstrainVisibleBaseTime(wanted, mScrollBar->GetTimePerPixel(), base);
     mNotifier->SetVisibleBaseTime(base, mScrollBar->GetTimePerPixel(), true);
+}
+
+void TimelineView::EndWorkflowHint() {
+    auto* workflow = LD::LodestepManager::Instance();
+    if (!workflow || !workflow->IsActive()) return;
+    const std::uint32_t step = workflow->GetWorkflowStepID();
+    if (step == 1153 || step == 1302 || step == 1752 || step == 1802) {
+        SetPaintHighlight(false);
+        if (HasTimer(kHighlightTimerID)) KillTimer(kHighlightTimerID);
+        Invalidate();
+    } else if ((step == 1156 || step == 1354) && mTrackViewArea) {
+        mTrackViewArea->SetPaintHighlight(false);
+    }
 }
 
 }  // namespace Vantrel
