@@ -1,5 +1,8 @@
 // The track stack: slot order and gaps, heights, hit tests, scrolling, row lifetime.
 #include <algorithm>
+#include <functional>
+#include "TK/ModelMessages.h"
+#include "qorcore/utility/Contract.h"
 #include "ChangeExpandedTracksHeightMessage.h"
 #include "LD/LDMessages.h"
 #include "QV/ActiveProject.h"
@@ -9,6 +12,8 @@
 #include "RemoveOldTrackViewsMessage.h"
 #include "TrackAreaTestSupport.h"
 #include "TrackViewProperties.h"
+#include "VideoTrackHeaderView.h"
+#include "AudioTrackHeaderView.h"
 
 namespace trackareatest {
 namespace {
@@ -450,6 +455,49 @@ TEST_F(TrackStack, WorkflowStepsChooseTheActiveViewsAndRightClicks) {
     Stack().ApplyLodestepStep(1504);
     EXPECT_EQ(ZAF::ActiveView::Count(), 0u);
     EXPECT_FALSE(Stack().GetWantsRightClickEvents());
+}
+
+TEST_F(TrackStack, RenameStartsOnceOnTheRightClickedRow) {
+    OpenArea(600);
+    EXPECT_FALSE(Stack().RenameContextMenuTrack());
+    TrackView* a1 = Stack().FindTrackView(2, 1);
+    a1->SetContextMenuTarget(true);
+    EXPECT_TRUE(Stack().RenameContextMenuTrack());
+    EXPECT_FALSE(a1->IsContextMenuTarget());
+    EXPECT_EQ(static_cast<Vantrel::AudioTrackHeaderView*>(a1->GetHeaderView())->GetNameEditCount(), 1);
+    EXPECT_FALSE(Stack().RenameContextMenuTrack());
+    TrackView* v2 = Stack().FindTrackView(1, 2);
+    v2->SetContextMenuTarget(true);
+    EXPECT_TRUE(Stack().RenameContextMenuTrack());
+    EXPECT_EQ(static_cast<Vantrel::VideoTrackHeaderView*>(v2->GetHeaderView())->GetNameEditCount(), 1);
+    // A position beyond the last row prepares nothing.
+    Stack().PrepareTrackAnimation(99, 5);
+}
+
+TEST_F(TrackStack, ContractsOfTheRowsAndTheStack) {
+    OpenArea(600);
+    struct Case {
+        const char* expression;
+        std::function<void()> call;
+    };
+    TrackView* v0 = Stack().FindTrackView(1, 0);
+    const Case cases[] = {
+        {"inTrack == mTrack", [&] { v0->OnTrackLockChanged(Video(1)); }},
+        {"inTrack == mTrack", [&] {
+             TK::TrackInfoChangedMessage m;
+             m.track = Video(2);
+             v0->ReceiveMessage(m);
+         }},
+        {"inTrackItem != NULL", [&] { Stack().OnParewaySectionsChanged({}); }},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.expression << " was not checked";
+        } catch (const qorcore::utility::ContractException& e) {
+            EXPECT_EQ(e.Violation().expression, c.expression);
+        }
+    }
 }
 
 TEST_F(TrackStack, PixelToTimeStartsAtTheHeaderEdge) {

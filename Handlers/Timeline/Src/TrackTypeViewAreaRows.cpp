@@ -124,7 +124,7 @@ void TrackTypeViewArea::RedrawTrackItem(std::int32_t trackIndex, ItemRef item) {
 }
 
 void TrackTypeViewArea::OnParewaySectionsChanged(const ItemRef& inTrackItem) {
-    QOR_CONTRACT(inTrackItem != nullptr);
+    QOR_CONTRACT(inTrackItem != NULL);
     if (TrackView* row = FindTrackView(kKindVideo, inTrackItem->GetTrackIndex())) {
         if (row->GetContentView()) row->GetContentView()->InvalidateItem(inTrackItem);
     }

@@ -228,17 +228,17 @@ void TrackView::ReceiveMessage(const qorcore::messaging::Message& message) {
 }
 
 void TrackView::OnTrackLockChanged(const TrackRef& inTrack) {
-    QOR_CONTRACT(IsSameObject(inTrack, mTrack));
+    QOR_CONTRACT(inTrack == mTrack);
     if (mHeaderView) mHeaderView->SetLockState(mTrack->IsLocked());
 }
 
 void TrackView::OnTrackMuteChanged(const TrackRef& inTrack) {
-    QOR_CONTRACT(IsSameObject(inTrack, mTrack));
+    QOR_CONTRACT(inTrack == mTrack);
     if (mHeaderView) mHeaderView->SetMuteState(mTrack->IsMuted());
 }
 
 void TrackView::OnTrackInfoChanged(const TrackRef& inTrack, TickTime start, TickTime end) {
-    QOR_CONTRACT(IsSameObject(inTrack, mTrack));
+    QOR_CONTRACT(inTrack == mTrack);
     if (!UsesKeyframeDisplay() && mEditorController) {
         SelectionEditor& selection = mEditorController->GetSelectionEditor();
         ItemRef gap;
