@@ -91,7 +91,8 @@ bool AudioWaveformGenerator::ComputePeaks(TickTime start, TickTime end, std::uin
     const std::int64_t s1 = std::max(SampleAt(end, mMediaStart, rate), s0);
     barForm = (s1 - s0) >= 2 * static_cast<std::int64_t>(count);
     channels.assign(channelCount, std::vector<std::uint32_t>(count, 0));
-    constexpr std::int64_t kMaxProbes = 64;
+    // Samples looked at per entry: the file's own up to 64; the generated tone, smooth, 16.
+    const std::int64_t kMaxProbes = mIsWav ? 64 : 16;
     for (std::uint32_t c = 0; c < channelCount; ++c) {
         auto sample = [&](std::int64_t i) -> std::int16_t {
             if (mIsWav) {
