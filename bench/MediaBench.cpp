@@ -32,4 +32,23 @@ void BM_GeneratedPeaksOverAScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_GeneratedPeaksOverAScreen)->Arg(200)->Arg(2000);
 
+class BenchClip : public qorcore::classref::RefCounted<TK::IVideoClip> {
+public:
+    std::string GetSourceReference() const override { return "bench.mp4"; }
+    Utf16String GetClipName() const override { return u"Bench clip"; }
+    bool IsStill() const override { return false; }
+    qormediatypes::FrameRate GetFrameRate() const override { return qormediatypes::kFrameRate_Video25; }
+    std::uint32_t GetPlaceholderColor() const override { return 0x4F6D8F; }
+};
+
+void BM_GeneratedThumbnailFrame(benchmark::State& state) {
+    InterfaceRef<TK::IVideoClip> clip(new BenchClip());
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        auto rendered = YM::RenderFrame::Render(clip, qormediatypes::kFrameRate_Video25.FramesToTime(frame++), 54, 40);
+        benchmark::DoNotOptimize(rendered.Get());
+    }
+}
+BENCHMARK(BM_GeneratedThumbnailFrame);
+
 }  // namespace
