@@ -9,6 +9,7 @@
 #include "QV/ActiveProject.h"
 #include "QV/SequencePointActions.h"
 #include "QV/SequenceTargetMessages.h"
+#include "QV/TitlerStations.h"
 #include "QV/SequenceTrackActions.h"
 #include "SelectionEditor.h"
 #include "TK/INotification.h"
@@ -95,6 +96,8 @@ void TrackViewArea::Create(const ZAF::Point& /*origin*/, const ZAF::Size& size) 
     mLastMousePoint = ZAF::Point{-32000, -32000};
     mTimerID = 1;
     SetTimer(mTimerID, 200);
+    WantsDragAndDropEvents(true);
+    AddListener(QV::kStation_TitlerItemActivation, this);
 }
 
 void TrackViewArea::FinishCreateSelf(const ZAF::Rect& bounds) { Create(bounds.TopLeft(), bounds.GetSize()); }
@@ -106,6 +109,8 @@ void TrackViewArea::DestroySelf() {
         KillTimer(mTimerID);
         mTimerID = 0;
     }
+    WantsDragAndDropEvents(false);
+    RemoveListener(QV::kStation_TitlerItemActivation, this);
 }
 
 void TrackViewArea::SetBoundsSelf(const ZAF::Rect& bounds) {
