@@ -149,6 +149,10 @@ TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
     bad->Generate(Sec(5), Sec(6), next, false, false);
     EXPECT_TRUE(next->HasFailed()) << "once failed, the media fails at once";
 
+    const auto missing = Run(Gen(testing::TempDir() + "no-such-sound.wav"), Sec(0), Sec(1), 10);
+    EXPECT_FALSE(missing->HasFailed()) << "a WAV file that is not there gets the generated signal";
+    EXPECT_EQ(missing->GetFilledEntryCount(), 10u);
+
     auto a = Gen("song.mp3"), b = Gen("song.mp3"), c = Gen("other.mp3");
     const auto wa = Run(a, Sec(3), Sec(4), 50), wb = Run(b, Sec(3), Sec(4), 50), wc = Run(c, Sec(3), Sec(4), 50);
     EXPECT_EQ(wa->GetChannelEntries().size(), 2u);

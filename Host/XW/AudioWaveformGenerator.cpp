@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include "HostPolicy.h"
 #include "XW/AudioWaveformBuffer.h"
@@ -72,6 +73,9 @@ void AudioWaveformGenerator::CreateBuffer(InterfaceRef<IAudioWaveformBuffer>& ou
 
 bool AudioWaveformGenerator::LoadAudio() {
     if (mLoad == Load::kNotYet) {
+        // A WAV file that is not there stands for media this host cannot read: it gets the
+        // generated signal too. One that is there but malformed fails.
+        if (mIsWav && !std::ifstream(mReference, std::ios::binary)) mIsWav = false;
         if (!mIsWav) {
             mLoad = Load::kLoaded;
         } else {

@@ -12,9 +12,9 @@
 namespace XW {
 
 // The waveform generator of one piece of media. A WAV file is decoded on first use and its
-// peaks are real; a file that cannot be read as WAV fails every request. Media that is not WAV
-// (or has no file) gets a generated signal seeded by its media reference: a tone under a slowly
-// varying envelope, the same for every request of the same times.
+// peaks are real; a WAV file that is there but cannot be read as WAV fails every request. Media
+// that is not WAV, or has no file, gets a generated signal seeded by its media reference: a tone
+// under a slowly varying envelope, the same for every request of the same times.
 class HOST_API AudioWaveformGenerator : public qorcore::classref::RefCounted<IAudioWaveformGenerator> {
 public:
     // mediaStart: the media time of the first sample.
@@ -26,7 +26,7 @@ public:
                   qorcore::classref::InterfaceRef<IAudioWaveformBuffer> buffer, bool reserved1, bool reserved2) override;
     std::uint32_t GetChannelCount() const override;
 
-    // Whether the media is read as WAV (real peaks).
+    // Whether the media is read as WAV (real peaks); known once the media was first read.
     bool IsWav() const noexcept { return mIsWav; }
     // The peaks of [start, end) over count entries, computed now (false when the media fails).
     bool ComputePeaks(qormediatypes::TickTime start, qormediatypes::TickTime end, std::uint32_t count,
