@@ -28,29 +28,44 @@ void RemoveTransition(ItemEditPlan& plan, TK::TransitionTrackItem* t) {
     plan.SetTransition(InterfaceRef<TK::TransitionTrackItem>(t), p, false);
 }
 
+// What remains of [start, end) outside the ranges (sorted, not overlapping).
+std::vector<std::pair<TickTime, TickTime>> PiecesOutside(TickTime start, TickTime end,
+                                                          const std::vector<std::pair<TickTime, TickTime>>& ranges) {
+    std::vector<std::pair<TickTime, TickTime>> pieces;
+    TickTime pos = start;
+    for (const auto& [s, e] : ranges) {
+        if (e <= pos || s >= end) continue;
+        if (s > pos) pieces.emplace_back(pos, s);
+        pos = std::max(pos, e);
+    }
+    if (pos < end) pieces.emplace_back(pos, end);
+    return pieces;
+}
+
+// The clips of a track under the ranges, except those in keep.
+std::vector<TK::ClipTrackItem*> ClipsUnder(const TK::Track& track, const std::vector<std::pair<TickTime, TickTime>>& ranges,
+                                           const std::unordered_set<const void*>& keep) {
+    std::vector<TK::ClipTrackItem*> hit;
+    if (ranges.empty()) return hit;
+    const TickTime lo = ranges.front().first, hi = ranges.back().second;
+    auto it = track.Clips().upper_bound(lo);
+    if (it != track.Clips().begin()) --it;
+    for (; it != track.Clips().end() && it->first < hi; ++it)
+        if (it->second->GetEnd() > lo && !keep.count(it->second.Get())) hit.push_back(it->second.Get());
+    return hit;
+}
+
 // Cuts the ranges (sorted, not overlapping) free on a track, sparing the clips in keep: each
 // clip under them keeps its first remaining piece; every further piece becomes a new clip.
 void Overwrite(ItemEditPlan& plan, TK::Track& track, const std::vector<std::pair<TickTime, TickTime>>& ranges,
                const std::unordered_set<const void*>& keep) {
     if (ranges.empty()) return;
     const TickTime lo = ranges.front().first, hi = ranges.back().second;
-    auto it = track.Clips().upper_bound(lo);
-    if (it != track.Clips().begin()) --it;
-    std::vector<TK::ClipTrackItem*> hit;
-    for (; it != track.Clips().end() && it->first < hi; ++it)
-        if (it->second->GetEnd() > lo && !keep.count(it->second.Get())) hit.push_back(it->second.Get());
-    for (TK::ClipTrackItem* c : hit) {
+    for (TK::ClipTrackItem* c : ClipsUnder(track, ranges, keep)) {
         const ClipPlacement* planned = plan.FindClip(c);
         if (planned && !planned->track) continue;
         ClipPlacement p = planned ? *planned : ItemEditPlan::PlacementOf(*c);
-        std::vector<std::pair<TickTime, TickTime>> pieces;
-        TickTime pos = p.timing.start;
-        for (const auto& [s, e] : ranges) {
-            if (e <= pos || s >= p.timing.end) continue;
-            if (s > pos) pieces.emplace_back(pos, s);
-            pos = std::max(pos, e);
-        }
-        if (pos < p.timing.end) pieces.emplace_back(pos, p.timing.end);
+        const auto pieces = PiecesOutside(p.timing.start, p.timing.end, ranges);
         if (pieces.size() == 1 && pieces.front() == std::make_pair(p.timing.start, p.timing.end)) continue;
         if (pieces.empty()) {
             p.track = nullptr;
@@ -264,11 +279,12 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
     }
     if (!options.insert)
         for (auto& [track, ranges] : landing)
-            for (const auto& [s, e] : ranges)
-                if (leavesSliver(*track, s, true, false) || leavesSliver(*track, e, false, true)) {
-                    refuse(kEditResult_PieceTooShort);
-                    return plan;
-                }
+            for (const TK::ClipTrackItem* c : ClipsUnder(*track, ranges, moving))
+                for (const auto& [s, e] : PiecesOutside(c->GetStart(), c->GetEnd(), ranges))
+                    if (e - s < shortest) {
+                        refuse(kEditResult_PieceTooShort);
+                        return plan;
+                    }
     if (full) {
         for (const Mover& m : movers) {
             ClipPlacement p = ItemEditPlan::PlacementOf(*m.source);
