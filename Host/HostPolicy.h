@@ -12,6 +12,14 @@ inline constexpr double kMaxSecondsPerPixel = 600.0;
 // The zoom a view starts with when it has no stored one: about 8 seconds per 100 pixels.
 inline constexpr double kDefaultSecondsPerPixel = 0.08;
 
+// The host program's panel size when none is given: a wide strip, as a timeline sits at the
+// bottom of an editor's window, with room for several video and audio rows.
+inline constexpr int kHostDefaultPanelWidth = 1280;
+inline constexpr int kHostDefaultPanelHeight = 480;
+// The largest panel side the host program accepts: keeps a mistyped size from asking for
+// gigabytes of window surface.
+inline constexpr int kHostMaxPanelSide = 8192;
+
 // The application type the host reports unless a test or the host program sets another: the full
 // editor (type 5), where rows expand, tracks can be targeted and the master row is shown.
 inline constexpr std::int32_t kDefaultApplicationType = 5;

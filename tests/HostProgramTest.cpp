@@ -1,38 +1,195 @@
+// The host program run from outside, as a user or a reviewer runs it: options, scripts,
+// screenshots and saved projects.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <cstdio>
-#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "HostPolicy.h"
+#include "HostProgramRunner.h"
+#include "PanelResources.h"
+#include "PngImage.h"
+#include "TimelineColors.h"
+#include "ZAF/PolicyColor.h"
+#include "QV/ProjectFileReader.h"
+#include "QV/ProjectFileWriter.h"
 
 namespace {
-struct HostRun {
-    int status;
-    std::string output;
+
+using hosttest::HostRun;
+using hosttest::RunHost;
+using hosttest::ScratchFolder;
+using ::testing::HasSubstr;
+
+const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
+
+// Drops every "properties" object: the view state the panel keeps with the project, its tracks
+// and items (zoom, row heights, snapping) is not part of the edit.
+void DropProperties(nlohmann::json& j) {
+    if (j.is_object()) {
+        j.erase("properties");
+        for (auto& [key, value] : j.items()) DropProperties(value);
+    } else if (j.is_array()) {
+        for (auto& value : j) DropProperties(value);
+    }
+}
+
+// The edit of a project file as the writer puts it: its tracks with their items and markers,
+// and the master clips.
+nlohmann::json EditOf(const std::string& path) {
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path);
+    EXPECT_TRUE(read.Ok()) << path << ": " << (read.error ? read.error->Message() : "");
+    if (!read.Ok()) return {};
+    nlohmann::json text = nlohmann::json::parse(QV::ProjectFileWriter::WriteText(read.project).value_or("null"));
+    DropProperties(text);
+    return {{"tracks", text.at("tracks")}, {"clips", text.at("metadata").at("qv").at("master_clips")}};
+}
+
+// The one-line error the program gives for bad input, with a non-zero exit.
+void ExpectOneLineError(const HostRun& run, const std::string& problem) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errorText, ::testing::StartsWith("timeline-host: "));
+    EXPECT_THAT(run.errorText, HasSubstr(problem));
+    ASSERT_FALSE(run.errorText.empty());
+    EXPECT_EQ(run.errorText.find('\n'), run.errorText.size() - 1) << run.errorText;
+}
+
+struct OptionCase {
+    std::vector<std::string> args;
+    std::string problem;
 };
-HostRun RunHost(const std::string& arguments) {
-    const std::string command = std::string("'") + TIMELINE_HOST_PATH + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    HostRun run{-1, {}};
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+
+TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
+    ScratchFolder scratch("options");
+    const std::string project = (scratch / "p.otio").string();
+    const std::vector<OptionCase> cases = {
+        {{}, "no project file given"},
+        {{"--frobnicate", project}, "unknown option '--frobnicate'"},
+        {{project, "--size"}, "option --size needs a value"},
+        {{"--size", "0x100", project}, "'0x100' is not WxH"},
+        {{"--size", "640", project}, "'640' is not WxH"},
+        {{"--size", "640x-3", project}, "'640x-3' is not WxH"},
+        {{"--size", "99999x100", project}, "'99999x100' is not WxH"},
+        {{"--screenshot", "a.png", "--screenshot", "b.png", project}, "--screenshot given twice"},
+        {{project, "other.otio"}, "more than one project given"},
+        {{"--script", (scratch / "missing.txt").string(), project}, "cannot read script"},
+        {{"--module", "/nonexistent/libTimeline.so", project}, "module not found: /nonexistent/libTimeline.so"},
+        {{"--module", scratch.WriteFile("empty.so", "").string(), project}, "cannot load "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        ExpectOneLineError(RunHost(c.args, scratch), c.problem);
+    }
 }
+
+TEST(HostProgramScreenshot, HeadlessRunWritesThePanelAtTheRequestedSize) {
+    ScratchFolder scratch("screenshot");
+    const auto png = scratch / "panel.png";
+    const HostRun run = RunHost({"--size", "900x320", "--screenshot", png.string(), kSample}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const hosttest::PngImage image(png.string());
+    ASSERT_TRUE(image.Valid());
+    EXPECT_EQ(image.Width(), 900);
+    EXPECT_EQ(image.Height(), 320);
+
+    // The time ruler runs along the top of the time area, right of the header column: mostly its
+    // background, with ticks.
+    const int rulerHeight = host::policy::kTimeBarHeight;
+    const int rulerArea = (850 - 300) * rulerHeight;
+    const ZAF::Color rulerBack = ZAF::PolicyColor(host::policy::kTimeBarBackgroundColor);
+    const ZAF::Color rulerTick = ZAF::PolicyColor(host::policy::kTimeBarTickColor);
+    EXPECT_GT(image.CountColor(rulerBack, 300, 0, 850, rulerHeight), rulerArea / 2);
+    EXPECT_GT(image.CountColor(rulerTick, 300, 0, 850, rulerHeight), 20);
+    // Below it the track rows, in the panel's themed backgrounds: headers on the left, contents
+    // across the time area.
+    EnsurePanelResourcesInTests();
+    auto themed = [](std::int32_t id) {
+        const auto c = Vantrel::GetTimelineColor(id);
+        return ZAF::Color{c.red, c.green, c.blue, 255};
+    };
+    const ZAF::Color headerBack = themed(5011);   // TrackHeaderNormalBack
+    const ZAF::Color contentBack = themed(5012);  // TrackContentNormalBack
+    EXPECT_GT(image.CountColor(headerBack, 0, rulerHeight, 100, 320), 100 * 100);
+    EXPECT_GT(image.CountColor(contentBack, 300, rulerHeight, 850, 320), 550 * 150);
+}
+
+TEST(HostProgramProject, MissingOrMalformedProjectsGiveOneLineErrors) {
+    ScratchFolder scratch("project");
+    const std::vector<OptionCase> cases = {
+        {{(scratch / "absent.otio").string()}, "cannot open project '" + (scratch / "absent.otio").string() + "': no such file"},
+        {{scratch.Path().string()}, "': not a regular file"},
+        {{scratch.WriteFile("broken.otio", "{\"OTIO_SCHEMA\": \"Timeline.1\",").string()}, "not valid JSON"},
+        {{scratch.WriteFile("empty.otio", "{}").string()}, "missing OTIO_SCHEMA"},
+        {{scratch.WriteFile("nested.otio", R"({"OTIO_SCHEMA": "Timeline.1", "name": "n", "tracks": {"OTIO_SCHEMA": "Stack.1",
+             "children": [{"OTIO_SCHEMA": "Track.1", "kind": "Video", "children": [{"OTIO_SCHEMA": "Stack.1", "children": []}]}]}})")
+              .string()},
+         "tracks.children[0].children[0]: nested stacks are not supported"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        ExpectOneLineError(RunHost(c.args, scratch), c.problem);
+    }
+}
+
+TEST(HostProgramProject, AScriptRunThatSavesKeepsTheProject) {
+    ScratchFolder scratch("save");
+    const auto script = scratch.WriteFile("s.txt",
+                                          "# look around without editing\n"
+                                          "move 300 100\n"
+                                          "advance 500\n"
+                                          "tool razor\n"
+                                          "tool pointer\n"
+                                          "screenshot " + (scratch / "mid.png").string() + "\n");
+    const auto saved = scratch / "saved.otio";
+    const HostRun run = RunHost({"--size", "800x300", "--script", script.string(), "--save", saved.string(), kSample}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_TRUE(std::filesystem::exists(scratch / "mid.png"));
+    const nlohmann::json edit = EditOf(saved.string());
+    EXPECT_FALSE(edit.is_null());
+    EXPECT_TRUE(edit == EditOf(kSample)) << "the saved project's edit differs";
+}
+
+TEST(HostProgramProject, AnUnwritableSaveIsAnError) {
+    ScratchFolder scratch("unwritable");
+    const std::string target = (scratch / "no-such-folder" / "out.otio").string();
+    ExpectOneLineError(RunHost({"--save", target, kSample}, scratch), "cannot save the project to '" + target + "'");
+}
+
+struct ScriptCase {
+    std::string script;
+    std::string problem;
+};
+
+TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
+    ScratchFolder scratch("script");
+    const std::string& project = kSample;
+    const std::vector<ScriptCase> cases = {
+        {"# a comment\n\nfly 1 2\n", "s.txt:3: unknown command 'fly'"},
+        {"down 10\n", "s.txt:1: 'down' needs X Y"},
+        {"click 10 20\nmove 1.5 2\n", "s.txt:2: coordinate '1.5' is not a whole number"},
+        {"down 10 20 meta\n", "s.txt:1: unknown modifier 'meta'"},
+        {"down 10 20 0x01\n", "s.txt:1: modifier byte '0x01'"},
+        {"wheel 10 20 0\n", "s.txt:1: wheel steps '0' must be non-zero"},
+        {"pinch 10 20 0\n", "s.txt:1: pinch magnification '0' is not a non-zero number"},
+        {"hwheel 10 20 x\n", "s.txt:1: wheel steps 'x' is not a whole number"},
+        {"key Hyper\n", "s.txt:1: unknown key 'Hyper'"},
+        {"command 'ZmI\n", "s.txt:1: unclosed quote"},
+        {"command 'ZmInn'\n", "s.txt:1: command id ''ZmInn'' is neither"},
+        {"command 12 13\n", "s.txt:1: 'command' takes one command id"},
+        {"tool scissors\n", "s.txt:1: unknown tool 'scissors'"},
+        {"tool 202\n", "s.txt:1: unknown tool '202'"},
+        {"advance -5\n", "s.txt:1: time '-5' must be from 0"},
+        {"resize 0 10\n", "s.txt:1: size 0x10 is out of range"},
+        {"screenshot\n", "s.txt:1: 'screenshot' takes one file name"},
+        // Lines that read well but cannot be carried out.
+        {"click 5 5\nscreenshot /nonexistent-folder/x.png\n", "s.txt:2: cannot write the screenshot '/nonexistent-folder/x.png'"},
+        {"advance 10\ncommand 'Zz9q'\n", "s.txt:2: no view carried out command 'Zz9q'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto script = scratch.WriteFile("s.txt", c.script);
+        ExpectOneLineError(RunHost({"--script", script.string(), project}, scratch), c.problem);
+    }
+}
+
 }  // namespace
-
-TEST(HostProgram, LoadsTheModuleBesideItAndReportsItsRegistrations) {
-    const HostRun run = RunHost("");
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_THAT(run.output, ::testing::HasSubstr("class: ORV::kTimelineClassID"));
-    EXPECT_THAT(run.output, ::testing::HasSubstr("(Vantrel::TimelineHandler)"));
-    EXPECT_THAT(run.output, ::testing::HasSubstr("menu command ids: 38"));
-    EXPECT_THAT(run.output, ::testing::HasSubstr("shortcut context: timeline \"Timeline Window\", 32 declarations"));
-}
-
-TEST(HostProgram, AMissingModuleIsOneClearErrorLine) {
-    const HostRun run = RunHost("/nonexistent/libTimeline.so");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "timeline-host: module not found: /nonexistent/libTimeline.so\n");
-}

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include "HostPolicy.h"
 #include "ORV/ClassIDs.h"
 #include "ORV/ORVMessages.h"
 #include "ORV/Workspace.h"
@@ -14,6 +15,7 @@
 #include "ZAF/Bitmap.h"
 #include "ZAF/ColorManager.h"
 #include "ZAF/DC.h"
+#include "ZAF/PolicyColor.h"
 #include "ZAF/WindowImpl.h"
 #include "qorcore/loop/UILoop.h"
 
@@ -62,7 +64,8 @@ TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
     const std::string path = testing::TempDir() + "panel-screenshot.png";
     std::remove(path.c_str());
     const std::string command =
-        std::string("'") + TIMELINE_HOST_PATH + "' --screenshot '" + path + "' --size 320x90 > /dev/null 2>&1";
+        std::string("'") + TIMELINE_HOST_PATH + "' --screenshot '" + path + "' --size 320x90 '" + TIMELINE_SOURCE_DIR +
+        "/samples/garden-walk.otio' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const ZAF::Bitmap image = ZAF::Bitmap::FromPNGFile(path);
     ASSERT_TRUE(image.IsValid());
@@ -70,10 +73,10 @@ TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
     EXPECT_EQ(image.Height(), 90);
     ZAF::DC dc(320, 90);
     dc.DrawImage(image, ZAF::Point{0, 0});
-    // The timeline view fills the panel; its own background shows where no sub-view lies.
-    const ZAF::Color background{143, 141, 141, 255};
-    EXPECT_EQ(dc.GetPixel({0, 0}), background);
-    EXPECT_EQ(dc.GetPixel({319, 89}), background);
+    // The shown panel is filled by its timeline view: the time ruler along the top, the track
+    // area below it.
+    EXPECT_EQ(dc.GetPixel({250, 15}), ZAF::PolicyColor(host::policy::kTimeBarBackgroundColor));
+    EXPECT_NE(dc.GetPixel({250, 50}), ZAF::PolicyColor(host::policy::kTimeBarBackgroundColor));
     std::remove(path.c_str());
 
     const std::string bad = std::string("'") + TIMELINE_HOST_PATH + "' --size 0x0 > /dev/null 2>&1";

@@ -1,0 +1,142 @@
+#include "PanelHost.h"
+
+#include "HostError.h"
+#include "KeyNames.h"
+#include "ORV/ClassIDs.h"
+#include "ORV/ORVMessages.h"
+#include "ZAF/Command.h"
+#include "ZAF/Commander.h"
+#include "ZAF/DCSurface.h"
+#include "ZAF/EventInjector.h"
+#include "ZAF/SubView.h"
+#include "ZAF/ToolMessaging.h"
+#include "ZAF/WindowImpl.h"
+#include "qorcore/loop/UILoop.h"
+#include "qorcore/messaging/Messaging.h"
+
+namespace timelinehost {
+
+namespace {
+
+ZAF::MouseButtons ButtonFlag(PanelInput::Button button) {
+    return button == PanelInput::Button::Right ? ZAF::kMouseButtonRight : ZAF::kMouseButtonLeft;
+}
+
+// The tool palette's message for a tool id; false for a tool it has no message for.
+bool BroadcastToolSelected(std::uint32_t toolId) {
+    namespace tm = ZAF::ToolMessaging;
+    const qorcore::messaging::StationName station(tm::kStation_Tool);
+    auto send = [&](const qorcore::messaging::Message& m) {
+        qorcore::messaging::BroadcastMessage(station, m);
+        return true;
+    };
+    switch (toolId) {
+        case 100: return send(tm::PointerToolSelectedMessage{});
+        case 140: return send(tm::RateStretchToolSelectedMessage{});
+        case 200: return send(tm::TrackSelectForwardToolSelectedMessage{});
+        case 300: return send(tm::RollToolSelectedMessage{});
+        case 400: return send(tm::RippleToolSelectedMessage{});
+        case 500: return send(tm::SlipToolSelectedMessage{});
+        case 600: return send(tm::SlideToolSelectedMessage{});
+        case 700: return send(tm::RazorToolSelectedMessage{});
+        case 800: return send(tm::ZoomToolSelectedMessage{});
+        case 900: return send(tm::HandToolSelectedMessage{});
+        case 1100: return send(tm::PenToolSelectedMessage{});
+        default: return false;
+    }
+}
+
+}  // namespace
+
+PanelHost::PanelHost(int width, int height) {
+    mPanel = mWorkspace.CreateView(ORV::kTimelineClassID, ORV::kTimelineViewID);
+    if (!mPanel) throw HostError("cannot create the timeline panel: " + mWorkspace.LastError());
+    if (!mWorkspace.OpenView(mPanel, ZAF::Rect::FromXYWH(0, 0, width, height))) {
+        throw HostError("cannot create the timeline panel's window");
+    }
+    // Shown as the workspace shows a view it brings up: the panel lays its views out on first show.
+    mWorkspace.ShowView(mPanel, true);
+    mWindow = mPanel->GetWindow();
+    mWindow->SetFocus();
+    Settle();
+}
+
+PanelHost::~PanelHost() {
+    Settle();
+    mWorkspace.DestroyView(mPanel);
+    mPanel.Reset();
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+}
+
+ZAF::SubView& PanelHost::Window() const { return *mWindow; }
+
+std::shared_ptr<ZAF::DCSurface> PanelHost::PaintedSurface() {
+    mWindow->Update();
+    return mWindow->GetWindowSurface();
+}
+
+void PanelHost::MouseDown(int x, int y, Button button, std::uint8_t modifiers, int clicks) {
+    if (clicks >= 2) ZAF::EventInjector::DoubleClick(*mWindow, ZAF::Point{x, y}, ButtonFlag(button), modifiers);
+    else ZAF::EventInjector::MouseDown(*mWindow, ZAF::Point{x, y}, ButtonFlag(button), modifiers);
+}
+
+void PanelHost::MouseMove(int x, int y, std::uint8_t modifiers) {
+    ZAF::EventInjector::MouseMove(*mWindow, ZAF::Point{x, y}, modifiers);
+}
+
+void PanelHost::MouseUp(int x, int y, Button button, std::uint8_t modifiers) {
+    ZAF::EventInjector::MouseUp(*mWindow, ZAF::Point{x, y}, ButtonFlag(button), modifiers);
+}
+
+void PanelHost::Wheel(int x, int y, int steps, std::uint8_t modifiers) {
+    ZAF::EventInjector::Wheel(*mWindow, ZAF::Point{x, y}, steps, modifiers);
+}
+
+void PanelHost::HorizontalWheel(int x, int y, int steps, std::uint8_t modifiers) {
+    ZAF::EventInjector::HorizontalWheel(*mWindow, ZAF::Point{x, y}, steps, modifiers);
+}
+
+void PanelHost::Pinch(int x, int y, double magnification, std::uint8_t modifiers) {
+    ZAF::EventInjector::Pinch(*mWindow, ZAF::Point{x, y}, static_cast<float>(magnification), modifiers);
+}
+
+void PanelHost::KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::EventInjector::KeyDown(keyCode, modifiers); }
+
+void PanelHost::KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::EventInjector::KeyUp(keyCode, modifiers); }
+
+void PanelHost::Resize(int width, int height) { mWorkspace.SizeView(mPanel, ZAF::Size{width, height}); }
+
+void PanelHost::Command(std::uint32_t id) {
+    ZAF::Commander* target = ZAF::Commander::GetTarget();
+    if (!target) target = mWindow;
+    bool enabled = false, checked = false;
+    ZAF::MenuMark mark = ZAF::MenuMark::kNone;
+    std::wstring text;
+    // A command that the chain knows and reports disabled is not sent, as a menu would not
+    // offer it.
+    if (target->DispatchFindCommandStatus(id, enabled, checked, mark, text) && !enabled) {
+        throw HostError("command " + KeyNames::CommandText(id) + " is disabled");
+    }
+    // The workspace ends the chain and takes nothing: false means no view carried it out.
+    if (!target->DispatchCommand(ZAF::Command(id))) {
+        throw HostError("no view carried out command " + KeyNames::CommandText(id));
+    }
+}
+
+void PanelHost::SelectTool(std::uint32_t toolId) {
+    if (!BroadcastToolSelected(toolId)) throw HostError("no tool palette message selects tool " + std::to_string(toolId));
+}
+
+void PanelHost::Advance(std::uint32_t ms) { qorcore::loop::UILoop::Instance().Advance(ms); }
+
+void PanelHost::Screenshot(const std::string& path) {
+    Settle();
+    if (!mWorkspace.WriteScreenshot(mPanel, path)) throw HostError("cannot write the screenshot '" + path + "'");
+}
+
+void PanelHost::Settle() {
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    ZAF::SubView::UpdateAllWindows();
+}
+
+}  // namespace timelinehost

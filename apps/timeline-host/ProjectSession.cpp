@@ -1,0 +1,40 @@
+#include "ProjectSession.h"
+
+#include <filesystem>
+
+#include "HostError.h"
+#include "QV/ActiveProject.h"
+#include "QV/ProjectFileReader.h"
+#include "QV/ProjectFileWriter.h"
+#include "qorcore/utility/Utf16String.h"
+
+namespace timelinehost {
+
+ProjectSession::ProjectSession(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        throw HostError("cannot open project '" + path + "': " +
+                        (std::filesystem::exists(path, ec) ? "not a regular file" : "no such file"));
+    }
+    QV::ProjectFileResult result = QV::ProjectFileReader::ReadFile(path);
+    if (!result.Ok()) {
+        throw HostError("cannot open project '" + path + "': " +
+                        (result.error ? result.error->Message() : std::string("nothing was read")));
+    }
+    mProject = result.project;
+    if (mProject->GetSequenceCount() < 1) throw HostError("cannot open project '" + path + "': it has no sequence");
+    QV::SetProject(mProject);
+}
+
+ProjectSession::~ProjectSession() { QV::SetProject({}); }
+
+std::string ProjectSession::Name() const { return qorcore::utility::Utf16ToUtf8(mProject->GetName()); }
+
+void ProjectSession::Save(const std::string& path) const {
+    QV::ProjectFileError error;
+    if (!QV::ProjectFileWriter::WriteFile(mProject, path, &error)) {
+        throw HostError("cannot save the project to '" + path + "': " + error.Message());
+    }
+}
+
+}  // namespace timelinehost

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace timelinehost {
+
+// One line of an input script, read and checked (see ScriptParser for the line format).
+struct ScriptCommand {
+    enum class Kind {
+        MouseDown,      // left button down at (x, y)
+        MouseMove,      // pointer moves to (x, y), with whatever buttons are held
+        MouseUp,        // left button up at (x, y)
+        Click,          // left button down and up at (x, y)
+        RightDown,
+        RightUp,
+        Wheel,          // vertical wheel steps (amount) at (x, y)
+        HorizontalWheel,
+        Pinch,          // pinch with a magnification at (x, y)
+        KeyDown,
+        KeyUp,
+        Key,            // key down and up
+        Command,        // a command by id
+        Tool,           // selects a tool by id
+        Advance,        // moves the test clock forward by ms
+        Resize,         // resizes the panel to (width, height)
+        Screenshot,     // writes the panel as PNG to path
+    };
+
+    Kind kind = Kind::MouseMove;
+    int line = 0;                   // 1-based line in the script file
+    int x = 0;
+    int y = 0;
+    std::uint8_t modifiers = 0;     // 0x02 Shift, 0x04 Ctrl, 0x10 Alt
+    int amount = 0;                 // wheel steps, positive away from the user
+    double magnification = 0.0;           // pinch magnification, positive zooms in
+    std::uint32_t id = 0;           // command id, tool id or key code
+    std::uint32_t ms = 0;
+    int width = 0;
+    int height = 0;
+    std::string path;               // screenshot file
+    std::string text;               // the key's name as written
+};
+
+}  // namespace timelinehost

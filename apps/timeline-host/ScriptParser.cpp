@@ -1,0 +1,220 @@
+#include "ScriptParser.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "HostError.h"
+#include "HostPolicy.h"
+#include "KeyNames.h"
+
+namespace timelinehost {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// Splits a line into words at blanks; a word in single quotes keeps its blanks ('cut ').
+// Stops at a '#' outside quotes.
+std::vector<std::string> Tokenize(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (std::isspace(c)) {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '\'') {
+            const std::size_t close = line.find('\'', i + 1);
+            if (close == std::string::npos) throw HostError("unclosed quote");
+            words.push_back(line.substr(i, close - i + 1));
+            i = close + 1;
+        } else {
+            std::size_t j = i;
+            while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j])) && line[j] != '#') ++j;
+            words.push_back(line.substr(i, j - i));
+            i = j;
+        }
+    }
+    return words;
+}
+
+int ParseInt(const std::string& text, const char* what) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        throw HostError(std::string(what) + " '" + text + "' is not a whole number");
+    }
+    return value;
+}
+
+// Coordinates may lie outside the panel (a drag that leaves it), within a sane bound.
+int ParseCoordinate(const std::string& text) {
+    const int v = ParseInt(text, "coordinate");
+    if (v < -host::policy::kHostMaxPanelSide || v > 2 * host::policy::kHostMaxPanelSide) {
+        throw HostError("coordinate " + text + " is far outside the panel");
+    }
+    return v;
+}
+
+// Modifier words: shift, ctrl, alt, each alone or joined with '+', or a byte such as 0x12.
+std::uint8_t ParseModifiers(const std::vector<std::string>& words, std::size_t from) {
+    std::uint8_t mods = 0;
+    for (std::size_t i = from; i < words.size(); ++i) {
+        std::string word = words[i];
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+            const auto n = KeyNames::Unsigned(word);
+            if (!n || (*n & ~0x16u) != 0) throw HostError("modifier byte '" + word + "' is not a mix of 0x02, 0x04, 0x10");
+            mods |= static_cast<std::uint8_t>(*n);
+            continue;
+        }
+        std::stringstream parts(word);
+        std::string part;
+        while (std::getline(parts, part, '+')) {
+            for (auto& ch : part) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (part == "shift") mods |= 0x02;
+            else if (part == "ctrl" || part == "control") mods |= 0x04;
+            else if (part == "alt") mods |= 0x10;
+            else throw HostError("unknown modifier '" + part + "' (use shift, ctrl, alt)");
+        }
+    }
+    return mods;
+}
+
+void NeedAtLeast(const std::vector<std::string>& words, std::size_t n, const char* form) {
+    if (words.size() < n) throw HostError(std::string("'") + words[0] + "' needs " + form);
+}
+
+void NeedExactly(const std::vector<std::string>& words, std::size_t n, const char* form) {
+    if (words.size() != n) throw HostError(std::string("'") + words[0] + "' takes " + form);
+}
+
+}  // namespace
+
+ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, bool& isEmpty) {
+    ScriptCommand cmd;
+    cmd.line = lineNumber;
+    const std::vector<std::string> words = Tokenize(line);
+    isEmpty = words.empty();
+    if (isEmpty) return cmd;
+    const std::string& verb = words[0];
+
+    auto pointer = [&](Kind kind) {
+        NeedAtLeast(words, 3, "X Y [modifiers]");
+        cmd.kind = kind;
+        cmd.x = ParseCoordinate(words[1]);
+        cmd.y = ParseCoordinate(words[2]);
+        cmd.modifiers = ParseModifiers(words, 3);
+    };
+    auto key = [&](Kind kind) {
+        NeedAtLeast(words, 2, "a key name [modifiers]");
+        const auto code = KeyNames::KeyCode(words[1]);
+        if (!code) throw HostError("unknown key '" + words[1] + "'");
+        cmd.kind = kind;
+        cmd.id = *code;
+        cmd.text = words[1];
+        cmd.modifiers = ParseModifiers(words, 2);
+    };
+
+    if (verb == "down") pointer(Kind::MouseDown);
+    else if (verb == "move") pointer(Kind::MouseMove);
+    else if (verb == "up") pointer(Kind::MouseUp);
+    else if (verb == "click") pointer(Kind::Click);
+    else if (verb == "rdown") pointer(Kind::RightDown);
+    else if (verb == "rup") pointer(Kind::RightUp);
+    else if (verb == "wheel" || verb == "hwheel") {
+        NeedAtLeast(words, 4, "X Y STEPS [modifiers]");
+        cmd.kind = verb == "wheel" ? Kind::Wheel : Kind::HorizontalWheel;
+        cmd.x = ParseCoordinate(words[1]);
+        cmd.y = ParseCoordinate(words[2]);
+        cmd.amount = ParseInt(words[3], "wheel steps");
+        if (cmd.amount == 0 || cmd.amount < -1000 || cmd.amount > 1000) {
+            throw HostError("wheel steps '" + words[3] + "' must be non-zero, from -1000 to 1000");
+        }
+        cmd.modifiers = ParseModifiers(words, 4);
+    } else if (verb == "pinch") {
+        NeedAtLeast(words, 4, "X Y MAGNIFICATION [modifiers]");
+        cmd.kind = Kind::Pinch;
+        cmd.x = ParseCoordinate(words[1]);
+        cmd.y = ParseCoordinate(words[2]);
+        double magnification = 0;
+        const std::string& s = words[3];
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), magnification);
+        if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(magnification) || magnification == 0 ||
+            std::fabs(magnification) > 100) {
+            throw HostError("pinch magnification '" + s + "' is not a non-zero number from -100 to 100");
+        }
+        cmd.magnification = magnification;
+        cmd.modifiers = ParseModifiers(words, 4);
+    } else if (verb == "key") key(Kind::Key);
+    else if (verb == "keydown") key(Kind::KeyDown);
+    else if (verb == "keyup") key(Kind::KeyUp);
+    else if (verb == "command") {
+        NeedExactly(words, 2, "one command id (a number or a 'four-char' code)");
+        const auto id = KeyNames::CommandId(words[1]);
+        if (!id) throw HostError("command id '" + words[1] + "' is neither a number nor a 'four-char' code");
+        cmd.kind = Kind::Command;
+        cmd.id = *id;
+    } else if (verb == "tool") {
+        NeedExactly(words, 2, "one tool name or id");
+        const auto id = KeyNames::ToolId(words[1]);
+        if (!id) throw HostError("unknown tool '" + words[1] + "'");
+        cmd.kind = Kind::Tool;
+        cmd.id = *id;
+    } else if (verb == "advance") {
+        NeedExactly(words, 2, "a time in milliseconds");
+        const int ms = ParseInt(words[1], "time");
+        if (ms < 0 || ms > 3600 * 1000) throw HostError("time '" + words[1] + "' must be from 0 to 3600000 ms");
+        cmd.kind = Kind::Advance;
+        cmd.ms = static_cast<std::uint32_t>(ms);
+    } else if (verb == "resize") {
+        NeedExactly(words, 3, "W H");
+        cmd.kind = Kind::Resize;
+        cmd.width = ParseInt(words[1], "width");
+        cmd.height = ParseInt(words[2], "height");
+        if (cmd.width < 1 || cmd.height < 1 || cmd.width > host::policy::kHostMaxPanelSide ||
+            cmd.height > host::policy::kHostMaxPanelSide) {
+            throw HostError("size " + words[1] + "x" + words[2] + " is out of range");
+        }
+    } else if (verb == "screenshot") {
+        NeedExactly(words, 2, "one file name");
+        cmd.kind = Kind::Screenshot;
+        cmd.path = words[1];
+    } else {
+        throw HostError("unknown command '" + verb + "'");
+    }
+    return cmd;
+}
+
+std::vector<ScriptCommand> ScriptParser::ParseText(const std::string& text, const std::string& name) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        bool empty = false;
+        try {
+            ScriptCommand cmd = ParseLine(line, number, empty);
+            if (!empty) commands.push_back(std::move(cmd));
+        } catch (const HostError& e) {
+            throw HostError(name + ":" + std::to_string(number) + ": " + e.what());
+        }
+    }
+    return commands;
+}
+
+std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw HostError("cannot read script '" + path + "'");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseText(text.str(), path);
+}
+
+}  // namespace timelinehost

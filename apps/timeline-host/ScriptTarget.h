@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "PanelInput.h"
+
+namespace timelinehost {
+
+// What a script drives besides raw input: commands, tools, the test clock and screenshots.
+class ScriptTarget : public PanelInput {
+public:
+    // Sends a command along the command chain from the target, as a menu or shortcut does.
+    // Throws HostError when the command is disabled or no view carries it out.
+    virtual void Command(std::uint32_t id) = 0;
+    virtual void SelectTool(std::uint32_t toolId) = 0;
+    // Moves the UI loop's clock forward, firing the timers that fall due.
+    virtual void Advance(std::uint32_t ms) = 0;
+    // Throws HostError when the file cannot be written.
+    virtual void Screenshot(const std::string& path) = 0;
+    // Runs the work the last step queued and repaints, as the real loop does between events.
+    virtual void Settle() = 0;
+};
+
+}  // namespace timelinehost

@@ -1,0 +1,75 @@
+#include "WindowRunner.h"
+
+#include "HostError.h"
+#include "PanelHost.h"
+#include "ScriptRunner.h"
+#include "SdlWindow.h"
+#include "ZAF/DCSurface.h"
+#include "ZAF/SubView.h"
+#include "qorcore/loop/UILoop.h"
+
+namespace timelinehost {
+
+namespace {
+
+// Swallows the user's input while a script replays.
+class IgnoredInput : public PanelInput {
+public:
+    void MouseDown(int, int, Button, std::uint8_t, int) override {}
+    void MouseMove(int, int, std::uint8_t) override {}
+    void MouseUp(int, int, Button, std::uint8_t) override {}
+    void Wheel(int, int, int, std::uint8_t) override {}
+    void HorizontalWheel(int, int, int, std::uint8_t) override {}
+    void Pinch(int, int, double, std::uint8_t) override {}
+    void KeyDown(std::uint32_t, std::uint8_t) override {}
+    void KeyUp(std::uint32_t, std::uint8_t) override {}
+    void Resize(int, int) override {}
+};
+
+// Thrown from a script step when the user closes the window.
+struct WindowClosed {};
+
+}  // namespace
+
+WindowRunner::WindowRunner(SdlWindow& window, PanelHost& panel) : mWindow(window), mPanel(panel) {}
+
+void WindowRunner::Present() {
+    const auto surface = mPanel.PaintedSurface();
+    if (!surface || !surface->IsValid()) return;
+    surface->Flush();
+    mWindow.Present(reinterpret_cast<const std::uint8_t*>(surface->Data()), surface->PixelWidth(),
+                    surface->PixelHeight(), surface->StrideWords() * 4);
+    mCursors.Follow();
+}
+
+void WindowRunner::RunInteractive() {
+    auto& loop = qorcore::loop::UILoop::Instance();
+    loop.SetClockMode(qorcore::loop::UILoop::ClockMode::Real);
+    Present();
+    // Waits at most 10 ms for input, so timers keep their pace between events.
+    while (mWindow.PumpEvents(mPanel, 10)) {
+        loop.RunPending();
+        loop.FireDueTimers();
+        loop.RunPending();
+        loop.RunIdle();
+        Present();
+    }
+    loop.SetClockMode(qorcore::loop::UILoop::ClockMode::Test);
+}
+
+void WindowRunner::RunScript(const std::vector<ScriptCommand>& script, const std::string& scriptName) {
+    IgnoredInput ignored;
+    Present();
+    ScriptRunner runner(mPanel, scriptName, [&] {
+        const ZAF::Size size = mPanel.Window().GetSize();
+        mWindow.SetClientSize(size.width, size.height);
+        Present();
+        if (!mWindow.PumpEvents(ignored, 0)) throw WindowClosed{};
+    });
+    try {
+        runner.Run(script);
+    } catch (const WindowClosed&) {
+    }
+}
+
+}  // namespace timelinehost

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ScriptCommand.h"
+#include "SdlCursors.h"
+
+namespace timelinehost {
+
+class PanelHost;
+class SdlWindow;
+
+// Shows the panel in the real window.
+class WindowRunner {
+public:
+    WindowRunner(SdlWindow& window, PanelHost& panel);
+    // The user's session: events from the window go to the panel, the UI loop runs on the real
+    // clock (posted work, due timers, idle), and the window shows the panel's surface, until
+    // the user closes the window.
+    void RunInteractive();
+    // Replays a script on the test clock, showing the panel after every line; the user's
+    // input is ignored meanwhile, so the replay stays exact. Returns early when the user
+    // closes the window.
+    void RunScript(const std::vector<ScriptCommand>& script, const std::string& scriptName);
+
+private:
+    void Present();
+    SdlWindow& mWindow;
+    PanelHost& mPanel;
+    SdlCursors mCursors;
+};
+
+}  // namespace timelinehost
