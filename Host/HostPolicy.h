@@ -1,5 +1,6 @@
 #pragma once
 // Every value of the host layer that is ours to choose, each with its reason.
+#include <cstddef>
 #include <cstdint>
 
 namespace host::policy {
@@ -126,5 +127,18 @@ inline constexpr double kMinClipSpeed = 0.1;
 inline constexpr double kMaxClipSpeed = 10.0;
 // The length of a transition that a command applies without a length of its own: one second.
 inline constexpr std::int64_t kDefaultTransitionTicks = 254016000000LL;
+
+// The frame renderer keeps the last 512 frames it rendered: a few screens of thumbnails at any
+// zoom, a few megabytes at thumbnail size.
+inline constexpr std::size_t kRenderedFramesKept = 512;
+// The waveform generator keeps the peaks of the last 256 ranges it computed: every visible clip
+// of a few screens, so repaints and small scrolls find them at once.
+inline constexpr std::size_t kWaveformRangesKept = 256;
+// Media without readable audio gets a generated waveform of two channels at 48 kHz, seeded by its
+// media reference, so each clip looks the same every time and different from the others.
+inline constexpr std::uint32_t kGeneratedWaveformChannels = 2;
+inline constexpr std::uint32_t kGeneratedWaveformRate = 48000;
+// WAV files are read up to 512 MiB: far beyond a home user's clip, short of exhausting memory.
+inline constexpr std::uint64_t kMaxWavFileBytes = 512ull * 1024 * 1024;
 
 }  // namespace host::policy

@@ -6,6 +6,7 @@
 #include "QV/ActiveProject.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
+#include "TK/ClipMediaServices.h"
 #include "qorcore/utility/Utf16String.h"
 
 namespace timelinehost {
@@ -23,10 +24,16 @@ ProjectSession::ProjectSession(const std::string& path) {
     }
     mProject = result.project;
     if (mProject->GetSequenceCount() < 1) throw HostError("cannot open project '" + path + "': it has no sequence");
+    // The project's media references are relative to its file: thumbnails and waveforms read
+    // the stills and sounds beside it.
+    TK::SetMediaFolder(std::filesystem::absolute(path, ec).parent_path().string());
     QV::SetProject(mProject);
 }
 
-ProjectSession::~ProjectSession() { QV::SetProject({}); }
+ProjectSession::~ProjectSession() {
+    QV::SetProject({});
+    TK::SetMediaFolder(std::string());
+}
 
 std::string ProjectSession::Name() const { return qorcore::utility::Utf16ToUtf8(mProject->GetName()); }
 

@@ -487,10 +487,6 @@ void TrackViewArea::RequestRefresh() {
     SetRefreshState(kRefreshFull);
 }
 
-void TrackViewArea::DrawInOutRange(TrackContentView* view) {
-    if (view) view->Invalidate();
-}
-
 std::uint32_t TrackViewArea::SetRefreshState(std::uint32_t state) {
     const std::uint32_t previous = mRefreshState;
     if (previous == kRefreshLocked && state != 1) return previous;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include "ReadOnlyWarningGate.h"
 #include "TK/ISequence.h"
 #include "TK/ITrack.h"
@@ -154,10 +155,35 @@ public:
     }
     // Unless the refresh state is 4: invalidates the whole area and sets refresh state 3.
     void RequestRefresh();
-    // Redraws the in/out range shading of one content view.
+    // Draws the divider line under the row of a content view, with the sequence's in/out range
+    // marked when the row (or the row below the line) is targeted; on the area's window.
     void DrawInOutRange(TrackContentView* view);
-    // Redraws the in/out range shading of every row.
-    void DrawInOutBackground() { Invalidate(); }
+    // One part of a divider line: [left, right) in area x, in a timeline colour id.
+    struct DividerPart {
+        std::int32_t left;
+        std::int32_t right;
+        std::int32_t colorID;
+    };
+    // The parts of the divider line of a content view's row and its y in area coordinates;
+    // false when the line lies outside the stack.
+    bool GetInOutDivider(TrackContentView* view, std::vector<DividerPart>& parts, std::int32_t& y) const;
+    // Asks the content views of the targeted rows to redraw their in/out range.
+    void DrawInOutBackground();
+    // The playhead line (and the split-clip button) over the rows, in area coordinates.
+    void PaintCTIOverlay(ZAF::DC& dc);
+    // Draws the playhead line straight onto the window (after a snap line was erased).
+    void RedrawCTILine(std::int32_t unused);
+    float GetClipRegionHalfWidth() const;
+    std::int32_t GetCTIColumn() const;
+    // The split-clip button at a column: normal, under the pointer, or pressed.
+    void PaintSplitClipButton(ZAF::DC& dc, std::int32_t x);
+    // The phase of the pulsing frame of the guided workflow around the split-clip button (0 to 11).
+    std::uint32_t GetLodestepFramePhase() const noexcept { return mLodestepFramePhase; }
+
+private:
+    std::uint32_t mLodestepFramePhase = 0;
+
+public:
     // Refreshes every row of the video track stack.
     void RefreshAllTracks() { mVideoStack.RefreshAll(); }
     // Paints the edit feedback map (the edit-feedback painting fills this in).

@@ -112,7 +112,11 @@ void TrackViewArea::DrawMarqueeOutline(ZAF::DC& dc) const {
     if (x1 >= clip.left && x1 < clip.right) dc.FillRect(ZAF::Rect{x1, y0, x1 + 1, y1 + 1}, color);
 }
 
-void TrackViewArea::AddendumPaintSelf(ZAF::DC& dc) { DrawMarqueeOutline(dc); }
+// Over the rows: the playhead and its overlays, then a rubber band in progress.
+void TrackViewArea::AddendumPaintSelf(ZAF::DC& dc) {
+    PaintCTIOverlay(dc);
+    DrawMarqueeOutline(dc);
+}
 
 void TrackViewArea::StartMarquee(const ZAF::Point& p, std::uint8_t modifiers) {
     if (mMarquee.active) return;

@@ -78,6 +78,11 @@ void UILoop::RemoveIdleHandler(IdleID id) {
     mState->idle.erase(id);
 }
 
+bool UILoop::HasIdleHandler(IdleID id) const {
+    std::lock_guard lock(mState->mutex);
+    return mState->idle.count(id) != 0;
+}
+
 void UILoop::SetClockMode(ClockMode mode) {
     std::lock_guard lock(mState->mutex);
     mState->mode = mode;

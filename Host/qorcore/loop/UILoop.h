@@ -35,6 +35,7 @@ public:
 
     IdleID AddIdleHandler(IdleHandler handler);
     void RemoveIdleHandler(IdleID id);
+    bool HasIdleHandler(IdleID id) const;
 
     void SetClockMode(ClockMode mode);
     ClockMode GetClockMode() const;

@@ -1,0 +1,54 @@
+// Geometry and hit tests of the content view.
+#include "TK/IClipTrack.h"
+#include "TK/ITransitionTrackItem.h"
+#include "TrackContentView.h"
+#include "TrackTypeViewArea.h"
+#include "TrackView.h"
+
+namespace Vantrel {
+
+using qorcore::classref::InterfaceRef;
+
+std::int32_t TrackContentView::GetItemRect(const ZAF::Rect& bounds, ItemRef item, ZAF::Rect& out) const {
+    const ContentPixelGrid grid = Grid();
+    const std::int64_t origin = grid.PixelIndex(mViewStart);
+    const std::int32_t x = TimeToX(grid.PixelIndex(item->GetStart()) - origin);
+    const std::int32_t right = TimeToX(grid.PixelIndex(item->GetEnd()) - origin);
+    out = ZAF::Rect{x, bounds.top, right, bounds.bottom};
+    return right - x;
+}
+
+bool TrackContentView::HitTestTransition(const ZAF::Point& p, ZAF::KeyModifiers /*mods*/, ItemRef& item, bool& nearFreeEdge) {
+    if (!mRow || RowRefusesClipEdits()) return false;
+    TrackTypeViewArea* stack = mRow->GetTrackTypeViewArea();
+    if (!stack) return false;
+    const double spp = stack->GetTimePerPixel();
+    const TickTime t = ContentPixelGrid(stack->GetViewStartTime(), spp).TimeAt(p.x);
+    const InterfaceRef<TK::IClipTrack> clipTrack(mRow->GetTrack());
+    if (!clipTrack || t < qormediatypes::kTime_Zero) return false;
+    const ItemRef transition = clipTrack->GetTransitionAt(t);
+    if (!transition || transition->GetType() != TK::kTrackItemType_Transition) return false;
+    nearFreeEdge = false;
+    if (const InterfaceRef<TK::ITransitionTrackItem> info(transition); info) {
+        const bool following = static_cast<bool>(info->GetTrailingClip());
+        const bool preceding = static_cast<bool>(info->GetLeadingClip());
+        const TickTime fivePixels = ContentPixelGrid::PixelsToTicks(5.0, spp);
+        const TickTime start = transition->GetStart();
+        const TickTime end = transition->GetEnd();
+        if (following && !preceding) nearFreeEdge = start <= t && t <= start + fivePixels;
+        if (preceding && !following) nearFreeEdge = end - fivePixels <= t && t < end;
+    }
+    const std::int32_t bandHeight = IsRowExpanded() ? mLabelBand : mRow->GetLayoutRect().Height();
+    if (p.y < 0 || p.y >= bandHeight) return false;
+    item = transition;
+    return true;
+}
+
+// The sync indicator and the effects badge are not drawn by this view, so no point lies on them.
+bool TrackContentView::HitTestSyncIndicatorAt(ItemRef /*item*/, const ZAF::Point& /*p*/) { return false; }
+bool TrackContentView::ClickSyncIndicatorAt(ItemRef /*item*/, const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }
+bool TrackContentView::HitTestEffectsBadgeAt(ItemRef /*item*/, const ZAF::Point& /*p*/) { return false; }
+bool TrackContentView::ClickEffectsBadgeAt(ItemRef /*item*/, const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }
+bool TrackContentView::ClickTrackEffectsBadgeAt(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }
+
+}  // namespace Vantrel

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include "HostExport.h"
+#include "YM/IRenderFrame.h"
+
+namespace YM {
+
+// The host's frame renderer. Stills in PNG are decoded (by Cairo) and fitted into the output
+// size; every other source gets a generated frame: the clip's placeholder colour, its name and
+// the timecode of the frame. Rendered frames are kept (a bounded number) for GetCachedFrame.
+class HOST_API RenderFrame : public qorcore::classref::RefCounted<IRenderFrame> {
+public:
+    RenderFrame();
+    ~RenderFrame() override;
+
+    void SetRenderQuality(std::int32_t quality) override { mQuality = quality; }
+    void SetFieldMode(std::int32_t mode) override { mFieldMode = mode; }
+    void SetKeepRenderedFrames(bool keep) override { mKeepFrames = keep; }
+    qorcore::utility::ImmutableString GetStationName() const override { return mStation; }
+    void SetOutputFormat(const FrameRect& rect, double pixelAspectRatio) override;
+    bool GetCachedFrame(qormediatypes::TickTime sourceTime, const std::string& sourceReference,
+                        const qorcore::classref::InterfaceRef<TK::IVideoClip>& renderSource,
+                        const std::vector<qormediatypes::PixelFormat>& formats,
+                        qorcore::classref::InterfaceRef<IFrameHolder>& frame) override;
+    std::uint32_t RequestFrame(qormediatypes::TickTime sourceTime, const std::string& sourceReference,
+                               const qorcore::classref::InterfaceRef<TK::IVideoClip>& renderSource,
+                               const std::vector<qormediatypes::PixelFormat>& formats, bool reserved, std::int32_t priority,
+                               const qorcore::classref::InterfaceRef<qorcore::classref::Unknown>& token,
+                               qorcore::classref::InterfaceRef<IFrameHolder>& frame, std::uint32_t& requestID,
+                               bool reserved2) override;
+    void CancelRequest(std::uint32_t requestID) override;
+
+    // Observable for tests: requests sent and requests not yet completed or cancelled.
+    std::uint32_t GetRequestCount() const noexcept { return mRequestCount; }
+    std::size_t GetQueuedCount() const noexcept { return mQueued.size(); }
+    // Makes the next RequestFrame throw std::runtime_error (a failing render engine).
+    void FailNextRequest() noexcept { mFailNext = true; }
+
+    // The frame of a source at a time and size (the rendering itself).
+    static qorcore::classref::InterfaceRef<RL::IVideoFrame> Render(const qorcore::classref::InterfaceRef<TK::IVideoClip>& source,
+                                                                   qormediatypes::TickTime sourceTime, int width, int height);
+
+private:
+    using Key = std::tuple<std::string, std::int64_t, int, int>;
+    Key MakeKey(qormediatypes::TickTime sourceTime, const std::string& sourceReference) const;
+    void Keep(const Key& key, const qorcore::classref::InterfaceRef<RL::IVideoFrame>& frame);
+    void Complete(std::uint32_t requestID, qormediatypes::TickTime sourceTime, std::string sourceReference,
+                  qorcore::classref::InterfaceRef<TK::IVideoClip> source, int width, int height,
+                  qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
+
+    qorcore::utility::ImmutableString mStation;
+    std::int32_t mQuality = 0;
+    std::int32_t mFieldMode = 0;
+    bool mKeepFrames = true;
+    bool mFailNext = false;
+    FrameRect mOutput;
+    std::uint32_t mNextRequestID = 1;
+    std::uint32_t mRequestCount = 0;
+    std::set<std::uint32_t> mQueued;
+    std::map<Key, qorcore::classref::InterfaceRef<RL::IVideoFrame>> mFrames;
+    std::deque<Key> mFrameOrder;
+};
+
+}  // namespace YM

@@ -1,0 +1,223 @@
+// The host's media services: WAV decoding, waveform generation and frame rendering.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <fstream>
+#include "MediaTestSupport.h"
+#include "TK/ClipMediaServices.h"
+#include "XW/AudioWaveformBuffer.h"
+#include "XW/AudioWaveformGenerator.h"
+#include "XW/WavReader.h"
+#include "YM/RenderFrame.h"
+#include "qorcore/loop/UILoop.h"
+
+namespace {
+
+using namespace mediatest;
+
+void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
+    b.push_back(static_cast<std::uint8_t>(v));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+    Put16(b, static_cast<std::uint16_t>(v));
+    Put16(b, static_cast<std::uint16_t>(v >> 16));
+}
+
+struct WavSpec {
+    std::uint16_t format = 1, channels = 2, bits = 16, blockAlign = 4;
+    std::uint32_t rate = 8000;
+    std::vector<std::int16_t> samples;  // interleaved
+    bool withData = true;
+    std::uint32_t dataSizeExtra = 0;    // claimed beyond what is there
+};
+
+std::vector<std::uint8_t> MakeWav(const WavSpec& w) {
+    std::vector<std::uint8_t> b{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    Put32(b, 16);
+    Put16(b, w.format);
+    Put16(b, w.channels);
+    Put32(b, w.rate);
+    Put32(b, w.rate * w.blockAlign);
+    Put16(b, w.blockAlign);
+    Put16(b, w.bits);
+    if (w.withData) {
+        b.insert(b.end(), {'d', 'a', 't', 'a'});
+        Put32(b, static_cast<std::uint32_t>(w.samples.size() * 2) + w.dataSizeExtra);
+        for (auto s : w.samples) Put16(b, static_cast<std::uint16_t>(s));
+    }
+    const auto riff = static_cast<std::uint32_t>(b.size() - 8);
+    std::memcpy(b.data() + 4, &riff, 4);
+    return b;
+}
+
+TEST(WavReader, DecodesPcmAndRefusesMalformedHeaders) {
+    WavSpec good;
+    good.samples = {100, -100, 32767, -32768, 0, 5};
+    XW::PcmAudio audio;
+    std::string error;
+    ASSERT_TRUE(XW::WavReader::Decode(MakeWav(good), audio, error)) << error;
+    EXPECT_EQ(audio.sampleRate, 8000u);
+    ASSERT_EQ(audio.channels.size(), 2u);
+    EXPECT_EQ(audio.channels[0], (std::vector<std::int16_t>{100, 32767, 0}));
+    EXPECT_EQ(audio.channels[1], (std::vector<std::int16_t>{-100, -32768, 5}));
+
+    struct Case {
+        const char* what;
+        WavSpec spec;
+    };
+    std::vector<Case> bad;
+    auto with = [&](const char* what, auto change) {
+        WavSpec s = good;
+        change(s);
+        bad.push_back({what, s});
+    };
+    with("not PCM", [](WavSpec& s) { s.format = 2; });
+    with("no channels", [](WavSpec& s) { s.channels = 0; });
+    with("zero rate", [](WavSpec& s) { s.rate = 0; });
+    with("block alignment", [](WavSpec& s) { s.blockAlign = 3; });
+    with("sample size", [](WavSpec& s) { s.bits = 12; });
+    with("no data", [](WavSpec& s) { s.withData = false; });
+    with("data past the end", [](WavSpec& s) { s.dataSizeExtra = 1000; });
+    for (const auto& c : bad) {
+        XW::PcmAudio a;
+        std::string e;
+        EXPECT_FALSE(XW::WavReader::Decode(MakeWav(c.spec), a, e)) << c.what;
+        EXPECT_FALSE(e.empty()) << c.what;
+    }
+    for (std::size_t cut : {0, 4, 11, 20, 30}) {
+        auto bytes = MakeWav(good);
+        bytes.resize(cut);
+        XW::PcmAudio a;
+        std::string e;
+        EXPECT_FALSE(XW::WavReader::Decode(bytes, a, e)) << "cut at " << cut;
+    }
+}
+
+struct GeneratorTest : testing::Test {
+    qorcore::loop::UILoop& loop = qorcore::loop::UILoop::Instance();
+    void SetUp() override { loop.Reset(); }
+    void TearDown() override { loop.Reset(); }
+    static InterfaceRef<XW::AudioWaveformGenerator> Gen(const std::string& path) {
+        return InterfaceRef<XW::AudioWaveformGenerator>(new XW::AudioWaveformGenerator(path, TickTime(0)));
+    }
+
+    // Generates [start, end) over count entries, running the loop until it is filled.
+    InterfaceRef<XW::IAudioWaveformBuffer> Run(const InterfaceRef<XW::AudioWaveformGenerator>& g, TickTime start, TickTime end, std::uint32_t count) {
+        InterfaceRef<XW::IAudioWaveformBuffer> buffer;
+        g->CreateBuffer(buffer, count, qorcore::utility::ImmutableString("gen-test"));
+        g->Generate(start, end, buffer, false, false);
+        loop.RunUntilIdle();
+        return buffer;
+    }
+};
+
+TEST_F(GeneratorTest, WavPeaksAreRealAndComputedOnceAsynchronously) {
+    WavSpec w;
+    w.channels = 1;
+    w.blockAlign = 2;
+    w.rate = 1000;
+    for (int i = 0; i < 1000; ++i) w.samples.push_back(static_cast<std::int16_t>(i < 500 ? 1000 : -2000));
+    const std::string path = testing::TempDir() + "generator-real.wav";
+    const auto bytes = MakeWav(w);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    auto g = Gen(path);
+    InterfaceRef<XW::IAudioWaveformBuffer> buffer;
+    g->CreateBuffer(buffer, 10, qorcore::utility::ImmutableString("gen-test"));
+    g->Generate(Sec(0), Sec(1), buffer, false, false);
+    EXPECT_EQ(buffer->GetFilledEntryCount(), 0u) << "a new range is computed later, by the loop";
+    loop.RunUntilIdle();
+    ASSERT_EQ(buffer->GetFilledEntryCount(), 10u);
+    ASSERT_EQ(buffer->GetChannelEntries().size(), 1u);
+    EXPECT_EQ(XW::WaveformEntryUpper(buffer->GetChannelEntries()[0][0]), 1000);
+    EXPECT_EQ(XW::WaveformEntryLower(buffer->GetChannelEntries()[0][9]), -2000);
+    EXPECT_TRUE(buffer->IsBarForm());
+
+    InterfaceRef<XW::IAudioWaveformBuffer> again;
+    g->CreateBuffer(again, 10, qorcore::utility::ImmutableString("gen-test"));
+    g->Generate(Sec(0), Sec(1), again, false, false);
+    EXPECT_EQ(again->GetFilledEntryCount(), 10u) << "a range computed before fills at once";
+}
+
+TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
+    const std::string path = testing::TempDir() + "generator-bad.wav";
+    std::ofstream(path, std::ios::binary) << "RIFF....WAVEjunk";
+    auto bad = Gen(path);
+    EXPECT_TRUE(Run(bad, Sec(0), Sec(1), 10)->HasFailed());
+    InterfaceRef<XW::IAudioWaveformBuffer> next;
+    bad->CreateBuffer(next, 10, qorcore::utility::ImmutableString("gen-test"));
+    bad->Generate(Sec(5), Sec(6), next, false, false);
+    EXPECT_TRUE(next->HasFailed()) << "once failed, the media fails at once";
+
+    const auto missing = Run(Gen(testing::TempDir() + "no-such-sound.wav"), Sec(0), Sec(1), 10);
+    EXPECT_FALSE(missing->HasFailed()) << "a WAV file that is not there gets the generated signal";
+    EXPECT_EQ(missing->GetFilledEntryCount(), 10u);
+
+    auto a = Gen("song.mp3"), b = Gen("song.mp3"), c = Gen("other.mp3");
+    const auto wa = Run(a, Sec(3), Sec(4), 50), wb = Run(b, Sec(3), Sec(4), 50), wc = Run(c, Sec(3), Sec(4), 50);
+    EXPECT_EQ(wa->GetChannelEntries().size(), 2u);
+    EXPECT_EQ(wa->GetChannelEntries(), wb->GetChannelEntries()) << "the same media gives the same signal";
+    EXPECT_NE(wa->GetChannelEntries(), wc->GetChannelEntries());
+    EXPECT_NE(XW::WaveformEntryUpper(wa->GetChannelEntries()[0][10]), 0);
+}
+
+TEST_F(GeneratorTest, CancelledBufferIsNeitherFilledNorAnnounced) {
+    auto g = Gen("cancel.mp3");
+    InterfaceRef<XW::IAudioWaveformBuffer> buffer;
+    g->CreateBuffer(buffer, 10, qorcore::utility::ImmutableString("gen-test"));
+    g->Generate(Sec(0), Sec(1), buffer, false, false);
+    buffer->Cancel();
+    loop.RunUntilIdle();
+    EXPECT_EQ(buffer->GetFilledEntryCount(), 0u);
+}
+
+struct RenderTest : MediaFixture, testing::Test {};
+
+TEST_F(RenderTest, StillsAreDecodedAndVideoFilesGetAGeneratedFrame) {
+    const std::string png = WriteSolidPng("render-still.png", 20, 10, 1.0, 0.0, 0.0);
+    auto still = PlaceClip(Media(png, true, false, true), TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    auto movie = PlaceClip(Media("render-movie.mp4", true, false), TK::kMediaType_Video, 1, {Sec(0), Sec(5), Sec(0), Sec(5)});
+
+    const auto stillFrame = YM::RenderFrame::Render(TK::GetVideoClip(InterfaceRef<TK::IClip>(still)), Sec(0), 40, 20);
+    ASSERT_TRUE(stillFrame);
+    EXPECT_EQ(stillFrame->GetPixels()[10 * 40 + 20], 0xFFFF0000u) << "the still's own red";
+
+    const auto source = TK::GetVideoClip(InterfaceRef<TK::IClip>(movie));
+    const auto generated = YM::RenderFrame::Render(source, Sec(1), 80, 60);
+    ASSERT_TRUE(generated);
+    EXPECT_EQ(generated->GetPixels()[30 * 80 + 40], 0xFF000000u | source->GetPlaceholderColor())
+        << "the middle of a generated frame shows the clip's colour";
+    const auto later = YM::RenderFrame::Render(source, Sec(2), 80, 60);
+    EXPECT_NE(generated->GetPixels(), later->GetPixels()) << "the timecode differs from frame to frame";
+    EXPECT_FALSE(TK::GetVideoClip(InterfaceRef<TK::IClip>(PlaceClip(Media("render-sound.wav", false, true), TK::kMediaType_Audio, 0,
+                                                                    {Sec(0), Sec(5), Sec(0), Sec(5)}))));
+}
+
+TEST_F(RenderTest, RequestsCompleteThroughTheLoopAndCancelledOnesStaySilent) {
+    auto movie = PlaceClip(Media("render-queue.mp4", true, false), TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    const auto source = TK::GetVideoClip(InterfaceRef<TK::IClip>(movie));
+    InterfaceRef<YM::RenderFrame> renderer(new YM::RenderFrame());
+    struct Sink : qorcore::messaging::Listener {
+        int completions = 0;
+        void ReceiveMessage(const qorcore::messaging::Message& m) override {
+            if (qorcore::messaging::MessageCast<YM::RenderFrameCompletionMessage>(m)) ++completions;
+        }
+    } sink;
+    qorcore::messaging::AddListener(renderer->GetStationName(), &sink);
+    renderer->SetOutputFormat({0, 0, 30, 20}, 1.0);
+    InterfaceRef<YM::IFrameHolder> holder;
+    std::uint32_t id1 = 0, id2 = 0;
+    EXPECT_EQ(renderer->RequestFrame(Sec(1), "render-queue.mp4", source, {}, false, 800, {}, holder, id1, false),
+              YM::kRenderStatus_Queued);
+    EXPECT_EQ(renderer->RequestFrame(Sec(2), "render-queue.mp4", source, {}, false, 800, {}, holder, id2, false),
+              YM::kRenderStatus_Queued);
+    renderer->CancelRequest(id2);
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    EXPECT_EQ(sink.completions, 1);
+    EXPECT_TRUE(renderer->GetCachedFrame(Sec(1), "render-queue.mp4", source, {}, holder));
+    EXPECT_FALSE(renderer->GetCachedFrame(Sec(2), "render-queue.mp4", source, {}, holder));
+    EXPECT_EQ(renderer->RequestFrame(Sec(1), "render-queue.mp4", source, {}, false, 800, {}, holder, id1, false),
+              YM::kRenderStatus_FrameAvailable);
+}
+
+}  // namespace
