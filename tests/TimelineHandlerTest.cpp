@@ -21,6 +21,7 @@
 #include "TK/SetPropertyValue.h"
 #include "TimelineFonts.h"
 #include "Win/Win.h"
+#include "ZAF/Command.h"
 #include "ZAF/FontManager.h"
 #include "ZAF/PlayerControl.h"
 #include "ZAF/ScaleFactor.h"
@@ -36,10 +37,7 @@ using qorcore::messaging::IsListening;
 
 namespace {
 
-constexpr ZAF::CommandID Code(const char (&c)[5]) {
-    return (static_cast<ZAF::CommandID>(c[0]) << 24) | (static_cast<ZAF::CommandID>(c[1]) << 16) |
-           (static_cast<ZAF::CommandID>(c[2]) << 8) | static_cast<ZAF::CommandID>(c[3]);
-}
+constexpr ZAF::CommandID Code(const char (&c)[5]) { return ZAF::FourCC(c); }
 
 const ZAF::CommandID kStatusIDs[] = {
     Code("ZmIn"), Code("ZmOt"), Code("ZmSq"), Code("Snap"), Code("TVta"), Code("TVtb"), Code("TAta"), Code("TAtb"),

@@ -24,6 +24,7 @@
 #include "TrackViewArea.h"
 #include "Win/Win.h"
 #include "YM/IPlayer.h"
+#include "ZAF/Command.h"
 #include "ZAF/ColorManager.h"
 #include "ZAF/LocateSubClipMessage.h"
 #include "ZAF/PlayerControl.h"
@@ -42,10 +43,7 @@ using qorcore::messaging::StationName;
 
 namespace {
 
-constexpr ZAF::CommandID Code(const char (&c)[5]) {
-    return (static_cast<ZAF::CommandID>(c[0]) << 24) | (static_cast<ZAF::CommandID>(c[1]) << 16) |
-           (static_cast<ZAF::CommandID>(c[2]) << 8) | static_cast<ZAF::CommandID>(c[3]);
-}
+constexpr ZAF::CommandID Code(const char (&c)[5]) { return ZAF::FourCC(c); }
 
 // The commands whose status the panel asks its command target for.
 constexpr ZAF::CommandID kStatusCommands[] = {
