@@ -49,6 +49,7 @@ public:
     void SelectTool(std::uint32_t toolId) override;
     void Advance(std::uint32_t ms) override;
     void Screenshot(const std::string& path) override;
+    std::vector<std::string> SelectedItemNames() const override;
     void Settle() override;
 
 private:

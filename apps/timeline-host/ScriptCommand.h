@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace timelinehost {
 
@@ -24,6 +25,7 @@ struct ScriptCommand {
         Advance,        // moves the test clock forward by ms
         Resize,         // resizes the panel to (width, height)
         Screenshot,     // writes the panel as PNG to path
+        ExpectSelection,  // the sequence's selection must be the items named in words
     };
 
     Kind kind = Kind::MouseMove;
@@ -39,6 +41,7 @@ struct ScriptCommand {
     int height = 0;
     std::string path;               // screenshot file
     std::string text;               // the key's name as written
+    std::vector<std::string> words; // item names of an expectation
 };
 
 }  // namespace timelinehost

@@ -1,5 +1,7 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
+
 #include "HostError.h"
 
 namespace timelinehost {
@@ -79,6 +81,20 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Screenshot:
             mTarget.Screenshot(c.path);
             break;
+        case Kind::ExpectSelection: {
+            std::vector<std::string> expected = c.words;
+            std::sort(expected.begin(), expected.end());
+            const std::vector<std::string> actual = mTarget.SelectedItemNames();
+            if (actual != expected) {
+                auto join = [](const std::vector<std::string>& names) {
+                    std::string text;
+                    for (const auto& n : names) text += (text.empty() ? "" : " ") + n;
+                    return text.empty() ? std::string("nothing") : text;
+                };
+                throw HostError("the selection is " + join(actual) + ", not " + join(expected));
+            }
+            break;
+        }
     }
     mTarget.Settle();
 }
