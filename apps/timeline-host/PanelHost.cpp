@@ -8,6 +8,7 @@
 #include "ZAF/Commander.h"
 #include "ZAF/DCSurface.h"
 #include "ZAF/EventInjector.h"
+#include "qorcore/utility/Utf16String.h"
 #include "ZAF/SubView.h"
 #include "ZAF/ToolMessaging.h"
 #include "ZAF/WindowImpl.h"
@@ -103,6 +104,10 @@ void PanelHost::Pinch(int x, int y, double magnification, std::uint8_t modifiers
 void PanelHost::KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::EventInjector::KeyDown(keyCode, modifiers); }
 
 void PanelHost::KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::EventInjector::KeyUp(keyCode, modifiers); }
+
+void PanelHost::TextInput(const std::string& text) {
+    ZAF::EventInjector::TextInput(qorcore::utility::Utf8ToUtf16(text));
+}
 
 void PanelHost::Resize(int width, int height) { mWorkspace.SizeView(mPanel, ZAF::Size{width, height}); }
 
