@@ -21,6 +21,8 @@ struct ScriptCommand {
         Key,            // key down and up
         Command,        // a command by id
         Tool,           // selects a tool by id
+        Undo,           // takes back the newest step of the undo journal
+        Redo,
         Advance,        // moves the test clock forward by ms
         Resize,         // resizes the panel to (width, height)
         Screenshot,     // writes the panel as PNG to path

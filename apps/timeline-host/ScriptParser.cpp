@@ -193,6 +193,9 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         if (!id) throw HostError("unknown tool '" + words[1] + "'");
         cmd.kind = Kind::Tool;
         cmd.id = *id;
+    } else if (verb == "undo" || verb == "redo") {
+        NeedExactly(words, 1, "no arguments");
+        cmd.kind = verb == "undo" ? Kind::Undo : Kind::Redo;
     } else if (verb == "advance") {
         NeedExactly(words, 2, "a time in milliseconds");
         const int ms = ParseInt(words[1], "time");

@@ -96,6 +96,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Tool:
             mTarget.SelectTool(c.id);
             break;
+        case Kind::Undo:
+            mTarget.Undo();
+            break;
+        case Kind::Redo:
+            mTarget.Redo();
+            break;
         case Kind::Advance:
             mTarget.Advance(c.ms);
             break;

@@ -69,6 +69,9 @@ std::uint32_t SdlWindow::KeyCode(int key) {
         case SDLK_MINUS: case SDLK_KP_MINUS: return 0xBD;
         case SDLK_PERIOD: return 0xBE;
         case SDLK_SLASH: return 0xBF;
+        case SDLK_LEFTBRACKET: return 0xDB;
+        case SDLK_BACKSLASH: return 0xDC;
+        case SDLK_RIGHTBRACKET: return 0xDD;
         default: return 0;
     }
 }
