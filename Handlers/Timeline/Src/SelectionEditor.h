@@ -14,8 +14,8 @@ class EditorController;
 class TrackContentView;
 
 // The clip selection of an editor controller: the sequence's selection object and a selected gap.
-// It is the controller's first base, itself a keyframe editor. The click and marquee rules are
-// not here yet: a click selects nothing and reports nothing.
+// It is the controller's first base, itself a keyframe editor. A click on a clip selects it with
+// its linked clips (Alt: alone); the marquee rules are not here yet.
 class SelectionEditor : public ControlPointEditor {
 public:
     using SelectionRef = qorcore::classref::InterfaceRef<TK::ITrackItemSelection>;
@@ -47,6 +47,12 @@ public:
     // with (no drag follows).
     virtual void SelectAtPoint(const ZAF::Point& p, ZAF::KeyModifiers mods, bool singleItem, TrackContentView* view,
                                std::uint32_t tool, ItemRef& gap, bool& changed, bool& handled);
+    // The selection at the start of an edge drag: an unselected clip (or any, with Alt and no Ctrl)
+    // becomes the selection; Shift adds or removes it. changed tells whether it changed.
+    virtual void SelectClipAtEdge(const ItemRef& item, ZAF::KeyModifiers mods, bool& changed);
+    // True when the point lies on a clip's body (not a gap, a transition or a locked track);
+    // upperHalf tells whether it lies in the upper half of the row.
+    virtual bool IsOverClipBody(const ZAF::Point& p, TrackContentView* view, bool& upperHalf);
     // True when the selection is one clip.
     virtual bool IsSingleClipSelection() const;
     void SetContextMenuActive(bool active) { mContextMenuActive = active; }
