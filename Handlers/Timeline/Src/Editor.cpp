@@ -81,15 +81,17 @@ void Editor::DragTo(const ZAF::Point& point, ZAF::KeyModifiers /*modifiers*/, Tr
     if (!RunQuery(offset, snapSet, feedback, result, mode)) return;
     RefreshItems({});
     ShowEditFeedback(mSnapSet, false);
-    ShowEditFeedback(snapSet, false);
-    mSnapSet = snapSet;
     mFeedbackGroup = feedback;
     RefreshItems(mFeedbackGroup);
+    // The rows show the new highlight before the snap marks go on top of them: the marks are
+    // drawn straight onto the window, so a later paint of the rows would cover them.
+    mOwner->Update();
+    ShowEditFeedback(snapSet, false);
+    mSnapSet = snapSet;
     ShowTimeOffset(result);
     EditOccurringInfo info;
     FillFeedbackInfo(QV::kEditPhase_Move, view, result, info);
     BroadcastEditOccurring(info);
-    mOwner->Redraw();
 }
 
 bool Editor::EndEdit(const ZAF::Point& point, ZAF::KeyModifiers /*modifiers*/, TrackContentView* view) {

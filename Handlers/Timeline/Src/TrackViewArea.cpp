@@ -305,7 +305,10 @@ void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPix
         mMarquee.current.x = header + TrackAreaTimeScale::TimeToPixels(currentTime - mViewStart, mTimePerPixel);
         InvalidateForMarquee();
     }
-    if (!feedback.empty()) PaintEditFeedback(feedback, true);
+    if (!feedback.empty()) {
+        Update();
+        PaintEditFeedback(feedback, true);
+    }
 }
 
 TickTime TrackViewArea::GetSnapTolerance(std::uint32_t kind) const {
