@@ -312,6 +312,35 @@ TEST_F(DragTools, ADragTheModelRefusesThroughoutLeavesNothingBehind) {
     EXPECT_EQ(area->GetDC().ReadPixels(ZAF::Rect::FromXYWH(0, 0, 800, 400)), pixelsBefore);
 }
 
+TEST_F(DragTools, TheHoverCursorShowsWhatAPressThereWouldDo) {
+    struct Case {
+        const char* name;
+        std::uint32_t tool;
+        int track, x;
+        ZAF::KeyModifiers mods;
+        ZAF::Cursor::ID cursor;
+    } cases[] = {
+        {"pointer on a tail", 100, 1, 297, 0, ZAF::Cursor::kTrimTail},
+        {"pointer on a head", 100, 1, 203, 0, ZAF::Cursor::kTrimHead},
+        {"pointer on a gap beside a tail", 100, 1, 304, 0, ZAF::Cursor::kTrimTail},
+        {"pointer with Ctrl on an edge ripples", 100, 1, 297, ZAF::kModifierControl, ZAF::Cursor::kRippleTail},
+        {"pointer on a body", 100, 1, 250, 0, ZAF::Cursor::kInvalid},
+        {"ripple on an edge", 400, 1, 297, 0, ZAF::Cursor::kRippleTail},
+        {"ripple on a body is not allowed", 400, 1, 250, 0, ZAF::Cursor::kRippleNA},
+        {"rolling on a cut", 300, 1, 198, 0, ZAF::Cursor::kRoll},
+        {"rate stretch on a head", 140, 1, 203, 0, ZAF::Cursor::kRateHead},
+        {"slip on a body", 500, 1, 250, 0, ZAF::Cursor::kSlip},
+        {"slip on a gap is not allowed", 500, 1, 350, 0, ZAF::Cursor::kSlipNA},
+        {"slide on a body", 600, 1, 250, 0, ZAF::Cursor::kSlide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTool(c.tool);
+        controller().MouseMove(ZAF::Point{c.x, 5}, c.mods, Content(TK::kMediaType_Video, c.track), nullptr);
+        EXPECT_EQ(controller().GetCurrentCursor(), c.cursor);
+    }
+}
+
 TEST_F(DragTools, EveryToolIsOneObject) {
     EXPECT_EQ(Vantrel::TrimEditor::GetInstance(), Vantrel::TrimEditor::GetInstance());
     EXPECT_EQ(Vantrel::SlideTransitionEditor::GetInstance(), Vantrel::SlideTransitionEditor::GetInstance());

@@ -307,18 +307,6 @@ void EditorController::BroadcastCursorTime(const ZAF::Point& p) {
     mOwner->SetCursorTime(t);
 }
 
-void EditorController::UpdateHoverStatus(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
-    const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
-    if (!sequence) return;
-    const std::uint32_t tool = GetToolVariant(mods);
-    std::uint32_t code = tool;
-    if (tool == kToolRazor) {
-        bool linked = false;
-        if (!CanRazorAtPoint(p, mods, tool, view, linked)) code = tool | kNotAllowedFlag;
-    }
-    SetCursor(GetCursorForCode(code));
-}
-
 // ---- small operations
 
 void EditorController::AbortDrag() {
