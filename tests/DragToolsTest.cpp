@@ -58,7 +58,12 @@ protected:
         loop.RunUntilIdle();
     }
 
-    std::string Snapshot() const { return edittest::SnapshotOf(*model.sequence); }
+    // The places of every item (the selection, which the presses change, left out).
+    std::string Snapshot() const {
+        std::string text = edittest::SnapshotOf(*model.sequence);
+        for (std::size_t at; (at = text.find(" selected")) != std::string::npos;) text.erase(at, 9);
+        return text;
+    }
 
     InterfaceRef<TK::ClipTrackItem> next, after;
     InterfaceRef<TK::TransitionTrackItem> dissolve;
