@@ -185,6 +185,10 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         // Lines that read well but cannot be carried out.
         {"click 5 5\nscreenshot /nonexistent-folder/x.png\n", "s.txt:2: cannot write the screenshot '/nonexistent-folder/x.png'"},
         {"advance 10\ncommand 'Zz9q'\n", "s.txt:2: no view carried out command 'Zz9q'"},
+        {"menu\n", "s.txt:1: 'menu' needs an item's text"},
+        {"type   \n", "s.txt:1: 'type' needs the text"},
+        {"menu Rename Track\n", "s.txt:1: 'menu' must follow a line that opens a menu"},
+        {"advance 10\nmenu Rename Track\n", "s.txt:2: no menu opened for this answer"},
         {"key Z ctrl\nundo\n", "s.txt:2: there is nothing to undo"},
         {"redo\n", "s.txt:1: there is nothing to redo"},
     };

@@ -43,6 +43,7 @@ public:
     void Pinch(int x, int y, double magnification, std::uint8_t modifiers) override;
     void KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) override;
     void KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) override;
+    void TextInput(const std::string& text) override;
     void Resize(int width, int height) override;
     // ScriptTarget
     void Command(std::uint32_t id) override;
@@ -51,6 +52,7 @@ public:
     void Redo() override;
     void Advance(std::uint32_t ms) override;
     void Screenshot(const std::string& path) override;
+    std::vector<std::string> SelectedItemNames() const override;
     void Settle() override;
 
 private:

@@ -21,7 +21,7 @@ std::unique_ptr<SdlWindow> SdlWindow::TryOpen(const std::string& title, int widt
     return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window) : mWindow(window) {}
+SdlWindow::SdlWindow(SDL_Window* window) : mWindow(window) { SDL_StartTextInput(); }
 
 SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(mWindow);
@@ -108,6 +108,9 @@ void SdlWindow::HandleEvent(const void* raw, PanelInput& input, bool& open) {
             if (e.wheel.x != 0) input.HorizontalWheel(x, y, sign * e.wheel.x, mods);
             break;
         }
+        case SDL_TEXTINPUT:
+            input.TextInput(e.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const std::uint32_t code = KeyCode(e.key.keysym.sym);
