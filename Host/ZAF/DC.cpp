@@ -199,13 +199,18 @@ void DC::DrawImagePart(const Bitmap& image, const Rect& src, const Point& at, fl
 
 namespace {
 
-PangoLayout* MakeLayout(cairo_t* cr, const Font& font, const Utf16String& text) {
-    PangoLayout* layout = pango_layout_new(Font::SharedContext());
-    pango_layout_set_font_description(layout, font.Description());
+// The font's own layout, reused for every text drawn in it: every setting a drawer changes is
+// put back to the layout's defaults first.
+PangoLayout* TextLayout(const Font& font, const Utf16String& text) {
+    PangoLayout* layout = font.Layout();
+    pango_layout_set_attributes(layout, nullptr);
+    pango_layout_set_width(layout, -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
     const std::string utf8 = qorcore::utility::Utf16ToUtf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    (void)cr;
     return layout;
 }
 
@@ -229,7 +234,7 @@ void DC::DrawString(const Font& font, const Rect& rect, const Utf16String& text,
     cairo_t* cr = p.get();
     cairo_rectangle(cr, rect.left, rect.top, rect.Width(), rect.Height());
     cairo_clip(cr);
-    PangoLayout* layout = MakeLayout(cr, font, text);
+    PangoLayout* layout = TextLayout(font, text);
     pango_layout_set_width(layout, rect.Width() * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_CHAR);
     pango_layout_set_ellipsize(layout, truncation == TextTruncation::kEnd ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
@@ -254,16 +259,13 @@ void DC::DrawString(const Font& font, const Rect& rect, const Utf16String& text,
     if (shadow)
         ShowLayout(cr, layout, x + shadowDx, y + shadowDy, shadowColor, std::clamp(shadowOpacityPercent, 0, 100) / 100.0);
     ShowLayout(cr, layout, x, y, color, 1.0);
-    g_object_unref(layout);
 }
 
 void DC::DrawText(const Font& font, const Point& at, const Utf16String& text, const Color& color) {
     if (text.empty()) return;
     Painter p(mSurface, mOrigin, mClip);
     if (!p) return;
-    PangoLayout* layout = MakeLayout(p.get(), font, text);
-    ShowLayout(p.get(), layout, at.x, at.y, color, 1.0);
-    g_object_unref(layout);
+    ShowLayout(p.get(), TextLayout(font, text), at.x, at.y, color, 1.0);
 }
 
 void DC::BitBlt(const Rect& dest, const DC& src, const Point& srcOrigin, float opacity) {
