@@ -11,20 +11,25 @@ namespace ZAF {
 
 namespace {
 
-// A cairo context on the DC's surface, clipped and moved to the DC origin; none when the
-// DC cannot draw.
+// The surface's kept cairo context, its state saved, clipped and moved to the DC origin; none
+// when the DC cannot draw. The state and path are put back when the painter goes.
 class Painter {
 public:
     Painter(const std::shared_ptr<DCSurface>& s, const Point& origin, const Rect& clip) {
         if (!s || !s->IsValid() || clip.IsEmpty()) return;
-        mCr = cairo_create(s->Get());
+        mCr = s->Context();
+        if (!mCr) return;
+        cairo_save(mCr);
+        cairo_new_path(mCr);
         cairo_rectangle(mCr, clip.left, clip.top, clip.Width(), clip.Height());
         cairo_clip(mCr);
         cairo_translate(mCr, origin.x, origin.y);
         cairo_set_antialias(mCr, CAIRO_ANTIALIAS_NONE);
     }
     ~Painter() {
-        if (mCr) cairo_destroy(mCr);
+        if (!mCr) return;
+        cairo_new_path(mCr);
+        cairo_restore(mCr);
     }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -86,6 +91,20 @@ void DC::FillRect(const Rect& rect, const Color& color, float opacity) {
     if (!p) return;
     SetColor(p.get(), color, opacity);
     cairo_rectangle(p.get(), rect.left, rect.top, rect.Width(), rect.Height());
+    cairo_fill(p.get());
+}
+
+void DC::FillRects(const std::vector<Rect>& rects, const Color& color, float opacity) {
+    Painter p(mSurface, mOrigin, mClip);
+    if (!p) return;
+    bool any = false;
+    for (const Rect& r : rects) {
+        if (r.IsEmpty()) continue;
+        cairo_rectangle(p.get(), r.left, r.top, r.Width(), r.Height());
+        any = true;
+    }
+    if (!any) return;
+    SetColor(p.get(), color, opacity);
     cairo_fill(p.get());
 }
 
