@@ -406,6 +406,17 @@ TEST_F(DragTools, FeedbackAtZeroSecondsPerPixelDrawsNothing) {
     EXPECT_EQ(area->GetDC().ReadPixels(ZAF::Rect::FromXYWH(0, 0, 800, 400)), before);
 }
 
+TEST_F(DragTools, APressOnTheToolTipViewReachesTheTrackAreaAtTheSamePlace) {
+    // The razor cuts `next` at 25 s through the tool tip view lying over its row.
+    const ZAF::Rect row = Row(TK::kMediaType_Video, 1)->GetBounds();
+    Vantrel::TimelineTooltip& tip = area->GetTooltip();
+    tip.SetPositionAndSize(ZAF::Rect::FromXYWH(kHeaderWidth + 250, row.top + 5, 2, 2));
+    SetTool(700);
+    tip.LeftButtonDownSelf(ZAF::Point{0, 0}, 0);
+    EXPECT_EQ(Clips(TK::kMediaType_Video, 1).size(), 3u);
+    EXPECT_FALSE(tip.MouseMoveSelf(ZAF::Point{0, 0}, 0)) << "moves pass only while a tip is up";
+}
+
 TEST_F(DragTools, EveryToolIsOneObject) {
     EXPECT_EQ(Vantrel::TrimEditor::GetInstance(), Vantrel::TrimEditor::GetInstance());
     EXPECT_EQ(Vantrel::SlideTransitionEditor::GetInstance(), Vantrel::SlideTransitionEditor::GetInstance());
