@@ -15,7 +15,6 @@
 namespace selectiontest {
 namespace {
 
-using Kind = QV::ClipContentType;
 using Launch = RUV::ContextualControlLauncher::Kind;
 constexpr ZAF::KeyModifiers kShift = ZAF::kModifierShift;
 
@@ -61,20 +60,6 @@ protected:
         QV::ResetTrackItemOpenings();
         QV::RichTitles::RichTitleEditManager::Instance().Reset();
         ZAF::MessageBoxAnswers::Reset();
-    }
-    InterfaceRef<TK::ClipTrackItem> PlaceKind(Kind kind, const TK::MediaType& type, int track, double start, double end) {
-        TK::MasterClipInfo info;
-        info.name = u"kind";
-        info.mediaPath = "kind.mp4";
-        info.hasVideo = info.hasAudio = true;
-        info.videoDuration = info.audioDuration = Sec(60);
-        info.contentType = static_cast<std::int32_t>(kind);
-        auto master = TK::MasterClip::Create(info);
-        model.project->AddMasterClip(master);
-        auto clip = TK::ClipTrackItem::Create(master, type, TK::ClipTiming{Sec(start), Sec(end), TickTime(0), Sec(end - start)});
-        EXPECT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(model.project),
-                                      TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&model.Track(type, track)), clip)));
-        return clip;
     }
     // The clicks of a double click on a controller: press, release, the double click, release.
     void DoubleClickOn(Vantrel::EditorController& c, Vantrel::TrackContentView* view, double seconds, int y,
