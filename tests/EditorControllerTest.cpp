@@ -328,10 +328,10 @@ TEST_F(Controller, TheEdgeSwitchReachesEveryEdgeTool) {
                                                      Vantrel::RollingEditor::GetInstance(), Vantrel::TrimEditor::GetInstance(),
                                                      Vantrel::TrimTransitionEditor::GetInstance()};
     area->SetEditingEnabled(false);  // as the track area does while object tracking is on
-    for (auto* tool : tools) EXPECT_FALSE(tool->IsEdgeEditingEnabled());
+    for (auto* tool : tools) EXPECT_FALSE(tool->IsEnabled());
     EXPECT_FALSE(controller().AreEdgeEditorsEnabled());
     area->SetEditingEnabled(true);
-    for (auto* tool : tools) EXPECT_TRUE(tool->IsEdgeEditingEnabled());
+    for (auto* tool : tools) EXPECT_TRUE(tool->IsEnabled());
     EXPECT_EQ(Vantrel::TrimEditor::GetInstance(), tools[3]) << "one tool for the process";
 }
 
