@@ -60,7 +60,13 @@ json Properties(const TK::PropertyStore& store) {
 
 json Parameter(const TK::ClipParameter& p) {
     json keys = json::array();
-    for (const auto& [t, v] : p.keyframes) keys.push_back(json::array({t.GetTicks(), v}));
+    for (const RL::Keyframe& k : p.keyframes) {
+        json key = {{"time", k.position.GetTicks()}, {"value", k.value}, {"in", k.inCode}, {"out", k.outCode},
+                    {"ease_in", json::array({k.easeInSpeed, k.easeInInfluence})},
+                    {"ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence})}};
+        if (k.kind != 0) key["kind"] = k.kind;
+        keys.push_back(key);
+    }
     return json{{"value", p.value}, {"keyframes", keys}};
 }
 
@@ -202,6 +208,7 @@ private:
                    {"audio_stream", a.audioStreamIndex},
                    {"opacity", Parameter(a.opacity)},
                    {"volume", Parameter(a.volume)},
+                   {"time_remapping", Parameter(a.timeRemapping)},
                    {"properties", Properties(clip.GetPropertyStore())}};
         return json{{"OTIO_SCHEMA", "Clip.1"},
                     {"name", Utf8(a.name)},
@@ -250,7 +257,7 @@ private:
         writeTransitionsAt(qormediatypes::kTime_Max);
         const TK::TrackState& s = track.GetState();
         json qv = {{"role", RoleName(track.GetRole())}, {"locked", s.locked}, {"muted", s.muted}, {"solo", s.solo},
-                   {"targeted", s.targeted}, {"properties", Properties(track.GetPropertyStore())}};
+                   {"targeted", s.targeted}, {"fader", Parameter(s.fader)}, {"properties", Properties(track.GetPropertyStore())}};
         return json{{"OTIO_SCHEMA", "Track.1"},
                     {"name", Utf8(s.name)},
                     {"kind", track.GetMediaType() == TK::kMediaType_Video ? "Video" : "Audio"},

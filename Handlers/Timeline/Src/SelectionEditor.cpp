@@ -36,11 +36,15 @@ bool SelectionEditor::HitTestTrackItem(const ZAF::Point&, ZAF::KeyModifiers, Tra
     return false;
 }
 
-void SelectionEditor::SelectAtPoint(const ZAF::Point&, ZAF::KeyModifiers, bool, TrackContentView*, std::uint32_t,
+void SelectionEditor::SelectAtPoint(const ZAF::Point& p, ZAF::KeyModifiers mods, bool, TrackContentView* view, std::uint32_t tool,
                                     ItemRef& gap, bool& changed, bool& handled) {
     gap.Reset();
     changed = false;
     handled = false;
+    if (view == nullptr) return;
+    if (SelectKeyframeRowItem(p, mods, view, tool, handled)) return;
+    const ItemRef clip = ClipAtPoint(view, p);
+    if (clip) SelectRubberBandKeyframe(p, mods, view, clip, tool, handled);
 }
 
 bool SelectionEditor::IsSingleClipSelection() const {

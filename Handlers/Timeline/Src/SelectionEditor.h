@@ -21,6 +21,7 @@ public:
     using SelectionRef = qorcore::classref::InterfaceRef<TK::ITrackItemSelection>;
     using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
     using SequenceRef = qorcore::classref::InterfaceRef<TK::ISequence>;
+    using TickTimeValue = qormediatypes::TickTime;
 
     explicit SelectionEditor(EditorController* controller) : mController(controller) {}
     ~SelectionEditor() override = default;
@@ -55,10 +56,24 @@ public:
     virtual void UpdateMarquee(const ZAF::Point& p, std::int32_t a, std::int32_t b);
     virtual void EndMarquee(const ZAF::Point& p, std::int32_t a, std::int32_t b);
 
+    // Clicks on rubber bands: on a row that shows the track's keyframes, and on the band of a
+    // selected clip. True when the click was consumed; handled when a pop-up took it.
+    virtual bool SelectKeyframeRowItem(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, std::uint32_t tool,
+                                       bool& handled);
+    virtual bool SelectRubberBandKeyframe(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, const ItemRef& item,
+                                          std::uint32_t tool, bool& handled);
+    // The item is in the clip selection.
+    bool IsItemSelected(const ItemRef& item) const;
+    // The clip under a point of a row that edits clips.
+    static ItemRef ClipAtPoint(TrackContentView* view, const ZAF::Point& p);
+
     int GetAnnouncementCount() const noexcept { return mAnnouncements; }
     bool GetAllowSectionSelection() const noexcept { return mAllowSectionSelection; }
 
 private:
+    // What a click on a band selects: the keyframe time (false when nothing).
+    bool KeyframeClickTime(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, const ItemRef& item, std::uint32_t tool,
+                           TickTimeValue& time, bool& onKeyOrHandle);
     EditorController* mController;
     SelectionRef mSelection;
     ItemRef mSelectedEmptyItem;
