@@ -1,6 +1,9 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
+
 #include "HostError.h"
+#include "ZAF/MenuUtils.h"
 
 namespace timelinehost {
 
@@ -8,13 +11,38 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, std::string scriptName, std::fu
     : mTarget(target), mName(std::move(scriptName)), mAfterEachLine(std::move(afterEachLine)) {}
 
 void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
-    for (const auto& command : commands) {
+    ZAF::MenuAnswers::Clear();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const ScriptCommand& command = commands[i];
+        // The 'menu' lines right after a line answer the menus that it opens, in order.
+        std::size_t next = i + 1;
+        while (next < commands.size() && commands[next].kind == ScriptCommand::Kind::Menu && command.kind != ScriptCommand::Kind::Menu) {
+            ZAF::MenuAnswers::Push(commands[next].text, commands[next].line);
+            ++next;
+        }
+        int failedLine = command.line;
         try {
             RunOne(command);
+            CheckMenuAnswers(failedLine);
             if (mAfterEachLine) mAfterEachLine();
         } catch (const HostError& e) {
-            throw HostError(mName + ":" + std::to_string(command.line) + ": " + e.what());
+            ZAF::MenuAnswers::Clear();
+            throw HostError(mName + ":" + std::to_string(failedLine) + ": " + e.what());
         }
+        i = next - 1;
+    }
+}
+
+void ScriptRunner::CheckMenuAnswers(int& failedLine) {
+    if (auto problem = ZAF::MenuAnswers::TakeProblem()) {
+        ZAF::MenuAnswers::Clear();
+        if (problem->tag != 0) failedLine = problem->tag;
+        throw HostError(problem->text);
+    }
+    if (const auto tag = ZAF::MenuAnswers::FirstPendingTag()) {
+        ZAF::MenuAnswers::Clear();
+        failedLine = *tag;
+        throw HostError("no menu opened for this answer");
     }
 }
 
@@ -70,6 +98,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Tool:
             mTarget.SelectTool(c.id);
             break;
+        case Kind::Undo:
+            mTarget.Undo();
+            break;
+        case Kind::Redo:
+            mTarget.Redo();
+            break;
         case Kind::Advance:
             mTarget.Advance(c.ms);
             break;
@@ -79,6 +113,26 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Screenshot:
             mTarget.Screenshot(c.path);
             break;
+        case Kind::Type:
+            mTarget.TextInput(c.text);
+            break;
+        case Kind::Menu:
+            // Run takes these as the answers of the line before.
+            throw HostError("'menu' must follow a line that opens a menu");
+        case Kind::ExpectSelection: {
+            std::vector<std::string> expected = c.words;
+            std::sort(expected.begin(), expected.end());
+            const std::vector<std::string> actual = mTarget.SelectedItemNames();
+            if (actual != expected) {
+                auto join = [](const std::vector<std::string>& names) {
+                    std::string text;
+                    for (const auto& n : names) text += (text.empty() ? "" : " ") + n;
+                    return text.empty() ? std::string("nothing") : text;
+                };
+                throw HostError("the selection is " + join(actual) + ", not " + join(expected));
+            }
+            break;
+        }
     }
     mTarget.Settle();
 }

@@ -71,22 +71,22 @@ public:
     virtual bool HasSelectedKeyframes() const;
     SelectionRef GetKeyframeSelection() const { return mSelection; }
     ItemRef GetEditedTrackItem() const { return mEditedItem; }
-    bool IsKeyframeSelected(const TrackContentView* view, const ItemRef& item, TickTime paramTime) const;
+    virtual bool IsKeyframeSelected(const TrackContentView* view, const ItemRef& item, TickTime paramTime) const;
     bool IsTrackUnlocked(TrackContentView* view, const ItemRef& item) const;
     bool GetKeyframeContextAt(TrackContentView* view, const ZAF::Point& p, ItemRef& item, TickTime& start, TickTime& end) const;
     // True when the point lies on a keyframe, a direction handle or the line between keyframes.
     virtual bool HitTestKeyframe(const ZAF::Point& point, ZAF::KeyModifiers modifiers, TrackContentView* view, KeyframeHit& hit);
 
     // ---- selection
-    void SelectKeyframeAt(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, const ItemRef& item, TickTime time,
+    virtual void SelectKeyframeAt(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, const ItemRef& item, TickTime time,
                           bool showTooltip);
     void AddKeyframeToSelection(TickTime paramTime);
     void RemoveKeyframeFromSelection(TickTime paramTime);
-    void RefreshSelectedKeyframes(bool selected);
+    virtual void RefreshSelectedKeyframes(bool selected);
     void RefreshKeyframeSegments(TickTime time, bool drawNow);
-    bool BeginKeyframeMarquee(const ZAF::Point& areaPoint, ZAF::KeyModifiers mods);
-    void UpdateKeyframeMarquee(const ZAF::Point& areaPoint);
-    void EndKeyframeMarquee();
+    virtual bool BeginKeyframeMarquee(const ZAF::Point& areaPoint, ZAF::KeyModifiers mods);
+    virtual void UpdateKeyframeMarquee(const ZAF::Point& areaPoint);
+    virtual void EndKeyframeMarquee();
     bool IsKeyframeMarqueeActive() const noexcept { return mMarqueeActive; }
 
     // ---- drags
@@ -113,7 +113,7 @@ public:
     double ComputeFineValueDelta(const ZAF::Point& p, ZAF::KeyModifiers mods) const;
 
     // ---- commands
-    bool AddKeyframeAtTime(TrackContentView* view, const ItemRef& item, TickTime time);
+    virtual bool AddKeyframeAtTime(TrackContentView* view, const ItemRef& item, TickTime time);
     bool RemoveKeyframeAtTime(TrackContentView* view, const ItemRef& item, TickTime time);
     bool DeleteSelectedKeyframes();
     // Operation 1 to 5 on the keyframe at the time (see the interpolation rules); the handle's
