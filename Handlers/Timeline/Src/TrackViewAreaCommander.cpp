@@ -7,10 +7,17 @@ TrackViewAreaCommander::TrackViewAreaCommander(TrackViewArea* area, EditorContro
 
 TrackViewAreaCommander::~TrackViewAreaCommander() = default;
 
-bool TrackViewAreaCommander::FindCommandStatus(ZAF::CommandID, bool&, bool&, ZAF::MenuMark&, std::wstring&) {
+bool TrackViewAreaCommander::FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark&, std::wstring&) {
+    if (IsInterpolationCommand(id)) {
+        GetInterpolationStatus(id, enabled, checked);
+        return true;
+    }
     return false;
 }
 
-bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command&) { return false; }
+bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command& command) {
+    if (IsInterpolationCommand(command.GetID())) return SetKeyframeInterpolation(command);
+    return false;
+}
 
 }  // namespace Vantrel
