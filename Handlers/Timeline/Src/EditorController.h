@@ -62,8 +62,10 @@ public:
     virtual bool RightButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
     virtual bool RightButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
     virtual bool MouseMove(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, DragDataSource* source);
-    // The hover: the cursor of what the current tool would do at the point.
+    // The hover: the cursor and the status text of what a press at the point would do.
     virtual void UpdateHoverStatus(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    // The status text (localization key) of a hit-zone code with the modifiers; null: none.
+    static const char* HoverStatusKey(std::uint32_t code, ZAF::KeyModifiers mods);
 
     virtual void ClearResumePlayback() { mResumePlayback = false; }
     // The left button is down and a drag runs.
