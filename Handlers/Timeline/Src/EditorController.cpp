@@ -239,14 +239,6 @@ bool EditorController::LeftButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods,
     return true;
 }
 
-bool EditorController::LeftButtonDoubleClick(const ZAF::Point& /*p*/, ZAF::KeyModifiers mods, TrackContentView* view) {
-    const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
-    if (!sequence) return false;
-    const std::uint32_t tool = GetToolVariant(mods);
-    if (view != nullptr && !IsRazor(tool) && !IsZoom(tool) && tool != kToolHand) mPressContentView = nullptr;
-    return true;
-}
-
 // ---- the right button
 
 bool EditorController::RightButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
@@ -261,9 +253,13 @@ bool EditorController::RightButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mo
 }
 
 bool EditorController::RightButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
+    return FinishRightButton(p, mods, view, false);
+}
+
+bool EditorController::FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode) {
     // Cleared whatever happens next, so that the hover never stays blocked.
     mRightButtonDown = false;
-    if (ZAF::WULApplication::Instance().GetApplicationMode() == 3) return false;
+    if (!inEveryMode && ZAF::WULApplication::Instance().GetApplicationMode() == 3) return false;
     const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
     if (!sequence) return false;
     if (view == mRightPressContentView && !mLeftButtonDown) {

@@ -110,6 +110,13 @@ public:
     Editor* GetActiveTool() const noexcept { return mActiveTool; }
 
 protected:
+    // The right release; inEveryMode shows the context menu in application mode 3 too.
+    bool FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode);
+    // The double click; audioView follows the rules of the audio-only view.
+    bool RunDoubleClick(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView);
+    // What the item under the point opens (titles, transitions, scores, remixes, speed changes).
+    void RunDoubleClickAction(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView,
+                              std::uint32_t step, bool& openAllowed);
     // The drag gestures: the start on a move past the threshold, a step, the end at the release.
     virtual bool TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, DragDataSource* source);
     virtual void ContinueDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
