@@ -11,6 +11,7 @@ void WULApplication::Reset() noexcept {
     mMode = 0;
     mMaySetCursor = true;
     mAcceptsAutomation = true;
+    mForeground = true;
     mContextualControlCount = 0;
 }
 

@@ -212,6 +212,20 @@ public:
     void ClearToolTip(bool force);
     TimelineTooltip& GetTooltip() noexcept { return *mTooltip; }
     bool IsTimelineTooltipShown() const noexcept { return mTimelineTooltipShown; }
+    // ---- the clip-info tool tip (point in the content view's coordinates)
+    void ShowClipInfoTooltip(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    void GetItemTimesText(qorcore::classref::InterfaceRef<TK::ITrackItem> item, Utf16String& text);
+    void GetClipSpeedText(qorcore::classref::InterfaceRef<TK::ITrackItem> item, Utf16String& text);
+    void GetFrameHoldText(qorcore::classref::InterfaceRef<TK::ITrackItem> item, Utf16String& text);
+    void GetClipGainText(qorcore::classref::InterfaceRef<TK::ITrackItem> item, Utf16String& text);
+    void GetKeyframeTooltipText(TrackContentView* view, qorcore::classref::InterfaceRef<TK::ITrackItem> item, TickTime keyframeTime, Utf16String& text);
+    // The texts from their values: " x 115.00%", "Hold: In Point", "Gain: +6.0 dB"; empty when
+    // there is nothing to say.
+    static Utf16String ClipSpeedText(double speed, bool reversed);
+    static Utf16String FrameHoldText(std::int32_t mode);
+    static Utf16String ClipGainText(float gain);
+    // The periodic tick: rest time, the clip-info tool tip, leaving the clip region, auto-scroll.
+    bool TimerNotifySelf(std::uint32_t id) override;
     void PrepareItemRemoval() {}
     bool IsIdle() const noexcept { return mIdle; }
     void SetIdle(bool idle) { mIdle = idle; }
@@ -364,6 +378,11 @@ private:
     // Edit feedback (the drawn map, the saved pixels) and the tool tip child.
     std::unique_ptr<EditFeedbackState> mFeedback;
     bool mCTIRepaintPending = false;
+    void TimeDisplayFor(bool audio, std::int32_t& display, qormediatypes::FrameRate& rate) const;
+    void AutoScrollTowards(const ZAF::Point& p, std::int32_t left, std::int32_t width, std::int32_t scrollBar);
+    std::uint32_t mRestTime = 0;
+    std::uint8_t mHoverModifiers = 0;
+    bool mDragAutoScrollArmed = false;
     std::unique_ptr<TimelineTooltip> mTooltip;
     bool mTimelineTooltipShown = false;
     bool mHoverTooltipShown = false;
