@@ -211,6 +211,12 @@ public:
     // Hides the tool tips; without force a kept-open one stays.
     void ClearToolTip(bool force);
     TimelineTooltip& GetTooltip() noexcept { return *mTooltip; }
+
+    // ---- the periodic timer (every 200 ms): the pointer's rest time, the clearing of tips and
+    // status text when the pointer leaves the clip region, and the auto-scroll of a drag or an
+    // edit whose pointer is past the left or right edge of the clip region
+    bool TimerNotifySelf(std::uint32_t id) override;
+    std::uint32_t GetRestTime() const noexcept { return mRestTime; }
     bool IsTimelineTooltipShown() const noexcept { return mTimelineTooltipShown; }
     // ---- the clip-info tool tip (point in the content view's coordinates)
     void ShowClipInfoTooltip(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
@@ -386,6 +392,12 @@ private:
     std::unique_ptr<TimelineTooltip> mTooltip;
     bool mTimelineTooltipShown = false;
     bool mHoverTooltipShown = false;
+    // The periodic timer's state.
+    std::uint32_t mRestTime = 0;
+    std::uint8_t mHoverModifiers = 0;
+    bool mDragAutoScrollArmed = false;
+    void PeriodicTick();
+    void AutoScrollTick(const ZAF::Point& p, std::int32_t left, std::int32_t width);
 };
 
 }  // namespace Vantrel
