@@ -11,7 +11,6 @@ void WULApplication::Reset() noexcept {
     mMode = 0;
     mMaySetCursor = true;
     mAcceptsAutomation = true;
-    mForeground = true;
     mContextualControlCount = 0;
 }
 

@@ -15,10 +15,6 @@ public:
     void SetApplicationMode(std::int32_t mode) noexcept { mMode = mode; }
     bool MaySetCursor() const noexcept { return mMaySetCursor; }
     void SetMaySetCursor(bool may) noexcept { mMaySetCursor = may; }
-    // Whether the application is in the foreground (true unless set); background windows keep no
-    // hover tool tips.
-    bool IsForeground() const noexcept { return mForeground; }
-    void SetForeground(bool foreground) noexcept { mForeground = foreground; }
     // Whether the host takes selections from automated test drivers (true unless set).
     bool AcceptsAutomatedSelection() const noexcept { return mAcceptsAutomation; }
     void SetAcceptsAutomatedSelection(bool accepts) noexcept { mAcceptsAutomation = accepts; }
@@ -33,7 +29,6 @@ private:
     std::int32_t mMode = 0;
     bool mMaySetCursor = true;
     bool mAcceptsAutomation = true;
-    bool mForeground = true;
     std::uint32_t mContextualControlCount = 0;
 };
 

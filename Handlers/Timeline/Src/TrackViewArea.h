@@ -230,8 +230,6 @@ public:
     static Utf16String ClipSpeedText(double speed, bool reversed);
     static Utf16String FrameHoldText(std::int32_t mode);
     static Utf16String ClipGainText(float gain);
-    // The periodic tick: rest time, the clip-info tool tip, leaving the clip region, auto-scroll.
-    bool TimerNotifySelf(std::uint32_t id) override;
     void PrepareItemRemoval() {}
     bool IsIdle() const noexcept { return mIdle; }
     void SetIdle(bool idle) { mIdle = idle; }
@@ -385,10 +383,6 @@ private:
     std::unique_ptr<EditFeedbackState> mFeedback;
     bool mCTIRepaintPending = false;
     void TimeDisplayFor(bool audio, std::int32_t& display, qormediatypes::FrameRate& rate) const;
-    void AutoScrollTowards(const ZAF::Point& p, std::int32_t left, std::int32_t width, std::int32_t scrollBar);
-    std::uint32_t mRestTime = 0;
-    std::uint8_t mHoverModifiers = 0;
-    bool mDragAutoScrollArmed = false;
     std::unique_ptr<TimelineTooltip> mTooltip;
     bool mTimelineTooltipShown = false;
     bool mHoverTooltipShown = false;
