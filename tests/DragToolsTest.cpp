@@ -18,6 +18,9 @@
 #include "TLSequenceEditor.h"
 #include "TimelineTooltip.h"
 #include "TrimEditor.h"
+#include "TrackScrollBar.h"
+#include "QV/SnapKind.h"
+#include "ZAF/MousePosition.h"
 #include "ZAF/PersistentToolTip.h"
 #include "qorcore/messaging/Messaging.h"
 
@@ -344,6 +347,74 @@ TEST_F(DragTools, TheHoverCursorShowsWhatAPressThereWouldDo) {
         controller().MouseMove(ZAF::Point{c.x, 5}, c.mods, Content(TK::kMediaType_Video, c.track), nullptr);
         EXPECT_EQ(controller().GetCurrentCursor(), c.cursor);
     }
+}
+
+TEST_F(DragTools, AnEditPastTheEdgeScrollsEveryTickExceptWithTheSlipTool) {
+    const int scrollBar = Vantrel::TrackScrollBar::GetDefaultSize();
+    const int innerRight = 800 - scrollBar - 5;  // the last column of the inner region, plus one
+    struct Case {
+        std::uint32_t tool;
+        int pressX;
+        int overshoot;
+        int expectedPixels;  // 0: no scroll
+    } cases[] = {
+        {100, 295, 40, 6 * scrollBar},  // far past the edge: capped at the scroll-bar size
+        {100, 295, 2, 12},
+        {500, 250, 40, 0},
+    };
+    auto& loop = qorcore::loop::UILoop::Instance();
+    TrackContentView* view = Content(TK::kMediaType_Video, 1);
+    const int rowY = Row(TK::kMediaType_Video, 1)->GetBounds().top + 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overshoot);
+        range.calls = 0;
+        SetTool(c.tool);
+        controller().LeftButtonDown(ZAF::Point{c.pressX, 5}, 0, view);
+        controller().MouseMove(ZAF::Point{c.pressX + 10, 5}, 0, view, nullptr);
+        ASSERT_TRUE(area->IsMouseOperationInProgress());
+        ZAF::SetGlobalMousePosition(area->ClientToScreen(ZAF::Point{innerRight + c.overshoot, rowY}));
+        loop.Advance(200);
+        EXPECT_EQ(range.calls, c.expectedPixels != 0 ? 1 : 0);
+        if (c.expectedPixels != 0) {
+            EXPECT_EQ(range.lastStart, Sec(0.1 * c.expectedPixels));
+        }
+        controller().AbortDrag();
+        controller().LeftButtonUp(ZAF::Point{c.pressX + 10, 5}, 0, view);
+    }
+}
+
+TEST_F(DragTools, AMarqueeKeepsItsTimesWhenTheZoomChanges) {
+    // From 10 s to 20 s at 0.1 s a pixel behind the 100-pixel header.
+    area->StartMarquee(ZAF::Point{200, 30}, 0);
+    area->ContinueMarquee(ZAF::Point{300, 60});
+    area->SetVisibleTimeRange(Sec(5), 0.05, true);
+    EXPECT_EQ(area->GetMarqueeAnchor(), (ZAF::Point{200, 30}));
+    EXPECT_EQ(area->GetMarqueeCurrent(), (ZAF::Point{400, 60}));
+    area->EndMarquee();
+}
+
+TEST_F(DragTools, FeedbackAtZeroSecondsPerPixelDrawsNothing) {
+    area->SetVisibleTimeRange(TickTime(0), 0.0, false);
+    ZAF::SubView::UpdateAllWindows();
+    const auto before = area->GetDC().ReadPixels(ZAF::Rect::FromXYWH(0, 0, 800, 400));
+    QV::EdgeSnapInfoSet marks;
+    marks.Add(QV::EdgeSnapInfo(QV::kSnapKind_EditLine, Sec(3)));
+    marks.Add(QV::EdgeSnapInfo(QV::kSnapKind_ItemEdge, Sec(4), TK::kMediaType_Video, 1, true));
+    area->SetEditFeedback(marks, false);
+    EXPECT_EQ(area->GetDC().ReadPixels(ZAF::Rect::FromXYWH(0, 0, 800, 400)), before);
+    area->ClearEditFeedback();
+    EXPECT_EQ(area->GetDC().ReadPixels(ZAF::Rect::FromXYWH(0, 0, 800, 400)), before);
+}
+
+TEST_F(DragTools, APressOnTheToolTipViewReachesTheTrackAreaAtTheSamePlace) {
+    // The razor cuts `next` at 25 s through the tool tip view lying over its row.
+    const ZAF::Rect row = Row(TK::kMediaType_Video, 1)->GetBounds();
+    Vantrel::TimelineTooltip& tip = area->GetTooltip();
+    tip.SetPositionAndSize(ZAF::Rect::FromXYWH(kHeaderWidth + 250, row.top + 5, 2, 2));
+    SetTool(700);
+    tip.LeftButtonDownSelf(ZAF::Point{0, 0}, 0);
+    EXPECT_EQ(Clips(TK::kMediaType_Video, 1).size(), 3u);
+    EXPECT_FALSE(tip.MouseMoveSelf(ZAF::Point{0, 0}, 0)) << "moves pass only while a tip is up";
 }
 
 TEST_F(DragTools, EveryToolIsOneObject) {

@@ -63,7 +63,9 @@ EditorController::EditorController(TrackViewArea* area)
       RazorEditor(area),
       mOwner(area),
       mPressModifiers(qorui::utility::GetCurrentModKeys()),
-      mRightPressModifiers(qorui::utility::GetCurrentModKeys()) {}
+      mRightPressModifiers(qorui::utility::GetCurrentModKeys()) {
+    SetOwner(area);
+}
 
 EditorController::~EditorController() { mPressedEmptyItem.Reset(); }
 
@@ -239,14 +241,6 @@ bool EditorController::LeftButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods,
     return true;
 }
 
-bool EditorController::LeftButtonDoubleClick(const ZAF::Point& /*p*/, ZAF::KeyModifiers mods, TrackContentView* view) {
-    const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
-    if (!sequence) return false;
-    const std::uint32_t tool = GetToolVariant(mods);
-    if (view != nullptr && !IsRazor(tool) && !IsZoom(tool) && tool != kToolHand) mPressContentView = nullptr;
-    return true;
-}
-
 // ---- the right button
 
 bool EditorController::RightButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
@@ -261,9 +255,13 @@ bool EditorController::RightButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mo
 }
 
 bool EditorController::RightButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
+    return FinishRightButton(p, mods, view, false);
+}
+
+bool EditorController::FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode) {
     // Cleared whatever happens next, so that the hover never stays blocked.
     mRightButtonDown = false;
-    if (ZAF::WULApplication::Instance().GetApplicationMode() == 3) return false;
+    if (!inEveryMode && ZAF::WULApplication::Instance().GetApplicationMode() == 3) return false;
     const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
     if (!sequence) return false;
     if (view == mRightPressContentView && !mLeftButtonDown) {
@@ -427,6 +425,10 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
                               mPressContentView->HitTestTransition(mPressPoint, mPressModifiers, transition, transitionEdgeFlag);
 
     std::uint32_t code = GetToolVariant(mPressModifiers);
+    if (!locked && StartKeyframeGesture(code)) {
+        ContinueDrag(p, mods, view);
+        return true;
+    }
     if (ShouldDragCTI(mPressPoint, mPressModifiers, mPressContentView, code) ||
         (playbackStopped && timedSelection && code != kToolSelection && code != kCodeKeyframe)) {
         code = kCodePlayheadDrag;
@@ -535,7 +537,7 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
 void EditorController::ContinueDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
     if (mActiveTool != nullptr) {
         mActiveTool->DragTo(p, mods, view);
-    } else {
+    } else if (!ContinueKeyframeGesture(p, mods)) {
         switch (mDragCode) {
             case kCodeSelectionMarquee:
             case kCodePenMarquee:
@@ -557,6 +559,7 @@ void EditorController::EndDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, Trac
         mActiveTool = nullptr;
         return;
     }
+    if (EndKeyframeGesture(p, mods)) return;
     switch (mDragCode) {
         case kCodeSelectionMarquee:
         case kCodePenMarquee:

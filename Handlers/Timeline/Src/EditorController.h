@@ -110,6 +110,20 @@ public:
     Editor* GetActiveTool() const noexcept { return mActiveTool; }
 
 protected:
+    // The keyframe gestures of a drag (keyframes, direction handles, the line between two
+    // keyframes): the start refines the tool's code by the keyframe hit at the press and starts
+    // the keyframe editor's drag; true when one started.
+    bool StartKeyframeGesture(std::uint32_t& code);
+    // A step and the end of a running keyframe gesture; false when the drag is none.
+    bool ContinueKeyframeGesture(const ZAF::Point& p, ZAF::KeyModifiers mods);
+    bool EndKeyframeGesture(const ZAF::Point& p, ZAF::KeyModifiers mods);
+    // The right release; inEveryMode shows the context menu in application mode 3 too.
+    bool FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode);
+    // The double click; audioView follows the rules of the audio-only view.
+    bool RunDoubleClick(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView);
+    // What the item under the point opens (titles, transitions, scores, remixes, speed changes).
+    void RunDoubleClickAction(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView,
+                              std::uint32_t step, bool& openAllowed);
     // The drag gestures: the start on a move past the threshold, a step, the end at the release.
     virtual bool TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, DragDataSource* source);
     virtual void ContinueDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
