@@ -4,6 +4,8 @@
 #include "ZAF/Point.h"
 #include "qorcore/messaging/Listener.h"
 #include "qormediatypes/TickTime.h"
+#include "TK/ITrackItem.h"
+#include "qorcore/classref/InterfaceRef.h"
 
 namespace Vantrel {
 
@@ -41,6 +43,11 @@ public:
     virtual void ChangeInterpolation(qormediatypes::TickTime keyframeTime, std::uint32_t mode);
     // Forgets the content view when keyframe editing belongs to it.
     virtual void DetachContentView(EditorController* controller, TrackContentView* view);
+    // The header's navigator: adds or removes a keyframe of the view's shown parameter at a time.
+    virtual void AddKeyframeAtTime(EditorController*, TrackContentView*, const qorcore::classref::InterfaceRef<TK::ITrackItem>&,
+                                   qormediatypes::TickTime) {}
+    virtual void RemoveKeyframeAtTime(EditorController*, TrackContentView*,
+                                      const qorcore::classref::InterfaceRef<TK::ITrackItem>&, qormediatypes::TickTime) {}
     void SetEditedContentView(TrackContentView* view) { mEditedView = view; }
     TrackContentView* GetEditedContentView() const noexcept { return mEditedView; }
     int GetSelectionClearCount() const noexcept { return mSelectionClears; }

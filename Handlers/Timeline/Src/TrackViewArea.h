@@ -203,6 +203,8 @@ public:
     void ContinueTrackingLine(const ZAF::Point& p, std::uint8_t modifiers);
     void EndTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, std::int32_t& distance);
     bool IsTrackingLineActive() const noexcept { return mTrackingLine.active; }
+    // The band the tracking line inverts (5 pixels across the followed coordinate); empty when none.
+    ZAF::Rect TrackingLineRect() const;
 
     // ---- mouse input: routing, hit testing and marquees (points in area coordinates)
     using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
@@ -260,6 +262,8 @@ public:
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
 private:
+    void InvalidateTrackingLine();
+    void DrawTrackingLine(ZAF::DC& dc);
     struct TrackingLine {
         bool active = false;
         ZAF::Point start;
