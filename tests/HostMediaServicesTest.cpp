@@ -1,4 +1,5 @@
 // The host's media services: WAV decoding, waveform generation and frame rendering.
+#include "ScratchFile.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <fstream>
@@ -117,7 +118,7 @@ TEST_F(GeneratorTest, WavPeaksAreRealAndComputedOnceAsynchronously) {
     w.blockAlign = 2;
     w.rate = 1000;
     for (int i = 0; i < 1000; ++i) w.samples.push_back(static_cast<std::int16_t>(i < 500 ? 1000 : -2000));
-    const std::string path = testing::TempDir() + "generator-real.wav";
+    const testsupport::ScratchFile path("generator-real.wav");
     const auto bytes = MakeWav(w);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
@@ -140,7 +141,7 @@ TEST_F(GeneratorTest, WavPeaksAreRealAndComputedOnceAsynchronously) {
 }
 
 TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
-    const std::string path = testing::TempDir() + "generator-bad.wav";
+    const testsupport::ScratchFile path("generator-bad.wav");
     std::ofstream(path, std::ios::binary) << "RIFF....WAVEjunk";
     auto bad = Gen(path);
     EXPECT_TRUE(Run(bad, Sec(0), Sec(1), 10)->HasFailed());
@@ -149,7 +150,7 @@ TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
     bad->Generate(Sec(5), Sec(6), next, false, false);
     EXPECT_TRUE(next->HasFailed()) << "once failed, the media fails at once";
 
-    const auto missing = Run(Gen(testing::TempDir() + "no-such-sound.wav"), Sec(0), Sec(1), 10);
+    const auto missing = Run(Gen(testsupport::UniqueScratchPath("no-such-sound.wav").string()), Sec(0), Sec(1), 10);
     EXPECT_FALSE(missing->HasFailed()) << "a WAV file that is not there gets the generated signal";
     EXPECT_EQ(missing->GetFilledEntryCount(), 10u);
 
@@ -174,7 +175,8 @@ TEST_F(GeneratorTest, CancelledBufferIsNeitherFilledNorAnnounced) {
 struct RenderTest : MediaFixture, testing::Test {};
 
 TEST_F(RenderTest, StillsAreDecodedAndVideoFilesGetAGeneratedFrame) {
-    const std::string png = WriteSolidPng("render-still.png", 20, 10, 1.0, 0.0, 0.0);
+    const testsupport::ScratchFile file("render-still.png");
+    const std::string png = WriteSolidPng(file, 20, 10, 1.0, 0.0, 0.0);
     auto still = PlaceClip(Media(png, true, false, true), TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
     auto movie = PlaceClip(Media("render-movie.mp4", true, false), TK::kMediaType_Video, 1, {Sec(0), Sec(5), Sec(0), Sec(5)});
 

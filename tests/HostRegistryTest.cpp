@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "RUV/Module.h"
+#include "Win/ModuleHandle.h"
 #include "ZAF/CommandID.h"
 #include "ZAF/Module.h"
 #include "ZAF/ShortcutManager.h"
@@ -39,6 +40,37 @@ TEST(ResourceModule, LooksUpTheLibrarysFilesByName) {
     EXPECT_TRUE(module->ResourceNames().empty());
 }
 
+namespace {
+const ZAF::EmbeddedFile kMoreFiles[] = {{"other.png", kOther, 1}, {nullptr, nullptr, 0}};
+HMODULE HandleOfThisLibrary() {
+    static const int kHere = 0;
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, &kHere, &module);
+    return module;
+}
+}  // namespace
+
+// One library holding several resource modules (the tests' binary does): the latest live one
+// answers for an address inside the library, and releasing one leaves the others known.
+TEST(ResourceModule, EveryLiveModuleOfALibraryStaysKnownUntilItIsReleased) {
+    const HMODULE before = HandleOfThisLibrary();
+    ZAF::Module::Ref first, second, again;
+    ZAF::Module::Create(kFiles, first);
+    EXPECT_EQ(HandleOfThisLibrary(), kFiles);
+    ZAF::Module::Create(kMoreFiles, second);
+    ZAF::Module::Create(kFiles, again);
+    EXPECT_EQ(HandleOfThisLibrary(), kFiles);
+    again.reset();
+    EXPECT_EQ(HandleOfThisLibrary(), kMoreFiles) << "the other module of the same table is not forgotten";
+    second.reset();
+    EXPECT_EQ(HandleOfThisLibrary(), kFiles);
+    first.reset();
+    EXPECT_EQ(HandleOfThisLibrary(), before);
+    HMODULE out = kFiles;
+    EXPECT_EQ(GetModuleHandleExW(0, &out, &out), 0) << "only the from-address form is known";
+    EXPECT_EQ(out, nullptr);
+}
+
 TEST(CommandIDs, RecordEveryCallAndBindANameToItsLatestId) {
     ZAF::ClearCommandIDs();
     ZAF::RegisterCommandID(L"kResTLExampleCommand", 1);
@@ -63,6 +95,7 @@ void DeclareExample(ZAF::ShortcutManager& manager) {
 TEST(ShortcutManager, BuildsContextsFromTheCallbacksAndForgetsRemovedOnes) {
     auto& manager = ZAF::ShortcutManager::Instance();
     manager.Reset();
+    gDeclarations = 0;
     manager.AddContextDeclarationCallback(&DeclareExample);
     manager.AddContextDeclarationCallback({});  // ignored
     EXPECT_EQ(manager.ContextDeclarationCallbackCount(), 1u);
@@ -80,6 +113,7 @@ TEST(ShortcutManager, BuildsContextsFromTheCallbacksAndForgetsRemovedOnes) {
     manager.BuildContexts();
     EXPECT_EQ(gDeclarations, 2);
     EXPECT_EQ(manager.FindContext("example"), nullptr);
+    manager.Reset();
 }
 
 namespace {

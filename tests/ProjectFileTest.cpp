@@ -1,3 +1,4 @@
+#include "ScratchFile.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <unistd.h>
@@ -366,10 +367,9 @@ TEST(ProjectFile, FileRoundTripKeepsPersistentProperties) {
     props->SetValue("TL.SQTrackExpanded", TK::SerializeableValue<std::int32_t>(1), true);
     props->SetValue("TL.SQTrackExpandedHeight", TK::SerializeableValue<float>(42.5f), true);
     props->SetValue("session", TK::SerializeableValue<bool>(true), false);
-    const std::string path = (std::filesystem::temp_directory_path() / ("model-roundtrip-" + std::to_string(::getpid()) + ".otio")).string();
+    const testsupport::ScratchFile path("model-roundtrip.otio");
     ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(f.project), path));
     auto back = Load(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(back);
     InterfaceRef<TK::IProperties> read(back->GetSequence(0)->GetTrack(TK::kMediaType_Video, 0));
     EXPECT_EQ(TK::GetPropertyValue<std::int32_t>(read, "TL.SQTrackExpanded", 0), 1);

@@ -37,7 +37,7 @@ TEST_F(TrackAreaInput, TheAreasOwnPressesReachTheControllerWithTheViewUnderThem)
     EXPECT_EQ(Clips(TK::kMediaType_Video, 1).size(), 2u);
 }
 
-TEST_F(TrackAreaInput, TheZoomBandFollowsThePointerAndARefusedSelectionBandNeverStarts) {
+TEST_F(TrackAreaInput, TheZoomBandFollowsThePointerAndASelectionBandStartsOnlyWhenTheEditorTakesIt) {
     area->StartMarquee(ZAF::Point{150, 30}, ZAF::kModifierShift);
     area->StartMarquee(ZAF::Point{300, 60}, 0);  // ignored while one runs
     EXPECT_EQ(area->GetMarqueeAnchor(), (ZAF::Point{150, 30}));
@@ -47,8 +47,14 @@ TEST_F(TrackAreaInput, TheZoomBandFollowsThePointerAndARefusedSelectionBandNever
     area->EndMarquee();
     EXPECT_FALSE(area->IsMarqueeActive());
     EXPECT_FALSE(area->IsMouseOperationInProgress());
-    // The selection editor does not take rubber bands yet.
+    // The selection editor refuses a second band while its own runs.
+    ASSERT_TRUE(controller().BeginMarquee(ZAF::Point{150, 30}, 0, 101));
     area->StartSelectionMarquee(ZAF::Point{150, 30}, 0, 101);
+    EXPECT_FALSE(area->IsMarqueeActive());
+    controller().EndMarquee(ZAF::Point{150, 30}, 0, 101);
+    area->StartSelectionMarquee(ZAF::Point{150, 30}, 0, 101);
+    EXPECT_TRUE(area->IsMarqueeActive());
+    area->EndSelectionMarquee(ZAF::Point{150, 30}, 0, 101);
     EXPECT_FALSE(area->IsMarqueeActive());
 }
 

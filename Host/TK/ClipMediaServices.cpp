@@ -1,8 +1,8 @@
 #include "TK/ClipMediaServices.h"
-#include <map>
 #include <utility>
 #include "TK/IChildClip.h"
 #include "TK/IMasterClip.h"
+#include "TK/MasterClip.h"
 #include "TK/ISequence.h"
 #include "TK/ITrack.h"
 #include "TK/ITrackItem.h"
@@ -89,12 +89,10 @@ InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(const Interf
     if (!child) return {};
     const InterfaceRef<IMasterClip> master = child->GetMasterClip();
     if (!master) return {};
-    // One generator per piece of media, so a WAV file is decoded once for all its clips.
-    static std::map<std::pair<std::string, std::int64_t>, InterfaceRef<XW::IAudioWaveformGenerator>> generators;
     const std::string path = ResolveMediaReference(master->GetMediaPath());
-    auto& slot = generators[{path, master->GetMediaStart().GetTicks()}];
-    if (!slot) slot = InterfaceRef<XW::IAudioWaveformGenerator>(new XW::AudioWaveformGenerator(path, master->GetMediaStart()));
-    return slot;
+    // The generator belongs to the master clip, so its media is read once for all its clips.
+    if (const auto* owned = dynamic_cast<const MasterClip*>(master.Get())) return owned->GetWaveformGenerator(path);
+    return InterfaceRef<XW::IAudioWaveformGenerator>(new XW::AudioWaveformGenerator(path, master->GetMediaStart()));
 }
 
 }  // namespace TK

@@ -1,15 +1,20 @@
 #include "Win/ModuleHandle.h"
 #include <dlfcn.h>
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
 std::mutex gMutex;
-// Library base address → instance handle. Never destroyed: resource modules held in static
-// holders unregister while the process exits.
-std::map<const void*, HMODULE>& Instances() {
-    static auto* instances = new std::map<const void*, HMODULE>();
+// Library base address → the instance handles of its live resource modules, one entry per
+// resource module, in the order they were made. A library may carry more than one table and
+// hold more than one resource module of a table: the latest live one answers, and releasing one
+// leaves the others known. Never destroyed: resource modules held in static holders unregister
+// while the process exits.
+std::map<const void*, std::vector<HMODULE>>& Instances() {
+    static auto* instances = new std::map<const void*, std::vector<HMODULE>>();
     return *instances;
 }
 
@@ -29,8 +34,8 @@ int GetModuleHandleExW(std::uint32_t flags, const void* address, HMODULE* module
     if (!base) return 0;
     std::lock_guard lock(gMutex);
     auto it = Instances().find(base);
-    if (it == Instances().end()) return 0;
-    *module = it->second;
+    if (it == Instances().end() || it->second.empty()) return 0;
+    *module = it->second.back();
     return 1;
 }
 
@@ -40,14 +45,17 @@ void RegisterModuleInstance(HMODULE instance) {
     const void* base = LibraryBase(instance);
     if (!base) return;
     std::lock_guard lock(gMutex);
-    Instances()[base] = instance;
+    Instances()[base].push_back(instance);
 }
 
 void UnregisterModuleInstance(HMODULE instance) {
     const void* base = LibraryBase(instance);
     std::lock_guard lock(gMutex);
     auto it = Instances().find(base);
-    if (it != Instances().end() && it->second == instance) Instances().erase(it);
+    if (it == Instances().end()) return;
+    auto& live = it->second;
+    if (auto last = std::find(live.rbegin(), live.rend(), instance); last != live.rend()) live.erase(std::next(last).base());
+    if (live.empty()) Instances().erase(it);
 }
 
 }  // namespace Win

@@ -1,5 +1,7 @@
 #include "PanelHost.h"
 
+#include <algorithm>
+
 #include "HostError.h"
 #include "KeyMap.h"
 #include "KeyNames.h"
@@ -7,6 +9,10 @@
 #include "TK/UndoJournal.h"
 #include "ORV/ClassIDs.h"
 #include "ORV/ORVMessages.h"
+#include "QV/ActiveProject.h"
+#include "TK/IClipTrackItem.h"
+#include "TK/ITrackItemGroup.h"
+#include "TK/ITransitionTrackItem.h"
 #include "ZAF/Command.h"
 #include "ZAF/Commander.h"
 #include "ZAF/DCSurface.h"
@@ -187,6 +193,25 @@ void PanelHost::Advance(std::uint32_t ms) { qorcore::loop::UILoop::Instance().Ad
 void PanelHost::Screenshot(const std::string& path) {
     Settle();
     if (!mWorkspace.WriteScreenshot(mPanel, path)) throw HostError("cannot write the screenshot '" + path + "'");
+}
+
+std::vector<std::string> PanelHost::SelectedItemNames() const {
+    std::vector<std::string> names;
+    const qorcore::classref::InterfaceRef<TK::ISequence> sequence = QV::GetActiveSequence();
+    const qorcore::classref::InterfaceRef<TK::ITrackItemGroup> selection(sequence ? sequence->GetSelection()
+                                                                                  : qorcore::classref::InterfaceRef<TK::ITrackItemSelection>{});
+    if (!selection) return names;
+    for (const auto& item : selection->GetItems()) {
+        std::u16string name;
+        if (const qorcore::classref::InterfaceRef<TK::IClipTrackItem> clip(item); clip && clip->GetChildClip())
+            name = clip->GetChildClip()->GetName();
+        else if (const qorcore::classref::InterfaceRef<TK::ITransitionTrackItem> transition(item); transition)
+            name = transition->GetTransitionName();
+        const char track = item->GetMediaType() == TK::kMediaType_Video ? 'V' : 'A';
+        names.push_back(track + std::to_string(item->GetTrackIndex() + 1) + ":" + qorcore::utility::Utf16ToUtf8(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void PanelHost::Settle() {

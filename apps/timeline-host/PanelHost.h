@@ -52,6 +52,7 @@ public:
     void Redo() override;
     void Advance(std::uint32_t ms) override;
     void Screenshot(const std::string& path) override;
+    std::vector<std::string> SelectedItemNames() const override;
     void Settle() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace timelinehost {
 
@@ -28,6 +29,7 @@ struct ScriptCommand {
         Screenshot,     // writes the panel as PNG to path
         Menu,           // the answer (text) to the menu that the line before opens
         Type,           // types text into the view that has the keyboard focus
+        ExpectSelection,  // the sequence's selection must be the items named in words
     };
 
     Kind kind = Kind::MouseMove;
@@ -43,6 +45,7 @@ struct ScriptCommand {
     int height = 0;
     std::string path;               // screenshot file
     std::string text;               // the key's name as written; a menu answer; typed text
+    std::vector<std::string> words; // item names of an expectation
 };
 
 }  // namespace timelinehost

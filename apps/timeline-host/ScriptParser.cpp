@@ -215,6 +215,15 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         NeedExactly(words, 2, "one file name");
         cmd.kind = Kind::Screenshot;
         cmd.path = words[1];
+    } else if (verb == "expect") {
+        NeedAtLeast(words, 2, "what to check ('selection [ITEM ...]')");
+        if (words[1] != "selection") throw HostError("unknown expectation '" + words[1] + "'");
+        cmd.kind = Kind::ExpectSelection;
+        // A name with blanks is written in single quotes: 'V1:Cross Dissolve'.
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            const std::string& w = words[i];
+            cmd.words.push_back(w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w);
+        }
     } else {
         throw HostError("unknown command '" + verb + "'");
     }

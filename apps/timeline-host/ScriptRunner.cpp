@@ -1,5 +1,7 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
+
 #include "HostError.h"
 #include "ZAF/MenuUtils.h"
 
@@ -117,6 +119,20 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Menu:
             // Run takes these as the answers of the line before.
             throw HostError("'menu' must follow a line that opens a menu");
+        case Kind::ExpectSelection: {
+            std::vector<std::string> expected = c.words;
+            std::sort(expected.begin(), expected.end());
+            const std::vector<std::string> actual = mTarget.SelectedItemNames();
+            if (actual != expected) {
+                auto join = [](const std::vector<std::string>& names) {
+                    std::string text;
+                    for (const auto& n : names) text += (text.empty() ? "" : " ") + n;
+                    return text.empty() ? std::string("nothing") : text;
+                };
+                throw HostError("the selection is " + join(actual) + ", not " + join(expected));
+            }
+            break;
+        }
     }
     mTarget.Settle();
 }

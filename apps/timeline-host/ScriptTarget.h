@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "PanelInput.h"
 
@@ -21,6 +22,9 @@ public:
     virtual void Advance(std::uint32_t ms) = 0;
     // Throws HostError when the file cannot be written.
     virtual void Screenshot(const std::string& path) = 0;
+    // The items of the active sequence's selection, each as TRACK:NAME (V1:Walk, A2:Birdsong;
+    // the track numbered from 1 as its header shows it), sorted.
+    virtual std::vector<std::string> SelectedItemNames() const = 0;
     // Runs the work the last step queued and repaints, as the real loop does between events.
     virtual void Settle() = 0;
 };
