@@ -87,11 +87,12 @@ bool InlineEditText::KeyDownSelf(std::uint32_t key, const KeyModifiers& mods) {
         case 0x0D:  // Return
             Commit();
             return true;
-        case 0x1B:  // Escape
+        case 0x1B:  // Escape: the field goes away and the keys go back to the window
             mText = mOriginal;
             mCaret = mSelectionStart = mText.size();
             mEditing = false;
-            Invalidate();
+            Hide();
+            if (HasFocus() && GetParent()) GetTopLevel()->SetFocus();
             return true;
         case 0x25:  // Left
             move(HasSelection() && !shift ? std::min(mCaret, mSelectionStart) : (mCaret > 0 ? mCaret - 1 : 0));

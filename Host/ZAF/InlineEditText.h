@@ -16,8 +16,8 @@ enum class KeyFilterStandard : std::uint8_t { AcceptAll = 0 };
 // A one-line text field edited in place. While it has the focus it takes typed text
 // (TextInputSelf) and the editing keys: Left, Right, Home, End, Backspace, Delete; Return
 // commits (with SetWantsReturnMessage: broadcasts ValueChangedMessage on its station), Escape
-// abandons the edit (the text goes back to what it was when editing began and nothing is
-// broadcast). Losing the focus while editing commits too. Every other key without Ctrl or
+// abandons the edit (the text goes back to what it was when editing began, nothing is
+// broadcast, and the field hides and gives the keys back to its window). Losing the focus while editing commits too. Every other key without Ctrl or
 // Alt is taken, so it does not reach shortcuts while the user types.
 class HOST_API InlineEditText : public SubView {
 public:

@@ -258,11 +258,13 @@ void TrackViewArea::SetNotifier(Notifier* notifier) {
 bool TrackViewArea::FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
                                       std::wstring& text) {
     if (mCommander->FindCommandStatus(id, enabled, checked, mark, text)) return true;
+    if (FindRenameTrackStatus(id, enabled)) return true;
     return ZAF::SubView::FindCommandStatus(id, enabled, checked, mark, text);
 }
 
 bool TrackViewArea::ObeyCommand(const ZAF::Command& command) {
     if (mCommander->ObeyCommand(command)) return true;
+    if (ObeyRenameTrack(command.GetID())) return true;
     return ZAF::SubView::ObeyCommand(command);
 }
 
