@@ -140,6 +140,45 @@ TEST_F(GeneratorTest, WavPeaksAreRealAndComputedOnceAsynchronously) {
     EXPECT_EQ(again->GetFilledEntryCount(), 10u) << "a range computed before fills at once";
 }
 
+// The clips of one master clip share its media's peaks; a project opened again after the file
+// changed shows the file as it is now, not the peaks of the first opening.
+TEST_F(GeneratorTest, ClipsOfAMasterClipSharePeaksAndANewMasterClipReadsTheFileAgain) {
+    const testsupport::ScratchFile path("generator-edited.wav");
+    auto write = [&](std::int16_t level) {
+        WavSpec w;
+        w.channels = 1;
+        w.blockAlign = 2;
+        w.rate = 1000;
+        w.samples.assign(1000, level);
+        const auto bytes = MakeWav(w);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    auto master = [&] {
+        TK::MasterClipInfo info;
+        info.mediaPath = path;
+        info.hasVideo = false;
+        info.hasAudio = true;
+        info.audioDuration = Sec(1);
+        return TK::MasterClip::Create(info);
+    };
+    auto peak = [&](const InterfaceRef<TK::MasterClip>& m) {
+        auto clip = TK::ClipTrackItem::Create(m, TK::kMediaType_Audio, TK::ClipTiming{Sec(0), Sec(1), Sec(0), Sec(1)});
+        auto g = TK::GetAudioWaveformGenerator(InterfaceRef<TK::IClip>(clip));
+        InterfaceRef<XW::IAudioWaveformBuffer> buffer;
+        g->CreateBuffer(buffer, 4, qorcore::utility::ImmutableString("gen-test"));
+        g->Generate(Sec(0), Sec(1), buffer, false, false);
+        loop.RunUntilIdle();
+        EXPECT_EQ(buffer->GetFilledEntryCount(), 4u);
+        return buffer->GetChannelEntries().empty() ? 0 : XW::WaveformEntryUpper(buffer->GetChannelEntries()[0][0]);
+    };
+    write(1000);
+    auto first = master();
+    EXPECT_EQ(peak(first), 1000);
+    write(3000);
+    EXPECT_EQ(peak(first), 1000) << "the master clip read its media once";
+    EXPECT_EQ(peak(master()), 3000);
+}
+
 TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
     const testsupport::ScratchFile path("generator-bad.wav");
     std::ofstream(path, std::ios::binary) << "RIFF....WAVEjunk";

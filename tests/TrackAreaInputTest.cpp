@@ -84,9 +84,13 @@ TEST_F(TrackAreaInput, AClickOnARowEndsTheGuidedClickStepsHighlightOnly) {
         ZAF::EventInjector::Click(*view, ZAF::Point{300, 5});
         EXPECT_EQ(view->GetPaintHighlight(), c.highlightAfter) << c.step;
     }
-    // Without the workflow service a click is an ordinary click.
+    // Without the workflow service a click is an ordinary click: the highlight stays.
     LD::LodestepManager::SetAvailable(false);
-    EXPECT_NO_THROW(ZAF::EventInjector::Click(*view, ZAF::Point{300, 5}));
+    workflow.SetActive(true);
+    workflow.SetWorkflowStepID(1860);
+    view->SetPaintHighlight(true);
+    ZAF::EventInjector::Click(*view, ZAF::Point{300, 5});
+    EXPECT_TRUE(view->GetPaintHighlight());
     LD::LodestepManager::SetAvailable(true);
     workflow.SetActive(false);
     workflow.SetWorkflowStepID(0);

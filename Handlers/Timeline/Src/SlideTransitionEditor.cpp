@@ -1,21 +1,27 @@
 #include "SlideTransitionEditor.h"
-#include <atomic>
-#include "qorcore/threads/Threads.h"
+#include "TLSequenceEditor.h"
 
 namespace Vantrel {
 
-SlideTransitionEditor* SlideTransitionEditor::GetInstance() {
-    static std::atomic<bool> created{false};
-    static SlideTransitionEditor* instance = nullptr;
-    static qorcore::threads::RecursiveMutex mutex;
-    if (!created.load()) {
-        qorcore::threads::RecursiveLock lock(mutex);
-        if (!created.load()) {
-            instance = new SlideTransitionEditor();
-            created.store(true);
-        }
-    }
-    return instance;
+SlideTransitionEditor::SlideTransitionEditor() : ItemEditor(ZAF::Cursor::kSlide) {}
+
+bool SlideTransitionEditor::QueryEdit(const TickTime& offset, std::uint32_t frameAlignmentMode, const TickTime& snapTolerance,
+                                      std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet, GroupRef& feedback,
+                                      TickTime& result) {
+    SequenceRef sequence = GetSequence();
+    if (!sequence || !mEditItem) return false;
+    return TLSequenceEditor(std::move(sequence))
+        .QuerySlideTransition(mEditItem, offset, frameAlignmentMode, snapTolerance, snapKindMask, snapSet, &feedback, &result);
+}
+
+bool SlideTransitionEditor::CommitEdit(const TickTime& result, std::uint32_t frameAlignmentMode) {
+    SequenceRef sequence = GetSequence();
+    if (!sequence || !mEditItem) return false;
+    return TLSequenceEditor(std::move(sequence)).SlideTransition(mEditItem, result, frameAlignmentMode);
+}
+
+void SlideTransitionEditor::BroadcastEditOccurring(const EditOccurringInfo& info) {
+    BroadcastOnSequence(QV::MoveEditOccurringMessage(info, 0, 1));
 }
 
 }  // namespace Vantrel

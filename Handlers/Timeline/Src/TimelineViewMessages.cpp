@@ -37,7 +37,7 @@ void TimelineView::OnSequenceDurationChanged() {
     mScrollBar->SetContentWidth(mScrollBar->GetContentWidth());
     mTimeBarArea->UpdateTimeMax(mPaddedEndTime);
     if (!QV::SequenceActions::GetWorkBarAdjustedValue(mSequence)) {
-        QV::SequenceActions::SetWorkInOutPoint(mSequence, qormediatypes::kTime_Zero, mSequence->GetEndTime());
+        QV::SequenceActions::FollowWithWorkArea(mSequence, qormediatypes::kTime_Zero, mSequence->GetEndTime());
     }
 }
 
