@@ -201,14 +201,14 @@ TEST_F(TrackHeaders, EdgeZonesStartTheDragsTheyShould) {
 
 TEST_F(TrackHeaders, WidthAndHeightDragsAreClampedToTheirLimits) {
     Show();
-    auto& header = AudioHeader(0);
-    const int w = header.GetSize().width;
     struct WidthCase {
         int dx;
         std::int32_t width;
     };
     // Dragging the edge by d asks for old width - 1 + d, between 50 and 246.
     for (const WidthCase& c : {WidthCase{30, 146 - 1 + 30}, WidthCase{900, 246}, WidthCase{-900, 50}}) {
+        // A new width lays the rows out anew: the header is looked up each time.
+        auto& header = AudioHeader(0);
         const int edge = header.GetSize().width - 1;
         EventInjector::MouseDown(header, Point{edge, 20});
         EventInjector::MouseMove(header, Point{edge + c.dx, 20});
@@ -221,7 +221,7 @@ TEST_F(TrackHeaders, WidthAndHeightDragsAreClampedToTheirLimits) {
         view->AdjustHeaderWidth(146);
         qorcore::loop::UILoop::Instance().RunUntilIdle();
     }
-    ASSERT_EQ(header.GetSize().width, w);
+    ASSERT_EQ(AudioHeader(0).GetSize().width, 146);
 
     // The top edge: the row's expanded height, 60 to 560.
     const auto track = Row(2, 0)->GetTrack();
