@@ -7,7 +7,7 @@ namespace {
 
 bool gOffered = true;
 
-class MuteControl : public qorcore::classref::RefCounted<RL::IControl> {
+class MuteControl : public qorcore::classref::RefCounted<RL::IBoolControl> {
 public:
     explicit MuteControl(qorcore::classref::InterfaceRef<TK::ITrack> track) : mTrack(std::move(track)), mValue(mTrack->IsMuted()) {}
     bool GetBoolValue() const override { return mTrack->IsMuted(); }
@@ -21,9 +21,9 @@ private:
 
 }  // namespace
 
-qorcore::classref::InterfaceRef<RL::IControl> GetTrackMuteControl(const qorcore::classref::InterfaceRef<TK::ITrack>& track) {
+qorcore::classref::InterfaceRef<RL::IBoolControl> GetTrackMuteControl(const qorcore::classref::InterfaceRef<TK::ITrack>& track) {
     if (!gOffered || !track || track->GetMediaType() != TK::kMediaType_Audio) return {};
-    return qorcore::classref::InterfaceRef<RL::IControl>(new MuteControl(track));
+    return qorcore::classref::InterfaceRef<RL::IBoolControl>(new MuteControl(track));
 }
 
 void SetTrackMuteControlsOffered(bool offered) { gOffered = offered; }

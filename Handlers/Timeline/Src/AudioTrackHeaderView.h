@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include "RL/IControl.h"
+#include "RL/IBoolControl.h"
 #include "TrackHeaderViewCommon.h"
 #include "ZAF/DisclosureTriangle.h"
 
@@ -79,7 +79,7 @@ private:
     ZAF::Rect mChannelColumn;
     ZAF::DisclosureTriangle mTriangle;
     bool mSettingTriangle = false;
-    qorcore::classref::InterfaceRef<RL::IControl> mMuteControl;
+    qorcore::classref::InterfaceRef<RL::IBoolControl> mMuteControl;
     bool mSoloed = false;
     bool mImplicitlyMuted = false;
     bool mMuted = false;

@@ -3,9 +3,10 @@
 
 namespace Vantrel {
 
-void GetKeyframeNavigation(TrackContentView&, KeyframeNavigation& out) {
-    // Content views show no rubber bands yet: there is nothing to step to or add.
+void GetKeyframeNavigation(TrackContentView& view, KeyframeNavigation& out) {
     out = KeyframeNavigation{};
+    view.GetKeyframeNavigation(out.hasPrevious, out.keyframeAtTime, out.hasNext, out.previousTime, out.currentTime, out.nextTime,
+                               out.item, out.canAdd);
 }
 
 }  // namespace Vantrel

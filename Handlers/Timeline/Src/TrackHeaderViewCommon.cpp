@@ -256,8 +256,8 @@ bool TrackHeaderViewCommon::ObeyCommand(const ZAF::Command& command) {
         TrackContentView* content = mRow ? mRow->GetContentView() : nullptr;
         if (controller && content) {
             ControlPointEditor& editor = controller->GetControlPointEditor();
-            if (mNavigation.canAdd) editor.AddKeyframeAtTime(controller, content, mNavigation.item, mNavigation.currentTime);
-            else editor.RemoveKeyframeAtTime(controller, content, mNavigation.item, mNavigation.currentTime);
+            if (mNavigation.canAdd) editor.AddKeyframeAtTime(content, mNavigation.item, mNavigation.currentTime);
+            else editor.RemoveKeyframeAtTime(content, mNavigation.item, mNavigation.currentTime);
         }
         return true;
     }
