@@ -163,4 +163,8 @@ inline constexpr std::uint32_t kGeneratedWaveformRate = 48000;
 // WAV files are read up to 512 MiB: far beyond a home user's clip, short of exhausting memory.
 inline constexpr std::uint64_t kMaxWavFileBytes = 512ull * 1024 * 1024;
 
+// The file name ending that marks a render (preview) file: deleting render files touches
+// nothing that does not end so, wherever it lies.
+inline constexpr const char* kRenderFileExtension = ".render";
+
 }  // namespace host::policy
