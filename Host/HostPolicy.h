@@ -167,4 +167,14 @@ inline constexpr std::uint64_t kMaxWavFileBytes = 512ull * 1024 * 1024;
 // nothing that does not end so, wherever it lies.
 inline constexpr const char* kRenderFileExtension = ".render";
 
+// Ranges of the clip and track parameters. Opacity is a percentage. Clip volume runs from
+// -60 dB, where a home recording is silent, to +6 dB, the headroom a quiet clip needs; the
+// track fader the same.
+inline constexpr double kOpacityMinimum = 0.0;
+inline constexpr double kOpacityMaximum = 100.0;
+inline constexpr double kClipVolumeMinimumDb = -60.0;
+inline constexpr double kClipVolumeMaximumDb = 6.0;
+inline constexpr double kTrackFaderMinimumDb = -60.0;
+inline constexpr double kTrackFaderMaximumDb = 6.0;
+
 }  // namespace host::policy

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include "ZAF/Bitmap.h"
 #include "ZAF/DCSurface.h"
 #include "ZAF/Font.h"
@@ -136,6 +137,32 @@ void DC::FillPolygon(const std::vector<Point>& points, const Color& color, float
     for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
     cairo_close_path(cr);
     cairo_fill(cr);
+}
+
+void DC::InvertPolyline(const std::vector<Point>& points) {
+    if (!IsValid() || points.empty()) return;
+    std::set<std::pair<int, int>> pixels;
+    auto line = [&](Point a, const Point& b) {
+        const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
+        const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            pixels.emplace(a.x, a.y);
+            if (a.x == b.x && a.y == b.y) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                a.x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                a.y += sy;
+            }
+        }
+    };
+    if (points.size() == 1) pixels.emplace(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) line(points[i - 1], points[i]);
+    for (const auto& [x, y] : pixels) InvertRect(Rect{x, y, x + 1, y + 1});
 }
 
 void DC::InvertRect(const Rect& rect) {

@@ -76,6 +76,9 @@ public:
     // Inverts red, green and blue of every pixel in rect (inside the clip); doing it twice
     // restores the pixels exactly. Alpha is kept.
     void InvertRect(const Rect& rect);
+    // Inverts the pixels on the one-pixel line through the points (each pixel once, the last
+    // point's included); doing it twice restores them exactly.
+    void InvertPolyline(const std::vector<Point>& points);
 
     // The image with its top-left corner at the point, at an opacity.
     void DrawImage(const Bitmap& image, const Point& at, float opacity = 1.0f);

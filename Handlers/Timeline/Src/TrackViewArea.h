@@ -218,6 +218,18 @@ public:
     bool TimerNotifySelf(std::uint32_t id) override;
     std::uint32_t GetRestTime() const noexcept { return mRestTime; }
     bool IsTimelineTooltipShown() const noexcept { return mTimelineTooltipShown; }
+    // ---- the clip-info tool tip (point in the content view's coordinates)
+    void ShowClipInfoTooltip(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    void GetItemTimesText(qorcore::classref::InterfaceRef<TK::ITrackItem> item, Utf16String& text);
+    void GetClipSpeedText(qorcore::classref::InterfaceRef<TK::ITrackItem> item, Utf16String& text);
+    void GetFrameHoldText(qorcore::classref::InterfaceRef<TK::ITrackItem> item, Utf16String& text);
+    void GetClipGainText(qorcore::classref::InterfaceRef<TK::ITrackItem> item, Utf16String& text);
+    void GetKeyframeTooltipText(TrackContentView* view, qorcore::classref::InterfaceRef<TK::ITrackItem> item, TickTime keyframeTime, Utf16String& text);
+    // The texts from their values: " x 115.00%", "Hold: In Point", "Gain: +6.0 dB"; empty when
+    // there is nothing to say.
+    static Utf16String ClipSpeedText(double speed, bool reversed);
+    static Utf16String FrameHoldText(std::int32_t mode);
+    static Utf16String ClipGainText(float gain);
     void PrepareItemRemoval() {}
     bool IsIdle() const noexcept { return mIdle; }
     void SetIdle(bool idle) { mIdle = idle; }
@@ -370,6 +382,7 @@ private:
     // Edit feedback (the drawn map, the saved pixels) and the tool tip child.
     std::unique_ptr<EditFeedbackState> mFeedback;
     bool mCTIRepaintPending = false;
+    void TimeDisplayFor(bool audio, std::int32_t& display, qormediatypes::FrameRate& rate) const;
     std::unique_ptr<TimelineTooltip> mTooltip;
     bool mTimelineTooltipShown = false;
     bool mHoverTooltipShown = false;
