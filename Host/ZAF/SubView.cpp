@@ -271,11 +271,11 @@ void SubView::PaintTree(const std::shared_ptr<DCSurface>& target, const Point& o
     if (area.IsEmpty()) return;
     if (mDoubleBuffered && !inOffscreen) {
         const Size size = mBounds.GetSize();
-        DC temp;
         DC* off = GetOffscreenSelf();
         if (!off || !off->IsValid() || off->Width() < size.width || off->Height() < size.height) {
-            temp = DC(size.width, size.height, 1.0);
-            off = &temp;
+            if (!mKeptOffscreen.IsValid() || mKeptOffscreen.Width() != size.width || mKeptOffscreen.Height() != size.height)
+                mKeptOffscreen = DC(size.width, size.height, 1.0);
+            off = &mKeptOffscreen;
         }
         if (off->IsValid()) {
             DC window(target, Point{0, 0}, area);

@@ -37,8 +37,8 @@ class DCSurface;
 // PaintSelf, then its children, then AddendumPaintSelf, then PaintHighlight while the
 // paint highlight is on; each gets a DC in the view's coordinates clipped to the view's
 // visible part of the update rectangle. A double-buffered view and its subtree paint into
-// an offscreen (GetOffscreenSelf, or a temporary one) that starts as a copy of the
-// surface and is copied back.
+// an offscreen (GetOffscreenSelf, or one the view keeps while its size stays) whose updated
+// part starts as a copy of the surface and is copied back.
 //
 // Input (see EventInjector): mouse buttons and moves go to the view holding the capture,
 // else to the topmost shown view under the pointer, and are not passed on. Wheel,
@@ -216,6 +216,7 @@ private:
     bool mWantsRightClicks = true;
     std::uint32_t mRefreshState = 0;
     std::map<std::uint32_t, std::uint64_t> mTimers;  // view timer id → loop timer id
+    DC mKeptOffscreen;  // a double-buffered view's offscreen when it has none of its own
     // Top-level only.
     std::shared_ptr<DCSurface> mSurface;
     Rect mUpdateRect;

@@ -33,6 +33,7 @@ public:
     virtual std::int32_t GetDisplayStyle() const { return mDisplayStyle; }
     virtual std::int32_t GetKeyframeStyle() const { return mKeyframeStyle; }
     virtual void SetDisplayStyle(std::int32_t style) { mDisplayStyle = style; }
+    virtual void SetKeyframeStyle(std::int32_t style) { mKeyframeStyle = style; }
     virtual void SetLockState(bool) {}
     virtual void SetMuteState(bool) {}
     // Refreshes the keyframe navigation buttons for the current time and shown parameter.
