@@ -116,6 +116,7 @@ void TrackViewArea::DrawMarqueeOutline(ZAF::DC& dc) const {
 void TrackViewArea::AddendumPaintSelf(ZAF::DC& dc) {
     PaintCTIOverlay(dc);
     DrawMarqueeOutline(dc);
+    RepairEditFeedback(dc);
 }
 
 void TrackViewArea::StartMarquee(const ZAF::Point& p, std::uint8_t modifiers) {
