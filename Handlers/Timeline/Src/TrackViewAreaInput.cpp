@@ -112,10 +112,12 @@ void TrackViewArea::DrawMarqueeOutline(ZAF::DC& dc) const {
     if (x1 >= clip.left && x1 < clip.right) dc.FillRect(ZAF::Rect{x1, y0, x1 + 1, y1 + 1}, color);
 }
 
-// Over the rows: the playhead and its overlays, then a rubber band in progress.
+// Over the rows: the playhead and its overlays, a rubber band or tracking line in progress, and
+// the edit feedback where this paint covered it.
 void TrackViewArea::AddendumPaintSelf(ZAF::DC& dc) {
     PaintCTIOverlay(dc);
     DrawMarqueeOutline(dc);
+    DrawTrackingLine(dc);
     RepairEditFeedback(dc);
 }
 
@@ -168,17 +170,6 @@ void TrackViewArea::EndSelectionMarquee(const ZAF::Point& /*ignored*/, std::int3
 
 void TrackViewArea::StartDragOut(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/, const SelectionRef& /*selection*/,
                                  DragDataSource* /*source*/) {}
-
-void TrackViewArea::ShowContextMenu(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
-    SelectionEditor& selection = mEditorController->GetSelectionEditor();
-    selection.SetAllowSectionSelection(false);
-    SelectionEditor::ItemRef gap;
-    bool changed = false;
-    bool handled = false;
-    selection.SelectAtPoint(p, mods, false, view, mEditorController->GetToolManager().GetTool(), gap, changed, handled);
-    if (gap) selection.SelectEmptyItem(gap, false);
-    selection.NotifySelectionChanged();
-}
 
 void TrackViewArea::RedrawTrackItem(const TK::MediaType& mediaType, std::int32_t trackIndex, ItemRef item) {
     const std::uint32_t kind = mediaType == TK::kMediaType_Audio ? TrackTypeViewArea::kKindAudio : TrackTypeViewArea::kKindVideo;
