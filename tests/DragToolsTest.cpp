@@ -288,6 +288,10 @@ TEST_F(DragTools, TheSnapLineShowsDuringASnappedDragAndGoesAtTheRelease) {
     qorcore::loop::UILoop::Instance().RunUntilIdle();
     EXPECT_EQ(area->GetDC().GetPixel(probe), (ZAF::Color{0, 0, 0, 255}));
     EXPECT_FALSE(area->GetEditFeedback().empty());
+    // A full repaint of the rows during the drag keeps the line on top.
+    area->RequestRefresh();
+    ZAF::SubView::UpdateAllWindows();
+    EXPECT_EQ(area->GetDC().GetPixel(probe), (ZAF::Color{0, 0, 0, 255}));
     controller().LeftButtonUp(ZAF::Point{223, 5}, 0, view);
     qorcore::loop::UILoop::Instance().RunUntilIdle();
     EXPECT_EQ(PlaceOf(next), (Place{20, 22, 10, 1}));
