@@ -81,6 +81,7 @@ private:
     qormediatypes::TickTime CurrentTime() const;
     void RedrawRulerMarkers();
     bool RenderFilesExist() const;
+    bool AnyRenderFolderHoldsSomething() const;
 
     TimelineView* mOwner;
     double mSavedTimePerPixel = 0.25;
