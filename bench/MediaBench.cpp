@@ -1,11 +1,13 @@
 // The host's media services that a paint of a zoomed-out timeline leans on: the peaks of a
-// minute of WAV sound and of the generated signal over a screen width, and a generated frame.
+// minute of WAV sound and of the generated signal over a screen width, a generated frame, and
+// the first decoded thumbnail of a movie.
 // The media is read before the timing starts; a sample file that is missing or not read as WAV
 // fails the benchmark instead of timing the generated signal in its place.
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include "XW/AudioWaveformGenerator.h"
 #include "YM/RenderFrame.h"
+#include "qorcore/loop/UILoop.h"
 
 using qorcore::classref::InterfaceRef;
 using qormediatypes::TickTime;
@@ -29,7 +31,7 @@ void BM_WavPeaksOverAScreen(benchmark::State& state) {
 BENCHMARK(BM_WavPeaksOverAScreen)->Arg(200)->Arg(2000);
 
 void BM_GeneratedPeaksOverAScreen(benchmark::State& state) {
-    InterfaceRef<XW::AudioWaveformGenerator> generator(new XW::AudioWaveformGenerator("bench.mp3", TickTime(0)));
+    InterfaceRef<XW::AudioWaveformGenerator> generator(new XW::AudioWaveformGenerator("", TickTime(0)));
     std::vector<std::vector<std::uint32_t>> channels;
     bool bars = false;
     generator->ComputePeaks(TickTime(0), TickTime::FromSeconds(1.0), 1, channels, bars);
@@ -42,11 +44,15 @@ BENCHMARK(BM_GeneratedPeaksOverAScreen)->Arg(200)->Arg(2000);
 
 class BenchClip : public qorcore::classref::RefCounted<TK::IVideoClip> {
 public:
-    std::string GetSourceReference() const override { return "bench.mp4"; }
+    explicit BenchClip(std::string path = "") : mPath(std::move(path)) {}
+    std::string GetSourceReference() const override { return mPath; }
     Utf16String GetClipName() const override { return u"Bench clip"; }
     bool IsStill() const override { return false; }
     qormediatypes::FrameRate GetFrameRate() const override { return qormediatypes::kFrameRate_Video25; }
     std::uint32_t GetPlaceholderColor() const override { return 0x4F6D8F; }
+
+private:
+    std::string mPath;
 };
 
 void BM_GeneratedThumbnailFrame(benchmark::State& state) {
@@ -60,3 +66,23 @@ void BM_GeneratedThumbnailFrame(benchmark::State& state) {
 BENCHMARK(BM_GeneratedThumbnailFrame);
 
 }  // namespace
+
+// The time from asking for the thumbnail of a video clip to the decoded frame delivered by the
+// loop: a new renderer each time, so nothing is cached.
+void BM_FirstDecodedThumbnail(benchmark::State& state) {
+    const std::string path = std::string(TIMELINE_SOURCE_DIR) + "/samples/media/lake-arrival.mp4";
+    if (!std::filesystem::exists(path)) return state.SkipWithError(("missing sample " + path).c_str());
+    InterfaceRef<TK::IVideoClip> clip(new BenchClip(path));
+    std::int64_t second = 0;
+    for (auto _ : state) {
+        InterfaceRef<YM::RenderFrame> renderer(new YM::RenderFrame());
+        renderer->SetOutputFormat({0, 0, 54, 40}, 1.0);
+        InterfaceRef<YM::IFrameHolder> holder;
+        std::uint32_t id = 0;
+        const TickTime at = TickTime::FromSeconds(static_cast<double>(second++ % 18));
+        renderer->RequestFrame(at, path, clip, {}, false, 0, {}, holder, id, false);
+        qorcore::loop::UILoop::Instance().RunUntilIdle();
+        if (!renderer->GetCachedFrame(at, path, clip, {}, holder)) return state.SkipWithError(renderer->GetFailure(path).c_str());
+    }
+}
+BENCHMARK(BM_FirstDecodedThumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();

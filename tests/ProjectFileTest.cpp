@@ -5,6 +5,7 @@
 #include <functional>
 #include <unistd.h>
 #include <fstream>
+#include <random>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -644,6 +645,42 @@ TEST(ProjectFile, FailedSavesSayWhyAndKeepTheOldFile) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u);  // nothing left beside it
     std::filesystem::remove_all(dir);
+}
+
+// Damaged files, made by a seeded mutation of a valid one: each is refused with a message or
+// read into a consistent model that saves to a file that reads again into the same file.
+TEST(ProjectFile, DamagedFilesAreRefusedOrReadIntoFilesThatReopen) {
+    const std::string base = Timeline("Video", Clip("0", "10") + "," + Transition("2", "3") + "," + Clip("5", "20") + "," + Gap("4") + "," +
+                                                   Replaced(Clip("1", "8"), "{", R"({"metadata": {"qv": {"speed": 2.0}}, )"));
+    { auto r = QV::ProjectFileReader::ReadText(base); ASSERT_TRUE(r.Ok()) << r.error->Message(); }
+    const char* const pieces[] = {"0", "9", "-", "1e308", "1e999", "-1", "9223372036854775807", "0.5", "\"", "{", "]", "null",
+                                  "true", "\"Clip.2\"", "\"Stack.1\"", "254016000000", "1e-300", "[]", "{}"};
+    std::mt19937 random(20);
+    int read = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::string text = base;
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % text.size();
+            const std::string piece = pieces[random() % std::size(pieces)];
+            text.replace(at, random() % 4, piece);
+        }
+        SCOPED_TRACE(text);
+        auto result = QV::ProjectFileReader::ReadText(text);
+        if (!result.Ok()) {
+            ASSERT_TRUE(result.error.has_value());
+            EXPECT_FALSE(result.error->reason.empty());
+            EXPECT_LT(result.error->Message().size(), 300u);
+            continue;
+        }
+        ++read;
+        ExpectConsistent(result.project);
+        const std::string saved = Write(result.project);
+        auto again = QV::ProjectFileReader::ReadText(saved);
+        ASSERT_TRUE(again.Ok()) << again.error->Message();
+        EXPECT_EQ(Write(again.project), saved);
+    }
+    EXPECT_GT(read, 0);
 }
 
 // Malformed or unsupported input names the place and the reason, and loads nothing.

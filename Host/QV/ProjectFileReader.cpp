@@ -294,7 +294,10 @@ private:
         TrackDesc d;
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
-        d.carried->original = t;
+        // The items as the file gave them are kept only where the model does not hold them all
+        // (a trimmed track); otherwise each item keeps its own.
+        for (auto it = t.begin(); it != t.end(); ++it)
+            if (it.key() != "children" || Optional(t, "source_range")) d.carried->original[it.key()] = it.value();
         const std::string kind = OptString(t, "kind", place, "Video");
         if (kind == "Video") d.type = TK::kMediaType_Video;
         else if (kind == "Audio") d.type = TK::kMediaType_Audio;
@@ -530,7 +533,9 @@ private:
                     Fail(Join(qp, "speed"), "speed " + Excerpt(*v) + " is out of range");
             }
             d.timing.reversed = OptBool(*qv, "reversed", qp, d.timing.reversed);
+            // The media span follows the speed unless the file gives the out point.
             if (const json* v = Optional(*qv, "out_point")) d.timing.outPoint = Ticks(*v, Join(qp, "out_point"));
+            else SetOutPoint(d, d.place);
             const std::int64_t link = OptInt(*qv, "link", qp, 0), group = OptInt(*qv, "group", qp, 0);
             if (link < 0 || group < 0) Fail(qp, "link and group ids are not negative");
             d.link = static_cast<std::uint64_t>(link);
@@ -762,8 +767,10 @@ private:
 
         auto sequence = project->AddSequence(layout);
         auto timeline = std::make_shared<CarriedObject>();
-        timeline->original = mRoot;
-        timeline->original["tracks"].erase("children");
+        for (auto it = mRoot.begin(); it != mRoot.end(); ++it)
+            if (it.key() != "tracks") timeline->original[it.key()] = it.value();
+        for (auto it = mRoot.at("tracks").begin(); it != mRoot.at("tracks").end(); ++it)
+            if (it.key() != "children") timeline->original["tracks"][it.key()] = it.value();
         sequence->SetAttachment(timeline);
         if (sj) {
             TK::SequencePoints points;

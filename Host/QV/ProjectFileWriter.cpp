@@ -205,8 +205,8 @@ public:
                       {"markers", markers}, {"enabled", true}, {"metadata", json::object()}};
         json derived = {{"OTIO_SCHEMA", "Timeline.1"}, {"name", Utf8(mSequence.GetName())}, {"global_start_time", nullptr},
                         {"metadata", {{pf::kMetadataKey, meta}}}, {"tracks", stack}};
-        json out = Resolve(CarriedOf(mSequence), derived, [&](const json* original) {
-            json merged = Merge(derived, original, {"OTIO_SCHEMA", "name", "tracks"});
+        json out = Resolve(CarriedOf(mSequence), derived, [&](const json* original, const json& model) {
+            json merged = Merge(model, original, {"OTIO_SCHEMA", "name", "tracks"});
             merged["tracks"] = Merge(stack, Find(original, "tracks"), {"OTIO_SCHEMA", "markers", "children"});
             return merged;
         }).out;
@@ -217,14 +217,14 @@ public:
 private:
     // Writes the object as read when the model still holds what it held then, else merged.
     template <class MergeFn>
-    Item Resolve(const CarriedObject* carried, const json& derived, MergeFn merge) {
-        if (!carried) return Item{derived, derived};
-        if (mMode == Mode::kFingerprint) {
-            carried->fingerprint = derived;
-            return Item{derived, derived};
+    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge) {
+        if (!carried || mMode == Mode::kFingerprint) {
+            if (carried) carried->fingerprint = derived;
+            json out = derived;
+            return Item{std::move(derived), std::move(out)};
         }
-        if (carried->fingerprint == derived) return Item{derived, Verbatim(carried->original, derived)};
-        return Item{derived, merge(&carried->original)};
+        json out = carried->fingerprint == derived ? Verbatim(carried->original, derived) : merge(&carried->original, derived);
+        return Item{std::move(derived), std::move(out)};
     }
 
     // The narration and soundtrack tracks every sequence has are no tracks of the file while
@@ -374,8 +374,8 @@ private:
             derived["source_range"] = Range(t.inPoint, t.end - t.start, rangeHint, rate);
             derived["effects"] = Effects(clip, carried);
             derived["metadata"] = json{{pf::kMetadataKey, ClipValues(clip)}};
-            return Resolve(carried, derived, [&](const json* held) {
-                return Merge(derived, held, {"name", "enabled", "source_range", "effects"});
+            return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
+                return Merge(model, held, {"name", "enabled", "source_range", "effects"});
             });
         }
         if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");
@@ -400,8 +400,8 @@ private:
         if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
             t.end - t.start == master.GetDuration(clip.GetMediaType()) && t.speed == 1.0)
             derived["source_range"] = nullptr;
-        return Resolve(carried, derived, [&](const json* held) {
-            return Merge(derived, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "media_references",
+        return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
+            return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "media_references",
                                          "active_media_reference_key"});
         });
     }
@@ -427,12 +427,12 @@ private:
                         {"in_offset", Rational(t.cut - t.start, Find(original, "in_offset"), rate)},
                         {"out_offset", Rational(t.end - t.cut, Find(original, "out_offset"), rate)},
                         {"metadata", {{pf::kMetadataKey, {{"properties", Properties(tr.GetPropertyStore())}}}}}};
-        return Resolve(carried, derived, [&](const json* held) {
+        return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
             // The name read was the file's name, or its transition type when it had none.
             std::string readName = held->value("name", json(nullptr)).is_string() ? (*held)["name"].get<std::string>() : "";
             if (readName.empty() && held->value("transition_type", json(nullptr)).is_string()) readName = (*held)["transition_type"].get<std::string>();
-            if (readName == Utf8(tr.GetTransitionName())) return Merge(derived, held, {"OTIO_SCHEMA", "in_offset", "out_offset"});
-            return Merge(derived, held, {"OTIO_SCHEMA", "name", "in_offset", "out_offset"});
+            if (readName == Utf8(tr.GetTransitionName())) return Merge(model, held, {"OTIO_SCHEMA", "in_offset", "out_offset"});
+            return Merge(model, held, {"OTIO_SCHEMA", "name", "in_offset", "out_offset"});
         });
     }
 
@@ -488,16 +488,16 @@ private:
                         {"source_range", nullptr},
                         {"effects", json::array()},
                         {"markers", json::array()},
-                        {"metadata", {{pf::kMetadataKey, qv}}},
-                        {"children", children}};
-        Item item = Resolve(carried, derived, [&](const json* held) {
-            json merged = Merge(derived, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "children"});
+                        {"metadata", {{pf::kMetadataKey, qv}}}};
+        derived["children"] = std::move(children);
+        Item item = Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
+            json merged = Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "children"});
             merged["children"] = written;
             return merged;
         });
         // Only a track trimmed by its source range needs the items as the file gave them; others
         // are written item by item.
-        if (item.out.is_object() && !Find(&item.out, "source_range")) item.out["children"] = written;
+        if (item.out.is_object() && !Find(&item.out, "source_range")) item.out["children"] = std::move(written);
         return item;
     }
 
@@ -510,8 +510,8 @@ private:
                         {"marked_range", Range(m.GetTime(), m.GetDuration(), Find(original, "marked_range"), mVideoRate)},
                         {"comment", Utf8(m.GetComment())},
                         {"metadata", {{pf::kMetadataKey, {{"id", m.GetID()}, {"kind", MarkerKindName(m.GetKind())}}}}}};
-        return Resolve(carried, derived, [&](const json* held) {
-            return Merge(derived, held, {"OTIO_SCHEMA", "name", "marked_range", "comment"});
+        return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
+            return Merge(model, held, {"OTIO_SCHEMA", "name", "marked_range", "comment"});
         });
     }
 
