@@ -86,6 +86,21 @@ bool OpenDecoder(AVStream* stream, Codec& codec, std::string& reason) {
     return true;
 }
 
+// Gives the decoder the next packet of its stream; at the end of the file, the signal to give
+// what it still holds (draining).
+void FeedNextPacket(AVFormatContext* input, AVCodecContext* codec, int index, AVPacket* packet, bool& draining, int& lastError) {
+    if (av_read_frame(input, packet) < 0) {
+        draining = true;
+        avcodec_send_packet(codec, nullptr);
+        return;
+    }
+    if (packet->stream_index == index) {
+        const int sent = avcodec_send_packet(codec, packet);
+        if (sent < 0 && sent != AVERROR(EAGAIN)) lastError = sent;
+    }
+    av_packet_unref(packet);
+}
+
 TickTime TicksOf(std::int64_t value, AVRational base) {
     if (value == AV_NOPTS_VALUE || base.den == 0) return qormediatypes::kTime_Invalid;
     const __int128 ticks = static_cast<__int128>(value) * base.num * kT / base.den;
@@ -200,19 +215,7 @@ bool MediaDecoder::DecodeFrame(const std::string& path, TickTime time, int width
     bool haveShown = false, done = false, draining = false;
     int lastError = 0;
     while (!done) {
-        if (!draining) {
-            const int read = av_read_frame(input.get(), packet.get());
-            if (read < 0) {
-                draining = true;
-                avcodec_send_packet(codec.get(), nullptr);
-            } else {
-                if (packet->stream_index == index) {
-                    const int sent = avcodec_send_packet(codec.get(), packet.get());
-                    if (sent < 0 && sent != AVERROR(EAGAIN)) lastError = sent;
-                }
-                av_packet_unref(packet.get());
-            }
-        }
+        if (!draining) FeedNextPacket(input.get(), codec.get(), index, packet.get(), draining, lastError);
         for (;;) {
             const int got = avcodec_receive_frame(codec.get(), frame.get());
             if (got == AVERROR(EAGAIN)) break;
@@ -302,19 +305,7 @@ bool MediaDecoder::DecodeAudio(const std::string& path, int rate, XW::PcmAudio& 
         for (int c = 0; c < channels; ++c) audio.channels[c].insert(audio.channels[c].end(), chunk[c].begin(), chunk[c].begin() + made);
     };
     for (;;) {
-        if (!draining) {
-            const int read = av_read_frame(input.get(), packet.get());
-            if (read < 0) {
-                draining = true;
-                avcodec_send_packet(codec.get(), nullptr);
-            } else {
-                if (packet->stream_index == index) {
-                    const int sent = avcodec_send_packet(codec.get(), packet.get());
-                    if (sent < 0 && sent != AVERROR(EAGAIN)) lastError = sent;
-                }
-                av_packet_unref(packet.get());
-            }
-        }
+        if (!draining) FeedNextPacket(input.get(), codec.get(), index, packet.get(), draining, lastError);
         bool finished = false;
         for (;;) {
             const int got = avcodec_receive_frame(codec.get(), frame.get());
