@@ -149,6 +149,21 @@ TEST(HostProgramProject, AScriptRunThatSavesKeepsTheProject) {
     EXPECT_TRUE(edit == EditOf(kSample)) << "the saved project's edit differs";
 }
 
+// A run that ends normally exits 0, also in a sanitized build whose leak checker looks at what
+// the panel module left behind when it was unloaded: each drag tool is started once.
+TEST(HostProgramProject, ARunThatStartsDragToolsExitsZero) {
+    ScratchFolder scratch("tools");
+    std::string text;
+    for (const char* tool : {"pointer", "ripple", "rolling", "ratestretch", "slip", "slide"}) {
+        text += std::string("tool ") + tool + "\ndown 400 120\nmove 420 120\nup 420 120\n";
+    }
+    text += "down 400 120\n";  // and one left pressed at the end
+    const auto script = scratch.WriteFile("s.txt", text);
+    const HostRun run = RunHost({"--size", "800x300", "--script", script.string(), kSample}, scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_EQ(run.errorText, "");
+}
+
 TEST(HostProgramProject, AnUnwritableSaveIsAnError) {
     ScratchFolder scratch("unwritable");
     const std::string target = (scratch / "no-such-folder" / "out.otio").string();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include "ModelTestSupport.h"
+#include "SharedFolder.h"
 #include "QV/OtioTime.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
@@ -22,15 +23,6 @@ using namespace modeltest;
 namespace {
 
 std::string SamplePath(const std::string& name) { return std::string(TIMELINE_SOURCE_DIR) + "/samples/" + name; }
-
-// The shared folder lies beside the repository; a worktree may sit one level deeper.
-std::string OtioSamplePath(const std::string& name) {
-    for (std::string dir : {std::string(TIMELINE_SHARED_DIR), std::string(TIMELINE_SOURCE_DIR) + "/../../shared"}) {
-        const std::string path = dir + "/otio-samples/" + name;
-        if (std::filesystem::exists(path)) return path;
-    }
-    return std::string(TIMELINE_SHARED_DIR) + "/otio-samples/" + name;
-}
 
 std::string Write(const InterfaceRef<TK::Project>& project) {
     QV::ProjectFileError error;
@@ -192,6 +184,7 @@ TEST(ProjectFile, SamplesEditedAndUndoneWriteWhatWasRead) {
 
 // Files of other tools: what reads, and the place and reason of what does not.
 TEST(ProjectFile, FilesOfOtherTools) {
+    TIMELINE_SHARED_FOLDER(samples, "otio-samples");
     struct Case {
         const char* file;
         const char* errorPlace;  // null: it reads
@@ -208,7 +201,7 @@ TEST(ProjectFile, FilesOfOtherTools) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        auto result = QV::ProjectFileReader::ReadFile(OtioSamplePath(c.file));
+        auto result = QV::ProjectFileReader::ReadFile((samples / c.file).string());
         if (c.errorPlace) {
             ASSERT_TRUE(result.error.has_value());
             EXPECT_EQ(result.error->place, c.errorPlace);
@@ -231,7 +224,7 @@ TEST(ProjectFile, FilesOfOtherTools) {
         EXPECT_EQ(Write(again.project), text);
     }
     // A clip without a source range takes its media's available range (frames 100 to 106).
-    auto transition = QV::ProjectFileReader::ReadFile(OtioSamplePath("transition.otio"));
+    auto transition = QV::ProjectFileReader::ReadFile((samples / "transition.otio").string());
     ASSERT_TRUE(transition.Ok());
     TK::Track& v1 = *transition.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0);
     const TK::ClipTrackItem& credits = *v1.Clips().rbegin()->second;

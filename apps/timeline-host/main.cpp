@@ -15,6 +15,7 @@
 #include "SdlWindow.h"
 #include "WindowRunner.h"
 #include "qorcore/loop/UILoop.h"
+#include "qorcore/utility/Contract.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
         return Run(options);
     } catch (const HostError& e) {
         std::fprintf(stderr, "timeline-host: %s\n", e.what());
+    } catch (const qorcore::utility::ContractException& e) {
+        std::fprintf(stderr, "timeline-host: %s\n", e.Violation().Message().c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "timeline-host: unexpected failure: %s\n", e.what());
     }

@@ -1,21 +1,8 @@
 #include "RateEditor.h"
-#include <atomic>
-#include "qorcore/threads/Threads.h"
+#include "ProcessWideEditors.h"
 
 namespace Vantrel {
 
-RateEditor* RateEditor::GetInstance() {
-    static std::atomic<bool> created{false};
-    static RateEditor* instance = nullptr;
-    static qorcore::threads::RecursiveMutex mutex;
-    if (!created.load()) {
-        qorcore::threads::RecursiveLock lock(mutex);
-        if (!created.load()) {
-            instance = new RateEditor();
-            created.store(true);
-        }
-    }
-    return instance;
-}
+RateEditor* RateEditor::GetInstance() { return ProcessWideEditors::Get<RateEditor>(); }
 
 }  // namespace Vantrel

@@ -1,21 +1,8 @@
 #include "RippleEditor.h"
-#include <atomic>
-#include "qorcore/threads/Threads.h"
+#include "ProcessWideEditors.h"
 
 namespace Vantrel {
 
-RippleEditor* RippleEditor::GetInstance() {
-    static std::atomic<bool> created{false};
-    static RippleEditor* instance = nullptr;
-    static qorcore::threads::RecursiveMutex mutex;
-    if (!created.load()) {
-        qorcore::threads::RecursiveLock lock(mutex);
-        if (!created.load()) {
-            instance = new RippleEditor();
-            created.store(true);
-        }
-    }
-    return instance;
-}
+RippleEditor* RippleEditor::GetInstance() { return ProcessWideEditors::Get<RippleEditor>(); }
 
 }  // namespace Vantrel

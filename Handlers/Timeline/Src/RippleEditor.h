@@ -6,7 +6,7 @@ namespace Vantrel {
 // The ripple tool: an edge drag trims a clip and shifts what follows.
 class RippleEditor : public EdgeEditor {
 public:
-    // The process-wide tool, made on first use.
+    // The process-wide tool, made on first use and released when the module unloads.
     static RippleEditor* GetInstance();
 };
 

@@ -1,21 +1,8 @@
 #include "SlideEditor.h"
-#include <atomic>
-#include "qorcore/threads/Threads.h"
+#include "ProcessWideEditors.h"
 
 namespace Vantrel {
 
-SlideEditor* SlideEditor::GetInstance() {
-    static std::atomic<bool> created{false};
-    static SlideEditor* instance = nullptr;
-    static qorcore::threads::RecursiveMutex mutex;
-    if (!created.load()) {
-        qorcore::threads::RecursiveLock lock(mutex);
-        if (!created.load()) {
-            instance = new SlideEditor();
-            created.store(true);
-        }
-    }
-    return instance;
-}
+SlideEditor* SlideEditor::GetInstance() { return ProcessWideEditors::Get<SlideEditor>(); }
 
 }  // namespace Vantrel

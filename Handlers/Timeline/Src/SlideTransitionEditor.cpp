@@ -1,21 +1,8 @@
 #include "SlideTransitionEditor.h"
-#include <atomic>
-#include "qorcore/threads/Threads.h"
+#include "ProcessWideEditors.h"
 
 namespace Vantrel {
 
-SlideTransitionEditor* SlideTransitionEditor::GetInstance() {
-    static std::atomic<bool> created{false};
-    static SlideTransitionEditor* instance = nullptr;
-    static qorcore::threads::RecursiveMutex mutex;
-    if (!created.load()) {
-        qorcore::threads::RecursiveLock lock(mutex);
-        if (!created.load()) {
-            instance = new SlideTransitionEditor();
-            created.store(true);
-        }
-    }
-    return instance;
-}
+SlideTransitionEditor* SlideTransitionEditor::GetInstance() { return ProcessWideEditors::Get<SlideTransitionEditor>(); }
 
 }  // namespace Vantrel

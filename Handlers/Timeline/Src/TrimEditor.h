@@ -6,7 +6,7 @@ namespace Vantrel {
 // The trim tool: an edge drag trims a clip and leaves a gap or fills one.
 class TrimEditor : public EdgeEditor {
 public:
-    // The process-wide tool, made on first use.
+    // The process-wide tool, made on first use and released when the module unloads.
     static TrimEditor* GetInstance();
 };
 
