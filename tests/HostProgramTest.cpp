@@ -73,6 +73,7 @@ TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
         {{"--screenshot", "a.png", "--screenshot", "b.png", project}, "--screenshot given twice"},
         {{project, "other.otio"}, "more than one project given"},
         {{"--script", (scratch / "missing.txt").string(), project}, "cannot read script"},
+        {{"--script", scratch.Path().string(), project}, "cannot read script '" + scratch.Path().string() + "': it is a folder"},
         {{"--module", "/nonexistent/libTimeline.so", project}, "module not found: /nonexistent/libTimeline.so"},
         {{"--module", scratch.WriteFile("empty.so", "").string(), project}, "cannot load "},
     };
@@ -199,12 +200,25 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         // Lines that read well but cannot be carried out.
         {"click 5 5\nscreenshot /nonexistent-folder/x.png\n", "s.txt:2: cannot write the screenshot '/nonexistent-folder/x.png'"},
         {"advance 10\ncommand 'Zz9q'\n", "s.txt:2: no view carried out command 'Zz9q'"},
+        // Bytes that are not printable are escaped; long quotes and lines are cut.
+        {"fly\x01\xff\\ 2\n", "s.txt:1: unknown command 'fly\\x01\\xFF\\\\'"},
+        {"key " + std::string(100, 'k') + "\n", "s.txt:1: unknown key '" + std::string(40, 'k') + "...'"},
+        {"advance 1\n" + std::string(5000, 'a') + "\n", "s.txt:2: line is longer than 4096 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         const auto script = scratch.WriteFile("s.txt", c.script);
         ExpectOneLineError(RunHost({"--script", script.string(), project}, scratch), c.problem);
     }
+}
+
+// A script is carried out as it is read: the lines before a bad one have run.
+TEST(HostProgramScript, LinesRunAsTheyAreRead) {
+    ScratchFolder scratch("streamed");
+    const auto png = scratch / "first.png";
+    const auto script = scratch.WriteFile("s.txt", "screenshot " + png.string() + "\nadvance 10\nfly\n");
+    ExpectOneLineError(RunHost({"--script", script.string(), kSample}, scratch), "s.txt:3: unknown command 'fly'");
+    EXPECT_TRUE(std::filesystem::exists(png)) << "the script was read whole before it ran";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ZAF/CommandID.h"
 #include "ZAF/Module.h"
 #include "ZAF/ShortcutManager.h"
+#include "Win/ModuleHandle.h"
 
 namespace {
 const unsigned char kPng[] = {0x89, 'P', 'N', 'G'};
@@ -37,6 +38,26 @@ TEST(ResourceModule, LooksUpTheLibrarysFilesByName) {
 
     EXPECT_EQ(ZAF::Module::Create(nullptr, module), ZAF::Module::kNoResources);
     EXPECT_TRUE(module->ResourceNames().empty());
+}
+
+// A library that makes a second resource module is known by it while it lives, and by its
+// first one again once it is gone.
+TEST(ResourceModule, ASecondModuleOfALibraryLeavesTheFirstFoundWhenItGoes) {
+    static const ZAF::EmbeddedFile first[] = {{"a", kPng, sizeof kPng}, {nullptr, nullptr, 0}};
+    static const ZAF::EmbeddedFile second[] = {{"b", kPng, sizeof kPng}, {nullptr, nullptr, 0}};
+    auto found = [] {
+        HMODULE handle = nullptr;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, kOther, &handle);
+        return handle;
+    };
+    ZAF::Module::Ref one, two;
+    ASSERT_EQ(ZAF::Module::Create(first, one), ZAF::Module::kSuccess);
+    EXPECT_EQ(found(), first);
+    ASSERT_EQ(ZAF::Module::Create(second, two), ZAF::Module::kSuccess);
+    EXPECT_EQ(found(), second);
+    two.reset();
+    EXPECT_EQ(found(), first);
+    one.reset();
 }
 
 TEST(CommandIDs, RecordEveryCallAndBindANameToItsLatestId) {

@@ -7,6 +7,7 @@
 #include "MediaRequestCache.h"
 #include "MediaRequestView.h"
 #include "ModelTestSupport.h"
+#include "TK/ClipMediaServices.h"
 #include "TK/InsertClipAction.h"
 #include "TK/SetPropertyValue.h"
 #include "YM/IRenderFrame.h"
@@ -62,6 +63,7 @@ struct MediaFixture : modeltest::ModelFixture {
     }
     ~MediaFixture() {
         Vantrel::ShutdownMediaRequests();
+        TK::ReleaseAudioWaveformGenerators();
         YM::UnregisterRenderFrameClass();
         qorcore::loop::UILoop::Instance().RunUntilIdle();
         qorcore::loop::UILoop::Instance().Reset();

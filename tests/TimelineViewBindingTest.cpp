@@ -2,7 +2,11 @@
 #include "RUV/SequencePlayer.h"
 #include "TimeBarArea.h"
 #include "TimelineViewTestSupport.h"
+#include "QV/ProjectFileWriter.h"
+#include "QV/SequenceEditActions.h"
+#include "QV/SequencePointActions.h"
 #include "TK/Backend.h"
+#include "TK/TrackItemSelection.h"
 #include "TK/IProperties.h"
 #include "TK/Preferences.h"
 #include "TK/Project.h"
@@ -15,6 +19,32 @@ namespace {
 // The engine of the test's sequence, kept alive so the view's player shares its position.
 InterfaceRef<YM::IPlayer> EngineOf(const InterfaceRef<TK::ISequence>& s) {
     return YM::PlaybackEngine::ForObject(InterfaceRef<qorcore::classref::Unknown>(s));
+}
+
+// The work area follows the sequence's end in answer to an edit without a step of its own, so
+// one undo takes back an edit that shortened the sequence, and the work area follows back.
+TEST_F(ViewTest, UndoOfAnEditThatShortensTheSequenceIsOneStep) {
+    model.Place(TK::kMediaType_Video, 0, Sec(0), Sec(10));
+    auto second = model.Place(TK::kMediaType_Video, 0, Sec(10), Sec(20));
+    ASSERT_TRUE(QV::SequenceActions::SetWorkInOutPoint(Sequence(), Sec(0), Sec(20)));  // as a saved project has it
+    MakeShown();
+    auto& loop = qorcore::loop::UILoop::Instance();
+    loop.RunUntilIdle();
+    auto text = [&] { return QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(model.project)).value_or(""); };
+    const std::string before = text();
+
+    auto selection = TK::TrackItemSelectionFactory::CreateSelection();
+    selection->AddItem(InterfaceRef<TK::ITrackItem>(second));
+    ASSERT_TRUE(QV::SequenceActions::TrimItems(Sequence(), selection, 1, Sec(-4), true, false, false, false, true, false, {}));
+    loop.RunUntilIdle();
+    EXPECT_EQ(QV::SequenceActions::GetWorkOutPoint(Sequence()), Sec(16));
+
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(model.project)));
+    loop.RunUntilIdle();
+    EXPECT_EQ(model.sequence->GetEndTime(), Sec(20));
+    EXPECT_EQ(QV::SequenceActions::GetWorkOutPoint(Sequence()), Sec(20));
+    EXPECT_TRUE(text() == before) << "the project differs from before the edit";
+    modeltest::ExpectConsistent(model.project);
 }
 
 TEST_F(ViewTest, SettingTheSameSequenceAgainForcesNoRestore) {

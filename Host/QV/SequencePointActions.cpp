@@ -10,14 +10,15 @@ using qormediatypes::TickTime;
 
 namespace {
 template <class Change>
-bool ChangePoints(const InterfaceRef<TK::ISequence>& sequence, Change change) {
+bool ChangePoints(const InterfaceRef<TK::ISequence>& sequence, Change change, bool undoable = true) {
     TK::Sequence* s = TK::AsSequenceObject(sequence);
     if (!s) return false;
     TK::SequencePoints points = s->GetPoints();
     change(points);
     if (points == s->GetPoints()) return false;
-    return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence),
-                             TK::SetSequencePointsAction::Create(InterfaceRef<TK::Sequence>(s), points));
+    auto action = TK::SetSequencePointsAction::Create(InterfaceRef<TK::Sequence>(s), points);
+    const InterfaceRef<TK::IExecutor> executor(sequence);
+    return undoable ? QV::ExecuteAction(executor, std::move(action)) : QV::ExecuteActionWithoutUndo(executor, std::move(action));
 }
 }  // namespace
 
@@ -45,6 +46,16 @@ bool SetWorkInOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime sta
         p.workAreaEnd = end;
     });
 }
+bool SetWorkInOutPointWithoutUndo(const InterfaceRef<TK::ISequence>& sequence, TickTime start, TickTime end) {
+    return ChangePoints(
+        sequence,
+        [&](TK::SequencePoints& p) {
+            p.workAreaStart = start;
+            p.workAreaEnd = end;
+        },
+        false);
+}
+
 TickTime GetEditLine(const InterfaceRef<TK::ISequence>& sequence) {
     TK::Sequence* s = TK::AsSequenceObject(sequence);
     return s ? s->GetEditLine() : qormediatypes::kTime_Zero;

@@ -83,6 +83,19 @@ InterfaceRef<IVideoClip> GetVideoClip(const InterfaceRef<IClip>& clip) {
     return InterfaceRef<IVideoClip>(new VideoClip(ResolveMediaReference(master->GetMediaPath()), child->GetName(), master->IsStill(), GetClipFrameRate(clip)));
 }
 
+namespace {
+
+using GeneratorMap = std::map<std::pair<std::string, std::int64_t>, InterfaceRef<XW::IAudioWaveformGenerator>>;
+
+GeneratorMap& Generators() {
+    static GeneratorMap generators;
+    return generators;
+}
+
+}  // namespace
+
+void ReleaseAudioWaveformGenerators() { Generators().clear(); }
+
 InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(const InterfaceRef<IClip>& clip) {
     if (!clip || clip->GetMediaType() != kMediaType_Audio) return {};
     const InterfaceRef<IChildClip> child(clip);
@@ -90,9 +103,8 @@ InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(const Interf
     const InterfaceRef<IMasterClip> master = child->GetMasterClip();
     if (!master) return {};
     // One generator per piece of media, so a WAV file is decoded once for all its clips.
-    static std::map<std::pair<std::string, std::int64_t>, InterfaceRef<XW::IAudioWaveformGenerator>> generators;
     const std::string path = ResolveMediaReference(master->GetMediaPath());
-    auto& slot = generators[{path, master->GetMediaStart().GetTicks()}];
+    auto& slot = Generators()[{path, master->GetMediaStart().GetTicks()}];
     if (!slot) slot = InterfaceRef<XW::IAudioWaveformGenerator>(new XW::AudioWaveformGenerator(path, master->GetMediaStart()));
     return slot;
 }

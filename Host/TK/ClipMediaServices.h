@@ -15,6 +15,8 @@ HOST_API qorcore::classref::InterfaceRef<IVideoClip> GetVideoClip(const qorcore:
 // for video clips and for objects that are no clip.
 HOST_API qorcore::classref::InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(
     const qorcore::classref::InterfaceRef<IClip>& clip);
+// Drops every generator and the waveforms it keeps; the next request makes a new one.
+HOST_API void ReleaseAudioWaveformGenerators();
 // The folder against which relative media references are read (a project's media lie beside
 // its file); empty, the default, reads them from the current folder. A process setting: the
 // host sets it when it opens a project file.

@@ -2,14 +2,17 @@
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
 std::mutex gMutex;
-// Library base address → instance handle. Never destroyed: resource modules held in static
-// holders unregister while the process exits.
-std::map<const void*, HMODULE>& Instances() {
-    static auto* instances = new std::map<const void*, HMODULE>();
+// Library base address → the instance handles registered from it, the latest last: a library
+// may make a second resource module for a while, and its first one stays found once the second
+// is gone. Never destroyed: resource modules held in static holders unregister while the
+// process exits.
+std::map<const void*, std::vector<HMODULE>>& Instances() {
+    static auto* instances = new std::map<const void*, std::vector<HMODULE>>();
     return *instances;
 }
 
@@ -29,8 +32,8 @@ int GetModuleHandleExW(std::uint32_t flags, const void* address, HMODULE* module
     if (!base) return 0;
     std::lock_guard lock(gMutex);
     auto it = Instances().find(base);
-    if (it == Instances().end()) return 0;
-    *module = it->second;
+    if (it == Instances().end() || it->second.empty()) return 0;
+    *module = it->second.back();
     return 1;
 }
 
@@ -40,14 +43,22 @@ void RegisterModuleInstance(HMODULE instance) {
     const void* base = LibraryBase(instance);
     if (!base) return;
     std::lock_guard lock(gMutex);
-    Instances()[base] = instance;
+    Instances()[base].push_back(instance);
 }
 
 void UnregisterModuleInstance(HMODULE instance) {
     const void* base = LibraryBase(instance);
     std::lock_guard lock(gMutex);
     auto it = Instances().find(base);
-    if (it != Instances().end() && it->second == instance) Instances().erase(it);
+    if (it == Instances().end()) return;
+    auto& handles = it->second;
+    for (auto h = handles.rbegin(); h != handles.rend(); ++h) {
+        if (*h == instance) {
+            handles.erase(std::next(h).base());
+            break;
+        }
+    }
+    if (handles.empty()) Instances().erase(it);
 }
 
 }  // namespace Win

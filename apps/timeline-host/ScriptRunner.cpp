@@ -4,16 +4,16 @@
 
 namespace timelinehost {
 
-ScriptRunner::ScriptRunner(ScriptTarget& target, std::string scriptName, std::function<void()> afterEachLine)
-    : mTarget(target), mName(std::move(scriptName)), mAfterEachLine(std::move(afterEachLine)) {}
+ScriptRunner::ScriptRunner(ScriptTarget& target, std::function<void()> afterEachLine)
+    : mTarget(target), mAfterEachLine(std::move(afterEachLine)) {}
 
-void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
-    for (const auto& command : commands) {
+void ScriptRunner::Run(ScriptReader& script) {
+    while (const std::optional<ScriptCommand> command = script.Next()) {
         try {
-            RunOne(command);
+            RunOne(*command);
             if (mAfterEachLine) mAfterEachLine();
         } catch (const HostError& e) {
-            throw HostError(mName + ":" + std::to_string(command.line) + ": " + e.what());
+            throw HostError(script.Name() + ":" + std::to_string(command->line) + ": " + e.what());
         }
     }
 }
