@@ -50,6 +50,20 @@ inline constexpr std::uint32_t kTimeBarWorkAreaColor = 0x5A6E8C;
 inline constexpr std::uint32_t kTimeBarPlayheadColor = 0xE04040;
 inline constexpr std::uint32_t kThemeButtonColor = 0x464646;
 inline constexpr std::uint32_t kThemeButtonOnColor = 0x5F5F5F;
+inline constexpr std::uint32_t kMenuBackColor = 0x303030;
+inline constexpr std::uint32_t kMenuBorderColor = 0x787878;
+inline constexpr std::uint32_t kMenuTextColor = 0xE6E6E6;
+inline constexpr std::uint32_t kMenuDisabledTextColor = 0x7C7C7C;
+inline constexpr std::uint32_t kMenuHotColor = 0x3D6CA8;
+inline constexpr std::uint32_t kMenuSeparatorColor = 0x575757;
+inline constexpr std::uint32_t kEditTextBackColor = 0x1E1E1E;
+inline constexpr std::uint32_t kEditTextSelectionColor = 0x3D6CA8;
+// Popup menu rows in design pixels: an item's height, a separator's height, and the columns
+// left of the text (check mark) and right of it (submenu arrow).
+inline constexpr int kMenuItemHeight = 20;
+inline constexpr int kMenuSeparatorHeight = 7;
+inline constexpr int kMenuCheckColumn = 20;
+inline constexpr int kMenuArrowColumn = 22;
 // Length of a synthetic clip (a colour matte, bars and tone) when it is made: five seconds, the
 // usual length of a still.
 inline constexpr double kSyntheticClipSeconds = 5.0;

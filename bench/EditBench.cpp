@@ -1,5 +1,7 @@
-// Edit queries, snap queries and the razor on sequences of 1,000, 10,000 and 100,000 clips over
-// 20 tracks: the queries should grow with the logarithm of the clip count.
+// Edit queries, snap queries, the razor and a ripple's commit, undo and redo on sequences of
+// 1,000, 10,000 and 100,000 clips over 20 tracks. The queries should grow with the logarithm of
+// the clip count, a ripple's commit with the clips it shifts: Google Benchmark's complexity
+// report after each family prints the fitted growth.
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -89,6 +91,7 @@ void BM_TrimQuery(benchmark::State& state) {
         benchmark::DoNotOptimize(editor->QueryTrimItems(sel, 1, delta, false, false, true, true, false, false,
                                                         TK::kMediaType_Video, &feedback));
     }
+    state.SetComplexityN(state.range(0));
 }
 
 void BM_RippleTrimQuery(benchmark::State& state) {
@@ -100,7 +103,46 @@ void BM_RippleTrimQuery(benchmark::State& state) {
         benchmark::DoNotOptimize(editor->QueryTrimItems(sel, 1, TickTime(-kSecond / 3), true, true, false, true, false, false,
                                                         TK::kMediaType_Video, &feedback));
     }
+    state.SetComplexityN(state.range(0));
 }
+
+// A ripple trim of the middle clip over all tracks shifts half of every track. Which of commit,
+// undo and redo is timed: the other steps bring the sequence back between iterations.
+enum class RippleStep { kCommit, kUndo, kRedo };
+
+bool RippleMiddle(Timeline& t) {
+    return QV::SequenceActions::TrimItems(t.Seq(), t.Middle(), 1, TickTime(-kSecond / 3), true, true, false, false, true, false, {});
+}
+
+void RippleStepBench(benchmark::State& state, RippleStep step) {
+    Timeline& t = TimelineOf(state.range(0));
+    const InterfaceRef<TK::IProject> project(t.project);
+    const TickTime end = t.middle->GetEnd();
+    for (auto _ : state) {
+        if (step != RippleStep::kCommit) {
+            state.PauseTiming();
+            if (!RippleMiddle(t)) return state.SkipWithError("the ripple trim was refused");
+            if (step == RippleStep::kRedo) QV::Undo(project);
+            state.ResumeTiming();
+        }
+        bool done = false;
+        switch (step) {
+            case RippleStep::kCommit: done = RippleMiddle(t); break;
+            case RippleStep::kUndo: done = QV::Undo(project); break;
+            case RippleStep::kRedo: done = QV::Redo(project); break;
+        }
+        state.PauseTiming();
+        if (!done) return state.SkipWithError("the step changed nothing");
+        if (step != RippleStep::kUndo) QV::Undo(project);
+        if (t.middle->GetEnd() != end) return state.SkipWithError("undo did not bring the clip back");
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_RippleTrimCommit(benchmark::State& state) { RippleStepBench(state, RippleStep::kCommit); }
+void BM_RippleTrimUndo(benchmark::State& state) { RippleStepBench(state, RippleStep::kUndo); }
+void BM_RippleTrimRedo(benchmark::State& state) { RippleStepBench(state, RippleStep::kRedo); }
 
 void BM_MoveQuery(benchmark::State& state) {
     Timeline& t = TimelineOf(state.range(0));
@@ -113,6 +155,7 @@ void BM_MoveQuery(benchmark::State& state) {
         benchmark::DoNotOptimize(
             editor->QueryMoveItems(sel, offset, 1, 1, false, false, TK::kMediaType_Video, false, limit, &feedback));
     }
+    state.SetComplexityN(state.range(0));
 }
 
 void BM_SnapQuery(benchmark::State& state) {
@@ -125,24 +168,41 @@ void BM_SnapQuery(benchmark::State& state) {
                                                          t.sequence->GetVideoFrameRate(), t.sequence->GetAudioFrameRate(), 0,
                                                          set));
     }
+    state.SetComplexityN(state.range(0));
 }
 
-// A cut and its undo, so that the sequence keeps its size.
+// The cut alone; its undo, untimed, keeps the sequence's size. Every cut is checked to have
+// made its new clips.
+std::size_t ClipCount(const Timeline& t) {
+    std::size_t n = 0;
+    for (const TK::Track* track : t.sequence->AllTracks()) n += track->GetClipCount();
+    return n;
+}
+
 void BM_Razor(benchmark::State& state) {
     Timeline& t = TimelineOf(state.range(0));
     const InterfaceRef<TK::IProject> project(t.project);
     const TickTime at = t.middleStart + TickTime(kSecond);
     const bool allTracks = state.range(1) != 0;
+    const std::size_t clips = ClipCount(t);
     for (auto _ : state) {
-        QV::SequenceActions::Razor(t.Seq(), at, allTracks ? TK::kMediaType_Any : TK::kMediaType_Video, allTracks, 0, false, true);
+        const bool cut =
+            QV::SequenceActions::Razor(t.Seq(), at, allTracks ? TK::kMediaType_Any : TK::kMediaType_Video, allTracks, 0, false, true);
+        state.PauseTiming();
+        if (!cut || ClipCount(t) <= clips) return state.SkipWithError("the razor cut nothing");
         QV::Undo(project);
+        if (ClipCount(t) != clips) return state.SkipWithError("undo did not join the cut");
+        state.ResumeTiming();
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_TrimQuery)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_RippleTrimQuery)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_MoveQuery)->Arg(1000)->Arg(10000)->Arg(100000);
-BENCHMARK(BM_SnapQuery)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_TrimQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oLogN);
+BENCHMARK(BM_RippleTrimQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oLogN);
+BENCHMARK(BM_RippleTrimCommit)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
+BENCHMARK(BM_RippleTrimUndo)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
+BENCHMARK(BM_RippleTrimRedo)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
+BENCHMARK(BM_MoveQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oLogN);
+BENCHMARK(BM_SnapQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oLogN);
 BENCHMARK(BM_Razor)->Args({1000, 0})->Args({10000, 0})->Args({100000, 0})->Args({1000, 1})->Args({100000, 1});

@@ -144,12 +144,14 @@ TEST_F(ColorManagerTest, UnreadableLinesAreTracedAndTheRestRegistered) {
 }
 
 TEST_F(ColorManagerTest, LaterTablesOverrideAndReregistrationReplaces) {
+    const std::size_t first = ColorManager::RegistrationCount("override.first");
+    const std::size_t second = ColorManager::RegistrationCount("override.second");
     ColorManager::RegisterColorTable("override.first", "k.shared = $RGB(1, 1, 1)\r\nk.only = $RGB(2, 2, 2)");
     ColorManager::RegisterColorTable("override.second", "K.Shared = $RGB(3, 3, 3)");
     EXPECT_EQ(ColorManager::GetColor("k.shared"), Rgb(3, 3, 3));
     ColorManager::RegisterColorTable("OVERRIDE.FIRST", "k.only = $RGB(4, 4, 4)");
     EXPECT_EQ(ColorManager::GetColor("k.only"), Rgb(4, 4, 4));
-    EXPECT_EQ(ColorManager::RegistrationCount("override.first"), 2u);
-    EXPECT_EQ(ColorManager::RegistrationCount("override.second"), 1u);
+    EXPECT_EQ(ColorManager::RegistrationCount("override.first"), first + 2);
+    EXPECT_EQ(ColorManager::RegistrationCount("override.second"), second + 1);
     EXPECT_TRUE(ColorManager::IsTableRegistered("Override.First"));
 }

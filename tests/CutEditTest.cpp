@@ -115,11 +115,48 @@ TEST(RemoveEdit, LiftLeavesTheGapExtractClosesItLockedItemsStay) {
         EXPECT_EQ(f.locked->GetTrackIndex(), 2) << tc.name;
         f.ExpectUndoRestores(before, tc.name);
     }
+    // With or without the clips linked to the selection.
+    for (const bool removeLinked : {false, true}) {
+        Cuts f;
+        const std::string before = f.Snapshot();
+        ASSERT_TRUE(QV::SequenceActions::RemoveItems(f.Seq(), f.Sel(f.a), false, true, removeLinked, f.Project()));
+        EXPECT_EQ(f.a->GetTrackIndex(), -1);
+        EXPECT_EQ(f.aAudio->GetTrackIndex(), removeLinked ? -1 : 0) << "linked audio removed too: " << removeLinked;
+        f.ExpectUndoRestores(before, removeLinked ? "remove with links" : "remove alone");
+    }
     Cuts f;
     f.sequence->GetSelectionObject().AddItem(InterfaceRef<TK::ITrackItem>(f.a));
     ASSERT_TRUE(QV::SequenceActions::Lift(f.Seq(), true));
     EXPECT_EQ(f.Clips(kVideo, 0), 0u);
     EXPECT_EQ(f.Clips(kAudio, 0), 1u);
+}
+
+// A reversed clip plays its media backwards: the part left of the cut holds the media's end.
+TEST(RazorEdit, EachPartKeepsTheMediaItPlayedInEitherDirection) {
+    struct Case {
+        bool reversed;
+        // Media in and out of the left and right parts.
+        double leftIn, leftOut, rightIn, rightOut;
+    };
+    for (const Case& tc : {Case{false, 10, 11, 11, 14}, Case{true, 13, 14, 10, 13}}) {
+        EditFixture f;
+        TK::ClipTiming timing{Sec(0), Sec(4), Sec(10), Sec(14)};
+        timing.reversed = tc.reversed;
+        auto clip = TK::ClipTrackItem::Create(f.media, kVideo, timing);
+        ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(f.project),
+                                      TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&f.Track(kVideo, 0)), clip)));
+        const std::string before = f.Snapshot();
+        ASSERT_TRUE(QV::SequenceActions::Razor(f.Seq(), Sec(1), kVideo, false, 0, false, true));
+        const TK::ClipTrackItem* right = f.Track(kVideo, 0).FindClipAt(Sec(2));
+        ASSERT_TRUE(right && right != clip.Get());
+        EXPECT_EQ(clip->GetEnd(), Sec(1));
+        EXPECT_EQ(clip->GetInPoint(), Sec(tc.leftIn)) << "reversed " << tc.reversed;
+        EXPECT_EQ(clip->GetOutPoint(), Sec(tc.leftOut)) << "reversed " << tc.reversed;
+        EXPECT_EQ(right->GetInPoint(), Sec(tc.rightIn)) << "reversed " << tc.reversed;
+        EXPECT_EQ(right->GetOutPoint(), Sec(tc.rightOut)) << "reversed " << tc.reversed;
+        EXPECT_EQ(right->IsReversed(), tc.reversed);
+        f.ExpectUndoRestores(before, tc.reversed ? "reversed" : "forward");
+    }
 }
 
 TEST(RazorEdit, EditLocksKeepTheNarrationOutOfASplitAndLeaveTheUserLock) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include "ModelSnapshot.h"
 #include "ModelTestSupport.h"
 #include "QV/FeedbackTrackItem.h"
 #include "TK/ISequenceEditor.h"
@@ -22,24 +23,8 @@ inline const TK::MediaType kVideo = TK::kMediaType_Video;
 inline const TK::MediaType kAudio = TK::kMediaType_Audio;
 inline TickTime Frames(std::int64_t n) { return TickTime(8467200000LL * n); }  // 30 fps
 
-// Every clip and transition of the sequence with its place, media and link.
-inline std::string SnapshotOf(const TK::Sequence& sequence) {
-    std::ostringstream out;
-    for (const TK::Track* t : sequence.AllTracks()) {
-        out << (t->GetMediaType() == TK::kMediaType_Video ? "V" : "A") << t->GetIndex() << (t->IsLocked() ? "L" : "") << ":";
-        for (const auto& [s, c] : t->Clips()) {
-            const auto& g = c->GetTiming();
-            out << " [" << g.start.GetTicks() << "," << g.end.GetTicks() << " in " << g.inPoint.GetTicks() << " out "
-                << g.outPoint.GetTicks() << " x" << g.speed << " l" << c->GetLinkID() << "]";
-        }
-        for (const auto& [s, tr] : t->Transitions()) {
-            const auto& g = tr->GetTiming();
-            out << " <" << g.start.GetTicks() << "," << g.cut.GetTicks() << "," << g.end.GetTicks() << ">";
-        }
-        out << "\n";
-    }
-    return out.str();
-}
+// The whole sequence as the user sees it, selection included.
+inline std::string SnapshotOf(const TK::Sequence& sequence) { return DescribeSequence(sequence); }
 
 struct EditFixture : ModelFixture {
     InterfaceRef<TK::ISequence> Seq() const { return InterfaceRef<TK::ISequence>(sequence); }
@@ -86,11 +71,19 @@ struct EditFixture : ModelFixture {
         }
     }
 
-    // Undo of the last step returns the snapshot taken before it.
+    // Undo of the last step returns the snapshot taken before it, redo the edited one, and a
+    // second undo the one before again (where the model is left); consistent at every step.
     void ExpectUndoRestores(const std::string& before, const std::string& label) {
         ExpectConsistent(project);
+        const std::string after = Snapshot();
         ASSERT_TRUE(QV::Undo(Project())) << label;
-        EXPECT_EQ(Snapshot(), before) << label;
+        EXPECT_EQ(Snapshot(), before) << label << ": undo";
+        ExpectConsistent(project);
+        ASSERT_TRUE(QV::Redo(Project())) << label;
+        EXPECT_EQ(Snapshot(), after) << label << ": redo";
+        ExpectConsistent(project);
+        ASSERT_TRUE(QV::Undo(Project())) << label;
+        EXPECT_EQ(Snapshot(), before) << label << ": undo after redo";
         ExpectConsistent(project);
     }
 };

@@ -1,4 +1,5 @@
 // The host's media services: WAV decoding, waveform generation and frame rendering.
+#include "ScratchFile.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <fstream>
@@ -117,7 +118,7 @@ TEST_F(GeneratorTest, WavPeaksAreRealAndComputedOnceAsynchronously) {
     w.blockAlign = 2;
     w.rate = 1000;
     for (int i = 0; i < 1000; ++i) w.samples.push_back(static_cast<std::int16_t>(i < 500 ? 1000 : -2000));
-    const std::string path = testing::TempDir() + "generator-real.wav";
+    const testsupport::ScratchFile path("generator-real.wav");
     const auto bytes = MakeWav(w);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
@@ -139,8 +140,47 @@ TEST_F(GeneratorTest, WavPeaksAreRealAndComputedOnceAsynchronously) {
     EXPECT_EQ(again->GetFilledEntryCount(), 10u) << "a range computed before fills at once";
 }
 
+// The clips of one master clip share its media's peaks; a project opened again after the file
+// changed shows the file as it is now, not the peaks of the first opening.
+TEST_F(GeneratorTest, ClipsOfAMasterClipSharePeaksAndANewMasterClipReadsTheFileAgain) {
+    const testsupport::ScratchFile path("generator-edited.wav");
+    auto write = [&](std::int16_t level) {
+        WavSpec w;
+        w.channels = 1;
+        w.blockAlign = 2;
+        w.rate = 1000;
+        w.samples.assign(1000, level);
+        const auto bytes = MakeWav(w);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    auto master = [&] {
+        TK::MasterClipInfo info;
+        info.mediaPath = path;
+        info.hasVideo = false;
+        info.hasAudio = true;
+        info.audioDuration = Sec(1);
+        return TK::MasterClip::Create(info);
+    };
+    auto peak = [&](const InterfaceRef<TK::MasterClip>& m) {
+        auto clip = TK::ClipTrackItem::Create(m, TK::kMediaType_Audio, TK::ClipTiming{Sec(0), Sec(1), Sec(0), Sec(1)});
+        auto g = TK::GetAudioWaveformGenerator(InterfaceRef<TK::IClip>(clip));
+        InterfaceRef<XW::IAudioWaveformBuffer> buffer;
+        g->CreateBuffer(buffer, 4, qorcore::utility::ImmutableString("gen-test"));
+        g->Generate(Sec(0), Sec(1), buffer, false, false);
+        loop.RunUntilIdle();
+        EXPECT_EQ(buffer->GetFilledEntryCount(), 4u);
+        return buffer->GetChannelEntries().empty() ? 0 : XW::WaveformEntryUpper(buffer->GetChannelEntries()[0][0]);
+    };
+    write(1000);
+    auto first = master();
+    EXPECT_EQ(peak(first), 1000);
+    write(3000);
+    EXPECT_EQ(peak(first), 1000) << "the master clip read its media once";
+    EXPECT_EQ(peak(master()), 3000);
+}
+
 TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
-    const std::string path = testing::TempDir() + "generator-bad.wav";
+    const testsupport::ScratchFile path("generator-bad.wav");
     std::ofstream(path, std::ios::binary) << "RIFF....WAVEjunk";
     auto bad = Gen(path);
     EXPECT_TRUE(Run(bad, Sec(0), Sec(1), 10)->HasFailed());
@@ -149,7 +189,7 @@ TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
     bad->Generate(Sec(5), Sec(6), next, false, false);
     EXPECT_TRUE(next->HasFailed()) << "once failed, the media fails at once";
 
-    const auto missing = Run(Gen(testing::TempDir() + "no-such-sound.wav"), Sec(0), Sec(1), 10);
+    const auto missing = Run(Gen(testsupport::UniqueScratchPath("no-such-sound.wav").string()), Sec(0), Sec(1), 10);
     EXPECT_FALSE(missing->HasFailed()) << "a WAV file that is not there gets the generated signal";
     EXPECT_EQ(missing->GetFilledEntryCount(), 10u);
 
@@ -174,7 +214,8 @@ TEST_F(GeneratorTest, CancelledBufferIsNeitherFilledNorAnnounced) {
 struct RenderTest : MediaFixture, testing::Test {};
 
 TEST_F(RenderTest, StillsAreDecodedAndVideoFilesGetAGeneratedFrame) {
-    const std::string png = WriteSolidPng("render-still.png", 20, 10, 1.0, 0.0, 0.0);
+    const testsupport::ScratchFile file("render-still.png");
+    const std::string png = WriteSolidPng(file, 20, 10, 1.0, 0.0, 0.0);
     auto still = PlaceClip(Media(png, true, false, true), TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
     auto movie = PlaceClip(Media("render-movie.mp4", true, false), TK::kMediaType_Video, 1, {Sec(0), Sec(5), Sec(0), Sec(5)});
 

@@ -1,3 +1,4 @@
+#include "ScratchFile.h"
 #include "HostProgramRunner.h"
 
 #include <sys/wait.h>
@@ -30,8 +31,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 }  // namespace
 
 ScratchFolder::ScratchFolder(const std::string& name)
-    : mPath(std::filesystem::temp_directory_path() /
-            ("timeline-host-" + name + "-" + std::to_string(::getpid()))) {
+    : mPath(testsupport::UniqueScratchPath("host-" + name)) {
     std::filesystem::remove_all(mPath);
     std::filesystem::create_directories(mPath);
 }

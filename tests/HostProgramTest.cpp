@@ -197,6 +197,7 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         {"advance -5\n", "s.txt:1: time '-5' must be from 0"},
         {"resize 0 10\n", "s.txt:1: size 0x10 is out of range"},
         {"screenshot\n", "s.txt:1: 'screenshot' takes one file name"},
+        {"undo 2\n", "s.txt:1: 'undo' takes no arguments"},
         // Lines that read well but cannot be carried out.
         {"click 5 5\nscreenshot /nonexistent-folder/x.png\n", "s.txt:2: cannot write the screenshot '/nonexistent-folder/x.png'"},
         {"advance 10\ncommand 'Zz9q'\n", "s.txt:2: no view carried out command 'Zz9q'"},
@@ -204,6 +205,12 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         {"fly\x01\xff\\ 2\n", "s.txt:1: unknown command 'fly\\x01\\xFF\\\\'"},
         {"key " + std::string(100, 'k') + "\n", "s.txt:1: unknown key '" + std::string(40, 'k') + "...'"},
         {"advance 1\n" + std::string(5000, 'a') + "\n", "s.txt:2: line is longer than 4096 bytes"},
+        {"menu\n", "s.txt:1: 'menu' needs an item's text"},
+        {"type   \n", "s.txt:1: 'type' needs the text"},
+        {"menu Rename Track\n", "s.txt:1: 'menu' must follow a line that opens a menu"},
+        {"advance 10\nmenu Rename Track\n", "s.txt:2: no menu opened for this answer"},
+        {"key Z ctrl\nundo\n", "s.txt:2: there is nothing to undo"},
+        {"redo\n", "s.txt:1: there is nothing to redo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -33,16 +33,20 @@ std::vector<std::pair<std::int64_t, std::int64_t>> VideoClips(const std::string&
     return clips;
 }
 
-TEST(HostProgramRazor, AScriptedRazorClickSplitsTheClipAtTheClickedFrame) {
-    ScratchFolder scratch("razor");
-    // The sample with a known scale: a 150-pixel header and 0.1 s per pixel from time zero.
+// The sample with a known scale: a 150-pixel header and 0.1 s per pixel from time zero.
+std::filesystem::path WriteScaledSample(const ScratchFolder& scratch) {
     nlohmann::json project;
     std::ifstream(kSample) >> project;
     auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
     properties["TL.SQHeaderWidth"] = {{"int32", 150}};
     properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
     properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    const auto input = scratch.WriteFile("in.otio", project.dump(2));
+    return scratch.WriteFile("in.otio", project.dump(2));
+}
+
+TEST(HostProgramRazor, AScriptedRazorClickSplitsTheClipAtTheClickedFrame) {
+    ScratchFolder scratch("razor");
+    const auto input = WriteScaledSample(scratch);
     // Panel x 205 is 55 pixels into the time columns: 5.5 s, inside frame 164 at 29.97 frames a
     // second. Panel y 300 lies on the row of video track 1.
     const auto script = scratch.WriteFile("razor.txt", "tool razor\nclick 205 300\n");
@@ -60,6 +64,43 @@ TEST(HostProgramRazor, AScriptedRazorClickSplitsTheClipAtTheClickedFrame) {
     EXPECT_EQ(after[0], std::make_pair(before[0].first, cut));
     EXPECT_EQ(after[1], std::make_pair(cut, before[0].second));
     for (std::size_t i = 1; i < before.size(); ++i) EXPECT_EQ(after[i + 1], before[i]);
+}
+
+}  // namespace
+
+namespace {
+
+// Undo and redo of the split, by script line and by the keymap's keys.
+TEST(HostProgramRazor, UndoAndRedoTakeTheSplitBackAndAgain) {
+    ScratchFolder scratch("razor-undo");
+    const auto input = WriteScaledSample(scratch);
+    const auto before = VideoClips(input.string());
+    ASSERT_FALSE(before.empty());
+    struct Case {
+        const char* tail;
+        std::size_t clips;
+    };
+    const Case cases[] = {
+        {"undo\n", before.size()},
+        {"undo\nredo\n", before.size() + 1},
+        {"key Z ctrl\n", before.size()},
+        {"key Z ctrl\nkey Z ctrl+shift\n", before.size() + 1},
+        {"key Z ctrl\nkey Y ctrl\n", before.size() + 1},
+        // Ctrl+Z with nothing left to undo does nothing, as the menu item would be greyed out.
+        {"key Z ctrl\nkey Z ctrl\n", before.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        const auto script = scratch.WriteFile("s.txt", std::string("tool razor\nclick 205 300\n") + c.tail);
+        const auto saved = scratch / "out.otio";
+        const HostRun run = RunHost({"--script", script.string(), "--save", saved.string(), input.string()}, scratch);
+        ASSERT_EQ(run.exitCode, 0) << run.errorText;
+        const auto after = VideoClips(saved.string());
+        EXPECT_EQ(after.size(), c.clips);
+        if (c.clips == before.size()) {
+            EXPECT_EQ(after, before);
+        }
+    }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "RUV/Module.h"
+#include "Win/ModuleHandle.h"
 #include "ZAF/CommandID.h"
 #include "ZAF/Module.h"
 #include "ZAF/ShortcutManager.h"
-#include "Win/ModuleHandle.h"
 
 namespace {
 const unsigned char kPng[] = {0x89, 'P', 'N', 'G'};
@@ -40,24 +40,35 @@ TEST(ResourceModule, LooksUpTheLibrarysFilesByName) {
     EXPECT_TRUE(module->ResourceNames().empty());
 }
 
-// A library that makes a second resource module is known by it while it lives, and by its
-// first one again once it is gone.
-TEST(ResourceModule, ASecondModuleOfALibraryLeavesTheFirstFoundWhenItGoes) {
-    static const ZAF::EmbeddedFile first[] = {{"a", kPng, sizeof kPng}, {nullptr, nullptr, 0}};
-    static const ZAF::EmbeddedFile second[] = {{"b", kPng, sizeof kPng}, {nullptr, nullptr, 0}};
-    auto found = [] {
-        HMODULE handle = nullptr;
-        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, kOther, &handle);
-        return handle;
-    };
-    ZAF::Module::Ref one, two;
-    ASSERT_EQ(ZAF::Module::Create(first, one), ZAF::Module::kSuccess);
-    EXPECT_EQ(found(), first);
-    ASSERT_EQ(ZAF::Module::Create(second, two), ZAF::Module::kSuccess);
-    EXPECT_EQ(found(), second);
-    two.reset();
-    EXPECT_EQ(found(), first);
-    one.reset();
+namespace {
+const ZAF::EmbeddedFile kMoreFiles[] = {{"other.png", kOther, 1}, {nullptr, nullptr, 0}};
+HMODULE HandleOfThisLibrary() {
+    static const int kHere = 0;
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, &kHere, &module);
+    return module;
+}
+}  // namespace
+
+// One library holding several resource modules (the tests' binary does): the latest live one
+// answers for an address inside the library, and releasing one leaves the others known.
+TEST(ResourceModule, EveryLiveModuleOfALibraryStaysKnownUntilItIsReleased) {
+    const HMODULE before = HandleOfThisLibrary();
+    ZAF::Module::Ref first, second, again;
+    ZAF::Module::Create(kFiles, first);
+    EXPECT_EQ(HandleOfThisLibrary(), kFiles);
+    ZAF::Module::Create(kMoreFiles, second);
+    ZAF::Module::Create(kFiles, again);
+    EXPECT_EQ(HandleOfThisLibrary(), kFiles);
+    again.reset();
+    EXPECT_EQ(HandleOfThisLibrary(), kMoreFiles) << "the other module of the same table is not forgotten";
+    second.reset();
+    EXPECT_EQ(HandleOfThisLibrary(), kFiles);
+    first.reset();
+    EXPECT_EQ(HandleOfThisLibrary(), before);
+    HMODULE out = kFiles;
+    EXPECT_EQ(GetModuleHandleExW(0, &out, &out), 0) << "only the from-address form is known";
+    EXPECT_EQ(out, nullptr);
 }
 
 TEST(CommandIDs, RecordEveryCallAndBindANameToItsLatestId) {
@@ -84,6 +95,7 @@ void DeclareExample(ZAF::ShortcutManager& manager) {
 TEST(ShortcutManager, BuildsContextsFromTheCallbacksAndForgetsRemovedOnes) {
     auto& manager = ZAF::ShortcutManager::Instance();
     manager.Reset();
+    gDeclarations = 0;
     manager.AddContextDeclarationCallback(&DeclareExample);
     manager.AddContextDeclarationCallback({});  // ignored
     EXPECT_EQ(manager.ContextDeclarationCallbackCount(), 1u);
@@ -101,6 +113,7 @@ TEST(ShortcutManager, BuildsContextsFromTheCallbacksAndForgetsRemovedOnes) {
     manager.BuildContexts();
     EXPECT_EQ(gDeclarations, 2);
     EXPECT_EQ(manager.FindContext("example"), nullptr);
+    manager.Reset();
 }
 
 namespace {

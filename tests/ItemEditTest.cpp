@@ -111,6 +111,7 @@ TEST(MoveEdit, OverwriteInsertTracksAndRefusals) {
         TickTime eStart;
         std::int32_t eTrack;
         std::vector<double> track1;
+        bool copy = false;
     };
     const MoveCase cases[] = {
         {"overwrite cuts B and C back", Sec(-7), -1, false, 0, Sec(-7), Sec(3), 0, {0, 2, 3, 5}},
@@ -119,10 +120,13 @@ TEST(MoveEdit, OverwriteInsertTracksAndRefusals) {
         {"an offset before zero is raised", Sec(-20), 0, false, 0, Sec(-10), Sec(0), 1, {0, 2, 4}},
         {"a track past the last is refused", Sec(0), 5, false, QV::kEditResult_NoSuchTrack, Sec(0), Sec(10), 1, {0, 2, 4}},
         {"a locked target is refused", Sec(0), 1, false, QV::kEditResult_TrackLocked, Sec(0), Sec(10), 1, {0, 2, 4}},
+        {"a copy lands where the move would and E stays", Sec(-7), -1, false, 0, Sec(-7), Sec(10), 1, {0, 2, 3, 5}, true},
     };
     for (const auto& tc : cases) {
         Row f;
         f.Lock(kVideo, 2);
+        auto& selection = f.sequence->GetSelectionObject();
+        selection.AddItem(InterfaceRef<TK::ITrackItem>(f.e));
         const std::string before = f.Snapshot();
         auto sel = f.Sel(f.e);
         InterfaceRef<TK::ITrackItemGroup> feedback;
@@ -133,16 +137,18 @@ TEST(MoveEdit, OverwriteInsertTracksAndRefusals) {
         EXPECT_EQ(code, tc.code) << tc.name;
         EXPECT_EQ(offset, tc.expected) << tc.name;
         EXPECT_EQ(f.Snapshot(), before) << tc.name;
-        const bool done = QV::SequenceActions::MoveItems(f.Seq(), f.Seq(), sel, tc.offset, tc.trackOffset, 0, false, false,
+        const bool done = QV::SequenceActions::MoveItems(f.Seq(), f.Seq(), sel, tc.offset, tc.trackOffset, 0, tc.copy, false,
                                                          tc.insert, false, false, true, false, {});
         EXPECT_EQ(done, tc.code == 0) << tc.name;
         EXPECT_EQ(f.e->GetStart(), tc.eStart) << tc.name;
         EXPECT_EQ(f.e->GetTrackIndex(), tc.eTrack) << tc.name;
+        EXPECT_TRUE(selection.Contains(InterfaceRef<TK::ITrackItem>(f.e))) << tc.name << ": E stays selected on its new track";
         std::vector<double> starts;
         for (const auto& [s, c] : f.Track(kVideo, 0).Clips()) starts.push_back(s.GetSeconds());
         EXPECT_EQ(starts, tc.track1) << tc.name;
         if (done) {
-            EditFixture::ExpectFeedbackCommitted(feedback, tc.name);
+            // The query shows a move; a copy leaves the source where it was.
+            if (!tc.copy) EditFixture::ExpectFeedbackCommitted(feedback, tc.name);
             f.ExpectUndoRestores(before, tc.name);
         }
     }

@@ -1,13 +1,13 @@
 #pragma once
 // Support for the tests of the media request cache and the content views: a view that records
 // what the cache delivers, and clips of chosen media placed in a sequence.
+#include "ScratchFile.h"
 #include <cairo.h>
 #include <string>
 #include <vector>
 #include "MediaRequestCache.h"
 #include "MediaRequestView.h"
 #include "ModelTestSupport.h"
-#include "TK/ClipMediaServices.h"
 #include "TK/InsertClipAction.h"
 #include "TK/SetPropertyValue.h"
 #include "YM/IRenderFrame.h"
@@ -38,9 +38,8 @@ struct RecordingView : Vantrel::MediaRequestView {
     void OnWaveformReady(ItemRef, TickTime, std::uint32_t count, UnknownRef) override { waveforms.push_back(count); }
 };
 
-// A PNG file of one colour.
-inline std::string WriteSolidPng(const std::string& name, int width, int height, double r, double g, double b) {
-    const std::string path = testing::TempDir() + name;
+// A PNG file of one colour, written to the scratch file's path.
+inline std::string WriteSolidPng(const std::string& path, int width, int height, double r, double g, double b) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, r, g, b);
@@ -63,7 +62,6 @@ struct MediaFixture : modeltest::ModelFixture {
     }
     ~MediaFixture() {
         Vantrel::ShutdownMediaRequests();
-        TK::ReleaseAudioWaveformGenerators();
         YM::UnregisterRenderFrameClass();
         qorcore::loop::UILoop::Instance().RunUntilIdle();
         qorcore::loop::UILoop::Instance().Reset();

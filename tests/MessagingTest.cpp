@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <set>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,6 +157,8 @@ TEST(Messaging, IdsComeFromTypeNamesAndCollisionsAreRefused) {
     EXPECT_EQ(PingMessage::ID(), HashMessageTypeNameToMessageID(PingMessage().TypeName()));
     PongMessage pong;
     EXPECT_EQ(MessageCast<PingMessage>(pong), nullptr);
-    // Hashing one name again gives the same id.
-    EXPECT_EQ(HashMessageTypeNameToMessageID("Test::A"), HashMessageTypeNameToMessageID("Test::A"));
+    // Names a letter apart get ids of their own.
+    std::set<MessageID> ids;
+    for (const char* name : {"Test::A", "Test::B", "Test::a", "Test::AB", "Test::BA", "Tesu::A", "Test:A"})
+        EXPECT_TRUE(ids.insert(HashMessageTypeNameToMessageID(name)).second) << name;
 }

@@ -33,3 +33,33 @@ TEST(ModelCore, OverlappingInsertIsRefusedAndUndoRestores) {
     EXPECT_EQ(f.Track(TK::kMediaType_Video, 0).FindClipAt(Sec(1)), a.Get());
     ExpectConsistent(f.project);
 }
+
+// Undo, redo and a new step after an undo: the new step replaces the undone ones, so the
+// journal reads as the user made the steps, and undo then walks back through exactly those.
+TEST(ModelCore, ANewStepAfterAnUndoDropsTheRedoSteps) {
+    ModelFixture f;
+    auto& journal = f.project->GetUndoJournal();
+    const auto project = InterfaceRef<TK::IProject>(f.project);
+    auto& v1 = f.Track(TK::kMediaType_Video, 0);
+    auto a = f.Place(TK::kMediaType_Video, 0, Sec(0), Sec(1));
+    auto b = f.Place(TK::kMediaType_Video, 0, Sec(1), Sec(2));
+    ASSERT_TRUE(QV::Undo(project));
+    ASSERT_TRUE(QV::Undo(project));
+    EXPECT_EQ(journal.GetRedoCount(), 2u);
+    ASSERT_TRUE(QV::Redo(project));
+    EXPECT_EQ(v1.FindClipAt(Sec(0.5)), a.Get()) << "redo puts back the oldest undone step first";
+    EXPECT_EQ(v1.GetClipCount(), 1u);
+
+    auto c = f.Place(TK::kMediaType_Video, 0, Sec(5), Sec(6));
+    EXPECT_EQ(journal.GetUndoCount(), 2u);
+    EXPECT_EQ(journal.GetRedoCount(), 0u);
+    EXPECT_FALSE(QV::Redo(project)) << "the undone step of b is gone";
+    EXPECT_EQ(v1.FindClipAt(Sec(1.5)), nullptr);
+    ASSERT_TRUE(QV::Undo(project));
+    EXPECT_EQ(v1.FindClipAt(Sec(5.5)), nullptr);
+    EXPECT_EQ(v1.FindClipAt(Sec(0.5)), a.Get());
+    ASSERT_TRUE(QV::Undo(project));
+    EXPECT_EQ(v1.GetClipCount(), 0u);
+    EXPECT_FALSE(QV::Undo(project));
+    ExpectConsistent(f.project);
+}

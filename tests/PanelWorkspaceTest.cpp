@@ -1,5 +1,6 @@
 // The panel as the host application meets it: the module loaded with dlopen, panels created by
 // the workspace through the module's class, and the host program's screenshot.
+#include "ScratchFile.h"
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -61,10 +62,9 @@ TEST(PanelWorkspace, ModulePanelsOpenSizeAndCloseAndRegisterTheColoursOnce) {
 }
 
 TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
-    const std::string path = testing::TempDir() + "panel-screenshot-" + std::to_string(::getpid()) + ".png";
-    std::remove(path.c_str());
+    const testsupport::ScratchFile path("panel-screenshot.png");
     const std::string command =
-        std::string("'") + TIMELINE_HOST_PATH + "' --screenshot '" + path + "' --size 320x90 '" + TIMELINE_SOURCE_DIR +
+        std::string("'") + TIMELINE_HOST_PATH + "' --screenshot '" + path.Path() + "' --size 320x90 '" + TIMELINE_SOURCE_DIR +
         "/samples/garden-walk.otio' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const ZAF::Bitmap image = ZAF::Bitmap::FromPNGFile(path);
@@ -77,7 +77,6 @@ TEST(PanelWorkspace, TheHostProgramWritesAScreenshotOfThePanel) {
     // area below it.
     EXPECT_EQ(dc.GetPixel({250, 15}), ZAF::PolicyColor(host::policy::kTimeBarBackgroundColor));
     EXPECT_NE(dc.GetPixel({250, 50}), ZAF::PolicyColor(host::policy::kTimeBarBackgroundColor));
-    std::remove(path.c_str());
 
     const std::string bad = std::string("'") + TIMELINE_HOST_PATH + "' --size 0x0 > /dev/null 2>&1";
     EXPECT_NE(std::system(bad.c_str()), 0);
@@ -93,7 +92,7 @@ TEST(PanelWorkspace, AShownPanelLaysOutTheTimelineOnASampleProject) {
     auto read = QV::ProjectFileReader::ReadFile(std::string(TIMELINE_SOURCE_DIR) + "/samples/birthday-party.otio");
     ASSERT_TRUE(read.Ok());
     QV::SetProject(InterfaceRef<TK::IProject>(read.project));
-    const std::string path = testing::TempDir() + "panel-shown.png";
+    const testsupport::ScratchFile path("panel-shown.png");
     {
         ORV::Workspace workspace;
         InterfaceRef<ORV::IORVView> view = workspace.CreateView(ORV::kTimelineClassID, ORV::kTimelineViewID);
@@ -116,6 +115,5 @@ TEST(PanelWorkspace, AShownPanelLaysOutTheTimelineOnASampleProject) {
     EXPECT_EQ(dc.GetPixel({400, 20}), (ZAF::Color{0x3C, 0x3C, 0x3C, 255})) << "the ruler";
     EXPECT_EQ(dc.GetPixel({639, 239}), (ZAF::Color{143, 141, 141, 255})) << "the corner beside the scroll bar";
     EXPECT_EQ(dc.GetPixel({300, 239}), (ZAF::Color{0x2B, 0x2B, 0x2B, 255})) << "the scroll bar's track";
-    std::remove(path.c_str());
     dlclose(module);
 }

@@ -1,8 +1,12 @@
+#include "ScratchFile.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include "ModelSnapshot.h"
 #include "ModelTestSupport.h"
 #include "SharedFolder.h"
 #include "QV/OtioTime.h"
@@ -36,6 +40,9 @@ InterfaceRef<TK::Project> Load(const std::string& path) {
     EXPECT_TRUE(result.Ok()) << path << ": " << (result.error ? result.error->Message() : "no project");
     return result.project;
 }
+
+// The selection and the numbers behind links and groups are no part of a file.
+constexpr SnapshotOptions kFileSnapshot{false, true};
 
 const char* const kSamples[] = {"lake-holiday.otio", "birthday-party.otio", "garden-walk.otio"};
 
@@ -88,7 +95,117 @@ TEST(ProjectFile, SamplesRoundTripExactly) {
         auto again = QV::ProjectFileReader::ReadText(text);
         ASSERT_TRUE(again.Ok()) << again.error->Message();
         EXPECT_EQ(Write(again.project), text);
+        EXPECT_EQ(DescribeProject(*again.project, kFileSnapshot), DescribeProject(*project, kFileSnapshot));
         ExpectConsistent(again.project);
+    }
+}
+
+namespace {
+
+// A project with a clip on Video 1 and Audio 1 each, beside one on Video 2.
+struct Saved : ModelFixture {
+    InterfaceRef<TK::ClipTrackItem> video, audio, other;
+    Saved() {
+        video = Place(TK::kMediaType_Video, 0, Sec(1), Sec(3), Sec(5));
+        audio = Place(TK::kMediaType_Audio, 0, Sec(1), Sec(3), Sec(5));
+        other = Place(TK::kMediaType_Video, 1, Sec(4), Sec(6));
+    }
+    void Do(InterfaceRef<TK::IAction> action) { EXPECT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project), std::move(action))); }
+    void State(const TK::MediaType& type, int index, void (*change)(TK::TrackState&)) {
+        TK::TrackState state = Track(type, index).GetState();
+        change(state);
+        Track(type, index).SetState(state);
+    }
+    void Attributes(const InterfaceRef<TK::ClipTrackItem>& clip, void (*change)(TK::ClipAttributes&)) {
+        TK::ClipAttributes a = clip->GetAttributes();
+        change(a);
+        clip->SetAttributes(a);
+    }
+    void Timing(const InterfaceRef<TK::ClipTrackItem>& clip, void (*change)(TK::ClipTiming&)) {
+        TK::ClipTiming t = clip->GetTiming();
+        change(t);
+        Do(TK::SetClipTimingAction::Create(clip, t));
+    }
+    void Points(void (*change)(TK::SequencePoints&)) {
+        TK::SequencePoints p = sequence->GetPoints();
+        change(p);
+        sequence->SetPoints(p);
+    }
+    void Marker(TK::MarkerKind kind, const char16_t* name, const char16_t* comment, TickTime duration = TickTime(0)) {
+        auto& list = TK::IsDiscMarkerKind(kind) ? sequence->GetDVDMarkersObject() : sequence->GetMarkersObject();
+        list.InsertMarker(list.MakeMarker(TK::MarkerInfo{kind, Sec(2), duration, name, comment}));
+    }
+};
+
+}  // namespace
+
+// Each field the writer writes, set away from its default, comes back from the file into a
+// fresh model: the models are compared, not the texts, so a field that the writer leaves out
+// and the reader defaults fails here.
+TEST(ProjectFile, EveryWrittenFieldReadsBackIntoAFreshModel) {
+    using Kind = TK::MarkerKind;
+    const struct {
+        const char* name;
+        std::function<void(Saved&)> change;
+    } cases[] = {
+        {"track mute", [](Saved& f) { f.State(TK::kMediaType_Audio, 0, [](TK::TrackState& s) { s.muted = true; }); }},
+        {"video track mute", [](Saved& f) { f.State(TK::kMediaType_Video, 1, [](TK::TrackState& s) { s.muted = true; }); }},
+        {"track solo", [](Saved& f) { f.State(TK::kMediaType_Audio, 0, [](TK::TrackState& s) { s.solo = true; }); }},
+        {"track lock", [](Saved& f) { f.State(TK::kMediaType_Video, 0, [](TK::TrackState& s) { s.locked = true; }); }},
+        {"track target", [](Saved& f) { f.State(TK::kMediaType_Video, 1, [](TK::TrackState& s) { s.targeted = !s.targeted; }); }},
+        {"track name", [](Saved& f) { f.State(TK::kMediaType_Video, 0, [](TK::TrackState& s) { s.name = u"Überblick"; }); }},
+        {"marker name and comment", [](Saved& f) { f.Marker(Kind::kSequence, u"Start", u"the boat leaves"); }},
+        {"beat marker", [](Saved& f) { f.Marker(Kind::kBeat, u"", u""); }},
+        {"marker with a duration", [](Saved& f) { f.Marker(Kind::kSequence, u"Long", u"", Sec(1.5)); }},
+        {"disc scene marker", [](Saved& f) { f.Marker(Kind::kDiscScene, u"Scene", u"one"); }},
+        {"disc menu marker", [](Saved& f) { f.Marker(Kind::kDiscMainMenu, u"Menu", u""); }},
+        {"disc stop marker", [](Saved& f) { f.Marker(Kind::kDiscStopPoint, u"Stop", u""); }},
+        {"volume and its keyframes",
+         [](Saved& f) {
+             f.Attributes(f.audio, [](TK::ClipAttributes& a) {
+                 a.volume.value = -6.5;
+                 a.volume.keyframes = {{Sec(0.5), -12.0}, {Sec(1.25), 3.0}};
+             });
+         }},
+        {"opacity and its keyframes",
+         [](Saved& f) {
+             f.Attributes(f.video, [](TK::ClipAttributes& a) {
+                 a.opacity.value = 40.0;
+                 a.opacity.keyframes = {{Sec(0), 0.0}, {Sec(1), 100.0}};
+             });
+         }},
+        {"clip name, disabled and audio stream",
+         [](Saved& f) {
+             f.Attributes(f.audio, [](TK::ClipAttributes& a) {
+                 a.name = u"Waves";
+                 a.disabled = true;
+                 a.audioStreamIndex = 1;
+             });
+         }},
+        {"speed", [](Saved& f) { f.Timing(f.video, [](TK::ClipTiming& t) { t.speed = 2.0, t.outPoint = t.inPoint + Sec(4); }); }},
+        {"reverse", [](Saved& f) { f.Timing(f.video, [](TK::ClipTiming& t) { t.reversed = true; }); }},
+        {"links", [](Saved& f) { f.video->SetLinkAndGroup(7, 0), f.audio->SetLinkAndGroup(7, 0); }},
+        {"groups", [](Saved& f) { f.video->SetLinkAndGroup(0, 9), f.other->SetLinkAndGroup(0, 9); }},
+        {"in and out", [](Saved& f) { f.Points([](TK::SequencePoints& p) { p.inPoint = Sec(1), p.outPoint = Sec(5); }); }},
+        {"work area", [](Saved& f) { f.Points([](TK::SequencePoints& p) { p.workAreaStart = Sec(0.5), p.workAreaEnd = Sec(4); }); }},
+        {"zero point", [](Saved& f) { f.Points([](TK::SequencePoints& p) { p.zeroPoint = Sec(3600); }); }},
+        {"persistent property",
+         [](Saved& f) {
+             InterfaceRef<TK::IProperties>(f.video)->SetValue("TL.Example", TK::SerializeableValue<std::int32_t>(3), true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Saved f;
+        const std::string plain = DescribeProject(*f.project, kFileSnapshot);
+        c.change(f);
+        const std::string changed = DescribeProject(*f.project, kFileSnapshot);
+        ASSERT_NE(changed, plain) << "the change shows in the model";
+        ExpectConsistent(f.project);
+        auto back = QV::ProjectFileReader::ReadText(Write(f.project), f.project->GetName());
+        ASSERT_TRUE(back.Ok()) << back.error->Message();
+        EXPECT_EQ(DescribeProject(*back.project, kFileSnapshot), changed);
+        ExpectConsistent(back.project);
     }
 }
 
@@ -199,6 +316,10 @@ TEST(ProjectFile, FilesOfOtherTools) {
         {"big_int.otio", nullptr, 1, 1, 0},
         {"nested_example.otio", "tracks.children[0].children[1]", 0, 0, 0},
     };
+    if (!std::filesystem::exists(OtioSamplePath("simple_cut.otio"))) {
+        const char* ci = std::getenv("CI");
+        if (!ci || std::string(ci) != "true") GTEST_SKIP() << "the shared files of other tools are not beside the sources";
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         auto result = QV::ProjectFileReader::ReadFile((samples / c.file).string());
@@ -359,10 +480,9 @@ TEST(ProjectFile, FileRoundTripKeepsPersistentProperties) {
     props->SetValue("TL.SQTrackExpanded", TK::SerializeableValue<std::int32_t>(1), true);
     props->SetValue("TL.SQTrackExpandedHeight", TK::SerializeableValue<float>(42.5f), true);
     props->SetValue("session", TK::SerializeableValue<bool>(true), false);
-    const std::string path = (std::filesystem::temp_directory_path() / ("model-roundtrip-" + std::to_string(::getpid()) + ".otio")).string();
+    const testsupport::ScratchFile path("model-roundtrip.otio");
     ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(f.project), path));
     auto back = Load(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(back);
     InterfaceRef<TK::IProperties> read(back->GetSequence(0)->GetTrack(TK::kMediaType_Video, 0));
     EXPECT_EQ(TK::GetPropertyValue<std::int32_t>(read, "TL.SQTrackExpanded", 0), 1);

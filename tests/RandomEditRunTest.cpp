@@ -1,6 +1,7 @@
 // A seeded run of random edits over a sample project: after every step the model keeps its
-// rules, each query's feedback shows where its commit put the items, and undoing every step
-// gives back the file that was loaded.
+// rules, each query's feedback shows where its commit put the items, each step undone and redone
+// at once gives back what it made, undoing every step gives back the file that was loaded, and
+// redoing them all gives back the edited model.
 #include <gtest/gtest.h>
 #include <random>
 #include "qorcore/utility/Contract.h"
@@ -222,10 +223,18 @@ TEST(RandomEditRun, EveryStepKeepsTheRulesAndUndoingAllGivesBackTheFile) {
     const std::string saved = Write(project);
     const std::size_t stepsBefore = run.project->GetUndoJournal().GetUndoCount();
     const TickTime frame = std::min(run.sequence->GetVideoFrameRate().FrameDuration(), run.sequence->GetAudioFrameRate().FrameDuration());
+    auto& journal = run.project->GetUndoJournal();
     for (int step = 0; step < 3000; ++step) {
         std::string what;
+        const std::size_t stepsNow = journal.GetUndoCount();
         try {
             what = run.Step();
+            if (journal.GetUndoCount() > stepsNow && step % 3 == 0) {
+                const std::string made = SnapshotOf(*run.sequence);
+                ASSERT_TRUE(QV::Undo(project));
+                ASSERT_TRUE(QV::Redo(project));
+                ASSERT_EQ(SnapshotOf(*run.sequence), made) << "step " << step << " (" << what << "): redo";
+            }
         } catch (const qorcore::utility::ContractException& e) {
             FAIL() << "step " << step << " (edit " << run.lastOp << "): contract " << e.Violation().expression << " in "
                    << e.Violation().function;
@@ -241,8 +250,13 @@ TEST(RandomEditRun, EveryStepKeepsTheRulesAndUndoingAllGivesBackTheFile) {
     std::size_t clips = 0;
     for (TK::Track* t : run.sequence->AllTracks()) clips += t->GetClipCount();
     EXPECT_GT(clips, 10u);
-    EXPECT_GT(run.project->GetUndoJournal().GetUndoCount(), stepsBefore + 1000);
-    while (run.project->GetUndoJournal().GetUndoCount() > stepsBefore) ASSERT_TRUE(QV::Undo(project));
+    EXPECT_GT(journal.GetUndoCount(), stepsBefore + 1000);
+    const std::string edited = modeltest::DescribeProject(*run.project);
+    while (journal.GetUndoCount() > stepsBefore) ASSERT_TRUE(QV::Undo(project));
     EXPECT_EQ(Write(project), saved);
+    EXPECT_TRUE(QV::CheckModelConsistency(project).empty());
+    while (QV::Redo(project)) {
+    }
+    EXPECT_EQ(modeltest::DescribeProject(*run.project), edited) << "redoing every step gives back the edited model";
     EXPECT_TRUE(QV::CheckModelConsistency(project).empty());
 }

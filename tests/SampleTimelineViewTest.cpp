@@ -1,5 +1,6 @@
 // A sample project in the whole timeline view: its clips with names, thumbnails of the title
 // still, waveforms of its sounds, transitions and the playhead line.
+#include "ScratchFile.h"
 #include <gtest/gtest.h>
 #include "ContentViewTestSupport.h"
 #include "QV/ActiveProject.h"
@@ -29,7 +30,7 @@ TEST(SampleTimelineView, ShowsTheSampleProjectWithItsMedia) {
         qorcore::loop::UILoop::Instance().RunUntilIdle();
         window->Redraw();
     }
-    window->GetDC().WritePNGFile(testing::TempDir() + "sample-timeline-view.png");
+    EXPECT_TRUE(window->GetDC().WritePNGFile(testsupport::ScratchFile("sample-timeline-view.png")));
     // Every thumbnail and waveform asked for has arrived.
     const auto counts = Vantrel::GetMediaRequestCounts();
     EXPECT_EQ(counts.waiting + counts.inFlight + counts.waveforms, 0u);

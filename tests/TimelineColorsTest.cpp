@@ -17,8 +17,14 @@ struct TimelineColorsTest : ::testing::Test {
 };
 
 struct LabelColorsTest : ::testing::Test {
-    void SetUp() override { TK::ResetBackend(); }
-    void TearDown() override { TK::ResetBackend(); }
+    void SetUp() override {
+        TK::ResetBackend();
+        Vantrel::ClearTimelineColorByNameCache();
+    }
+    void TearDown() override {
+        TK::ResetBackend();
+        Vantrel::ClearTimelineColorByNameCache();
+    }
     static void Store(const std::string& name, std::uint32_t value) {
         qorcore::classref::InterfaceRef<TK::IProperties> properties(TK::GetBackend());
         properties->SetValue(name.c_str(), TK::SerializeableValue<std::int32_t>(static_cast<std::int32_t>(value)), true);

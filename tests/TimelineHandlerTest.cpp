@@ -205,7 +205,7 @@ TEST_F(PanelFixture, AProjectWithoutSequencesOpensAndShows) {
     ASSERT_NE(panel->GetCurrentTimelineView(), nullptr);
     EXPECT_TRUE(panel->GetCurrentTimelineView()->IsCreated());
     EXPECT_TRUE(panel->GetCurrentTimelineView()->GetSequence().IsNull());
-    EXPECT_NO_THROW(workspace->ShowView(view, true));
+    EXPECT_TRUE(workspace->ShowView(view, true));
 
     // The audio mode needs a sequence: the switch is refused and the panel stays whole.
     Recorder<ORV::ORVSwitchTimelineModeMessage> switches(ORV::kStation_Workspace);

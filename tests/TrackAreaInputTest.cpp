@@ -37,7 +37,7 @@ TEST_F(TrackAreaInput, TheAreasOwnPressesReachTheControllerWithTheViewUnderThem)
     EXPECT_EQ(Clips(TK::kMediaType_Video, 1).size(), 2u);
 }
 
-TEST_F(TrackAreaInput, TheZoomBandFollowsThePointerAndARefusedSelectionBandNeverStarts) {
+TEST_F(TrackAreaInput, TheZoomBandFollowsThePointerAndASelectionBandStartsOnlyWhenTheEditorTakesIt) {
     area->StartMarquee(ZAF::Point{150, 30}, ZAF::kModifierShift);
     area->StartMarquee(ZAF::Point{300, 60}, 0);  // ignored while one runs
     EXPECT_EQ(area->GetMarqueeAnchor(), (ZAF::Point{150, 30}));
@@ -47,8 +47,14 @@ TEST_F(TrackAreaInput, TheZoomBandFollowsThePointerAndARefusedSelectionBandNever
     area->EndMarquee();
     EXPECT_FALSE(area->IsMarqueeActive());
     EXPECT_FALSE(area->IsMouseOperationInProgress());
-    // The selection editor does not take rubber bands yet.
+    // The selection editor refuses a second band while its own runs.
+    ASSERT_TRUE(controller().BeginMarquee(ZAF::Point{150, 30}, 0, 101));
     area->StartSelectionMarquee(ZAF::Point{150, 30}, 0, 101);
+    EXPECT_FALSE(area->IsMarqueeActive());
+    controller().EndMarquee(ZAF::Point{150, 30}, 0, 101);
+    area->StartSelectionMarquee(ZAF::Point{150, 30}, 0, 101);
+    EXPECT_TRUE(area->IsMarqueeActive());
+    area->EndSelectionMarquee(ZAF::Point{150, 30}, 0, 101);
     EXPECT_FALSE(area->IsMarqueeActive());
 }
 
@@ -78,9 +84,13 @@ TEST_F(TrackAreaInput, AClickOnARowEndsTheGuidedClickStepsHighlightOnly) {
         ZAF::EventInjector::Click(*view, ZAF::Point{300, 5});
         EXPECT_EQ(view->GetPaintHighlight(), c.highlightAfter) << c.step;
     }
-    // Without the workflow service a click is an ordinary click.
+    // Without the workflow service a click is an ordinary click: the highlight stays.
     LD::LodestepManager::SetAvailable(false);
-    EXPECT_NO_THROW(ZAF::EventInjector::Click(*view, ZAF::Point{300, 5}));
+    workflow.SetActive(true);
+    workflow.SetWorkflowStepID(1860);
+    view->SetPaintHighlight(true);
+    ZAF::EventInjector::Click(*view, ZAF::Point{300, 5});
+    EXPECT_TRUE(view->GetPaintHighlight());
     LD::LodestepManager::SetAvailable(true);
     workflow.SetActive(false);
     workflow.SetWorkflowStepID(0);

@@ -1,5 +1,6 @@
 // The content views: the pixel grid, item rectangles, transition hits, clip colours and
 // labels, and what a painted row shows at computed places.
+#include "ScratchFile.h"
 #include <gtest/gtest.h>
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
@@ -281,7 +282,7 @@ TEST_F(ContentViewTest, APaintedRowShowsBodiesTransitionsThumbnailsWaveformsAndT
         if (PixelAt(audio, {x1 + 50, y}) != band) ++waveformPixels;
     EXPECT_GT(waveformPixels, 3) << "a waveform column differs from the band";
     EXPECT_EQ(Vantrel::GetMediaRequestCounts().waiting + Vantrel::GetMediaRequestCounts().inFlight, 0u);
-    window->GetDC().WritePNGFile(testing::TempDir() + "content-view-paint.png");
+    EXPECT_TRUE(window->GetDC().WritePNGFile(testsupport::ScratchFile("content-view-paint.png")));
 }
 
 }  // namespace
@@ -315,7 +316,7 @@ TEST_F(SampleProjectView, ShowsClipsWithStillsAndWaveformsOfTheMediaBesideThePro
     area->SetCTITime(Sec(6));
     Settle();
     Settle();
-    window->GetDC().WritePNGFile(testing::TempDir() + "sample-project.png");
+    EXPECT_TRUE(window->GetDC().WritePNGFile(testsupport::ScratchFile("sample-project.png")));
 
     // The title still is decoded: the middle of its first thumbnail is the title's own pixel.
     InterfaceRef<TK::ITrackItem> title;

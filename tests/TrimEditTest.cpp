@@ -18,9 +18,9 @@ struct TrimCase {
 };
 
 // V1: A [0,2)  B [3,5)  C [5,7)  D [9,10) (its media ends at 10)   V2: E [3,5) from media 0.5s
-// V3 (locked): F [3,5)
+//     G [6,8) H [8,10) with a transition over their cut (7.5..8.5)   V3 (locked): F [3,5)
 struct TrimLayout : EditFixture {
-    InterfaceRef<TK::ClipTrackItem> a, b, c, d, e, f;
+    InterfaceRef<TK::ClipTrackItem> a, b, c, d, e, f, g, h;
     TrimLayout() {
         a = Clip(kVideo, 0, 0, 2);
         b = Clip(kVideo, 0, 3, 5);
@@ -28,6 +28,9 @@ struct TrimLayout : EditFixture {
         d = Clip(kVideo, 0, 9, 10, 59);
         e = Clip(kVideo, 1, 3, 5, 0.5);
         f = Clip(kVideo, 2, 3, 5);
+        g = Clip(kVideo, 1, 6, 8);
+        h = Clip(kVideo, 1, 8, 10);
+        Transition(kVideo, 1, 7.5, 8, 8.5);
         Lock(kVideo, 2);
     }
     InterfaceRef<TK::ClipTrackItem> Pick(char which) const {
@@ -36,6 +39,7 @@ struct TrimLayout : EditFixture {
             case 'D': return d;
             case 'E': return e;
             case 'F': return f;
+            case 'G': return g;
             default: return b;
         }
     }
@@ -59,6 +63,7 @@ TEST(TrimEdit, QueryAndCommitAgreeOnEveryLimit) {
         {"rate stretch ignores the media end", 'D', 1, Sec(2), false, true, true, Sec(2), Sec(9), Sec(12), Sec(5)},
         {"rate stretch keeps the speed bounds", 'A', 1, Sec(-1.9), false, true, true, Sec(-1.8), Sec(0), Sec(0.2), Sec(5)},
         {"a locked track does not change", 'F', 0, Sec(1), false, true, false, Sec(0), Sec(3), Sec(5), Sec(5)},
+        {"head stops where the tail transition begins", 'G', 0, Sec(2), false, true, false, Sec(1.5), Sec(7.5), Sec(8), Sec(5)},
     };
     for (const auto& tc : cases) {
         TrimLayout f;

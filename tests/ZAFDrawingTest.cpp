@@ -1,3 +1,4 @@
+#include "ScratchFile.h"
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <fstream>
@@ -29,7 +30,6 @@ void PaintBusy(DC& dc) {
     dc.DrawString(ZAF::Font(), Rect::FromXYWH(50, 50, 50, 20), u"Clip 1", Color{250, 250, 250, 255});
 }
 
-std::string TempPath(const char* name) { return ::testing::TempDir() + name; }
 
 class Painted : public ZAFFixture {
 protected:
@@ -147,7 +147,7 @@ TEST_F(Painted, ADoubleBufferedViewPaintsThroughItsOffscreen) {
 
 TEST_F(Painted, AScreenshotIsThePNGOfTheWindowSurfaceAndReadsBackTheSame) {
     PaintBusy(*std::make_unique<DC>(WindowDC()));
-    const std::string path = TempPath("zaf_screenshot.png");
+    const testsupport::ScratchFile path("zaf_screenshot.png");
     ASSERT_TRUE(ZAF::WriteWindowPNG(v, path));
     const ZAF::Bitmap back = ZAF::Bitmap::FromPNGFile(path);
     ASSERT_TRUE(back.IsValid());
@@ -173,7 +173,6 @@ TEST_F(Painted, AScreenshotIsThePNGOfTheWindowSurfaceAndReadsBackTheSame) {
     d.DrawImage(dimmed, Point{0, 0});
     EXPECT_EQ(d.GetPixel(Point{1, 1}).a, 128);
     ZAF::Bitmap::SetResourceProvider(nullptr);
-    std::remove(path.c_str());
 }
 
 TEST(ZAFDrawing, BadImageBytesGiveAnEmptyBitmapThatDrawsNothing) {
@@ -190,7 +189,7 @@ TEST(ZAFDrawing, BadImageBytesGiveAnEmptyBitmapThatDrawsNothing) {
     EXPECT_FALSE(DC(0, 0, 1.0).IsImageValid());
     EXPECT_FALSE(DC(10, 0, 1.0).IsImageValid());
     empty.FillRect(Rect::FromXYWH(0, 0, 1, 1), kRed);
-    EXPECT_FALSE(empty.WritePNGFile(TempPath("never.png")));
+    EXPECT_FALSE(empty.WritePNGFile(testsupport::ScratchFile("never.png")));
 }
 
 TEST(ZAFDrawing, ImagesBlendAtTheirOpacity) {

@@ -1,8 +1,8 @@
 #include "TK/ClipMediaServices.h"
-#include <map>
 #include <utility>
 #include "TK/IChildClip.h"
 #include "TK/IMasterClip.h"
+#include "TK/MasterClip.h"
 #include "TK/ISequence.h"
 #include "TK/ITrack.h"
 #include "TK/ITrackItem.h"
@@ -83,30 +83,16 @@ InterfaceRef<IVideoClip> GetVideoClip(const InterfaceRef<IClip>& clip) {
     return InterfaceRef<IVideoClip>(new VideoClip(ResolveMediaReference(master->GetMediaPath()), child->GetName(), master->IsStill(), GetClipFrameRate(clip)));
 }
 
-namespace {
-
-using GeneratorMap = std::map<std::pair<std::string, std::int64_t>, InterfaceRef<XW::IAudioWaveformGenerator>>;
-
-GeneratorMap& Generators() {
-    static GeneratorMap generators;
-    return generators;
-}
-
-}  // namespace
-
-void ReleaseAudioWaveformGenerators() { Generators().clear(); }
-
 InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(const InterfaceRef<IClip>& clip) {
     if (!clip || clip->GetMediaType() != kMediaType_Audio) return {};
     const InterfaceRef<IChildClip> child(clip);
     if (!child) return {};
     const InterfaceRef<IMasterClip> master = child->GetMasterClip();
     if (!master) return {};
-    // One generator per piece of media, so a WAV file is decoded once for all its clips.
     const std::string path = ResolveMediaReference(master->GetMediaPath());
-    auto& slot = Generators()[{path, master->GetMediaStart().GetTicks()}];
-    if (!slot) slot = InterfaceRef<XW::IAudioWaveformGenerator>(new XW::AudioWaveformGenerator(path, master->GetMediaStart()));
-    return slot;
+    // The generator belongs to the master clip, so its media is read once for all its clips.
+    if (const auto* owned = dynamic_cast<const MasterClip*>(master.Get())) return owned->GetWaveformGenerator(path);
+    return InterfaceRef<XW::IAudioWaveformGenerator>(new XW::AudioWaveformGenerator(path, master->GetMediaStart()));
 }
 
 }  // namespace TK

@@ -11,12 +11,10 @@ namespace TK {
 // The media services of a clip (the object that answers IClip, IChildClip and IClipTrackItem).
 // The video clip of a clip with video: empty for audio clips and for objects that are no clip.
 HOST_API qorcore::classref::InterfaceRef<IVideoClip> GetVideoClip(const qorcore::classref::InterfaceRef<IClip>& clip);
-// The waveform generator of a clip with audio, shared by all clips of one master clip: empty
+// The waveform generator of a clip with audio, owned by its master clip and shared by all its clips: empty
 // for video clips and for objects that are no clip.
 HOST_API qorcore::classref::InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(
     const qorcore::classref::InterfaceRef<IClip>& clip);
-// Drops every generator and the waveforms it keeps; the next request makes a new one.
-HOST_API void ReleaseAudioWaveformGenerators();
 // The folder against which relative media references are read (a project's media lie beside
 // its file); empty, the default, reads them from the current folder. A process setting: the
 // host sets it when it opens a project file.

@@ -1,4 +1,5 @@
 #include "TK/MasterClip.h"
+#include "XW/AudioWaveformGenerator.h"
 
 namespace TK {
 
@@ -17,6 +18,15 @@ TickTime MasterClip::GetDuration(const MediaType& type) const {
     if (type == kMediaType_Video && mInfo.hasVideo) return mInfo.videoDuration;
     if (type == kMediaType_Audio && mInfo.hasAudio) return mInfo.audioDuration;
     return qormediatypes::kTime_Zero;
+}
+
+qorcore::classref::InterfaceRef<XW::IAudioWaveformGenerator> MasterClip::GetWaveformGenerator(const std::string& path) const {
+    if (!mWaveformGenerator || mWaveformPath != path) {
+        mWaveformGenerator = qorcore::classref::InterfaceRef<XW::IAudioWaveformGenerator>(
+            new XW::AudioWaveformGenerator(path, mInfo.mediaStart));
+        mWaveformPath = path;
+    }
+    return mWaveformGenerator;
 }
 
 }  // namespace TK

@@ -3,6 +3,7 @@
 #include "HostExport.h"
 #include "TK/IMasterClip.h"
 #include "TK/PropertiesOwner.h"
+#include "XW/IAudioWaveformGenerator.h"
 
 namespace TK {
 
@@ -38,9 +39,15 @@ public:
 
     const MasterClipInfo& GetInfo() const noexcept { return mInfo; }
 
+    // The waveform generator of the media at path, made on first use and kept while the master
+    // clip lives, so its media is read once for all its clips; a new path makes a new one.
+    qorcore::classref::InterfaceRef<XW::IAudioWaveformGenerator> GetWaveformGenerator(const std::string& path) const;
+
 private:
     explicit MasterClip(const MasterClipInfo& info) : PropertiesOwner("tk.masterclip"), mInfo(info) {}
     MasterClipInfo mInfo;
+    mutable std::string mWaveformPath;
+    mutable qorcore::classref::InterfaceRef<XW::IAudioWaveformGenerator> mWaveformGenerator;
 };
 
 }  // namespace TK

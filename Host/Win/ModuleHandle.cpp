@@ -1,5 +1,6 @@
 #include "Win/ModuleHandle.h"
 #include <dlfcn.h>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -7,10 +8,11 @@
 namespace {
 
 std::mutex gMutex;
-// Library base address → the instance handles registered from it, the latest last: a library
-// may make a second resource module for a while, and its first one stays found once the second
-// is gone. Never destroyed: resource modules held in static holders unregister while the
-// process exits.
+// Library base address → the instance handles of its live resource modules, one entry per
+// resource module, in the order they were made. A library may carry more than one table and
+// hold more than one resource module of a table: the latest live one answers, and releasing one
+// leaves the others known. Never destroyed: resource modules held in static holders unregister
+// while the process exits.
 std::map<const void*, std::vector<HMODULE>>& Instances() {
     static auto* instances = new std::map<const void*, std::vector<HMODULE>>();
     return *instances;
@@ -51,14 +53,9 @@ void UnregisterModuleInstance(HMODULE instance) {
     std::lock_guard lock(gMutex);
     auto it = Instances().find(base);
     if (it == Instances().end()) return;
-    auto& handles = it->second;
-    for (auto h = handles.rbegin(); h != handles.rend(); ++h) {
-        if (*h == instance) {
-            handles.erase(std::next(h).base());
-            break;
-        }
-    }
-    if (handles.empty()) Instances().erase(it);
+    auto& live = it->second;
+    if (auto last = std::find(live.rbegin(), live.rend(), instance); last != live.rend()) live.erase(std::next(last).base());
+    if (live.empty()) Instances().erase(it);
 }
 
 }  // namespace Win

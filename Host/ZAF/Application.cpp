@@ -10,6 +10,7 @@ WULApplication& WULApplication::Instance() {
 void WULApplication::Reset() noexcept {
     mMode = 0;
     mMaySetCursor = true;
+    mAcceptsAutomation = true;
     mContextualControlCount = 0;
 }
 

@@ -15,6 +15,9 @@ public:
     void SetApplicationMode(std::int32_t mode) noexcept { mMode = mode; }
     bool MaySetCursor() const noexcept { return mMaySetCursor; }
     void SetMaySetCursor(bool may) noexcept { mMaySetCursor = may; }
+    // Whether the host takes selections from automated test drivers (true unless set).
+    bool AcceptsAutomatedSelection() const noexcept { return mAcceptsAutomation; }
+    void SetAcceptsAutomatedSelection(bool accepts) noexcept { mAcceptsAutomation = accepts; }
     // Told before a contextual control opens; counts the calls.
     void PrepareForContextualControl() noexcept { ++mContextualControlCount; }
     std::uint32_t GetContextualControlCount() const noexcept { return mContextualControlCount; }
@@ -25,6 +28,7 @@ private:
     WULApplication() = default;
     std::int32_t mMode = 0;
     bool mMaySetCursor = true;
+    bool mAcceptsAutomation = true;
     std::uint32_t mContextualControlCount = 0;
 };
 

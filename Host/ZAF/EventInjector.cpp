@@ -136,6 +136,13 @@ bool EventInjector::KeyUp(std::uint32_t key, KeyModifiers mods) {
     return false;
 }
 
+bool EventInjector::TextInput(const Utf16String& text) {
+    if (text.empty()) return false;
+    for (SubView* v = SubView::GetFocus(); v; v = v->GetParent())
+        if (v->TextInputSelf(text)) return true;
+    return false;
+}
+
 bool EventInjector::FireTimer(SubView& view, std::uint32_t id) {
     if (!view.HasTimer(id)) return false;
     return view.TimerNotifySelf(id);

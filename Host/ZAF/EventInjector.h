@@ -3,6 +3,7 @@
 #include "HostExport.h"
 #include "ZAF/KeyModifiers.h"
 #include "ZAF/Point.h"
+#include "qorcore/utility/Utf16String.h"
 
 namespace ZAF {
 
@@ -44,6 +45,9 @@ public:
     // Keys go to the focused view, then up its parents.
     static bool KeyDown(std::uint32_t key, KeyModifiers mods = kModifierNone);
     static bool KeyUp(std::uint32_t key, KeyModifiers mods = kModifierNone);
+    // Typed text (what the keys produce, after the keyboard layout) to the focused view, then
+    // up its parents.
+    static bool TextInput(const Utf16String& text);
 
     // One tick of a view's timer now (the timer must be set); the UI loop's clock drives
     // the same path (UILoop::Advance).

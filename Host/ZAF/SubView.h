@@ -175,6 +175,8 @@ public:
     // Keys are virtual-key codes (Win/Win.h names the modifier ones).
     virtual bool KeyDownSelf(std::uint32_t /*key*/, const KeyModifiers& /*mods*/) { return false; }
     virtual bool KeyUpSelf(std::uint32_t /*key*/, const KeyModifiers& /*mods*/) { return false; }
+    // Typed text, after the keys went through the keyboard layout.
+    virtual bool TextInputSelf(const Utf16String& /*text*/) { return false; }
     // Sets the cursor (Cursor::Set) and answers true, or answers false to leave it to the parent.
     virtual bool SetCursorSelf() { return false; }
     void WantsDragAndDropEvents(bool wants) { mWantsDragAndDrop = wants; }

@@ -16,12 +16,13 @@ std::string Lower(std::string s) {
 }
 
 // Key codes are the virtual-key numbers the input layer uses.
-constexpr std::array<std::pair<const char*, std::uint32_t>, 24> kNamedKeys{{
+constexpr std::array<std::pair<const char*, std::uint32_t>, 27> kNamedKeys{{
     {"backspace", 0x08}, {"tab", 0x09},      {"return", 0x0D}, {"enter", 0x0D},  {"escape", 0x1B},
     {"esc", 0x1B},       {"space", 0x20},    {"pageup", 0x21}, {"pagedown", 0x22}, {"end", 0x23},
     {"home", 0x24},      {"left", 0x25},     {"up", 0x26},     {"right", 0x27},  {"down", 0x28},
     {"insert", 0x2D},    {"delete", 0x2E},   {"del", 0x2E},    {"plus", 0xBB},   {"equals", 0xBB},
-    {"comma", 0xBC},     {"minus", 0xBD},    {"period", 0xBE}, {"slash", 0xBF},
+    {"comma", 0xBC},     {"minus", 0xBD},    {"period", 0xBE}, {"slash", 0xBF},  {"bracketleft", 0xDB},
+    {"backslash", 0xDC}, {"bracketright", 0xDD},
 }};
 
 constexpr std::array<std::pair<const char*, std::uint32_t>, 13> kTools{{

@@ -10,7 +10,8 @@ class KeyNames {
 public:
     // A key by name (case-insensitive): A..Z, 0..9, F1..F24, Left, Right, Up, Down, Home, End,
     // PageUp, PageDown, Insert, Delete, Backspace, Tab, Return (Enter), Escape, Space, Plus,
-    // Minus, Comma, Period; or a key code as a number. Answers the key code.
+    // Minus, Comma, Period, Slash, BracketLeft, Backslash, BracketRight; or a key code as a
+    // number. Answers the key code.
     static std::optional<std::uint32_t> KeyCode(const std::string& name);
     // A tool the tool palette can select, by name (pointer, ratestretch, trackselect, rolling,
     // ripple, slip, slide, razor, zoom, hand, pen) or by its id as a number (100, 140, ...).

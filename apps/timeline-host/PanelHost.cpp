@@ -1,13 +1,23 @@
 #include "PanelHost.h"
 
+#include <algorithm>
+
 #include "HostError.h"
+#include "KeyMap.h"
 #include "KeyNames.h"
+#include "QV/ActiveProject.h"
+#include "TK/UndoJournal.h"
 #include "ORV/ClassIDs.h"
 #include "ORV/ORVMessages.h"
+#include "QV/ActiveProject.h"
+#include "TK/IClipTrackItem.h"
+#include "TK/ITrackItemGroup.h"
+#include "TK/ITransitionTrackItem.h"
 #include "ZAF/Command.h"
 #include "ZAF/Commander.h"
 #include "ZAF/DCSurface.h"
 #include "ZAF/EventInjector.h"
+#include "qorcore/utility/Utf16String.h"
 #include "ZAF/SubView.h"
 #include "ZAF/ToolMessaging.h"
 #include "ZAF/WindowImpl.h"
@@ -44,6 +54,12 @@ bool BroadcastToolSelected(std::uint32_t toolId) {
         case 1100: return send(tm::PenToolSelectedMessage{});
         default: return false;
     }
+}
+
+// The open project's undo journal; null without a project.
+TK::UndoJournal* ProjectJournal() {
+    auto project = QV::GetProject();
+    return project ? &project->GetUndoJournal() : nullptr;
 }
 
 }  // namespace
@@ -100,13 +116,39 @@ void PanelHost::Pinch(int x, int y, double magnification, std::uint8_t modifiers
     ZAF::EventInjector::Pinch(*mWindow, ZAF::Point{x, y}, static_cast<float>(magnification), modifiers);
 }
 
-void PanelHost::KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::EventInjector::KeyDown(keyCode, modifiers); }
+void PanelHost::KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) {
+    if (ZAF::EventInjector::KeyDown(keyCode, modifiers)) return;
+    ObeyKeyBinding(keyCode, modifiers);
+}
+
+bool PanelHost::ObeyKeyBinding(std::uint32_t keyCode, std::uint8_t modifiers) {
+    const KeyBinding* binding = KeyMap::Find(keyCode, modifiers);
+    if (!binding) return false;
+    TK::UndoJournal* journal = ProjectJournal();
+    switch (binding->action) {
+        case KeyBinding::Action::Undo:
+            if (journal) journal->Undo();
+            break;
+        case KeyBinding::Action::Redo:
+            if (journal) journal->Redo();
+            break;
+        case KeyBinding::Action::Command:
+            // A disabled command does nothing, as a menu item that is greyed out.
+            SendCommand(binding->command);
+            break;
+    }
+    return true;
+}
 
 void PanelHost::KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) { ZAF::EventInjector::KeyUp(keyCode, modifiers); }
 
+void PanelHost::TextInput(const std::string& text) {
+    ZAF::EventInjector::TextInput(qorcore::utility::Utf8ToUtf16(text));
+}
+
 void PanelHost::Resize(int width, int height) { mWorkspace.SizeView(mPanel, ZAF::Size{width, height}); }
 
-void PanelHost::Command(std::uint32_t id) {
+PanelHost::CommandResult PanelHost::SendCommand(std::uint32_t id) {
     ZAF::Commander* target = ZAF::Commander::GetTarget();
     if (!target) target = mWindow;
     bool enabled = false, checked = false;
@@ -114,13 +156,32 @@ void PanelHost::Command(std::uint32_t id) {
     std::wstring text;
     // A command that the chain knows and reports disabled is not sent, as a menu would not
     // offer it.
-    if (target->DispatchFindCommandStatus(id, enabled, checked, mark, text) && !enabled) {
-        throw HostError("command " + KeyNames::CommandText(id) + " is disabled");
-    }
+    if (target->DispatchFindCommandStatus(id, enabled, checked, mark, text) && !enabled) return CommandResult::Blocked;
     // The workspace ends the chain and takes nothing: false means no view carried it out.
-    if (!target->DispatchCommand(ZAF::Command(id))) {
-        throw HostError("no view carried out command " + KeyNames::CommandText(id));
+    return target->DispatchCommand(ZAF::Command(id)) ? CommandResult::Done : CommandResult::Unhandled;
+}
+
+void PanelHost::Command(std::uint32_t id) {
+    switch (SendCommand(id)) {
+        case CommandResult::Done:
+            return;
+        case CommandResult::Blocked:
+            throw HostError("command " + KeyNames::CommandText(id) + " is disabled");
+        case CommandResult::Unhandled:
+            throw HostError("no view carried out command " + KeyNames::CommandText(id));
     }
+}
+
+void PanelHost::Undo() {
+    TK::UndoJournal* journal = ProjectJournal();
+    if (!journal || !journal->CanUndo()) throw HostError("there is nothing to undo");
+    journal->Undo();
+}
+
+void PanelHost::Redo() {
+    TK::UndoJournal* journal = ProjectJournal();
+    if (!journal || !journal->CanRedo()) throw HostError("there is nothing to redo");
+    journal->Redo();
 }
 
 void PanelHost::SelectTool(std::uint32_t toolId) {
@@ -132,6 +193,25 @@ void PanelHost::Advance(std::uint32_t ms) { qorcore::loop::UILoop::Instance().Ad
 void PanelHost::Screenshot(const std::string& path) {
     Settle();
     if (!mWorkspace.WriteScreenshot(mPanel, path)) throw HostError("cannot write the screenshot '" + path + "'");
+}
+
+std::vector<std::string> PanelHost::SelectedItemNames() const {
+    std::vector<std::string> names;
+    const qorcore::classref::InterfaceRef<TK::ISequence> sequence = QV::GetActiveSequence();
+    const qorcore::classref::InterfaceRef<TK::ITrackItemGroup> selection(sequence ? sequence->GetSelection()
+                                                                                  : qorcore::classref::InterfaceRef<TK::ITrackItemSelection>{});
+    if (!selection) return names;
+    for (const auto& item : selection->GetItems()) {
+        std::u16string name;
+        if (const qorcore::classref::InterfaceRef<TK::IClipTrackItem> clip(item); clip && clip->GetChildClip())
+            name = clip->GetChildClip()->GetName();
+        else if (const qorcore::classref::InterfaceRef<TK::ITransitionTrackItem> transition(item); transition)
+            name = transition->GetTransitionName();
+        const char track = item->GetMediaType() == TK::kMediaType_Video ? 'V' : 'A';
+        names.push_back(track + std::to_string(item->GetTrackIndex() + 1) + ":" + qorcore::utility::Utf16ToUtf8(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void PanelHost::Settle() {

@@ -43,15 +43,26 @@ public:
     void Pinch(int x, int y, double magnification, std::uint8_t modifiers) override;
     void KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) override;
     void KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) override;
+    void TextInput(const std::string& text) override;
     void Resize(int width, int height) override;
     // ScriptTarget
     void Command(std::uint32_t id) override;
     void SelectTool(std::uint32_t toolId) override;
+    void Undo() override;
+    void Redo() override;
     void Advance(std::uint32_t ms) override;
     void Screenshot(const std::string& path) override;
+    std::vector<std::string> SelectedItemNames() const override;
     void Settle() override;
 
 private:
+    // Carries out a key of the keymap that no view took; answers whether the key is bound.
+    bool ObeyKeyBinding(std::uint32_t keyCode, std::uint8_t modifiers);
+    // Sends a command down the chain; Blocked when the chain reports it disabled, Unhandled
+    // when no view carried it out.
+    enum class CommandResult { Done, Blocked, Unhandled };
+    CommandResult SendCommand(std::uint32_t id);
+
     ORV::Workspace mWorkspace;
     qorcore::classref::InterfaceRef<ORV::IORVView> mPanel;
     ZAF::WindowImpl* mWindow = nullptr;

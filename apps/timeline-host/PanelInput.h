@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace timelinehost {
 
@@ -20,6 +21,8 @@ public:
     virtual void Pinch(int x, int y, double magnification, std::uint8_t modifiers) = 0;
     virtual void KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) = 0;
     virtual void KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) = 0;
+    // Typed text (UTF-8), as the keyboard layout produced it.
+    virtual void TextInput(const std::string& text) = 0;
     virtual void Resize(int width, int height) = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace timelinehost {
 
@@ -21,9 +22,14 @@ struct ScriptCommand {
         Key,            // key down and up
         Command,        // a command by id
         Tool,           // selects a tool by id
+        Undo,           // takes back the newest step of the undo journal
+        Redo,
         Advance,        // moves the test clock forward by ms
         Resize,         // resizes the panel to (width, height)
         Screenshot,     // writes the panel as PNG to path
+        Menu,           // the answer (text) to the menu that the line before opens
+        Type,           // types text into the view that has the keyboard focus
+        ExpectSelection,  // the sequence's selection must be the items named in words
     };
 
     Kind kind = Kind::MouseMove;
@@ -38,7 +44,8 @@ struct ScriptCommand {
     int width = 0;
     int height = 0;
     std::string path;               // screenshot file
-    std::string text;               // the key's name as written
+    std::string text;               // the key's name as written; a menu answer; typed text
+    std::vector<std::string> words; // item names of an expectation
 };
 
 }  // namespace timelinehost

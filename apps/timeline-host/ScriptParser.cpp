@@ -84,6 +84,17 @@ std::uint8_t ParseModifiers(const std::vector<std::string>& words, std::size_t f
     return mods;
 }
 
+// The text after the verb, as written: blanks inside kept, the ends trimmed, and with
+// comments a '#' and what follows cut.
+std::string RestOfLine(const std::string& line, const std::string& verb, bool comments) {
+    std::size_t from = line.find(verb) + verb.size();
+    std::size_t to = comments ? line.find('#', from) : std::string::npos;
+    if (to == std::string::npos) to = line.size();
+    while (from < to && std::isspace(static_cast<unsigned char>(line[from]))) ++from;
+    while (to > from && std::isspace(static_cast<unsigned char>(line[to - 1]))) --to;
+    return line.substr(from, to - from);
+}
+
 void NeedAtLeast(const std::vector<std::string>& words, std::size_t n, const char* form) {
     if (words.size() < n) throw HostError(std::string("'") + words[0] + "' needs " + form);
 }
@@ -97,6 +108,23 @@ void NeedExactly(const std::vector<std::string>& words, std::size_t n, const cha
 ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, bool& isEmpty) {
     ScriptCommand cmd;
     cmd.line = lineNumber;
+    // 'menu' and 'type' take the rest of the line as it is written (quotes and all).
+    {
+        std::size_t from = 0;
+        while (from < line.size() && std::isspace(static_cast<unsigned char>(line[from]))) ++from;
+        std::size_t to = from;
+        while (to < line.size() && !std::isspace(static_cast<unsigned char>(line[to]))) ++to;
+        const std::string first = line.substr(from, to - from);
+        if (first == "menu" || first == "type") {
+            isEmpty = false;
+            cmd.kind = first == "menu" ? Kind::Menu : Kind::Type;
+            cmd.text = RestOfLine(line, first, first == "menu");
+            if (cmd.text.empty())
+                throw HostError(first == "menu" ? "'menu' needs an item's text or command, or 'none'"
+                                                : "'type' needs the text to type");
+            return cmd;
+        }
+    }
     const std::vector<std::string> words = Tokenize(line);
     isEmpty = words.empty();
     if (isEmpty) return cmd;
@@ -164,6 +192,9 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         if (!id) throw HostError("unknown tool '" + words[1] + "'");
         cmd.kind = Kind::Tool;
         cmd.id = *id;
+    } else if (verb == "undo" || verb == "redo") {
+        NeedExactly(words, 1, "no arguments");
+        cmd.kind = verb == "undo" ? Kind::Undo : Kind::Redo;
     } else if (verb == "advance") {
         NeedExactly(words, 2, "a time in milliseconds");
         const int ms = ParseInt(words[1], "time");
@@ -183,6 +214,15 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         NeedExactly(words, 2, "one file name");
         cmd.kind = Kind::Screenshot;
         cmd.path = words[1];
+    } else if (verb == "expect") {
+        NeedAtLeast(words, 2, "what to check ('selection [ITEM ...]')");
+        if (words[1] != "selection") throw HostError("unknown expectation '" + words[1] + "'");
+        cmd.kind = Kind::ExpectSelection;
+        // A name with blanks is written in single quotes: 'V1:Cross Dissolve'.
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            const std::string& w = words[i];
+            cmd.words.push_back(w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w);
+        }
     } else {
         throw HostError("unknown command '" + verb + "'");
     }

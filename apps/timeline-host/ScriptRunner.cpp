@@ -1,6 +1,11 @@
 #include "ScriptRunner.h"
 
+#include <algorithm>
+#include <exception>
+#include <optional>
+
 #include "HostError.h"
+#include "ZAF/MenuUtils.h"
 
 namespace timelinehost {
 
@@ -8,13 +13,56 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, std::function<void()> afterEach
     : mTarget(target), mAfterEachLine(std::move(afterEachLine)) {}
 
 void ScriptRunner::Run(ScriptReader& script) {
-    while (const std::optional<ScriptCommand> command = script.Next()) {
+    ZAF::MenuAnswers::Clear();
+    // A line that cannot be read is reported once the lines before it have run, also when it
+    // was read ahead for the menu answers.
+    std::exception_ptr unread;
+    auto readNext = [&]() -> std::optional<ScriptCommand> {
+        if (unread) return std::nullopt;
+        try {
+            return script.Next();
+        } catch (const HostError&) {
+            unread = std::current_exception();
+            return std::nullopt;
+        }
+    };
+    std::optional<ScriptCommand> command = readNext();
+    while (command) {
+        // The 'menu' lines right after a line answer the menus that it opens, in order.
+        std::optional<ScriptCommand> next = readNext();
+        if (command->kind != ScriptCommand::Kind::Menu) {
+            while (next && next->kind == ScriptCommand::Kind::Menu) {
+                ZAF::MenuAnswers::Push(next->text, next->line);
+                next = readNext();
+            }
+        }
+        int failedLine = command->line;
         try {
             RunOne(*command);
+            CheckMenuAnswers(failedLine);
             if (mAfterEachLine) mAfterEachLine();
         } catch (const HostError& e) {
-            throw HostError(script.Name() + ":" + std::to_string(command->line) + ": " + e.what());
+            ZAF::MenuAnswers::Clear();
+            throw HostError(script.Name() + ":" + std::to_string(failedLine) + ": " + e.what());
         }
+        command = std::move(next);
+    }
+    if (unread) {
+        ZAF::MenuAnswers::Clear();
+        std::rethrow_exception(unread);
+    }
+}
+
+void ScriptRunner::CheckMenuAnswers(int& failedLine) {
+    if (auto problem = ZAF::MenuAnswers::TakeProblem()) {
+        ZAF::MenuAnswers::Clear();
+        if (problem->tag != 0) failedLine = problem->tag;
+        throw HostError(problem->text);
+    }
+    if (const auto tag = ZAF::MenuAnswers::FirstPendingTag()) {
+        ZAF::MenuAnswers::Clear();
+        failedLine = *tag;
+        throw HostError("no menu opened for this answer");
     }
 }
 
@@ -70,6 +118,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Tool:
             mTarget.SelectTool(c.id);
             break;
+        case Kind::Undo:
+            mTarget.Undo();
+            break;
+        case Kind::Redo:
+            mTarget.Redo();
+            break;
         case Kind::Advance:
             mTarget.Advance(c.ms);
             break;
@@ -79,6 +133,26 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Screenshot:
             mTarget.Screenshot(c.path);
             break;
+        case Kind::Type:
+            mTarget.TextInput(c.text);
+            break;
+        case Kind::Menu:
+            // Run takes these as the answers of the line before.
+            throw HostError("'menu' must follow a line that opens a menu");
+        case Kind::ExpectSelection: {
+            std::vector<std::string> expected = c.words;
+            std::sort(expected.begin(), expected.end());
+            const std::vector<std::string> actual = mTarget.SelectedItemNames();
+            if (actual != expected) {
+                auto join = [](const std::vector<std::string>& names) {
+                    std::string text;
+                    for (const auto& n : names) text += (text.empty() ? "" : " ") + n;
+                    return text.empty() ? std::string("nothing") : text;
+                };
+                throw HostError("the selection is " + join(actual) + ", not " + join(expected));
+            }
+            break;
+        }
     }
     mTarget.Settle();
 }

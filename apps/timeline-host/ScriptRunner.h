@@ -19,6 +19,8 @@ public:
     void RunOne(const ScriptCommand& command);
 
 private:
+    // After a line: a menu it left unanswered, or an answer that no menu took, is an error.
+    void CheckMenuAnswers(int& failedLine);
     ScriptTarget& mTarget;
     std::function<void()> mAfterEachLine;
 };

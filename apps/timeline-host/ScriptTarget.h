@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "PanelInput.h"
 
@@ -13,10 +14,17 @@ public:
     // Throws HostError when the command is disabled or no view carries it out.
     virtual void Command(std::uint32_t id) = 0;
     virtual void SelectTool(std::uint32_t toolId) = 0;
+    // Takes back or redoes the newest step of the project's undo journal, as the host's Edit
+    // menu does. Throws HostError when there is nothing to undo or redo.
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
     // Moves the UI loop's clock forward, firing the timers that fall due.
     virtual void Advance(std::uint32_t ms) = 0;
     // Throws HostError when the file cannot be written.
     virtual void Screenshot(const std::string& path) = 0;
+    // The items of the active sequence's selection, each as TRACK:NAME (V1:Walk, A2:Birdsong;
+    // the track numbered from 1 as its header shows it), sorted.
+    virtual std::vector<std::string> SelectedItemNames() const = 0;
     // Runs the work the last step queued and repaints, as the real loop does between events.
     virtual void Settle() = 0;
 };

@@ -21,7 +21,7 @@ std::unique_ptr<SdlWindow> SdlWindow::TryOpen(const std::string& title, int widt
     return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window) : mWindow(window) {}
+SdlWindow::SdlWindow(SDL_Window* window) : mWindow(window) { SDL_StartTextInput(); }
 
 SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(mWindow);
@@ -69,6 +69,9 @@ std::uint32_t SdlWindow::KeyCode(int key) {
         case SDLK_MINUS: case SDLK_KP_MINUS: return 0xBD;
         case SDLK_PERIOD: return 0xBE;
         case SDLK_SLASH: return 0xBF;
+        case SDLK_LEFTBRACKET: return 0xDB;
+        case SDLK_BACKSLASH: return 0xDC;
+        case SDLK_RIGHTBRACKET: return 0xDD;
         default: return 0;
     }
 }
@@ -105,6 +108,9 @@ void SdlWindow::HandleEvent(const void* raw, PanelInput& input, bool& open) {
             if (e.wheel.x != 0) input.HorizontalWheel(x, y, sign * e.wheel.x, mods);
             break;
         }
+        case SDL_TEXTINPUT:
+            input.TextInput(e.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const std::uint32_t code = KeyCode(e.key.keysym.sym);

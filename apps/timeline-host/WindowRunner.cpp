@@ -5,6 +5,7 @@
 #include "ScriptRunner.h"
 #include "SdlWindow.h"
 #include "ZAF/DCSurface.h"
+#include "ZAF/PopupMenuView.h"
 #include "ZAF/SubView.h"
 #include "qorcore/loop/UILoop.h"
 
@@ -23,6 +24,7 @@ public:
     void Pinch(int, int, double, std::uint8_t) override {}
     void KeyDown(std::uint32_t, std::uint8_t) override {}
     void KeyUp(std::uint32_t, std::uint8_t) override {}
+    void TextInput(const std::string&) override {}
     void Resize(int, int) override {}
 };
 
@@ -42,18 +44,34 @@ void WindowRunner::Present() {
     mCursors.Follow();
 }
 
+bool WindowRunner::Step() {
+    auto& loop = qorcore::loop::UILoop::Instance();
+    // Waits at most 10 ms for input, so timers keep their pace between events.
+    if (mClosed || !mWindow.PumpEvents(mPanel, 10)) {
+        mClosed = true;
+        return false;
+    }
+    loop.RunPending();
+    loop.FireDueTimers();
+    loop.RunPending();
+    loop.RunIdle();
+    Present();
+    return true;
+}
+
 void WindowRunner::RunInteractive() {
     auto& loop = qorcore::loop::UILoop::Instance();
     loop.SetClockMode(qorcore::loop::UILoop::ClockMode::Real);
+    // A popup menu runs this same loop until it is chosen from or dismissed.
+    ZAF::PopupMenuChooser menus([this](const std::function<bool()>& done) {
+        while (!done() && Step()) {
+        }
+    });
+    ZAF::SetMenuChooser(&menus);
     Present();
-    // Waits at most 10 ms for input, so timers keep their pace between events.
-    while (mWindow.PumpEvents(mPanel, 10)) {
-        loop.RunPending();
-        loop.FireDueTimers();
-        loop.RunPending();
-        loop.RunIdle();
-        Present();
+    while (Step()) {
     }
+    ZAF::SetMenuChooser(nullptr);
     loop.SetClockMode(qorcore::loop::UILoop::ClockMode::Test);
 }
 

@@ -25,6 +25,9 @@ public:
 
 private:
     void Present();
+    // One turn of the interactive loop; false once the window is closed.
+    bool Step();
+    bool mClosed = false;
     SdlWindow& mWindow;
     PanelHost& mPanel;
     SdlCursors mCursors;

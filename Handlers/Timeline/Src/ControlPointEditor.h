@@ -3,6 +3,8 @@
 #include "ZAF/KeyModifiers.h"
 #include "ZAF/Point.h"
 #include "qorcore/messaging/Listener.h"
+#include "TK/ITrackItem.h"
+#include "qorcore/classref/InterfaceRef.h"
 #include "qormediatypes/TickTime.h"
 
 namespace Vantrel {
@@ -39,6 +41,26 @@ public:
                                  KeyframeHit& hit);
     // Changes the interpolation of the keyframe at the time (1 linear, 3 continuous Bezier...).
     virtual void ChangeInterpolation(qormediatypes::TickTime keyframeTime, std::uint32_t mode);
+    // Repaints the selected keyframes in the state.
+    virtual void RefreshSelectedKeyframes(bool /*selected*/) {}
+    // The keyframe of the view's parameter (the item's, or the track's for none) at the time is selected.
+    virtual bool IsKeyframeSelected(TrackContentView* /*view*/, const qorcore::classref::InterfaceRef<TK::ITrackItem>& /*item*/,
+                                    qormediatypes::TickTime /*time*/) const {
+        return false;
+    }
+    // Selects the keyframe at the time (added to the selection with Shift).
+    virtual void SelectKeyframeAt(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/, TrackContentView* /*view*/,
+                                  const qorcore::classref::InterfaceRef<TK::ITrackItem>& /*item*/,
+                                  qormediatypes::TickTime /*time*/, bool /*showTooltip*/) {}
+    // Adds a keyframe on the line at the time; true when one was added.
+    virtual bool AddKeyframeAtTime(TrackContentView* /*view*/, const qorcore::classref::InterfaceRef<TK::ITrackItem>& /*item*/,
+                                   qormediatypes::TickTime /*time*/) {
+        return false;
+    }
+    // The keyframe rubber band (points in track-area coordinates).
+    virtual bool BeginKeyframeMarquee(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }
+    virtual void UpdateKeyframeMarquee(const ZAF::Point& /*p*/) {}
+    virtual void EndKeyframeMarquee() {}
     // Forgets the content view when keyframe editing belongs to it.
     virtual void DetachContentView(EditorController* controller, TrackContentView* view);
     void SetEditedContentView(TrackContentView* view) { mEditedView = view; }

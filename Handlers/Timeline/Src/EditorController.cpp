@@ -35,9 +35,6 @@ bool IsRazor(std::uint32_t tool) {
 bool IsZoom(std::uint32_t tool) {
     return tool == TimelineToolManager::kToolZoomIn || tool == TimelineToolManager::kToolZoomOut;
 }
-bool IsSelectionTool(std::uint32_t code) {
-    return code == TimelineToolManager::kToolSelection || code == TimelineToolManager::kToolPen;
-}
 
 // The row's track is locked (an empty track reference raises NullInterfaceException).
 bool IsRowLocked(TrackContentView* view) {
@@ -59,7 +56,7 @@ TrackTypeViewArea& StackOf(TrackContentView* view, TrackViewArea* owner) {
 }  // namespace
 
 EditorController::EditorController(TrackViewArea* area)
-    : SelectionEditor(this),
+    : SelectionEditor(area, this),
       TimelineToolManager(area),
       DragAndDropEditor(this),
       RazorEditor(area),

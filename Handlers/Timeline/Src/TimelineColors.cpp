@@ -97,9 +97,13 @@ Color GetTimelineColor(std::int32_t colorID) {
 }
 
 Color ResolveTimelineColorID(const ZAF::GDIObjectID& key) {
+    // Registered once the library's resources are known; asked before that, the names answer
+    // the framework's defaults and the next call tries again.
     if (!sColorsRegistered) {
-        sColorsRegistered = true;
-        ZAF::ColorManager::RegisterColors(GetOwnModuleHandle(), "timelinecolors");
+        if (const HMODULE module = GetOwnModuleHandle()) {
+            sColorsRegistered = true;
+            ZAF::ColorManager::RegisterColors(module, "timelinecolors");
+        }
     }
     return ZAF::ColorManager::GetColor(key);
 }

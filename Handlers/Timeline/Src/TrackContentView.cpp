@@ -88,11 +88,7 @@ bool TrackContentView::IsTrackLocked() const {
 
 bool TrackContentView::IsItemSelected(const ItemRef& item) const {
     EditorController* controller = mEditorController ? mEditorController : (mRow ? mRow->GetEditorController() : nullptr);
-    if (!controller || !item) return false;
-    InterfaceRef<TK::ITrackItemSelection> selection;
-    controller->GetSelectionEditor().GetCurrentSelection(selection);
-    const InterfaceRef<TK::ITrackItemGroup> group(selection);
-    return group && group->Contains(item);
+    return controller != nullptr && controller->GetSelectionEditor().IsItemSelected(item);
 }
 
 InterfaceRef<TK::ISequence> TrackContentView::GetRequestSequence() const {

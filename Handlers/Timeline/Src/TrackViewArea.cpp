@@ -530,7 +530,7 @@ void TrackViewArea::ReceiveMessage(const qorcore::messaging::Message& message) {
     } else if (auto* m = MessageCast<QV::SequenceTargetTrackChangedMessage>(message)) {
         OnTargetChanged(m->track);
     } else if (auto* m = MessageCast<QV::SelectClipInSequenceMessage>(message)) {
-        if (IsSameObject(m->sequence, mSequence)) mEditorController->GetSelectionEditor().SelectOnly(m->sequence, m->item);
+        if (IsSameObject(m->sequence, mSequence)) mEditorController->GetSelectionEditor().SelectOnly(m->item, 0);
     } else if (auto* m = MessageCast<RUV::PlayerRecordEnableStateChanged>(message)) {
         if (mPlayer && mPlayer->IsRecordEnabled() != m->recordEnabled) mPlayer->SetRecordEnabled(m->recordEnabled);
     } else if (MessageCast<YM::PlayerIsPlayingMessage>(message)) {

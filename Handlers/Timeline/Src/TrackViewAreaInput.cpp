@@ -152,13 +152,13 @@ void TrackViewArea::ContinueSelectionMarquee(const ZAF::Point& p, std::int32_t a
     if (!mMarquee.active || p == mMarquee.current) return;
     InvalidateForMarquee();
     mMarquee.current = p;
-    mEditorController->GetSelectionEditor().UpdateMarquee(mMarquee.current, a, b);
+    mEditorController->GetSelectionEditor().UpdateMarquee(mMarquee.current, static_cast<ZAF::KeyModifiers>(a), b);
     InvalidateForMarquee();
 }
 
 void TrackViewArea::EndSelectionMarquee(const ZAF::Point& /*ignored*/, std::int32_t a, std::int32_t b) {
     if (!mMarquee.active) return;
-    mEditorController->GetSelectionEditor().EndMarquee(mMarquee.current, a, b);
+    mEditorController->GetSelectionEditor().EndMarquee(mMarquee.current, static_cast<ZAF::KeyModifiers>(a), b);
     mMarquee.active = false;
     InvalidateForMarquee();
 }
