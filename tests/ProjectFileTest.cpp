@@ -316,10 +316,6 @@ TEST(ProjectFile, FilesOfOtherTools) {
         {"big_int.otio", nullptr, 1, 1, 0},
         {"nested_example.otio", "tracks.children[0].children[1]", 0, 0, 0},
     };
-    if (!std::filesystem::exists(OtioSamplePath("simple_cut.otio"))) {
-        const char* ci = std::getenv("CI");
-        if (!ci || std::string(ci) != "true") GTEST_SKIP() << "the shared files of other tools are not beside the sources";
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         auto result = QV::ProjectFileReader::ReadFile((samples / c.file).string());
