@@ -130,6 +130,14 @@ inline constexpr const char* kProjectFileMetadataKey = "qv";
 // A file rate within this distance of an NTSC rate (k x 1000 / 1001) is read as that rate:
 // other tools write 23.976, 29.97 and 59.94 rounded to three decimals.
 inline constexpr double kNtscRateTolerance = 0.001;
+// Speeds that project files may give a clip: a thousandth to a thousand times normal, far past
+// what an edit makes, so that media spans stay far inside the tick range.
+inline constexpr double kMinFileClipSpeed = 0.001;
+inline constexpr double kMaxFileClipSpeed = 1000.0;
+// Error messages quote at most this many characters of an offending value.
+inline constexpr std::size_t kProjectFileExcerptLength = 40;
+// Nested stacks and tracks deeper than this are refused (a real edit nests a few levels).
+inline constexpr int kMaxNestingDepth = 64;
 
 }  // namespace host::policy
 

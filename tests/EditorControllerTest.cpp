@@ -203,7 +203,8 @@ TEST_F(Controller, EdgesAndThePlayheadWaitForTheDrag) {
     scripted->overEdge = false;
 
     // A press on a stack beside the playhead (at 0 s without a player): the drag that follows
-    // moves the playhead, and its release hands 'Play' on.
+    // moves the playhead, and its release sends 'Play' to the track area, whose commander hands
+    // it to the player (none here), so nothing reaches the rest of the chain.
     const ZAF::Point nearPlayhead{2, 390};
     scripted->LeftButtonDown(nearPlayhead, 0, nullptr);
     EXPECT_TRUE(scripted->selectTools.empty());
@@ -216,7 +217,8 @@ TEST_F(Controller, EdgesAndThePlayheadWaitForTheDrag) {
     scripted->LeftButtonUp(ZAF::Point{5, 390}, 0, nullptr);
     EXPECT_FALSE(scripted->IsDragging());
     EXPECT_EQ(ZAF::SubView::GetCapture(), nullptr);
-    EXPECT_EQ(commands.ids, (std::vector<ZAF::CommandID>{ZAF::FourCC("Play")}));
+    EXPECT_FALSE(scripted->GetResumePlayback());
+    EXPECT_TRUE(commands.ids.empty());
 }
 
 TEST_F(Controller, TheSelectionClickEndsThePressOrLeavesItsChangeForTheRelease) {
@@ -328,10 +330,10 @@ TEST_F(Controller, TheEdgeSwitchReachesEveryEdgeTool) {
                                                      Vantrel::RollingEditor::GetInstance(), Vantrel::TrimEditor::GetInstance(),
                                                      Vantrel::TrimTransitionEditor::GetInstance()};
     area->SetEditingEnabled(false);  // as the track area does while object tracking is on
-    for (auto* tool : tools) EXPECT_FALSE(tool->IsEdgeEditingEnabled());
+    for (auto* tool : tools) EXPECT_FALSE(tool->IsEnabled());
     EXPECT_FALSE(controller().AreEdgeEditorsEnabled());
     area->SetEditingEnabled(true);
-    for (auto* tool : tools) EXPECT_TRUE(tool->IsEdgeEditingEnabled());
+    for (auto* tool : tools) EXPECT_TRUE(tool->IsEnabled());
     EXPECT_EQ(Vantrel::TrimEditor::GetInstance(), tools[3]) << "one tool for the process";
 }
 

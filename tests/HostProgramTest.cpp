@@ -124,7 +124,7 @@ TEST(HostProgramProject, MissingOrMalformedProjectsGiveOneLineErrors) {
         {{scratch.WriteFile("nested.otio", R"({"OTIO_SCHEMA": "Timeline.1", "name": "n", "tracks": {"OTIO_SCHEMA": "Stack.1",
              "children": [{"OTIO_SCHEMA": "Track.1", "kind": "Video", "children": [{"OTIO_SCHEMA": "Stack.1", "children": []}]}]}})")
               .string()},
-         "tracks.children[0].children[0]: nested stacks are not supported"},
+         "tracks.children[0].children[0]: a nested item must last longer than no time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);

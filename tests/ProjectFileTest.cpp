@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 #include <fstream>
-#include <functional>
+#include <set>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include "ModelSnapshot.h"
 #include "ModelTestSupport.h"
 #include "SharedFolder.h"
+#include "QV/ClipKinds.h"
+#include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
+#include "QV/ProjectFileText.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
 #include "QV/SequencePointActions.h"
@@ -40,6 +45,8 @@ InterfaceRef<TK::Project> Load(const std::string& path) {
     EXPECT_TRUE(result.Ok()) << path << ": " << (result.error ? result.error->Message() : "no project");
     return result.project;
 }
+
+TickTime Frames24(std::int64_t n) { return qormediatypes::kFrameRate_Video24.FramesToTime(n); }
 
 // The selection and the numbers behind links and groups are no part of a file.
 constexpr SnapshotOptions kFileSnapshot{false, true};
@@ -80,6 +87,12 @@ std::string Gap(const std::string& duration) {
     return R"({"OTIO_SCHEMA": "Gap.1", "source_range": {"OTIO_SCHEMA": "TimeRange.1",
         "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0},
         "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + duration + "}}}";
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
 }
 
 }  // namespace
@@ -299,33 +312,83 @@ TEST(ProjectFile, SamplesEditedAndUndoneWriteWhatWasRead) {
     }
 }
 
-// Files of other tools: what reads, and the place and reason of what does not.
-TEST(ProjectFile, FilesOfOtherTools) {
+// Every key the file held is in what was written, with the same value; what was added lies
+// under a metadata key.
+void ExpectHeldIn(const nlohmann::json& held, const nlohmann::json& written, const std::string& place, bool inMetadata = false) {
+    if (held.is_object() && written.is_object()) {
+        for (auto it = held.begin(); it != held.end(); ++it) {
+            auto found = written.find(it.key());
+            if (found == written.end()) ADD_FAILURE() << place << "." << it.key() << " was not written";
+            else ExpectHeldIn(it.value(), *found, place + "." + it.key(), inMetadata || it.key() == "metadata");
+        }
+        if (!inMetadata)
+            for (auto it = written.begin(); it != written.end(); ++it)
+                if (!held.contains(it.key()) && it.key() != "metadata") ADD_FAILURE() << place << "." << it.key() << " was added";
+    } else if (held.is_array() && written.is_array()) {
+        ASSERT_EQ(held.size(), written.size()) << place;
+        for (std::size_t i = 0; i < held.size(); ++i) ExpectHeldIn(held[i], written[i], place + "[" + std::to_string(i) + "]", inMetadata);
+    } else if (held.is_number() && written.is_number()) {
+        EXPECT_EQ(held.get<double>(), written.get<double>()) << place;
+    } else {
+        EXPECT_EQ(held, written) << place;
+    }
+}
+
+nlohmann::json Upgraded(const std::string& text) {
+    nlohmann::json j = QV::projectfile::ParseText(text);
+    QV::OtioSchemaUpgrade::Apply(j, [](const std::string&, const std::string&) {});
+    return j;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Schemas the writer may use: the current versions.
+void ExpectCurrentSchemas(const nlohmann::json& j, const std::string& place) {
+    static const std::set<std::string> current = {"Timeline.1", "Stack.1", "Track.1", "Clip.2", "Gap.1", "Transition.1", "Marker.2",
+                                                   "ExternalReference.1", "MissingReference.1", "GeneratorReference.1",
+                                                   "ImageSequenceReference.1", "LinearTimeWarp.1", "FreezeFrame.1", "Effect.1",
+                                                   "TimeEffect.1", "RationalTime.1", "TimeRange.1"};
+    if (j.is_object()) {
+        if (auto s = j.find("OTIO_SCHEMA"); s != j.end()) {
+            EXPECT_TRUE(current.count(s->get<std::string>())) << place << ": " << *s;
+        }
+        if (j.value("OTIO_SCHEMA", "") == "Marker.2") {
+            EXPECT_TRUE(j.contains("marked_range")) << place;
+        }
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != "metadata") ExpectCurrentSchemas(it.value(), place + "." + it.key());
+    } else if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i) ExpectCurrentSchemas(j[i], place + "[" + std::to_string(i) + "]");
+    }
+}
+
+// Files of other tools open, save with everything they held (schemas brought up to date) and
+// save again to the same text.
+TEST(ProjectFile, FilesOfOtherToolsOpenAndKeepEverything) {
     TIMELINE_SHARED_FOLDER(samples, "otio-samples");
     struct Case {
         const char* file;
-        const char* errorPlace;  // null: it reads
         int videoTracks;
         std::size_t clipsOnFirst;
         std::size_t transitionsOnFirst;
+        TickTime length;
     } cases[] = {
-        {"simple_cut.otio", nullptr, 1, 4, 0},
-        {"transition.otio", nullptr, 1, 4, 1},
-        {"multitrack.otio", nullptr, 3, 3, 0},
-        {"preflattened.otio", nullptr, 1, 5, 0},
-        {"big_int.otio", nullptr, 1, 1, 0},
-        {"nested_example.otio", "tracks.children[0].children[1]", 0, 0, 0},
+        {"simple_cut.otio", 1, 4, 0, Frames24(19)},
+        {"transition.otio", 1, 4, 1, Frames24(19)},
+        {"multitrack.otio", 3, 3, 0, Frames24(3282)},
+        {"preflattened.otio", 1, 5, 0, Frames24(3282)},
+        {"big_int.otio", 1, 1, 0, Frames24(24)},
+        {"nested_example.otio", 1, 7, 0, Frames24(238 + 31 + 33 + 29 + 63 + 4 + 238)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        auto result = QV::ProjectFileReader::ReadFile((samples / c.file).string());
-        if (c.errorPlace) {
-            ASSERT_TRUE(result.error.has_value());
-            EXPECT_EQ(result.error->place, c.errorPlace);
-            EXPECT_NE(result.error->reason.find("nested"), std::string::npos);
-            EXPECT_FALSE(result.project);
-            continue;
-        }
+        const std::string text = ReadAll((samples / c.file).string());
+        auto result = QV::ProjectFileReader::ReadText(text);
         ASSERT_TRUE(result.Ok()) << result.error->Message();
         ExpectConsistent(result.project);
         TK::Sequence& s = *result.project->GetSequenceObject(0);
@@ -333,22 +396,230 @@ TEST(ProjectFile, FilesOfOtherTools) {
         EXPECT_EQ(s.GetVideoTrackGroup()->GetTrackCount(), c.videoTracks);
         EXPECT_EQ(s.GetTrackObject(TK::kMediaType_Video, 0)->GetClipCount(), c.clipsOnFirst);
         EXPECT_EQ(s.GetTrackObject(TK::kMediaType_Video, 0)->GetTransitionCount(), c.transitionsOnFirst);
-        EXPECT_TRUE(s.GetNarrationTrack() && s.GetSoundtrackTrack());
-        // Written and read back, the same model.
-        const std::string text = Write(result.project);
-        auto again = QV::ProjectFileReader::ReadText(text);
+        const std::string saved = Write(result.project);
+        const nlohmann::json written = nlohmann::json::parse(saved);
+        ExpectHeldIn(Upgraded(text), written, "");
+        ExpectCurrentSchemas(written, "");
+        auto again = QV::ProjectFileReader::ReadText(saved);
         ASSERT_TRUE(again.Ok()) << again.error->Message();
-        EXPECT_EQ(Write(again.project), text);
+        EXPECT_EQ(Write(again.project), saved);
+        // The file's length, trailing gaps included, is the saved file's.
+        TickTime longest(0);
+        for (const auto& track : written["tracks"]["children"]) {
+            TickTime length(0);
+            for (const auto& item : track["children"])
+                if (item.contains("source_range") && !item["source_range"].is_null())
+                    length += QV::projectfile::TimeRangeOf(item["source_range"], "").duration;
+                else if (item["OTIO_SCHEMA"] == "Clip.2")
+                    length += QV::projectfile::TimeRangeOf(item["media_references"]["DEFAULT_MEDIA"]["available_range"], "").duration;
+            longest = std::max(longest, length);
+        }
+        EXPECT_EQ(longest, c.length);
     }
     // A clip without a source range takes its media's available range (frames 100 to 106).
     auto transition = QV::ProjectFileReader::ReadFile((samples / "transition.otio").string());
     ASSERT_TRUE(transition.Ok());
     TK::Track& v1 = *transition.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0);
     const TK::ClipTrackItem& credits = *v1.Clips().rbegin()->second;
-    EXPECT_EQ(credits.GetInPoint(), qormediatypes::kFrameRate_Video24.FramesToTime(100));
-    EXPECT_EQ(credits.GetDuration(), qormediatypes::kFrameRate_Video24.FramesToTime(6));
-    const TK::TransitionTrackItem& dissolve = *v1.Transitions().begin()->second;
-    EXPECT_EQ(dissolve.GetCutPoint(), qormediatypes::kFrameRate_Video24.FramesToTime(9));
+    EXPECT_EQ(credits.GetInPoint(), Frames24(100));
+    EXPECT_EQ(credits.GetDuration(), Frames24(6));
+    EXPECT_EQ(v1.Transitions().begin()->second->GetCutPoint(), Frames24(9));
+}
+
+// An edited file of another tool still keeps what the model does not hold: the clip's own
+// metadata, the timeline's start time, names of gaps.
+TEST(ProjectFile, EditedFileOfAnotherToolKeepsWhatTheModelDoesNotHold) {
+    TIMELINE_SHARED_FOLDER(samples, "otio-samples");
+    for (const char* file : {"big_int.otio", "transition.otio", "multitrack.otio"}) {
+        SCOPED_TRACE(file);
+        const std::string text = ReadAll((samples / file).string());
+        auto result = QV::ProjectFileReader::ReadText(text);
+        ASSERT_TRUE(result.Ok());
+        TK::Sequence& s = *result.project->GetSequenceObject(0);
+        for (TK::Track* track : s.AllTracks()) {
+            InterfaceRef<TK::IProperties>(InterfaceRef<TK::ITrack>(static_cast<TK::ITrack*>(track)))->SetValue("TL.Height", TK::SerializeableValue<std::int32_t>(40), true);
+            for (const auto& [start, clip] : track->Clips()) {
+                auto attributes = clip->GetAttributes();
+                attributes.name += u" (edited)";
+                EXPECT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(result.project),
+                                              TK::SetClipAttributesAction::Create(InterfaceRef<TK::ClipTrackItem>(clip), attributes)));
+            }
+        }
+        nlohmann::json held = Upgraded(text);
+        const nlohmann::json written = nlohmann::json::parse(Write(result.project));
+        // Apart from the names, the same.
+        for (auto& track : held["tracks"]["children"])
+            for (auto& item : track["children"])
+                if (item["OTIO_SCHEMA"] == "Clip.2") item["name"] = item["name"].get<std::string>() + " (edited)";
+        ExpectHeldIn(held, written, "");
+    }
+}
+
+// What the model cannot hold as a file has it is adapted, reported once per kind with its
+// place, and written back.
+TEST(ProjectFile, AdaptationsAreReportedAndWrittenBack) {
+    using nlohmann::json;
+    const std::string warp = R"("effects": [{"OTIO_SCHEMA": "Effect.1", "effect_name": "Blur", "metadata": {"radius": 3}}], )";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* note;  // a part of the reported kind
+        const char* notePlace;
+        std::function<void(TK::Sequence&)> model;
+        std::function<void(const json& track)> written;  // the first track as written
+    } cases[] = {
+        {"trimmed track",
+         Replaced(Timeline("Video", Clip("0", "12") + "," + Clip("0", "12")), R"("kind": "Video",)",
+                  R"("kind": "Video", "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+                      "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 6},
+                      "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 12}},)"),
+         "source range trims", "tracks.children[0].source_range",
+         [](TK::Sequence& s) {
+             TK::Track& t = *s.GetTrackObject(TK::kMediaType_Video, 0);
+             ASSERT_EQ(t.GetClipCount(), 2u);
+             EXPECT_EQ(t.Clips().begin()->second->GetInPoint(), Frames24(6));
+             EXPECT_EQ(t.Clips().begin()->second->GetEnd(), Frames24(6));
+             EXPECT_EQ(t.Clips().rbegin()->second->GetEnd(), Frames24(12));
+         },
+         [](const json& track) {
+             EXPECT_EQ(track["source_range"]["start_time"]["value"], 6);
+             EXPECT_EQ(track["children"].size(), 2u);
+         }},
+        {"older schemas",
+         R"({"OTIO_SCHEMA": "Timeline.1", "tracks": {"OTIO_SCHEMA": "Stack.1", "markers": [{"OTIO_SCHEMA": "Marker.1", "name": "m",
+             "range": {"OTIO_SCHEMA": "TimeRange.1", "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 2},
+                 "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0}}}],
+             "children": [{"OTIO_SCHEMA": "Sequence.1", "kind": "Video", "children": [)" +
+             Replaced(Gap("4"), "Gap.1", "Filler.1") + "," + Clip("0", "8") + "]}]}}",
+         "Sequence.1 read as Track.1", "tracks.children[0]",
+         [](TK::Sequence& s) {
+             EXPECT_EQ(s.GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second->GetStart(), Frames24(4));
+             ASSERT_EQ(s.GetMarkersObject().GetMarkerCount(), 1u);
+             EXPECT_EQ(s.GetMarkersObject().GetMarkers()[0]->GetTime(), Frames24(2));
+         },
+         [](const json& track) {
+             EXPECT_EQ(track["OTIO_SCHEMA"], "Track.1");
+             EXPECT_EQ(track["children"][0]["OTIO_SCHEMA"], "Gap.1");
+             EXPECT_EQ(track["children"][1]["OTIO_SCHEMA"], "Clip.2");
+         }},
+        {"unknown effect", Timeline("Video", Replaced(Clip("0", "8"), "{", "{" + warp)), "effects this editor does not apply",
+         "tracks.children[0].children[0].effects[0]", [](TK::Sequence& s) {
+             EXPECT_EQ(s.GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second->GetSpeed(), 1.0);
+         },
+         [](const json& track) { EXPECT_EQ(track["children"][0]["effects"][0]["metadata"]["radius"], 3); }},
+        {"marker on a clip",
+         Timeline("Video", Replaced(Clip("0", "8"), "{", R"({"markers": [{"OTIO_SCHEMA": "Marker.2", "name": "cue", "marked_range": null}], )")),
+         "markers of a clip", "tracks.children[0].children[0].markers", [](TK::Sequence& s) { EXPECT_EQ(s.GetMarkersObject().GetMarkerCount(), 0u); },
+         [](const json& track) { EXPECT_EQ(track["children"][0]["markers"][0]["name"], "cue"); }},
+        {"generator",
+         Timeline("Video", Replaced(Replaced(Clip("0", "8"), "ExternalReference.1", "GeneratorReference.1"), R"("target_url": "c.mov",)",
+                                    R"("generator_kind": "SMPTEBars", "parameters": {},)")),
+         "generator references", "tracks.children[0].children[0].media_references.DEFAULT_MEDIA",
+         [](TK::Sequence& s) {
+             const TK::MasterClip& m = *s.GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second->GetMasterClipObject();
+             EXPECT_EQ(m.GetName(), u"SMPTEBars");
+             EXPECT_TRUE(m.GetMediaPath().empty());
+         },
+         [](const json& track) {
+             EXPECT_EQ(track["children"][0]["media_references"]["DEFAULT_MEDIA"]["OTIO_SCHEMA"], "GeneratorReference.1");
+         }},
+        {"nested stack",
+         Timeline("Video", Clip("0", "8") + R"(, {"OTIO_SCHEMA": "Stack.1", "name": "inner", "children": [{"OTIO_SCHEMA": "Track.1",
+             "kind": "Video", "children": [)" + Clip("0", "6") + "," + Clip("10", "4") + "]}]}"),
+         "nested", "tracks.children[0].children[1]",
+         [](TK::Sequence& s) {
+             TK::Track& t = *s.GetTrackObject(TK::kMediaType_Video, 0);
+             ASSERT_EQ(t.GetClipCount(), 2u);
+             const TK::ClipTrackItem& nested = *t.Clips().rbegin()->second;
+             EXPECT_EQ(nested.GetDuration(), Frames24(10));
+             EXPECT_EQ(nested.GetName(), u"inner");
+             EXPECT_EQ(QV::GetClipContentType(InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(const_cast<TK::ClipTrackItem*>(&nested)))),
+                       QV::ClipContentType::kNestedSequence);
+         },
+         [](const json& track) {
+             EXPECT_EQ(track["children"][1]["OTIO_SCHEMA"], "Stack.1");
+             EXPECT_EQ(track["children"][1]["children"][0]["children"].size(), 2u);
+         }},
+        {"transition past its clips",
+         Timeline("Video", Clip("0", "10") + "," + Clip("0", "4") + "," + Transition("6", "2") + "," + Clip("0", "10")),
+         "shortened", "tracks.children[0].children[2]",
+         [](TK::Sequence& s) {
+             const TK::TransitionTrackItem& x = *s.GetTrackObject(TK::kMediaType_Video, 0)->Transitions().begin()->second;
+             EXPECT_EQ(x.GetStart(), Frames24(10));
+             EXPECT_EQ(x.GetEnd(), Frames24(16));
+         },
+         [](const json& track) { EXPECT_EQ(track["children"][2]["in_offset"]["value"], 6); }},
+        {"transition before the track", Timeline("Video", Clip("0", "4") + "," + Transition("6", "2") + "," + Clip("0", "10")),
+         "shortened", "tracks.children[0].children[1]",
+         [](TK::Sequence& s) { EXPECT_EQ(s.GetTrackObject(TK::kMediaType_Video, 0)->Transitions().begin()->second->GetStart(), TickTime(0)); },
+         [](const json& track) { EXPECT_EQ(track["children"][1]["in_offset"]["value"], 6); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = QV::ProjectFileReader::ReadText(c.text);
+        ASSERT_TRUE(result.Ok()) << result.error->Message();
+        ExpectConsistent(result.project);
+        const QV::ProjectFileNote* note = nullptr;
+        for (const auto& n : result.adaptations)
+            if (n.kind.find(c.note) != std::string::npos) note = &n;
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->place, c.notePlace);
+        c.model(*result.project->GetSequenceObject(0));
+        const std::string saved = Write(result.project);
+        const json written = json::parse(saved);
+        ExpectCurrentSchemas(written, "");
+        c.written(written["tracks"]["children"][0]);
+        auto again = QV::ProjectFileReader::ReadText(saved);
+        ASSERT_TRUE(again.Ok()) << again.error->Message();
+        EXPECT_EQ(Write(again.project), saved);
+    }
+}
+
+// Times keep the rates they were read in: a file in whole seconds at 25 frames per second
+// opens as a 25 fps sequence and writes 25 fps times; new times too.
+TEST(ProjectFile, RatesAreTheFilesRates) {
+    auto result = QV::ProjectFileReader::ReadText(Timeline("Video", Clip("0", "50", "25") + "," + Gap("24") + "," + Clip("25", "25", "25")));
+    ASSERT_TRUE(result.Ok()) << result.error->Message();
+    TK::Sequence& s = *result.project->GetSequenceObject(0);
+    EXPECT_EQ(s.GetVideoFrameRate(), qormediatypes::kFrameRate_Video25);
+    InterfaceRef<TK::ClipTrackItem> first(s.GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second);
+    auto t = first->GetTiming();
+    t.end -= qormediatypes::kFrameRate_Video25.FrameDuration();
+    t.outPoint -= qormediatypes::kFrameRate_Video25.FrameDuration();
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(result.project), TK::SetClipTimingAction::Create(first, t)));
+    const nlohmann::json written = nlohmann::json::parse(Write(result.project));
+    const auto& children = written["tracks"]["children"][0]["children"];
+    EXPECT_EQ(children[0]["source_range"]["duration"]["rate"], 25);
+    EXPECT_EQ(children[0]["source_range"]["duration"]["value"], 49);
+    // The gap before the edit was given at 24 fps; what it became is a new gap in the sequence's rate.
+    EXPECT_EQ(children[1]["source_range"]["duration"]["rate"], 25.0);
+}
+
+// A save writes beside the file and renames; one that cannot be done says why and leaves the
+// old file as it was.
+TEST(ProjectFile, FailedSavesSayWhyAndKeepTheOldFile) {
+    ModelFixture f;
+    f.Place(TK::kMediaType_Video, 0, Sec(0), Sec(2));
+    const auto dir = std::filesystem::temp_directory_path() / ("save-test-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+    std::filesystem::create_directories(dir / "folder.otio");
+    const std::string path = (dir / "project.otio").string();
+    { std::ofstream(path) << "old"; }
+    QV::ProjectFileError error;
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {{(dir / "folder.otio").string(), "a folder is in the way"}, {(dir / "missing" / "x.otio").string(), "does not exist"}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(f.project), c.path, &error));
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.Message();
+    }
+    EXPECT_EQ(ReadAll(path), "old");
+    ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(f.project), path, &error));
+    EXPECT_EQ(ReadAll(path), Write(f.project));
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1u);  // nothing left beside it
+    std::filesystem::remove_all(dir);
 }
 
 // Malformed or unsupported input names the place and the reason, and loads nothing.
@@ -365,34 +636,33 @@ TEST(ProjectFile, ErrorsNamePlaceAndReason) {
         {"unknown media kind", Timeline("Subtitle"), "tracks.children[0].kind", "unknown media kind 'Subtitle'"},
         {"negative duration", Timeline("Video", Clip("0", "10") + "," + Gap("-5")),
          "tracks.children[0].children[1].source_range.duration", "negative duration"},
-        {"overlapping transitions", Timeline("Video", Clip("0", "10") + "," + Transition("4", "4") + "," + Clip("0", "10") + "," +
-                                                          Transition("7", "4") + "," + Clip("0", "10")),
-         "tracks.children[0].children[3]", "overlaps another transition"},
-        {"transition past its clip",
-         Timeline("Video", Clip("0", "10") + "," + Clip("0", "4") + "," + Transition("6", "2") + "," + Clip("0", "10")),
-         "tracks.children[0].children[2]", "beyond the clip before it"},
-        {"transition before the track", Timeline("Video", Clip("0", "4") + "," + Transition("6", "2") + "," + Clip("0", "10")),
-         "tracks.children[0].children[1].in_offset", "before the track"},
-        {"transition after a gap", Timeline("Video", Gap("4") + "," + Transition("2", "2") + "," + Clip("0", "10")),
-         "tracks.children[0].children[1]", "beyond the clip before it"},
-        {"source outside its media", Timeline("Video", Clip("90", "20")), "tracks.children[0].children[0]", "outside its media"},
         {"clip of no length", Timeline("Video", Clip("0", "0")), "tracks.children[0].children[0].source_range.duration", "no time"},
         {"rate that is not exact", Timeline("Video", Clip("0", "10", "23.5")),
          "tracks.children[0].children[0].source_range.start_time.rate", "does not convert"},
+        {"zero rate", Timeline("Video", Clip("0", "10", "0")), "tracks.children[0].children[0].source_range.start_time.rate", "not positive"},
         {"time that is not whole ticks", Timeline("Video", Clip("0.1", "10")),
          "tracks.children[0].children[0].source_range.start_time", "not a whole number of ticks"},
-        {"nested track", Timeline("Video", R"({"OTIO_SCHEMA": "Track.1", "kind": "Video", "children": []})"),
-         "tracks.children[0].children[0]", "nested tracks"},
-        {"unsupported effect",
-         Timeline("Video", R"({"OTIO_SCHEMA": "Clip.1", "effects": [{"OTIO_SCHEMA": "FreezeFrame.1", "time_scalar": 0}],
-             "source_range": {"OTIO_SCHEMA": "TimeRange.1",
-                 "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0},
-                 "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 4}}})"),
-         "tracks.children[0].children[0].effects[0]", "FreezeFrame.1 is not supported"},
+        {"name of the wrong type", Timeline("Video", Replaced(Clip("0", "10"), R"("name": "c")", R"("name": 7)")),
+         "tracks.children[0].children[0].name", "expected a text"},
+        {"children not a list", R"({"OTIO_SCHEMA": "Timeline.1", "tracks": {"OTIO_SCHEMA": "Stack.1", "children": {}}})",
+         "tracks.children", "expected a list"},
+        {"number past a double", Timeline("Video", Clip("0", "1e999")), "line 8, column", "1e999 is out of range"},
         {"clip without any range", Timeline("Video", R"({"OTIO_SCHEMA": "Clip.1", "media_reference": null})"),
          "tracks.children[0].children[0].source_range", "no source range"},
-        {"image sequence", Timeline("Video", R"({"OTIO_SCHEMA": "Clip.1", "media_reference": {"OTIO_SCHEMA": "ImageSequenceReference.1"}})"),
-         "tracks.children[0].children[0].media_reference", "unsupported media reference"},
+        {"endless speed", Timeline("Video", Clip("0", "10").replace(0, 1, R"({"effects": [{"OTIO_SCHEMA": "LinearTimeWarp.1", "time_scalar": 1e300}], )")),
+         "tracks.children[0].children[0].effects[0].time_scalar", "out of range"},
+        {"endless speed of ours", Timeline("Video", Clip("0", "10").replace(0, 1, R"({"metadata": {"qv": {"speed": 1e300}}, )")),
+         "tracks.children[0].children[0].metadata.qv.speed", "out of range"},
+        {"zero point past the end of time",
+         R"({"OTIO_SCHEMA": "Timeline.1", "metadata": {"qv": {"sequence": {"zero": 9223372036854775807}}},
+             "tracks": {"OTIO_SCHEMA": "Stack.1", "children": []}})",
+         "metadata.qv.sequence.zero", "outside the range of times"},
+        {"media that ends past the end of time",
+         R"({"OTIO_SCHEMA": "Timeline.1", "metadata": {"qv": {"master_clips": [{"id": 0, "has_video": true,
+             "media_start": 1000000000000000000, "video_duration": 2000000000000000000}]}},
+             "tracks": {"OTIO_SCHEMA": "Stack.1", "children": []}})",
+         "metadata.qv.master_clips[0]", "outside the range of times"},
+        {"long value quoted short", Timeline(std::string(5000, 'x')), "tracks.children[0].kind", "xxx..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,6 +671,7 @@ TEST(ProjectFile, ErrorsNamePlaceAndReason) {
         EXPECT_FALSE(result.project);
         EXPECT_NE(result.error->place.find(c.place), std::string::npos) << result.error->Message();
         EXPECT_NE(result.error->reason.find(c.reason), std::string::npos) << result.error->Message();
+        EXPECT_LT(result.error->Message().size(), 200u);
     }
     auto missing = QV::ProjectFileReader::ReadFile(SamplePath("no-such-file.otio"));
     EXPECT_TRUE(missing.error.has_value());

@@ -1,6 +1,7 @@
 // What a click selects: clips with their links and groups, transitions, gaps, with Shift, Ctrl
 // and Alt, on locked rows and empty space; and how often the change is announced.
 #include "SelectionTestSupport.h"
+#include "LD/LodestepManager.h"
 #include "ZAF/Cursor.h"
 
 namespace selectiontest {
@@ -213,6 +214,37 @@ TEST_F(ClickSelection, SelectionQueries) {
     // Select all leaves the locked track out.
     editor().SelectAll();
     EXPECT_EQ(Selected(), (std::set<std::string>{"V0", "A0", "G2", "G1", "A2"}));
+}
+
+TEST_F(ClickSelection, GuidedStepsFollowTheSelection) {
+    LD::LodestepManager& workflow = *LD::LodestepManager::Instance();
+    LD::InfoWindow& info = *workflow.GetInfoWindow();
+    const auto title = PlaceKind(Kind::kRichTitle, TK::kMediaType_Video, 2, 60, 70);
+    workflow.SetActive(true);
+    workflow.SetWorkflowStepID(1759);
+    ClickAt(TK::kMediaType_Video, 2, 65, 30, 0);
+    EXPECT_EQ(info.GetHeading(), u"You're done");
+    EXPECT_EQ(info.GetText(), u"Click the Play button to see the results.");
+    EXPECT_TRUE(info.IsBackButtonEnabled());
+    ClickAt(TK::kMediaType_Video, 1, 12, 30, 0);
+    EXPECT_EQ(info.GetText(), u"Click the Play button to see the results.\n\n\n\nSelect the title to go back and edit.");
+    EXPECT_FALSE(info.IsBackButtonEnabled());
+    // The next step waits for one video clip on the first track.
+    workflow.SetWorkflowStepID(2104);
+    ClickAt(TK::kMediaType_Video, 0, 6, 30, 0);
+    EXPECT_TRUE(info.IsNextButtonEnabled()) << "a linked pair holds one video item";
+    ClickAt(TK::kMediaType_Video, 1, 12, 30, 0);
+    EXPECT_FALSE(info.IsNextButtonEnabled());
+    // Others switch the highlights off and hide the arrow.
+    workflow.SetWorkflowStepID(1505);
+    workflow.GetArrowWindow()->ShowArrowWindow();
+    area->SetPaintHighlight(true);
+    ClickAt(TK::kMediaType_Video, 0, 6, 30, 0);
+    EXPECT_FALSE(workflow.GetArrowWindow()->IsShown());
+    EXPECT_FALSE(area->GetPaintHighlight());
+    workflow.SetActive(false);
+    workflow.SetWorkflowStepID(0);
+    info.Reset();
 }
 
 TEST_F(ClickSelection, LabelGroupsCompareTheWholeText) {

@@ -9,6 +9,7 @@
 #include <vector>
 #include "InputTestSupport.h"
 #include "PanelResources.h"
+#include "QV/ClipKinds.h"
 #include "QV/SelectionMessages.h"
 #include "QV/SequenceTrackActions.h"
 #include "TK/INotification.h"
@@ -21,6 +22,7 @@ namespace selectiontest {
 
 using namespace inputtest;
 using ItemRef = InterfaceRef<TK::ITrackItem>;
+using Kind = QV::ClipContentType;
 
 // Counts the selection announcements: the sequence's message and the item messages.
 class AnnouncementCounter : public qorcore::messaging::Listener {
@@ -104,6 +106,22 @@ protected:
     // The area point of a row at a time, at y pixels below the row's top.
     ZAF::Point AreaPoint(const TK::MediaType& type, int index, double seconds, int y) {
         return ZAF::Point{kHeaderWidth + static_cast<int>(seconds * 10), Row(type, index)->GetBounds().top + y};
+    }
+
+    // A clip of its own master clip of a kind (title, remix...) at [start, end) seconds.
+    InterfaceRef<TK::ClipTrackItem> PlaceKind(Kind kind, const TK::MediaType& type, int track, double start, double end) {
+        TK::MasterClipInfo info;
+        info.name = u"kind";
+        info.mediaPath = "kind.mp4";
+        info.hasVideo = info.hasAudio = true;
+        info.videoDuration = info.audioDuration = Sec(60);
+        info.contentType = static_cast<std::int32_t>(kind);
+        auto master = TK::MasterClip::Create(info);
+        model.project->AddMasterClip(master);
+        auto clip = TK::ClipTrackItem::Create(master, type, TK::ClipTiming{Sec(start), Sec(end), TickTime(0), Sec(end - start)});
+        EXPECT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(model.project),
+                                      TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&model.Track(type, track)), clip)));
+        return clip;
     }
 
     InterfaceRef<TK::ClipTrackItem> groupedVideo, groupedAudio, lastAudio;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "HostExport.h"
 #include "qorcore/messaging/Message.h"
 
@@ -9,5 +10,12 @@ inline constexpr const char* kStation_Manager = "ld.manager";
 
 // Tells the guided workflow that the current step was carried out.
 struct HOST_API LDStepDoneMessage : qorcore::messaging::MessageImpl<LDStepDoneMessage> {};
+
+// Asks the guided workflow to update its information panel (value 1: a clip's tail is under the
+// pointer of an edge tool).
+struct HOST_API LDUpdateInfoPanelMessage : qorcore::messaging::MessageImpl<LDUpdateInfoPanelMessage> {
+    explicit LDUpdateInfoPanelMessage(std::uint32_t v = 0) : value(v) {}
+    std::uint32_t value;
+};
 
 }  // namespace LD

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include "HostExport.h"
+#include "LD/WorkflowWindows.h"
 
 namespace LD {
 
@@ -20,11 +21,15 @@ public:
     void SetWorkflowStepID(std::uint32_t step) { mStep = step; }
     const std::wstring& GetCurrentWorkflowName() const { return mName; }
     void SetCurrentWorkflowName(std::wstring name) { mName = std::move(name); }
+    InfoWindow* GetInfoWindow() { return &mInfoWindow; }
+    ArrowWindowImpl* GetArrowWindow() { return &mArrowWindow; }
 
 private:
     bool mActive = false;
     std::uint32_t mStep = 0;
     std::wstring mName;
+    InfoWindow mInfoWindow;
+    ArrowWindowImpl mArrowWindow;
 };
 
 }  // namespace LD

@@ -17,6 +17,7 @@ enum class ClipContentType : std::int32_t {
     kRemix = 4,          // music remixed to a duration
     kCollage = 5,
     kAutomaticMovie = 6, // part of an automatically made movie
+    kNestedSequence = 7, // a sequence inside the sequence (a nested stack or track of a project file)
 };
 
 // The content type of an item's master clip; kMedia for items that are no clip.

@@ -29,6 +29,7 @@ InterfaceRef<TK::ClipTrackItem> ClipSplit::Split(ItemEditPlan& plan, TK::ClipTra
     const TickTime end = left.timing.end;
     auto right = TK::ClipTrackItem::Create(clip.GetMasterClipObject(), clip.GetMediaType(), Part(clip, at, end));
     right->SetAttributes(clip.GetAttributes());
+    right->SetAttachment(clip.GetAttachment());
     left.timing = Part(clip, clip.GetStart(), at);
     plan.SetClip(InterfaceRef<TK::ClipTrackItem>(&clip), left, shown);
     ClipPlacement rp;

@@ -125,7 +125,11 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
     TickTime earliest = kTime_Max, latest = kTime_Min;
     auto addMover = [&](TK::ClipTrackItem* c, bool copy) {
         Mover m{c, {}, nullptr};
-        const std::int32_t from = c->GetTrackIndex() < 0 ? 0 : c->GetTrackIndex();
+        std::int32_t from = c->GetTrackIndex() < 0 ? 0 : c->GetTrackIndex();
+        if (!c->GetTrackObject() && options.detachedTracks) {
+            const auto home = options.detachedTracks->find(c);
+            if (home != options.detachedTracks->end()) from = home->second;
+        }
         const std::int64_t offset = c->GetMediaType() == TK::kMediaType_Video ? videoTrackOffset : audioTrackOffset;
         const std::int64_t to = from + offset;
         m.target = to < 0 || to > INT32_MAX ? nullptr : seq.GetTrackObject(c->GetMediaType(), static_cast<std::int32_t>(to));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include "HostExport.h"
 #include "QV/EditContext.h"
 #include "QV/ItemEditPlan.h"
@@ -20,6 +21,9 @@ struct MoveOptions {
     bool limitToTargetTracks = false;
     // The linked clips of the selected clips move with them.
     bool moveLinked = false;
+    // The track index each clip on no track comes from (the clipboard's copies); a clip on no
+    // track that is not listed comes from index 0. The track offsets apply to it as to others.
+    const std::map<const TK::ClipTrackItem*, std::int32_t>* detachedTracks = nullptr;
 };
 
 // Plans a move of the selected clips by a time offset (aligned down to a frame of the align

@@ -2,11 +2,15 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
+#include "QV/ClipKinds.h"
 #include "QV/ModelConsistency.h"
+#include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
+#include "QV/ProjectFileCarry.h"
 #include "QV/ProjectFileFormat.h"
+#include "QV/ProjectFileText.h"
+#include "QV/ProjectFileWriter.h"
 #include "TK/ModelAccess.h"
 
 namespace QV {
@@ -16,168 +20,11 @@ using qorcore::classref::InterfaceRef;
 using qormediatypes::FrameRate;
 using qormediatypes::TickTime;
 namespace pf = projectfile;
+using namespace projectfile;
 
 namespace {
 
-struct ReadError {
-    std::string place;
-    std::string reason;
-};
-
-[[noreturn]] void Fail(const std::string& place, const std::string& reason) { throw ReadError{place, reason}; }
-
-std::string Join(const std::string& base, const std::string& key) { return base.empty() ? key : base + "." + key; }
-std::string Index(const std::string& base, std::size_t i) { return base + "[" + std::to_string(i) + "]"; }
-
 Utf16String U16(const std::string& s) { return qorcore::utility::Utf8ToUtf16(s); }
-
-// Bare NaN and Infinity tokens outside strings become null, padded so that places in the
-// text stay where they were (a bare Inf, one letter shorter, moves the rest of its line by one).
-std::string WithoutNonFiniteTokens(std::string_view text) {
-    std::string out(text);
-    bool inString = false;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const char c = out[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
-        for (const char* token : {"-Infinity", "Infinity", "-Inf", "Inf", "NaN"}) {
-            const std::size_t n = std::char_traits<char>::length(token);
-            if (out.compare(i, n, token) != 0) continue;
-            const char after = i + n < out.size() ? out[i + n] : ' ';
-            if (std::isalnum(static_cast<unsigned char>(after)) || after == '_') continue;
-            const std::string replacement = n >= 4 ? std::string("null") + std::string(n - 4, ' ') : std::string("null");
-            out.replace(i, n, replacement);
-            i += replacement.size() - 1;
-            break;
-        }
-    }
-    return out;
-}
-
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    std::ostringstream s;
-    s << "line " << line << ", column " << (column > 1 ? column - 1 : 1);
-    return s.str();
-}
-
-// Typed access with places in the messages.
-const json& Member(const json& o, const char* key, const std::string& place) {
-    if (!o.is_object()) Fail(place, "expected an object");
-    auto it = o.find(key);
-    if (it == o.end()) Fail(Join(place, key), "missing");
-    return *it;
-}
-const json* Optional(const json& o, const char* key) {
-    if (!o.is_object()) return nullptr;
-    auto it = o.find(key);
-    return it == o.end() || it->is_null() ? nullptr : &*it;
-}
-std::string String(const json& v, const std::string& place) {
-    if (!v.is_string()) Fail(place, "expected a text");
-    return v.get<std::string>();
-}
-std::string OptString(const json& o, const char* key, const std::string& place, const std::string& fallback = {}) {
-    const json* v = Optional(o, key);
-    return v ? String(*v, Join(place, key)) : fallback;
-}
-bool Bool(const json& v, const std::string& place) {
-    if (!v.is_boolean()) Fail(place, "expected true or false");
-    return v.get<bool>();
-}
-bool OptBool(const json& o, const char* key, const std::string& place, bool fallback) {
-    const json* v = Optional(o, key);
-    return v ? Bool(*v, Join(place, key)) : fallback;
-}
-std::int64_t Int(const json& v, const std::string& place) {
-    if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) Fail(place, "number too large");
-        return v.get<std::int64_t>();
-    }
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<std::int64_t>(d);
-    }
-    Fail(place, "expected a whole number");
-}
-std::int64_t OptInt(const json& o, const char* key, const std::string& place, std::int64_t fallback) {
-    const json* v = Optional(o, key);
-    return v ? Int(*v, Join(place, key)) : fallback;
-}
-std::int32_t OptInt32(const json& o, const char* key, const std::string& place, std::int32_t fallback) {
-    const std::int64_t n = OptInt(o, key, place, fallback);
-    if (n < INT32_MIN || n > INT32_MAX) Fail(Join(place, key), "number out of the 32-bit range");
-    return static_cast<std::int32_t>(n);
-}
-double Double(const json& v, const std::string& place) {
-    if (!v.is_number()) Fail(place, "expected a number");
-    return v.get<double>();
-}
-TickTime OptTicks(const json& o, const char* key, const std::string& place) {
-    const json* v = Optional(o, key);
-    return v ? TickTime(Int(*v, Join(place, key))) : qormediatypes::kTime_Invalid;
-}
-void ExpectSchema(const json& o, const std::string& place, std::initializer_list<const char*> schemas) {
-    if (!o.is_object()) Fail(place, "expected an object");
-    auto it = o.find("OTIO_SCHEMA");
-    if (it == o.end() || !it->is_string()) Fail(place, "missing OTIO_SCHEMA");
-    for (const char* s : schemas)
-        if (*it == s) return;
-    std::string expected;
-    for (const char* s : schemas) expected += (expected.empty() ? "" : " or ") + std::string(s);
-    Fail(place, "expected " + expected + ", found " + it->get<std::string>());
-}
-std::string Schema(const json& o, const std::string& place) {
-    if (!o.is_object()) Fail(place, "expected an object");
-    auto it = o.find("OTIO_SCHEMA");
-    if (it == o.end() || !it->is_string()) Fail(place, "missing OTIO_SCHEMA");
-    return it->get<std::string>();
-}
-
-TickTime Rational(const json& o, const std::string& place) {
-    ExpectSchema(o, place, {"RationalTime.1"});
-    const json& rateJson = Member(o, "rate", place);
-    const double rateNumber = Double(rateJson, Join(place, "rate"));
-    auto rate = OtioTime::ExactRate(rateNumber);
-    if (!rate)
-        Fail(Join(place, "rate"), "rate " + rateJson.dump() + " does not convert to ticks exactly (whole rates and NTSC rates do)");
-    const json& value = Member(o, "value", place);
-    std::optional<TickTime> ticks;
-    if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)))
-        ticks = OtioTime::ToTicks(value.get<std::int64_t>(), *rate);
-    else if (value.is_number())
-        ticks = OtioTime::ToTicks(value.get<double>(), *rate);
-    else
-        Fail(Join(place, "value"), "expected a number");
-    if (!ticks) Fail(place, "time " + value.dump() + " at rate " + rateJson.dump() + " is not a whole number of ticks");
-    return *ticks;
-}
-
-struct Range {
-    TickTime start;
-    TickTime duration;
-};
-Range TimeRangeOf(const json& o, const std::string& place) {
-    ExpectSchema(o, place, {"TimeRange.1"});
-    Range r{Rational(Member(o, "start_time", place), Join(place, "start_time")), Rational(Member(o, "duration", place), Join(place, "duration"))};
-    if (r.duration < TickTime(0)) Fail(Join(place, "duration"), "negative duration");
-    return r;
-}
 
 TK::PropertyStore PropertiesOf(const json* qv, const std::string& place) {
     TK::PropertyStore store;
@@ -198,11 +45,14 @@ TK::PropertyStore PropertiesOf(const json* qv, const std::string& place) {
             const std::int64_t n = Int(value, kp);
             if (n < INT32_MIN || n > INT32_MAX) Fail(kp, "number out of the 32-bit range");
             pv = static_cast<std::int32_t>(n);
-        } else if (type == "float") pv = static_cast<float>(Double(value, kp));
-        else if (type == "double") pv = Double(value, kp);
-        else if (type == "ticks") pv = TickTime(Int(value, kp));
+        } else if (type == "float") {
+            const double d = Finite(value, kp);
+            if (std::fabs(d) > 3.0e38) Fail(kp, "number out of the range of a float");
+            pv = static_cast<float>(d);
+        } else if (type == "double") pv = Finite(value, kp);
+        else if (type == "ticks") pv = Ticks(value, kp);
         else if (type == "string") pv = String(value, kp);
-        else Fail(kp, "unknown property type " + type);
+        else Fail(kp, "unknown property type " + Quoted(type));
         bool changed = false;
         store.Set(key, pv, true, changed);
     }
@@ -214,14 +64,14 @@ TK::ClipParameter ParameterOf(const json* qv, const char* key, const std::string
     if (!p) return fallback;
     const std::string at = Join(place, key);
     TK::ClipParameter result;
-    result.value = Double(Member(*p, "value", at), Join(at, "value"));
+    result.value = Finite(Member(*p, "value", at), Join(at, "value"));
     if (const json* keys = Optional(*p, "keyframes")) {
         if (!keys->is_array()) Fail(Join(at, "keyframes"), "expected a list");
         for (std::size_t i = 0; i < keys->size(); ++i) {
             const json& k = (*keys)[i];
             const std::string kp = Index(Join(at, "keyframes"), i);
             if (!k.is_array() || k.size() != 2) Fail(kp, "expected a time and a value");
-            result.keyframes[TickTime(Int(k[0], kp))] = Double(k[1], kp);
+            result.keyframes[Ticks(k[0], kp)] = Finite(k[1], kp);
         }
     }
     return result;
@@ -232,9 +82,11 @@ const json* QvOf(const json& o) {
     return meta ? Optional(*meta, pf::kMetadataKey) : nullptr;
 }
 
-void RefuseNonEmpty(const json& o, const char* key, const std::string& place, const char* what) {
+bool NonEmptyList(const json& o, const char* key, const std::string& place) {
     const json* v = Optional(o, key);
-    if (v && !(v->is_array() && v->empty())) Fail(Join(place, key), std::string(what) + " are not supported here");
+    if (!v) return false;
+    if (!v->is_array()) Fail(Join(place, key), "expected a list");
+    return !v->empty();
 }
 
 FrameRate FrameRateOfTicks(std::int64_t ticks, const std::string& place) {
@@ -250,10 +102,26 @@ qormediatypes::TimeDisplay DisplayFor(const FrameRate& rate) {
     return TimeDisplay::kTimeDisplay_30Timecode;
 }
 
+const FrameRate kVideoRates[] = {qormediatypes::kFrameRate_Video24,   qormediatypes::kFrameRate_Video25, qormediatypes::kFrameRate_Video2997,
+                                 qormediatypes::kFrameRate_Video30,   qormediatypes::kFrameRate_Video23976,
+                                 qormediatypes::kFrameRate_Video50,   qormediatypes::kFrameRate_Video5994,
+                                 qormediatypes::kFrameRate_Video60};
+
+// The video frame rate of a rate number of the file, when it is one of the usual ones.
+std::optional<FrameRate> VideoRateOf(double rateNumber) {
+    auto rate = OtioTime::ExactRate(rateNumber);
+    if (!rate) return std::nullopt;
+    for (const FrameRate& r : kVideoRates)
+        if (static_cast<__int128>(r.GetTicksPerFrame()) * rate->p == static_cast<__int128>(TickTime::kTicksPerSecond) * rate->q) return r;
+    return std::nullopt;
+}
+
 // What the file says, before anything is built.
 struct MediaDesc {
     TK::MasterClipInfo info;
     TK::PropertyStore properties;
+    bool fromTable = false;
+    std::shared_ptr<CarriedMedia> carried;
 };
 struct ClipDesc {
     std::size_t media = 0;
@@ -262,12 +130,14 @@ struct ClipDesc {
     std::uint64_t link = 0, group = 0;
     TK::PropertyStore properties;
     std::string place;
+    std::shared_ptr<CarriedObject> carried;
 };
 struct TransitionDesc {
     Utf16String name;
     TK::TransitionTiming timing;
     TK::PropertyStore properties;
     std::string place;
+    std::shared_ptr<CarriedObject> carried;
 };
 struct TrackDesc {
     TK::MediaType type;
@@ -277,11 +147,13 @@ struct TrackDesc {
     std::vector<TransitionDesc> transitions;
     TK::PropertyStore properties;
     std::string place;
+    std::shared_ptr<CarriedObject> carried;
 };
 struct MarkerDesc {
     std::uint64_t id = 0;
     TK::MarkerInfo info;
     std::string place;
+    std::shared_ptr<CarriedObject> carried;
 };
 
 class Reader {
@@ -294,13 +166,24 @@ public:
         ReadMasterClipTable(qv);
         const json& stack = Member(mRoot, "tracks", "");
         ExpectSchema(stack, "tracks", {"Stack.1"});
-        RefuseNonEmpty(stack, "effects", "tracks", "effects");
+        if (NonEmptyList(stack, "effects", "tracks")) Note("effects of the timeline are kept but not applied", "tracks.effects");
+        if (Optional(stack, "source_range")) Note("the timeline's source range is kept but not applied", "tracks.source_range");
         const json& children = Member(stack, "children", "tracks");
         if (!children.is_array()) Fail("tracks.children", "expected a list");
         for (std::size_t i = 0; i < children.size(); ++i) mTracks.push_back(ReadTrack(children[i], Index("tracks.children", i)));
         if (const json* markers = Optional(stack, "markers")) ReadMarkers(*markers, "tracks.markers");
         return Build(qv, fallbackName);
     }
+
+    void Note(const std::string& kind, const std::string& place) {
+        for (ProjectFileNote& n : mNotes)
+            if (n.kind == kind) {
+                ++n.count;
+                return;
+            }
+        mNotes.push_back(ProjectFileNote{kind, place, 1});
+    }
+    std::vector<ProjectFileNote> TakeNotes() { return std::move(mNotes); }
 
 private:
     void ReadMasterClipTable(const json* qv) {
@@ -313,17 +196,20 @@ private:
             const std::string mp = Index(at, i);
             if (Int(Member(m, "id", mp), Join(mp, "id")) != static_cast<std::int64_t>(i)) Fail(Join(mp, "id"), "ids must count from 0");
             MediaDesc d;
+            d.fromTable = true;
             d.info.name = U16(OptString(m, "name", mp));
             d.info.mediaPath = OptString(m, "path", mp);
             d.info.hasVideo = OptBool(m, "has_video", mp, false);
             d.info.hasAudio = OptBool(m, "has_audio", mp, false);
-            d.info.mediaStart = TickTime(OptInt(m, "media_start", mp, 0));
-            d.info.videoDuration = TickTime(OptInt(m, "video_duration", mp, 0));
-            d.info.audioDuration = TickTime(OptInt(m, "audio_duration", mp, 0));
+            if (const json* v = Optional(m, "media_start")) d.info.mediaStart = Ticks(*v, Join(mp, "media_start"));
+            if (const json* v = Optional(m, "video_duration")) d.info.videoDuration = Length(*v, Join(mp, "video_duration"));
+            if (const json* v = Optional(m, "audio_duration")) d.info.audioDuration = Length(*v, Join(mp, "audio_duration"));
             d.info.still = OptBool(m, "still", mp, false);
             d.info.fixedEnd = OptBool(m, "fixed_end", mp, true);
             d.info.contentType = OptInt32(m, "content_type", mp, 0);
-            if (d.info.videoDuration < TickTime(0) || d.info.audioDuration < TickTime(0)) Fail(mp, "negative duration");
+            for (TickTime duration : {d.info.videoDuration, d.info.audioDuration})
+                if (d.info.mediaStart + duration > qormediatypes::kTime_Max || d.info.mediaStart + duration < qormediatypes::kTime_Min)
+                    Fail(mp, "the media ends outside the range of times");
             if (!d.info.hasVideo && !d.info.hasAudio) Fail(mp, "media with neither video nor audio");
             d.properties = PropertiesOf(&m, mp);
             mMedia.push_back(std::move(d));
@@ -331,19 +217,49 @@ private:
         mTableSize = mMedia.size();
     }
 
+    // The length of an item as its parent lays it out: its source range, or what it holds.
+    TickTime UsedDuration(const json& item, const std::string& place, int depth) {
+        if (const json* r = Optional(item, "source_range")) return TimeRangeOf(*r, Join(place, "source_range")).duration;
+        return NaturalDuration(item, place, depth);
+    }
+
+    TickTime NaturalDuration(const json& item, const std::string& place, int depth) {
+        if (depth > host::policy::kMaxNestingDepth) Fail(place, "stacks and tracks nested too deeply");
+        const std::string s = Schema(item, place);
+        if (s == "Clip.2") {
+            const json* refs = Optional(item, "media_references");
+            const std::string key = OptString(item, "active_media_reference_key", place, OtioSchemaUpgrade::kDefaultMediaKey);
+            const json* ref = refs ? Optional(*refs, key.c_str()) : nullptr;
+            const json* available = ref ? Optional(*ref, "available_range") : nullptr;
+            return available ? TimeRangeOf(*available, Join(place, "media_references.available_range")).duration : TickTime(0);
+        }
+        if (s == "Gap.1" || s == "Transition.1") return TickTime(0);
+        const json& children = Member(item, "children", place);
+        if (!children.is_array()) Fail(Join(place, "children"), "expected a list");
+        TickTime total(0);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const std::string cp = Index(Join(place, "children"), i);
+            const TickTime d = UsedDuration(children[i], cp, depth + 1);
+            total = s == "Stack.1" ? std::max(total, d) : total + d;
+            if (total > qormediatypes::kTime_Max) Fail(cp, "the item is too long");
+        }
+        return total;
+    }
+
     TrackDesc ReadTrack(const json& t, const std::string& place) {
         const std::string schema = Schema(t, place);
-        if (schema == "Stack.1") Fail(place, "nested stacks are not supported");
+        if (schema == "Stack.1") Fail(place, "a stack inside the timeline's stack: its tracks have no kind to be laid out as");
         ExpectSchema(t, place, {"Track.1"});
         TrackDesc d;
         d.place = place;
-        const std::string kind = OptString(t, "kind", place, "");
+        d.carried = std::make_shared<CarriedObject>();
+        d.carried->original = t;
+        const std::string kind = OptString(t, "kind", place, "Video");
         if (kind == "Video") d.type = TK::kMediaType_Video;
         else if (kind == "Audio") d.type = TK::kMediaType_Audio;
-        else Fail(Join(place, "kind"), "unknown media kind '" + kind + "'");
-        RefuseNonEmpty(t, "effects", place, "effects");
-        RefuseNonEmpty(t, "markers", place, "markers on tracks");
-        if (Optional(t, "source_range")) Fail(Join(place, "source_range"), "a trimmed track is not supported");
+        else Fail(Join(place, "kind"), "unknown media kind " + Quoted(kind));
+        if (NonEmptyList(t, "effects", place)) Note("effects of a track are kept but not applied", Join(place, "effects"));
+        if (NonEmptyList(t, "markers", place)) Note("markers of a track are kept in the file but not shown", Join(place, "markers"));
         const json* qv = QvOf(t);
         d.state.name = U16(OptString(t, "name", place));
         d.state.muted = !OptBool(t, "enabled", place, true);
@@ -352,7 +268,7 @@ private:
             const std::string role = OptString(*qv, "role", qp, pf::kRoleNormal);
             if (role == pf::kRoleNarration) d.role = TK::TrackRole::kNarration;
             else if (role == pf::kRoleSoundtrack) d.role = TK::TrackRole::kSoundtrack;
-            else if (role != pf::kRoleNormal) Fail(Join(qp, "role"), "unknown track role '" + role + "'");
+            else if (role != pf::kRoleNormal) Fail(Join(qp, "role"), "unknown track role " + Quoted(role));
             if (d.role != TK::TrackRole::kNormal && d.type != TK::kMediaType_Audio) Fail(Join(qp, "role"), "only audio tracks have this role");
             d.state.locked = OptBool(*qv, "locked", qp, false);
             d.state.muted = OptBool(*qv, "muted", qp, d.state.muted);
@@ -367,26 +283,74 @@ private:
             const json& item = children[i];
             const std::string ip = Index(Join(place, "children"), i);
             const std::string s = Schema(item, ip);
-            if (s == "Clip.1" || s == "Clip.2") {
+            if (s == "Clip.2") {
                 d.clips.push_back(ReadClip(item, ip, d.type, pos));
                 pos = d.clips.back().timing.end;
             } else if (s == "Gap.1") {
-                pos += ReadGap(item, ip);
+                const TickTime length = ReadGap(item, ip);
+                d.carried->gaps.push_back(CarriedGap{pos, length, item});
+                pos += length;
             } else if (s == "Transition.1") {
                 d.transitions.push_back(ReadTransition(item, ip, pos));
             } else if (s == "Stack.1" || s == "Track.1") {
-                Fail(ip, "nested " + std::string(s == "Stack.1" ? "stacks" : "tracks") + " are not supported");
+                d.clips.push_back(ReadNested(item, ip, d.type, pos));
+                pos = d.clips.back().timing.end;
             } else {
-                Fail(ip, "unsupported item " + s);
+                Fail(ip, "unknown item " + Quoted(s));
             }
             if (pos > qormediatypes::kTime_Max) Fail(ip, "the track is too long");
+        }
+        if (const json* r = Optional(t, "source_range")) {
+            const Range window = TimeRangeOf(*r, Join(place, "source_range"));
+            if (window.start < TickTime(0)) Fail(Join(place, "source_range.start_time"), "a track cannot start before its first item");
+            Trim(d, window);
+            Note("a track's source range trims its items", Join(place, "source_range"));
         }
         return d;
     }
 
+    // Keeps what lies in the window of a track's source range, moved to start at 0.
+    void Trim(TrackDesc& d, const Range& window) {
+        const TickTime from = window.start, to = window.start + window.duration;
+        std::vector<ClipDesc> clips;
+        for (ClipDesc& c : d.clips) {
+            if (c.timing.end <= from || c.timing.start >= to) continue;
+            TK::ClipTiming& t = c.timing;
+            const auto media = [&](TickTime span) { return TickTime(static_cast<std::int64_t>(std::llround(static_cast<double>(span.GetTicks()) * t.speed))); };
+            if (t.start < from) {
+                if (t.reversed) t.outPoint -= media(from - t.start);
+                else t.inPoint += media(from - t.start);
+                t.start = from;
+            }
+            if (t.end > to) {
+                if (t.reversed) t.inPoint += media(t.end - to);
+                else t.outPoint -= media(t.end - to);
+                t.end = to;
+            }
+            t.start -= from;
+            t.end -= from;
+            clips.push_back(std::move(c));
+        }
+        d.clips = std::move(clips);
+        std::vector<TransitionDesc> transitions;
+        for (TransitionDesc& x : d.transitions) {
+            if (x.timing.cut < from || x.timing.cut > to) continue;
+            x.timing.start = std::max(x.timing.start, from) - from;
+            x.timing.end = std::min(x.timing.end, to) - from;
+            x.timing.cut -= from;
+            if (x.timing.end > x.timing.start) transitions.push_back(std::move(x));
+        }
+        d.transitions = std::move(transitions);
+        for (CarriedGap& g : d.carried->gaps) {
+            const TickTime s = std::max(g.start, from), e = std::min(g.start + g.duration, to);
+            g.start = s - from;
+            g.duration = e > s ? e - s : TickTime(0);
+        }
+    }
+
     TickTime ReadGap(const json& g, const std::string& place) {
-        RefuseNonEmpty(g, "effects", place, "effects");
-        RefuseNonEmpty(g, "markers", place, "markers on gaps");
+        if (NonEmptyList(g, "effects", place)) Note("effects of a gap are kept but not applied", Join(place, "effects"));
+        if (NonEmptyList(g, "markers", place)) Note("markers of a gap are kept in the file but not shown", Join(place, "markers"));
         const json* range = Optional(g, "source_range");
         if (!range) Fail(Join(place, "source_range"), "a gap needs a source range");
         return TimeRangeOf(*range, Join(place, "source_range")).duration;
@@ -398,8 +362,6 @@ private:
         std::string schema = "MissingReference.1";
         if (ref) {
             schema = Schema(*ref, place);
-            if (schema != "ExternalReference.1" && schema != "MissingReference.1")
-                Fail(place, "unsupported media reference " + schema);
             if (const json* r = Optional(*ref, "available_range")) available = TimeRangeOf(*r, Join(place, "available_range"));
         }
         if (qv) {
@@ -409,12 +371,16 @@ private:
                 return static_cast<std::size_t>(n);
             }
         }
-        std::string url = ref ? OptString(*ref, "target_url", place) : std::string();
+        std::string url = ref && schema == "ExternalReference.1" ? OptString(*ref, "target_url", place) : std::string();
         std::string name = ref ? OptString(*ref, "name", place) : std::string();
-        std::ostringstream key;
-        key << schema << '\n' << url << '\n' << name << '\n';
-        if (available) key << available->start.GetTicks() << ' ' << available->duration.GetTicks();
-        auto it = mMediaByKey.find(key.str());
+        if (schema == "GeneratorReference.1") {
+            Note("generator references become generated clips", place);
+            if (name.empty()) name = OptString(*ref, "generator_kind", place);
+        } else if (schema != "ExternalReference.1" && schema != "MissingReference.1") {
+            Note("media references of other kinds are read as media without a file", place);
+        }
+        std::string key = ref ? ref->dump() : std::string("null");
+        auto it = mMediaByKey.find(key);
         std::size_t index;
         if (it == mMediaByKey.end()) {
             MediaDesc d;
@@ -423,9 +389,13 @@ private:
             d.info.hasVideo = d.info.hasAudio = false;
             d.info.fixedEnd = available.has_value();
             if (available) d.info.mediaStart = available->start;
+            if (available && available->start + available->duration > qormediatypes::kTime_Max)
+                Fail(Join(place, "available_range"), "the media ends outside the range of times");
+            d.carried = std::make_shared<CarriedMedia>();
+            d.carried->reference = ref ? *ref : json(nullptr);
             index = mMedia.size();
             mMedia.push_back(std::move(d));
-            mMediaByKey.emplace(key.str(), index);
+            mMediaByKey.emplace(std::move(key), index);
         } else {
             index = it->second;
         }
@@ -441,63 +411,84 @@ private:
         return index;
     }
 
-    ClipDesc ReadClip(const json& c, const std::string& place, const TK::MediaType& type, TickTime pos) {
+    // The speed of a clip's (or nested item's) time warps; other effects are kept with it.
+    void ReadEffects(const json& c, const std::string& place, ClipDesc& d) {
+        const json* effects = Optional(c, "effects");
+        if (!effects) return;
+        if (!effects->is_array()) Fail(Join(place, "effects"), "expected a list");
+        bool warped = false;
+        for (std::size_t i = 0; i < effects->size(); ++i) {
+            const std::string ep = Index(Join(place, "effects"), i);
+            const json& e = (*effects)[i];
+            const std::string s = Schema(e, ep);
+            if (s == "LinearTimeWarp.1" && !warped) {
+                const double scalar = Finite(Member(e, "time_scalar", ep), Join(ep, "time_scalar"));
+                if (scalar != 0.0) {
+                    const double speed = std::fabs(scalar);
+                    if (speed < host::policy::kMinFileClipSpeed || speed > host::policy::kMaxFileClipSpeed)
+                        Fail(Join(ep, "time_scalar"), "speed " + Excerpt(e["time_scalar"]) + " is out of range");
+                    d.timing.speed = speed;
+                    d.timing.reversed = scalar < 0.0;
+                    warped = true;
+                    continue;
+                }
+            }
+            Note("effects this editor does not apply are kept on their clip", ep);
+            d.carried->effects.push_back(e);
+        }
+    }
+
+    // The media span of a clip from its in point at its speed, checked against the range of times.
+    void SetOutPoint(ClipDesc& d, const std::string& place) {
+        const double span = static_cast<double>((d.timing.end - d.timing.start).GetTicks()) * d.timing.speed;
+        const double out = static_cast<double>(d.timing.inPoint.GetTicks()) + span;
+        if (!(out < static_cast<double>(qormediatypes::kTime_Max.GetTicks())) || !(out > static_cast<double>(qormediatypes::kTime_Min.GetTicks())))
+            Fail(place, "the clip's media runs outside the range of times");
+        d.timing.outPoint = d.timing.inPoint + TickTime(static_cast<std::int64_t>(std::llround(span)));
+    }
+
+    ClipDesc ReadNested(const json& item, const std::string& place, const TK::MediaType& type, TickTime pos) {
+        Note("nested stacks and tracks become nested-sequence clips", place);
         ClipDesc d;
         d.place = place;
-        RefuseNonEmpty(c, "markers", place, "markers on clips");
-        const json* qv = QvOf(c);
-        const std::string qp = Join(place, "metadata.qv");
-        const json* ref = nullptr;
-        std::string refPlace = Join(place, "media_reference");
-        if (Schema(c, place) == "Clip.2") {
-            const std::string key = OptString(c, "active_media_reference_key", place, "DEFAULT_MEDIA");
-            if (const json* refs = Optional(c, "media_references")) ref = Optional(*refs, key.c_str());
-            refPlace = Join(Join(place, "media_references"), key);
-        } else {
-            ref = Optional(c, "media_reference");
-        }
-        std::optional<Range> available;
-        d.media = MediaFor(ref, refPlace, type, qv, available);
-        const MediaDesc& media = mMedia[d.media];
-        if (!(type == TK::kMediaType_Video ? media.info.hasVideo : media.info.hasAudio))
-            Fail(place, std::string("its master clip has no ") + (type == TK::kMediaType_Video ? "video" : "audio"));
-
-        Range source;
-        if (const json* r = Optional(c, "source_range")) source = TimeRangeOf(*r, Join(place, "source_range"));
-        else if (available) source = *available;
-        else Fail(Join(place, "source_range"), "no source range, and the media has no available range");
-        if (source.duration <= TickTime(0)) Fail(Join(place, "source_range.duration"), "a clip must last longer than no time");
-
-        double speed = 1.0;
-        bool reversed = false;
-        if (const json* effects = Optional(c, "effects")) {
-            if (!effects->is_array()) Fail(Join(place, "effects"), "expected a list");
-            for (std::size_t i = 0; i < effects->size(); ++i) {
-                const std::string ep = Index(Join(place, "effects"), i);
-                const std::string s = Schema((*effects)[i], ep);
-                if (s != "LinearTimeWarp.1") Fail(ep, "effect " + s + " is not supported");
-                if (i > 0) Fail(ep, "more than one time warp");
-                const double scalar = Double(Member((*effects)[i], "time_scalar", ep), Join(ep, "time_scalar"));
-                if (!std::isfinite(scalar) || scalar == 0.0) Fail(Join(ep, "time_scalar"), "a frozen or endless clip is not supported");
-                speed = std::fabs(scalar);
-                reversed = scalar < 0.0;
-            }
-        }
+        d.carried = std::make_shared<CarriedObject>();
+        d.carried->original = item;
+        ReadEffects(item, place, d);
+        const TickTime natural = NaturalDuration(item, place, 1);
+        Range source{TickTime(0), natural};
+        if (const json* r = Optional(item, "source_range")) source = TimeRangeOf(*r, Join(place, "source_range"));
+        if (source.duration <= TickTime(0)) Fail(place, "a nested item must last longer than no time");
         d.timing.start = pos;
         d.timing.end = pos + source.duration;
         d.timing.inPoint = source.start;
-        d.timing.speed = speed;
-        d.timing.reversed = reversed;
-        d.timing.outPoint = source.start + TickTime(static_cast<std::int64_t>(std::llround(static_cast<double>(source.duration.GetTicks()) * speed)));
-        d.attributes.name = U16(OptString(c, "name", place));
-        d.attributes.disabled = !OptBool(c, "enabled", place, true);
+        SetOutPoint(d, place);
+        MediaDesc m;
+        m.info.name = U16(OptString(item, "name", place));
+        m.info.hasVideo = type == TK::kMediaType_Video;
+        m.info.hasAudio = !m.info.hasVideo;
+        m.info.mediaStart = std::min(TickTime(0), std::min(d.timing.inPoint, d.timing.outPoint));
+        const TickTime end = std::max(natural, std::max(d.timing.inPoint, d.timing.outPoint));
+        (m.info.hasVideo ? m.info.videoDuration : m.info.audioDuration) = end - m.info.mediaStart;
+        m.info.contentType = static_cast<std::int32_t>(ClipContentType::kNestedSequence);
+        m.carried = std::make_shared<CarriedMedia>();
+        m.carried->nested = true;
+        d.media = mMedia.size();
+        mMedia.push_back(std::move(m));
+        d.attributes.name = U16(OptString(item, "name", place));
+        d.attributes.disabled = !OptBool(item, "enabled", place, true);
+        ReadClipValues(QvOf(item), Join(place, "metadata.qv"), d);
+        return d;
+    }
+
+    void ReadClipValues(const json* qv, const std::string& qp, ClipDesc& d) {
         if (qv) {
             if (const json* v = Optional(*qv, "speed")) {
-                d.timing.speed = Double(*v, Join(qp, "speed"));
-                if (!(d.timing.speed > 0.0) || !std::isfinite(d.timing.speed)) Fail(Join(qp, "speed"), "speed must be positive");
+                d.timing.speed = Finite(*v, Join(qp, "speed"));
+                if (d.timing.speed < host::policy::kMinFileClipSpeed || d.timing.speed > host::policy::kMaxFileClipSpeed)
+                    Fail(Join(qp, "speed"), "speed " + Excerpt(*v) + " is out of range");
             }
             d.timing.reversed = OptBool(*qv, "reversed", qp, d.timing.reversed);
-            if (const json* v = Optional(*qv, "out_point")) d.timing.outPoint = TickTime(Int(*v, Join(qp, "out_point")));
+            if (const json* v = Optional(*qv, "out_point")) d.timing.outPoint = Ticks(*v, Join(qp, "out_point"));
             const std::int64_t link = OptInt(*qv, "link", qp, 0), group = OptInt(*qv, "group", qp, 0);
             if (link < 0 || group < 0) Fail(qp, "link and group ids are not negative");
             d.link = static_cast<std::uint64_t>(link);
@@ -508,20 +499,61 @@ private:
         }
         d.attributes.opacity = ParameterOf(qv, "opacity", qp, d.attributes.opacity);
         d.attributes.volume = ParameterOf(qv, "volume", qp, d.attributes.volume);
-        if (d.timing.outPoint < d.timing.inPoint) Fail(place, "the clip's out point lies before its in point");
+        if (d.timing.outPoint < d.timing.inPoint) Fail(d.place, "the clip's out point lies before its in point");
+    }
+
+    ClipDesc ReadClip(const json& c, const std::string& place, const TK::MediaType& type, TickTime pos) {
+        ClipDesc d;
+        d.place = place;
+        d.carried = std::make_shared<CarriedObject>();
+        d.carried->original = c;
+        if (NonEmptyList(c, "markers", place)) Note("markers of a clip are kept in the file but not shown", Join(place, "markers"));
+        const json* qv = QvOf(c);
+        const std::string qp = Join(place, "metadata.qv");
+        const std::string key = OptString(c, "active_media_reference_key", place, OtioSchemaUpgrade::kDefaultMediaKey);
+        const json* refs = Optional(c, "media_references");
+        if (refs && !refs->is_object()) Fail(Join(place, "media_references"), "expected an object");
+        const json* ref = refs ? Optional(*refs, key.c_str()) : nullptr;
+        std::optional<Range> available;
+        d.media = MediaFor(ref, Join(Join(place, "media_references"), key), type, qv, available);
+        const MediaDesc& media = mMedia[d.media];
+        if (!(type == TK::kMediaType_Video ? media.info.hasVideo : media.info.hasAudio))
+            Fail(place, std::string("its master clip has no ") + (type == TK::kMediaType_Video ? "video" : "audio"));
+
+        Range source;
+        if (const json* r = Optional(c, "source_range")) {
+            source = TimeRangeOf(*r, Join(place, "source_range"));
+            if (type == TK::kMediaType_Video)
+                if (const json* rate = Optional(Member(*r, "duration", Join(place, "source_range")), "rate"))
+                    if (rate->is_number()) ++mVideoRateVotes[rate->get<double>()];
+        } else if (available) {
+            source = *available;
+        } else {
+            Fail(Join(place, "source_range"), "no source range, and the media has no available range");
+        }
+        if (source.duration <= TickTime(0)) Fail(Join(place, "source_range.duration"), "a clip must last longer than no time");
+
+        ReadEffects(c, place, d);
+        d.timing.start = pos;
+        d.timing.end = pos + source.duration;
+        d.timing.inPoint = source.start;
+        SetOutPoint(d, place);
+        d.attributes.name = U16(OptString(c, "name", place));
+        d.attributes.disabled = !OptBool(c, "enabled", place, true);
+        ReadClipValues(qv, qp, d);
         return d;
     }
 
     TransitionDesc ReadTransition(const json& t, const std::string& place, TickTime cut) {
         TransitionDesc d;
         d.place = place;
+        d.carried = std::make_shared<CarriedObject>();
+        d.carried->original = t;
         const TickTime in = Rational(Member(t, "in_offset", place), Join(place, "in_offset"));
         const TickTime out = Rational(Member(t, "out_offset", place), Join(place, "out_offset"));
         if (in < TickTime(0)) Fail(Join(place, "in_offset"), "negative duration");
         if (out < TickTime(0)) Fail(Join(place, "out_offset"), "negative duration");
-        if (in + out <= TickTime(0)) Fail(place, "a transition must last longer than no time");
         d.timing = TK::TransitionTiming{cut - in, cut + out, cut};
-        if (d.timing.start < TickTime(0)) Fail(Join(place, "in_offset"), "the transition starts before the track");
         std::string name = OptString(t, "name", place);
         if (name.empty()) name = OptString(t, "transition_type", place);
         d.name = U16(name);
@@ -534,37 +566,50 @@ private:
         for (std::size_t i = 0; i < list.size(); ++i) {
             const json& m = list[i];
             const std::string mp = Index(place, i);
-            ExpectSchema(m, mp, {"Marker.1", "Marker.2"});
+            ExpectSchema(m, mp, {"Marker.2"});
             MarkerDesc d;
             d.place = mp;
+            d.carried = std::make_shared<CarriedObject>();
+            d.carried->original = m;
             const Range r = TimeRangeOf(Member(m, "marked_range", mp), Join(mp, "marked_range"));
             if (r.start < TickTime(0)) Fail(Join(mp, "marked_range.start_time"), "a marker before the start of the sequence");
             d.info.time = r.start;
             d.info.duration = r.duration;
             d.info.name = U16(OptString(m, "name", mp));
+            d.info.comment = U16(OptString(m, "comment", mp));
             if (const json* qv = QvOf(m)) {
                 const std::string qp = Join(mp, "metadata.qv");
                 const std::int64_t id = OptInt(*qv, "id", qp, 0);
                 if (id < 0) Fail(Join(qp, "id"), "marker ids are not negative");
                 d.id = static_cast<std::uint64_t>(id);
-                d.info.comment = U16(OptString(*qv, "comment", qp));
+                if (Optional(*qv, "comment")) d.info.comment = U16(OptString(*qv, "comment", qp));
                 const std::string kind = OptString(*qv, "kind", qp, pf::kMarkerSequence);
                 if (kind == pf::kMarkerSequence) d.info.kind = TK::MarkerKind::kSequence;
                 else if (kind == pf::kMarkerBeat) d.info.kind = TK::MarkerKind::kBeat;
                 else if (kind == pf::kMarkerDiscScene) d.info.kind = TK::MarkerKind::kDiscScene;
                 else if (kind == pf::kMarkerDiscMainMenu) d.info.kind = TK::MarkerKind::kDiscMainMenu;
                 else if (kind == pf::kMarkerDiscStopPoint) d.info.kind = TK::MarkerKind::kDiscStopPoint;
-                else Fail(Join(qp, "kind"), "unknown marker kind '" + kind + "'");
+                else Fail(Join(qp, "kind"), "unknown marker kind " + Quoted(kind));
             }
             mMarkers.push_back(std::move(d));
         }
     }
 
-    FrameRate GuessVideoRate() const {
-        // The first video clip whose start and length are whole frames of a usual rate.
-        for (const FrameRate& r : {qormediatypes::kFrameRate_Video24, qormediatypes::kFrameRate_Video25, qormediatypes::kFrameRate_Video2997,
-                                   qormediatypes::kFrameRate_Video30, qormediatypes::kFrameRate_Video23976,
-                                   qormediatypes::kFrameRate_Video50, qormediatypes::kFrameRate_Video5994, qormediatypes::kFrameRate_Video60}) {
+    // The rate the file times its video clips in, when it is a usual video rate; otherwise the
+    // first usual rate all video clip edges align to.
+    FrameRate VideoRate() const {
+        std::optional<FrameRate> best;
+        int votes = 0;
+        for (const auto& [number, count] : mVideoRateVotes)
+            if (auto rate = VideoRateOf(number); rate && count > votes) {
+                best = rate;
+                votes = count;
+            }
+        if (best) return *best;
+        if (const json* start = Optional(mRoot, "global_start_time"))
+            if (const json* rate = Optional(*start, "rate"); rate && rate->is_number())
+                if (auto r = VideoRateOf(rate->get<double>())) return *r;
+        for (const FrameRate& r : kVideoRates) {
             bool all = true, any = false;
             for (const TrackDesc& t : mTracks) {
                 if (t.type != TK::kMediaType_Video) continue;
@@ -578,6 +623,45 @@ private:
         return TK::ProjectSettings{}.videoFrameRate;
     }
 
+    // Media of other tools' files may not cover the clips that use it: its range grows to them.
+    void WidenMediaToClips() {
+        for (TrackDesc& t : mTracks)
+            for (ClipDesc& c : t.clips) {
+                MediaDesc& m = mMedia[c.media];
+                if (!m.info.fixedEnd || m.info.still) continue;
+                TickTime& duration = t.type == TK::kMediaType_Video ? m.info.videoDuration : m.info.audioDuration;
+                const TickTime low = std::min(c.timing.inPoint, c.timing.outPoint), high = std::max(c.timing.inPoint, c.timing.outPoint);
+                if (low >= m.info.mediaStart && high <= m.info.mediaStart + duration) continue;
+                if (m.fromTable) Fail(c.place, "the clip's source range lies outside its media's available range");
+                Note("a media range is widened to the clips that use it", c.place);
+                const TickTime end = std::max(high, m.info.mediaStart + duration);
+                const TickTime start = std::min(low, m.info.mediaStart);
+                if (start != m.info.mediaStart) {
+                    m.info.videoDuration += m.info.mediaStart - start;
+                    m.info.audioDuration += m.info.mediaStart - start;
+                    m.info.mediaStart = start;
+                }
+                duration = end - m.info.mediaStart;
+            }
+    }
+
+    // A transition reaching past the clips beside its cut (or before the track) is shortened to
+    // what they allow; one with no room left is not placed.
+    bool FitTransition(TK::Track& track, TransitionDesc& d, TickTime previousEnd) {
+        const TK::ClipTrackItem* lead = track.FindClipEndingAt(d.timing.cut);
+        const TK::ClipTrackItem* trail = track.FindClipStartingAt(d.timing.cut);
+        const TickTime earliest = lead ? std::max(lead->GetStart(), previousEnd) : d.timing.cut;
+        const TickTime latest = trail ? trail->GetEnd() : d.timing.cut;
+        TK::TransitionTiming fitted{std::max(d.timing.start, std::min(earliest, d.timing.cut)), std::min(d.timing.end, latest), d.timing.cut};
+        if (fitted.end <= fitted.start) {
+            Note("a transition without clips to cross is kept in the file but not placed", d.place);
+            return false;
+        }
+        if (fitted != d.timing) Note("a transition reaching past its clips is shortened to fit them", d.place);
+        d.timing = fitted;
+        return true;
+    }
+
     InterfaceRef<TK::Project> Build(const json* qv, const Utf16String& fallbackName) {
         const json* pj = qv ? Optional(*qv, "project") : nullptr;
         const json* sj = qv ? Optional(*qv, "sequence") : nullptr;
@@ -589,7 +673,7 @@ private:
         layout.roleTracks = false;
         layout.videoFrameRate = sj && Optional(*sj, "video_frame_ticks")
                                     ? FrameRateOfTicks(OptInt(*sj, "video_frame_ticks", sp, 0), Join(sp, "video_frame_ticks"))
-                                    : GuessVideoRate();
+                                    : VideoRate();
         layout.audioFrameRate = sj && Optional(*sj, "audio_frame_ticks")
                                     ? FrameRateOfTicks(OptInt(*sj, "audio_frame_ticks", sp, 0), Join(sp, "audio_frame_ticks"))
                                     : TK::ProjectSettings{}.audioFrameRate;
@@ -612,26 +696,32 @@ private:
                 static_cast<qormediatypes::TimeDisplay>(OptInt32(*pj, "audio_time_display", pp, static_cast<int>(settings.audioTimeDisplay)));
             settings.frameWidth = OptInt32(*pj, "frame_width", pp, settings.frameWidth);
             settings.frameHeight = OptInt32(*pj, "frame_height", pp, settings.frameHeight);
-            if (const json* v = Optional(*pj, "pixel_aspect")) settings.pixelAspectRatio = Double(*v, Join(pp, "pixel_aspect"));
+            if (const json* v = Optional(*pj, "pixel_aspect")) settings.pixelAspectRatio = Finite(*v, Join(pp, "pixel_aspect"));
             if (settings.frameWidth <= 0 || settings.frameHeight <= 0 || !(settings.pixelAspectRatio > 0.0))
                 Fail(pp, "frame size and pixel aspect must be positive");
             projectProperties = PropertiesOf(pj, pp);
         }
 
+        WidenMediaToClips();
         auto project = TK::Project::Create(projectName, settings);
         project->GetPropertyStore() = projectProperties;
         std::vector<InterfaceRef<TK::MasterClip>> masters;
         for (MediaDesc& m : mMedia) {
-            if (!m.info.fixedEnd && m.info.videoDuration == TickTime(0) && m.info.audioDuration == TickTime(0)) {
-                // Media of unknown length: as long as the furthest clip that uses it.
-            }
             auto master = TK::MasterClip::Create(m.info);
             master->GetPropertyStore() = m.properties;
+            if (m.carried) {
+                m.carried->infoAtRead = m.info;
+                master->SetAttachment(m.carried);
+            }
             project->AddMasterClip(master);
             masters.push_back(master);
         }
 
         auto sequence = project->AddSequence(layout);
+        auto timeline = std::make_shared<CarriedObject>();
+        timeline->original = mRoot;
+        timeline->original["tracks"].erase("children");
+        sequence->SetAttachment(timeline);
         if (sj) {
             TK::SequencePoints points;
             points.inPoint = OptTicks(*sj, "in", sp);
@@ -659,45 +749,60 @@ private:
             }
             auto track = TK::Track::Create(t.type, t.role, t.state);
             track->GetPropertyStore() = t.properties;
+            track->SetAttachment(t.carried);
             TK::TrackGroup& group = sequence->GetTrackGroupObject(t.type);
             group.InsertTrack(group.GetTrackCount(), track, sequence.Get());
             for (ClipDesc& c : t.clips) {
                 auto clip = TK::ClipTrackItem::Create(masters[c.media], t.type, c.timing);
                 clip->SetAttributes(c.attributes);
                 clip->GetPropertyStore() = c.properties;
-                const TK::MasterClip& m = *masters[c.media];
-                if (m.HasFixedEnd() && (c.timing.inPoint < m.GetMediaStart() || c.timing.outPoint > clip->GetMediaEnd()))
-                    Fail(c.place, "the clip's source range lies outside its media's available range");
+                clip->SetAttachment(c.carried);
                 track->InsertClip(clip);
                 clip->SetLinkAndGroup(c.link, c.group);
             }
+            TickTime previousEnd(0);
             for (TransitionDesc& d : t.transitions) {
+                if (!FitTransition(*track, d, previousEnd)) continue;
                 if (!track->CanPlaceTransition(d.timing)) Fail(d.place, "the transition overlaps another transition");
-                if (d.timing.start < d.timing.cut) {
-                    const TK::ClipTrackItem* lead = track->FindClipEndingAt(d.timing.cut);
-                    if (!lead || lead->GetStart() > d.timing.start) Fail(d.place, "the transition reaches beyond the clip before it");
-                }
-                if (d.timing.cut < d.timing.end) {
-                    const TK::ClipTrackItem* trail = track->FindClipStartingAt(d.timing.cut);
-                    if (!trail || trail->GetEnd() < d.timing.end) Fail(d.place, "the transition reaches beyond the clip after it");
-                }
                 auto transition = TK::TransitionTrackItem::Create(t.type, d.name, d.timing);
                 transition->GetPropertyStore() = d.properties;
+                transition->SetAttachment(d.carried);
                 track->InsertTransition(transition);
+                previousEnd = d.timing.end;
             }
         }
+        // The narration and soundtrack tracks that the file does not hold: empty, with the
+        // values the timeline keeps for them.
         TK::TrackGroup& audio = sequence->GetTrackGroupObject(TK::kMediaType_Audio);
-        if (!narration)
-            audio.InsertTrack(audio.GetTrackCount(), TK::Track::Create(TK::kMediaType_Audio, TK::TrackRole::kNarration, TK::TrackState{u"Narration"}),
-                              sequence.Get());
-        if (!soundtrack)
-            audio.InsertTrack(audio.GetTrackCount(),
-                              TK::Track::Create(TK::kMediaType_Audio, TK::TrackRole::kSoundtrack, TK::TrackState{u"Soundtrack"}), sequence.Get());
+        for (const TK::TrackRole role : {TK::TrackRole::kNarration, TK::TrackRole::kSoundtrack}) {
+            if (role == TK::TrackRole::kNarration ? narration : soundtrack) continue;
+            TK::TrackState state{role == TK::TrackRole::kNarration ? u"Narration" : u"Soundtrack"};
+            TK::PropertyStore properties;
+            if (const json* list = qv ? Optional(*qv, "empty_role_tracks") : nullptr) {
+                const std::string lp = "metadata.qv.empty_role_tracks";
+                if (!list->is_array()) Fail(lp, "expected a list");
+                for (std::size_t i = 0; i < list->size(); ++i) {
+                    const json& e = (*list)[i];
+                    const std::string ep = Index(lp, i);
+                    if (OptString(e, "role", ep) != (role == TK::TrackRole::kNarration ? pf::kRoleNarration : pf::kRoleSoundtrack)) continue;
+                    state.name = U16(OptString(e, "name", ep, qorcore::utility::Utf16ToUtf8(state.name)));
+                    state.locked = OptBool(e, "locked", ep, false);
+                    state.muted = OptBool(e, "muted", ep, false);
+                    state.solo = OptBool(e, "solo", ep, false);
+                    state.targeted = OptBool(e, "targeted", ep, false);
+                    properties = PropertiesOf(&e, ep);
+                }
+            }
+            auto track = TK::Track::Create(TK::kMediaType_Audio, role, state);
+            track->GetPropertyStore() = properties;
+            audio.InsertTrack(audio.GetTrackCount(), track, sequence.Get());
+        }
 
         for (MarkerDesc& m : mMarkers) {
             TK::Markers& list = TK::IsDiscMarkerKind(m.info.kind) ? sequence->GetDVDMarkersObject() : sequence->GetMarkersObject();
             auto marker = m.id != 0 ? TK::Marker::Create(m.id, m.info) : list.MakeMarker(m.info);
             if (list.FindMarker(marker->GetID())) Fail(m.place, "a second marker with the same id");
+            marker->SetAttachment(m.carried);
             list.InsertMarker(marker);
         }
 
@@ -712,30 +817,31 @@ private:
     std::map<std::string, std::size_t> mMediaByKey;
     std::vector<TrackDesc> mTracks;
     std::vector<MarkerDesc> mMarkers;
+    std::map<double, int> mVideoRateVotes;
+    std::vector<ProjectFileNote> mNotes;
 };
 
 }  // namespace
 
 ProjectFileResult ProjectFileReader::ReadText(std::string_view text, const Utf16String& projectName) {
     ProjectFileResult result;
-    const std::string cleaned = WithoutNonFiniteTokens(text);
-    json root;
     try {
-        root = json::parse(cleaned);
-    } catch (const json::parse_error& e) {
-        std::string reason = e.what();
-        const auto pos = reason.find("syntax error");
-        if (pos != std::string::npos) reason = reason.substr(pos);
-        result.error = ProjectFileError{LineAndColumn(cleaned, e.byte), "not valid JSON: " + reason};
-        return result;
-    }
-    // Model objects broadcast nothing while they are built: they are new and nobody listens.
-    try {
+        json root = ParseText(text);
+        std::vector<std::pair<std::string, std::string>> upgrades;
+        OtioSchemaUpgrade::Apply(root, [&](const std::string& kind, const std::string& place) { upgrades.emplace_back(kind, place); });
         Reader reader(root);
+        for (const auto& [kind, place] : upgrades) reader.Note(kind, place);
         result.project = reader.Read(projectName);
+        result.adaptations = reader.TakeNotes();
+        ProjectFileWriter::NoteReadState(InterfaceRef<TK::IProject>(result.project));
     } catch (const ReadError& e) {
         result.project = nullptr;
+        result.adaptations.clear();
         result.error = ProjectFileError{e.place.empty() ? "(timeline)" : e.place, e.reason};
+    } catch (const json::exception& e) {
+        result.project = nullptr;
+        result.adaptations.clear();
+        result.error = ProjectFileError{"(timeline)", std::string("unexpected value: ") + e.what()};
     }
     return result;
 }

@@ -1,9 +1,13 @@
 #include "QV/ProjectFileWriter.h"
-#include <fstream>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include "QV/FileReplace.h"
+#include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
+#include "QV/ProjectFileCarry.h"
 #include "QV/ProjectFileFormat.h"
 #include "TK/ModelAccess.h"
 
@@ -14,6 +18,8 @@ using qorcore::classref::InterfaceRef;
 using qormediatypes::FrameRate;
 using qormediatypes::TickTime;
 namespace pf = projectfile;
+using pf::CarriedMedia;
+using pf::CarriedObject;
 
 namespace {
 
@@ -21,7 +27,29 @@ std::string Utf8(const Utf16String& s) { return qorcore::utility::Utf16ToUtf8(s)
 
 json Ticks(TickTime t) { return t == qormediatypes::kTime_Invalid ? json(nullptr) : json(t.GetTicks()); }
 
-json Rational(TickTime t, const FrameRate& preferred) {
+const json* Find(const json* o, const char* key) {
+    if (!o || !o->is_object()) return nullptr;
+    auto it = o->find(key);
+    return it == o->end() || it->is_null() ? nullptr : &*it;
+}
+
+// A time in the rate its hint (the value the file held) was given in where it is exact there:
+// the hint itself when it still says the same time; otherwise in frames of the preferred rate,
+// or in ticks.
+json Rational(TickTime t, const json* hint, const FrameRate& preferred) {
+    if (const json* rateJson = Find(hint, "rate"); rateJson && rateJson->is_number()) {
+        if (auto rate = OtioTime::ExactRate(rateJson->get<double>())) {
+            const json* value = Find(hint, "value");
+            std::optional<TickTime> held;
+            if (value && value->is_number_integer()) held = OtioTime::ToTicks(value->get<std::int64_t>(), *rate);
+            else if (value && value->is_number()) held = OtioTime::ToTicks(value->get<double>(), *rate);
+            if (held && *held == t) return *hint;
+            const __int128 scaled = static_cast<__int128>(t.GetTicks()) * rate->p;
+            const __int128 unit = static_cast<__int128>(TickTime::kTicksPerSecond) * rate->q;
+            if (scaled % unit == 0)
+                return json{{"OTIO_SCHEMA", "RationalTime.1"}, {"rate", *rateJson}, {"value", static_cast<std::int64_t>(scaled / unit)}};
+        }
+    }
     json r = {{"OTIO_SCHEMA", "RationalTime.1"}};
     if (auto frames = OtioTime::WholeFrames(t, preferred)) {
         r["rate"] = OtioTime::RateOf(preferred);
@@ -33,8 +61,10 @@ json Rational(TickTime t, const FrameRate& preferred) {
     return r;
 }
 
-json Range(TickTime start, TickTime duration, const FrameRate& preferred) {
-    return json{{"OTIO_SCHEMA", "TimeRange.1"}, {"start_time", Rational(start, preferred)}, {"duration", Rational(duration, preferred)}};
+json Range(TickTime start, TickTime duration, const json* hint, const FrameRate& preferred) {
+    return json{{"OTIO_SCHEMA", "TimeRange.1"},
+                {"start_time", Rational(start, Find(hint, "start_time"), preferred)},
+                {"duration", Rational(duration, Find(hint, "duration"), preferred)}};
 }
 
 json Properties(const TK::PropertyStore& store) {
@@ -56,6 +86,12 @@ json Properties(const TK::PropertyStore& store) {
         out[key] = v;
     }
     return out;
+}
+
+bool HasPersistentProperties(const TK::PropertyStore& store) {
+    for (const auto& [key, entry] : store.Entries())
+        if (entry.persistent) return true;
+    return false;
 }
 
 json Parameter(const TK::ClipParameter& p) {
@@ -90,32 +126,114 @@ const char* MarkerColor(TK::MarkerKind kind) {
     }
 }
 
+template <class T>
+const CarriedObject* CarriedOf(const T& object) {
+    return dynamic_cast<const CarriedObject*>(object.GetAttachment().get());
+}
+const CarriedMedia* CarriedMediaOf(const TK::MasterClip& master) {
+    return dynamic_cast<const CarriedMedia*>(master.GetAttachment().get());
+}
+
+// The model's form of an object put together with what its file held: the owned keys come from
+// the model, every other key from the file; metadata keeps the file's keys beside ours.
+json Merge(const json& derived, const json* original, std::initializer_list<const char*> owned) {
+    if (!original || !original->is_object()) return derived;
+    json out = *original;
+    for (const char* key : owned)
+        if (auto it = derived.find(key); it != derived.end()) out[key] = *it;
+    if (const json* ours = Find(Find(&derived, "metadata"), pf::kMetadataKey)) {
+        if (!out.contains("metadata") || !out["metadata"].is_object()) out["metadata"] = json::object();
+        out["metadata"][pf::kMetadataKey] = *ours;
+    } else if (out.contains("metadata") && out["metadata"].is_object()) {
+        out["metadata"].erase(pf::kMetadataKey);
+    }
+    return out;
+}
+
+// The object as the file held it, with our metadata as the model has it now.
+json Verbatim(const json& original, const json& derived) {
+    json out = original;
+    if (const json* ours = Find(Find(&derived, "metadata"), pf::kMetadataKey)) {
+        if (!out.contains("metadata") || !out["metadata"].is_object()) out["metadata"] = json::object();
+        out["metadata"][pf::kMetadataKey] = *ours;
+    }
+    return out;
+}
+
+// An object's model form (what is compared with its fingerprint) and what is written for it.
+struct Item {
+    json derived;
+    json out;
+};
+
 class Writer {
 public:
-    Writer(const TK::Project& project, const TK::Sequence& sequence) : mProject(project), mSequence(sequence) {
-        for (const auto& m : project.MasterClips()) AddMaster(m.Get());
+    enum class Mode { kWrite, kFingerprint };
+
+    Writer(const TK::Project& project, const TK::Sequence& sequence, Mode mode) : mProject(project), mSequence(sequence), mMode(mode) {
+        std::set<const TK::MasterClip*> used;
+        for (const TK::Track* track : sequence.AllTracks())
+            for (const auto& [start, clip] : track->Clips()) used.insert(clip->GetMasterClipObject().Get());
+        for (const auto& m : project.MasterClips()) AddMaster(m.Get(), used);
         // A clip whose master clip never joined the project still keeps its media.
         for (const TK::Track* track : sequence.AllTracks())
-            for (const auto& [start, clip] : track->Clips()) AddMaster(clip->GetMasterClipObject().Get());
+            for (const auto& [start, clip] : track->Clips()) AddMaster(clip->GetMasterClipObject().Get(), used);
     }
 
     json Timeline() {
-        json meta = {{"version", pf::kFormatVersion}, {"project", ProjectJson()}, {"sequence", SequenceJson()}, {"master_clips", MasterClips()}};
-        json tracks = json::array();
+        json tracks = json::array(), emptyRoleTracks = json::array();
         for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
             const TK::TrackGroup& group = mSequence.GetTrackGroupObject(type);
-            for (std::int32_t i = 0; i < group.GetTrackCount(); ++i) tracks.push_back(TrackJson(*group.GetTrackObject(i)));
+            for (std::int32_t i = 0; i < group.GetTrackCount(); ++i) {
+                const TK::Track& track = *group.GetTrackObject(i);
+                if (IsImplicitRoleTrack(track)) emptyRoleTracks.push_back(TrackValues(track));
+                else tracks.push_back(TrackJson(track).out);
+            }
         }
         json markers = json::array();
         for (const TK::Markers* list : {&mSequence.GetMarkersObject(), &mSequence.GetDVDMarkersObject()})
-            for (const auto& m : list->GetMarkers()) markers.push_back(MarkerJson(*m));
+            for (const auto& m : list->GetMarkers()) markers.push_back(MarkerJson(*TK::AsMarkerObject(m)).out);
+        json meta = {{"version", pf::kFormatVersion}, {"project", ProjectJson()}, {"sequence", SequenceJson()}, {"master_clips", MasterClips()}};
+        if (!emptyRoleTracks.empty()) meta["empty_role_tracks"] = emptyRoleTracks;
         json stack = {{"OTIO_SCHEMA", "Stack.1"}, {"name", "tracks"}, {"source_range", nullptr}, {"effects", json::array()},
-                      {"markers", markers}, {"enabled", true}, {"metadata", json::object()}, {"children", tracks}};
-        return json{{"OTIO_SCHEMA", "Timeline.1"}, {"name", Utf8(mSequence.GetName())}, {"global_start_time", nullptr},
-                    {"metadata", {{pf::kMetadataKey, meta}}}, {"tracks", stack}};
+                      {"markers", markers}, {"enabled", true}, {"metadata", json::object()}};
+        json derived = {{"OTIO_SCHEMA", "Timeline.1"}, {"name", Utf8(mSequence.GetName())}, {"global_start_time", nullptr},
+                        {"metadata", {{pf::kMetadataKey, meta}}}, {"tracks", stack}};
+        json out = Resolve(CarriedOf(mSequence), derived, [&](const json* original) {
+            json merged = Merge(derived, original, {"OTIO_SCHEMA", "name", "tracks"});
+            merged["tracks"] = Merge(stack, Find(original, "tracks"), {"OTIO_SCHEMA", "markers", "children"});
+            return merged;
+        }).out;
+        out["tracks"]["children"] = tracks;
+        return out;
     }
 
 private:
+    // Writes the object as read when the model still holds what it held then, else merged.
+    template <class MergeFn>
+    Item Resolve(const CarriedObject* carried, const json& derived, MergeFn merge) {
+        if (!carried) return Item{derived, derived};
+        if (mMode == Mode::kFingerprint) {
+            carried->fingerprint = derived;
+            return Item{derived, derived};
+        }
+        if (carried->fingerprint == derived) return Item{derived, Verbatim(carried->original, derived)};
+        return Item{derived, merge(&carried->original)};
+    }
+
+    // The narration and soundtrack tracks every sequence has are no tracks of the file while
+    // they are empty: their values are kept with the timeline's.
+    static bool IsImplicitRoleTrack(const TK::Track& track) {
+        if (track.GetRole() != TK::TrackRole::kNarration && track.GetRole() != TK::TrackRole::kSoundtrack) return false;
+        return track.Clips().empty() && track.Transitions().empty() && !track.GetAttachment();
+    }
+
+    static json TrackValues(const TK::Track& track) {
+        const TK::TrackState& s = track.GetState();
+        return json{{"role", RoleName(track.GetRole())}, {"name", Utf8(s.name)}, {"locked", s.locked}, {"muted", s.muted}, {"solo", s.solo},
+                    {"targeted", s.targeted}, {"properties", Properties(track.GetPropertyStore())}};
+    }
+
     json ProjectJson() const {
         const TK::ProjectSettings s = mProject.GetSettings();
         return json{{"name", Utf8(mProject.GetName())},
@@ -141,8 +259,18 @@ private:
                     {"properties", Properties(mSequence.GetPropertyStore())}};
     }
 
-    void AddMaster(const TK::MasterClip* m) {
-        if (mMasterIDs.emplace(m, static_cast<std::int64_t>(mMasters.size())).second) mMasters.push_back(m);
+    // A master clip made from a media reference and still as it was read needs no entry of its
+    // own: the reference makes it again.
+    static bool IsImplicit(const TK::MasterClip* m, const std::set<const TK::MasterClip*>& used) {
+        const CarriedMedia* carried = CarriedMediaOf(*m);
+        return carried && used.count(m) && (carried->nested || carried->infoAtRead == m->GetInfo()) &&
+               !HasPersistentProperties(m->GetPropertyStore());
+    }
+
+    void AddMaster(const TK::MasterClip* m, const std::set<const TK::MasterClip*>& used) {
+        if (!mSeen.insert(m).second || IsImplicit(m, used)) return;
+        mMasterIDs.emplace(m, static_cast<std::int64_t>(mMasters.size()));
+        mMasters.push_back(m);
     }
 
     json MasterClips() const {
@@ -166,35 +294,32 @@ private:
         return list;
     }
 
-    const FrameRate& RateFor(const TK::MediaType& type) const {
-        return type == TK::kMediaType_Video ? mVideoRate : mAudioRate;
-    }
+    const FrameRate& RateFor(const TK::MediaType& type) const { return type == TK::kMediaType_Video ? mVideoRate : mAudioRate; }
 
     json MediaReference(const TK::ClipTrackItem& clip) const {
         const TK::MasterClip& m = *clip.GetMasterClipObject();
         const FrameRate& rate = RateFor(clip.GetMediaType());
+        const CarriedMedia* carried = CarriedMediaOf(m);
+        const json* held = carried && carried->reference.is_object() ? &carried->reference : nullptr;
+        if (held && carried->infoAtRead == m.GetInfo()) return *held;
         json available = nullptr;
-        if (m.HasFixedEnd()) available = Range(m.GetMediaStart(), m.GetDuration(clip.GetMediaType()), rate);
-        json ref = {{"name", Utf8(m.GetName())}, {"available_range", available}, {"metadata", json::object()}};
-        if (m.GetMediaPath().empty()) {
-            ref["OTIO_SCHEMA"] = "MissingReference.1";
-        } else {
+        if (m.HasFixedEnd()) available = Range(m.GetMediaStart(), m.GetDuration(clip.GetMediaType()), Find(held, "available_range"), rate);
+        json ref = held ? *held : json{{"name", Utf8(m.GetName())}, {"metadata", json::object()}, {"available_image_bounds", nullptr}};
+        ref["available_range"] = available;
+        const bool external = held ? ref.value("OTIO_SCHEMA", "") == "ExternalReference.1" || !m.GetMediaPath().empty() : !m.GetMediaPath().empty();
+        if (external) {
             ref["OTIO_SCHEMA"] = "ExternalReference.1";
             ref["target_url"] = m.GetMediaPath();
+        } else if (!held) {
+            ref["OTIO_SCHEMA"] = "MissingReference.1";
         }
         return ref;
     }
 
-    json ClipJson(const TK::ClipTrackItem& clip) const {
+    json ClipValues(const TK::ClipTrackItem& clip) const {
         const TK::ClipTiming& t = clip.GetTiming();
         const TK::ClipAttributes& a = clip.GetAttributes();
-        const FrameRate& rate = RateFor(clip.GetMediaType());
-        json effects = json::array();
-        if (t.speed != 1.0 || t.reversed)
-            effects.push_back(json{{"OTIO_SCHEMA", "LinearTimeWarp.1"}, {"name", ""}, {"effect_name", "LinearTimeWarp"},
-                                   {"time_scalar", t.reversed ? -t.speed : t.speed}, {"metadata", json::object()}});
-        json qv = {{"master_clip", mMasterIDs.at(clip.GetMasterClipObject().Get())},
-                   {"out_point", t.outPoint.GetTicks()},
+        json qv = {{"out_point", t.outPoint.GetTicks()},
                    {"speed", t.speed},
                    {"reversed", t.reversed},
                    {"link", clip.GetLinkID()},
@@ -203,101 +328,227 @@ private:
                    {"opacity", Parameter(a.opacity)},
                    {"volume", Parameter(a.volume)},
                    {"properties", Properties(clip.GetPropertyStore())}};
-        return json{{"OTIO_SCHEMA", "Clip.1"},
-                    {"name", Utf8(a.name)},
-                    {"enabled", !a.disabled},
-                    {"source_range", Range(t.inPoint, t.end - t.start, rate)},
-                    {"effects", effects},
-                    {"markers", json::array()},
-                    {"media_reference", MediaReference(clip)},
-                    {"metadata", {{pf::kMetadataKey, qv}}}};
+        if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
+        return qv;
     }
 
-    json GapJson(TickTime duration, const FrameRate& rate) const {
-        return json{{"OTIO_SCHEMA", "Gap.1"}, {"name", ""}, {"source_range", Range(TickTime(0), duration, rate)},
-                    {"effects", json::array()}, {"markers", json::array()}, {"enabled", true}, {"metadata", json::object()}};
+    json Effects(const TK::ClipTrackItem& clip, const CarriedObject* carried) const {
+        const TK::ClipTiming& t = clip.GetTiming();
+        json effects = json::array();
+        if (t.speed != 1.0 || t.reversed) {
+            json warp = {{"OTIO_SCHEMA", "LinearTimeWarp.1"}, {"name", ""}, {"effect_name", "LinearTimeWarp"}, {"metadata", json::object()}};
+            if (const json* held = carried ? Find(&carried->original, "effects") : nullptr; held && held->is_array())
+                for (const json& e : *held)
+                    if (e.is_object() && e.value("OTIO_SCHEMA", "") == "LinearTimeWarp.1") {
+                        warp = e;
+                        break;
+                    }
+            warp["time_scalar"] = t.reversed ? -t.speed : t.speed;
+            effects.push_back(warp);
+        }
+        if (carried)
+            for (const json& e : carried->effects) effects.push_back(e);
+        return effects;
     }
 
-    json TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) const {
+    Item ClipJson(const TK::ClipTrackItem& clip) {
+        const TK::ClipTiming& t = clip.GetTiming();
+        const TK::ClipAttributes& a = clip.GetAttributes();
+        const FrameRate& rate = RateFor(clip.GetMediaType());
+        const CarriedObject* carried = CarriedOf(clip);
+        const json* original = carried ? &carried->original : nullptr;
+        const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
+        const json* rangeHint = Find(original, "source_range");
+        if (media && media->nested && original) {
+            // The nested stack or track as it was, with the clip's name, switch and range.
+            json derived = *original;
+            derived["name"] = Utf8(a.name);
+            derived["enabled"] = !a.disabled;
+            derived["source_range"] = Range(t.inPoint, t.end - t.start, rangeHint, rate);
+            derived["effects"] = Effects(clip, carried);
+            derived["metadata"] = json{{pf::kMetadataKey, ClipValues(clip)}};
+            return Resolve(carried, derived, [&](const json* held) {
+                return Merge(derived, held, {"name", "enabled", "source_range", "effects"});
+            });
+        }
+        if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");
+        std::string key = OtioSchemaUpgrade::kDefaultMediaKey;
+        json references = json::object();
+        if (original) {
+            if (const json* k = Find(original, "active_media_reference_key"); k && k->is_string()) key = k->get<std::string>();
+            if (const json* refs = Find(original, "media_references"); refs && refs->is_object()) references = *refs;
+        }
+        references[key] = MediaReference(clip);
+        json derived = {{"OTIO_SCHEMA", "Clip.2"},
+                        {"name", Utf8(a.name)},
+                        {"enabled", !a.disabled},
+                        {"source_range", Range(t.inPoint, t.end - t.start, rangeHint, rate)},
+                        {"effects", Effects(clip, carried)},
+                        {"markers", json::array()},
+                        {"media_references", references},
+                        {"active_media_reference_key", key},
+                        {"metadata", {{pf::kMetadataKey, ClipValues(clip)}}}};
+        // A clip that the file gave no range plays all of its media while it still does.
+        const TK::MasterClip& master = *clip.GetMasterClipObject();
+        if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
+            t.end - t.start == master.GetDuration(clip.GetMediaType()) && t.speed == 1.0)
+            derived["source_range"] = nullptr;
+        return Resolve(carried, derived, [&](const json* held) {
+            return Merge(derived, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "media_references",
+                                         "active_media_reference_key"});
+        });
+    }
+
+    static Item GapJson(TickTime duration, const FrameRate& rate, const json* held) {
+        json gap = held ? *held
+                        : json{{"OTIO_SCHEMA", "Gap.1"}, {"name", ""}, {"effects", json::array()}, {"markers", json::array()},
+                               {"enabled", true}, {"metadata", json::object()}};
+        const json* range = Find(held, "source_range");
+        gap["source_range"] = Range(TickTime(0), duration, range, rate);
+        // A gap's start in its own time means nothing to the track and stays as the file gave it.
+        if (const json* start = Find(range, "start_time")) gap["source_range"]["start_time"] = *start;
+        return Item{gap, gap};
+    }
+
+    Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
         const TK::TransitionTiming& t = tr.GetTiming();
-        return json{{"OTIO_SCHEMA", "Transition.1"},
-                    {"name", Utf8(tr.GetTransitionName())},
-                    {"transition_type", "SMPTE_Dissolve"},
-                    {"in_offset", Rational(t.cut - t.start, rate)},
-                    {"out_offset", Rational(t.end - t.cut, rate)},
-                    {"metadata", {{pf::kMetadataKey, {{"properties", Properties(tr.GetPropertyStore())}}}}}};
+        const CarriedObject* carried = CarriedOf(tr);
+        const json* original = carried ? &carried->original : nullptr;
+        json derived = {{"OTIO_SCHEMA", "Transition.1"},
+                        {"name", Utf8(tr.GetTransitionName())},
+                        {"transition_type", "SMPTE_Dissolve"},
+                        {"in_offset", Rational(t.cut - t.start, Find(original, "in_offset"), rate)},
+                        {"out_offset", Rational(t.end - t.cut, Find(original, "out_offset"), rate)},
+                        {"metadata", {{pf::kMetadataKey, {{"properties", Properties(tr.GetPropertyStore())}}}}}};
+        return Resolve(carried, derived, [&](const json* held) {
+            // The name read was the file's name, or its transition type when it had none.
+            std::string readName = held->value("name", json(nullptr)).is_string() ? (*held)["name"].get<std::string>() : "";
+            if (readName.empty() && held->value("transition_type", json(nullptr)).is_string()) readName = (*held)["transition_type"].get<std::string>();
+            if (readName == Utf8(tr.GetTransitionName())) return Merge(derived, held, {"OTIO_SCHEMA", "in_offset", "out_offset"});
+            return Merge(derived, held, {"OTIO_SCHEMA", "name", "in_offset", "out_offset"});
+        });
     }
 
-    json TrackJson(const TK::Track& track) const {
+    Item TrackJson(const TK::Track& track) {
         const FrameRate& rate = RateFor(track.GetMediaType());
-        json children = json::array();
+        const CarriedObject* carried = CarriedOf(track);
+        std::vector<const pf::CarriedGap*> gaps;
+        if (carried)
+            for (const pf::CarriedGap& g : carried->gaps) gaps.push_back(&g);
+        std::size_t nextGap = 0;
+        json children = json::array(), written = json::array();
+        auto add = [&](Item item) {
+            children.push_back(std::move(item.derived));
+            written.push_back(std::move(item.out));
+        };
         auto transition = track.Transitions().begin();
         auto writeTransitionsAt = [&](TickTime cut) {
             for (; transition != track.Transitions().end() && transition->second->GetCutPoint() <= cut; ++transition)
-                children.push_back(TransitionJson(*transition->second, rate));
+                add(TransitionJson(*transition->second, rate));
+        };
+        // The empty time [from, to), with the file's gaps that lie in it where they were.
+        auto writeEmpty = [&](TickTime from, TickTime to) {
+            TickTime cursor = from;
+            while (nextGap < gaps.size() && gaps[nextGap]->start < cursor) ++nextGap;
+            while (nextGap < gaps.size() && gaps[nextGap]->start + gaps[nextGap]->duration <= to) {
+                const pf::CarriedGap& g = *gaps[nextGap++];
+                if (g.start > cursor) add(GapJson(g.start - cursor, rate, nullptr));
+                add(GapJson(g.duration, rate, &g.item));
+                cursor = g.start + g.duration;
+            }
+            if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr));
         };
         TickTime pos(0);
         writeTransitionsAt(pos);
         for (const auto& [start, clip] : track.Clips()) {
             if (start > pos) {
-                children.push_back(GapJson(start - pos, rate));
+                writeEmpty(pos, start);
                 writeTransitionsAt(start);
             }
-            children.push_back(ClipJson(*clip));
+            add(ClipJson(*clip));
             pos = clip->GetEnd();
             writeTransitionsAt(pos);
         }
+        writeEmpty(pos, qormediatypes::kTime_Max);
         writeTransitionsAt(qormediatypes::kTime_Max);
         const TK::TrackState& s = track.GetState();
-        json qv = {{"role", RoleName(track.GetRole())}, {"locked", s.locked}, {"muted", s.muted}, {"solo", s.solo},
-                   {"targeted", s.targeted}, {"properties", Properties(track.GetPropertyStore())}};
-        return json{{"OTIO_SCHEMA", "Track.1"},
-                    {"name", Utf8(s.name)},
-                    {"kind", track.GetMediaType() == TK::kMediaType_Video ? "Video" : "Audio"},
-                    {"enabled", !s.muted},
-                    {"source_range", nullptr},
-                    {"effects", json::array()},
-                    {"markers", json::array()},
-                    {"metadata", {{pf::kMetadataKey, qv}}},
-                    {"children", children}};
+        json qv = TrackValues(track);
+        qv.erase("name");
+        json derived = {{"OTIO_SCHEMA", "Track.1"},
+                        {"name", Utf8(s.name)},
+                        {"kind", track.GetMediaType() == TK::kMediaType_Video ? "Video" : "Audio"},
+                        {"enabled", !s.muted},
+                        {"source_range", nullptr},
+                        {"effects", json::array()},
+                        {"markers", json::array()},
+                        {"metadata", {{pf::kMetadataKey, qv}}},
+                        {"children", children}};
+        Item item = Resolve(carried, derived, [&](const json* held) {
+            json merged = Merge(derived, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "children"});
+            merged["children"] = written;
+            return merged;
+        });
+        // Only a track trimmed by its source range needs the items as the file gave them; others
+        // are written item by item.
+        if (item.out.is_object() && !Find(&item.out, "source_range")) item.out["children"] = written;
+        return item;
     }
 
-    json MarkerJson(const TK::IMarker& m) const {
-        return json{{"OTIO_SCHEMA", "Marker.1"},
-                    {"name", Utf8(m.GetName())},
-                    {"color", MarkerColor(m.GetKind())},
-                    {"marked_range", Range(m.GetTime(), m.GetDuration(), mVideoRate)},
-                    {"metadata",
-                     {{pf::kMetadataKey, {{"id", m.GetID()}, {"kind", MarkerKindName(m.GetKind())}, {"comment", Utf8(m.GetComment())}}}}}};
+    Item MarkerJson(const TK::Marker& m) {
+        const CarriedObject* carried = CarriedOf(m);
+        const json* original = carried ? &carried->original : nullptr;
+        json derived = {{"OTIO_SCHEMA", "Marker.2"},
+                        {"name", Utf8(m.GetName())},
+                        {"color", MarkerColor(m.GetKind())},
+                        {"marked_range", Range(m.GetTime(), m.GetDuration(), Find(original, "marked_range"), mVideoRate)},
+                        {"comment", Utf8(m.GetComment())},
+                        {"metadata", {{pf::kMetadataKey, {{"id", m.GetID()}, {"kind", MarkerKindName(m.GetKind())}}}}}};
+        return Resolve(carried, derived, [&](const json* held) {
+            return Merge(derived, held, {"OTIO_SCHEMA", "name", "marked_range", "comment"});
+        });
     }
 
     const TK::Project& mProject;
     const TK::Sequence& mSequence;
+    Mode mMode;
     FrameRate mVideoRate = mSequence.GetVideoFrameRate();
     FrameRate mAudioRate = mSequence.GetAudioFrameRate();
+    std::set<const TK::MasterClip*> mSeen;
     std::map<const TK::MasterClip*, std::int64_t> mMasterIDs;
     std::vector<const TK::MasterClip*> mMasters;
 };
 
-}  // namespace
-
-std::optional<std::string> ProjectFileWriter::WriteText(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
+const TK::Project* SingleSequenceProject(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
     const TK::Project* project = TK::AsProjectObject(projectRef);
     if (!project || project->GetSequenceCount() != 1) {
         if (error) *error = ProjectFileError{"", "a project file holds a project of exactly one sequence"};
-        return std::nullopt;
+        return nullptr;
     }
-    Writer writer(*project, *project->GetSequenceObject(0));
+    return project;
+}
+
+}  // namespace
+
+std::optional<std::string> ProjectFileWriter::WriteText(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
+    const TK::Project* project = SingleSequenceProject(projectRef, error);
+    if (!project) return std::nullopt;
+    Writer writer(*project, *project->GetSequenceObject(0), Writer::Mode::kWrite);
     return writer.Timeline().dump(4, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+void ProjectFileWriter::NoteReadState(const InterfaceRef<TK::IProject>& projectRef) {
+    const TK::Project* project = SingleSequenceProject(projectRef, nullptr);
+    if (!project) return;
+    Writer writer(*project, *project->GetSequenceObject(0), Writer::Mode::kFingerprint);
+    writer.Timeline();
 }
 
 bool ProjectFileWriter::WriteFile(const InterfaceRef<TK::IProject>& project, const std::string& path, ProjectFileError* error) {
     auto text = WriteText(project, error);
     if (!text) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << *text;
-    if (!out) {
-        if (error) *error = ProjectFileError{path, "the file could not be written"};
+    std::string reason;
+    if (!FileReplace::Write(path, *text, reason)) {
+        if (error) *error = ProjectFileError{path, reason};
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include "HostExport.h"
 #include "QV/EdgeSnapInfoSet.h"
+#include "TK/IProject.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItemSelection.h"
 #include "qorcore/classref/InterfaceRef.h"
@@ -55,6 +56,32 @@ public:
     // The range form: both ends are dragged together; answers the new start.
     TK::TickTime GetTimeBarAreaSnappingInfo(TK::TickTime start, TK::TickTime end, std::uint32_t snapKind, TK::TickTime tolerance,
                                             std::uint32_t mask, EdgeSnapInfoSet& snapped) const;
+
+    // ---- the clipboard (SequenceClipboard) and clearing, on the sequence's own selection.
+    // alignToVideoFrames: as the edits' flag (true aligns to video frames). Calls that answer a
+    // count give the number of items copied or pasted, -1 when nothing was. Each change of the
+    // sequence is one undoable step.
+    bool CanCopyItems() const;
+    std::int32_t CopyItems() const;
+    bool CanCutItems(bool ripple, bool alignToVideoFrames) const;
+    // Copies, then clears (with ripple, the gaps close).
+    std::int32_t CutItems(const qorcore::classref::InterfaceRef<TK::IProject>& project, bool ripple, bool alignToVideoFrames);
+    bool CanClearItems(bool ripple, bool alignToVideoFrames) const;
+    bool ClearItems(const qorcore::classref::InterfaceRef<TK::IProject>& project, bool ripple, bool alignToVideoFrames);
+    // The clipboard's clips land on the tracks they came from, the earliest at time: over what
+    // lies there, or with insert shifting what lies at and after time. landsOnTracks: every
+    // clip has its track here.
+    bool CanPasteItems(TK::TickTime time, bool insert, bool alignToVideoFrames, bool& landsOnTracks,
+                       const qorcore::classref::InterfaceRef<TK::IProject>& project) const;
+    std::int32_t PasteItems(TK::TickTime time, bool insert, bool landsOnTracks, bool alignToVideoFrames,
+                            const qorcore::classref::InterfaceRef<TK::IProject>& project);
+    // A selection of exactly one transition and nothing else.
+    bool CanCopyTransitionItem() const;
+    std::int32_t CopyTransitionItem() const;
+    bool CanCutTransitionItem() const;
+    bool CutTransitionItem(bool alignToVideoFrames);
+    // True when the clipboard holds a transition; mediaType receives its kind.
+    bool CanPasteTransitionItem(TK::MediaType& mediaType) const;
 
 private:
     TK::Sequence* mSequence;

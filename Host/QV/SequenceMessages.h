@@ -24,4 +24,11 @@ struct HOST_API SequenceClosedMessage : qorcore::messaging::MessageImpl<Sequence
     qorcore::classref::InterfaceRef<TK::ISequence> sequence;
 };
 
+// The view of a sequence now shows it from start to end (a zoom to the whole sequence).
+struct HOST_API ZoomToSequenceMessage : qorcore::messaging::MessageImpl<ZoomToSequenceMessage> {
+    qorcore::classref::InterfaceRef<TK::ISequence> sequence;
+    TK::TickTime start;
+    TK::TickTime end;
+};
+
 }  // namespace QV

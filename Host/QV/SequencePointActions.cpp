@@ -1,4 +1,5 @@
 #include "QV/SequencePointActions.h"
+#include "YM/PlaybackEngine.h"
 #include "QV/ExecuteAction.h"
 #include "TK/ModelAccess.h"
 #include "TK/SetSequencePointsAction.h"
@@ -10,15 +11,15 @@ using qormediatypes::TickTime;
 
 namespace {
 template <class Change>
-bool ChangePoints(const InterfaceRef<TK::ISequence>& sequence, Change change, bool undoable = true) {
+bool ChangePoints(const InterfaceRef<TK::ISequence>& sequence, Change change, bool withUndo = true) {
     TK::Sequence* s = TK::AsSequenceObject(sequence);
     if (!s) return false;
     TK::SequencePoints points = s->GetPoints();
     change(points);
     if (points == s->GetPoints()) return false;
     auto action = TK::SetSequencePointsAction::Create(InterfaceRef<TK::Sequence>(s), points);
-    const InterfaceRef<TK::IExecutor> executor(sequence);
-    return undoable ? QV::ExecuteAction(executor, std::move(action)) : QV::ExecuteActionWithoutUndo(executor, std::move(action));
+    if (!withUndo) return QV::ExecuteActionWithoutUndo(InterfaceRef<TK::IExecutor>(sequence), action);
+    return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), action);
 }
 }  // namespace
 
@@ -40,13 +41,7 @@ bool SetInOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime in, Tic
         p.outPoint = out;
     });
 }
-bool SetWorkInOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime start, TickTime end) {
-    return ChangePoints(sequence, [&](TK::SequencePoints& p) {
-        p.workAreaStart = start;
-        p.workAreaEnd = end;
-    });
-}
-bool SetWorkInOutPointWithoutUndo(const InterfaceRef<TK::ISequence>& sequence, TickTime start, TickTime end) {
+bool FollowWithWorkArea(const InterfaceRef<TK::ISequence>& sequence, TickTime start, TickTime end) {
     return ChangePoints(
         sequence,
         [&](TK::SequencePoints& p) {
@@ -55,7 +50,12 @@ bool SetWorkInOutPointWithoutUndo(const InterfaceRef<TK::ISequence>& sequence, T
         },
         false);
 }
-
+bool SetWorkInOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime start, TickTime end) {
+    return ChangePoints(sequence, [&](TK::SequencePoints& p) {
+        p.workAreaStart = start;
+        p.workAreaEnd = end;
+    });
+}
 TickTime GetEditLine(const InterfaceRef<TK::ISequence>& sequence) {
     TK::Sequence* s = TK::AsSequenceObject(sequence);
     return s ? s->GetEditLine() : qormediatypes::kTime_Zero;
@@ -63,6 +63,12 @@ TickTime GetEditLine(const InterfaceRef<TK::ISequence>& sequence) {
 
 void SetSequencePlayerPosition(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {
     if (TK::Sequence* s = TK::AsSequenceObject(sequence)) s->SetEditLine(t);
+    // The sequence's players share one engine: moving it moves every playhead of the sequence.
+    if (sequence) {
+        if (auto engine = YM::PlaybackEngine::Find(sequence.Identity())) {
+            engine->SetCurrentTime(t);
+        }
+    }
 }
 
 bool SetZeroPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {

@@ -20,11 +20,10 @@ HOST_API bool SetInOutPoint(const qorcore::classref::InterfaceRef<TK::ISequence>
                             qormediatypes::TickTime out);
 HOST_API bool SetWorkInOutPoint(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime start,
                                 qormediatypes::TickTime end);
-// The same change made outside the journal, for a view that answers an edit (the work area
-// following the sequence's end): undoing the edit brings the answer again, so the edit stays
-// one step.
-HOST_API bool SetWorkInOutPointWithoutUndo(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence,
-                                           qormediatypes::TickTime start, qormediatypes::TickTime end);
+// The work area that follows the sequence's length while the user has not set it: view state
+// that goes with the edit that changed the length, so it is no step of the journal.
+HOST_API bool FollowWithWorkArea(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime start,
+                                 qormediatypes::TickTime end);
 // The edit line (player position): view state, set at once and not a step of the journal.
 HOST_API qormediatypes::TickTime GetEditLine(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
 HOST_API void SetSequencePlayerPosition(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, qormediatypes::TickTime t);

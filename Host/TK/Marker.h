@@ -1,5 +1,6 @@
 #pragma once
 #include "HostExport.h"
+#include "TK/Attachment.h"
 #include "TK/IMarkers.h"
 
 namespace TK {
@@ -14,7 +15,7 @@ struct MarkerInfo {
     bool operator==(const MarkerInfo&) const = default;
 };
 
-class HOST_API Marker : public qorcore::classref::RefCounted<IMarker> {
+class HOST_API Marker : public qorcore::classref::RefCounted<IMarker>, public Attachable {
 public:
     static qorcore::classref::InterfaceRef<Marker> Create(std::uint64_t id, const MarkerInfo& info);
     std::uint64_t GetID() const override { return mID; }

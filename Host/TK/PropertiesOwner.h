@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include "HostExport.h"
+#include "TK/Attachment.h"
 #include "TK/ChangeNotifier.h"
 #include "TK/INotification.h"
 #include "TK/IProperties.h"
@@ -19,7 +20,7 @@ HOST_API void MergePropertiesChanged(qorcore::messaging::Message& noted, const q
 // it answers IProperties and INotification besides the listed interfaces. The station is
 // registered on first use and disposed with the object.
 template <class... Interfaces>
-class PropertiesOwner : public qorcore::classref::RefCounted<IProperties, INotification, Interfaces...> {
+class PropertiesOwner : public qorcore::classref::RefCounted<IProperties, INotification, Interfaces...>, public Attachable {
 public:
     using StationName = qorcore::utility::ImmutableString;
     using Key = qorcore::utility::ImmutableString;

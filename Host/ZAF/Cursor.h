@@ -67,6 +67,8 @@ inline constexpr ID kSlipNA = 54;
 inline constexpr ID kRippleNA = 55;
 inline constexpr ID kDirectionHandleSelection = 56;
 inline constexpr ID kEditAnchor = 57;
+// The busy cursor of an operation that keeps the user waiting.
+inline constexpr ID kWait = 58;
 
 HOST_API void Set(ID cursor);
 HOST_API ID Current();

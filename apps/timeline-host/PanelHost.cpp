@@ -75,6 +75,14 @@ PanelHost::PanelHost(int width, int height) {
     mWindow = mPanel->GetWindow();
     mWindow->SetFocus();
     Settle();
+    // The panel opens with the keyboard focus in its middle, on the track rows, as after a click.
+    const ZAF::Size size = mWindow->GetSize();
+    FocusViewAt(ZAF::Point{size.width / 2, size.height / 2});
+}
+
+void PanelHost::FocusViewAt(const ZAF::Point& p) {
+    ZAF::SubView* view = ZAF::EventInjector::ViewAt(mWindow->ClientToScreen(p));
+    if (view && !view->HasFocus()) view->SetFocus();
 }
 
 PanelHost::~PanelHost() {
@@ -92,6 +100,9 @@ std::shared_ptr<ZAF::DCSurface> PanelHost::PaintedSurface() {
 }
 
 void PanelHost::MouseDown(int x, int y, Button button, std::uint8_t modifiers, int clicks) {
+    // As a window system does, a press gives the keyboard focus to the view under it, so keys
+    // and commands start there and go up its chain.
+    FocusViewAt(ZAF::Point{x, y});
     if (clicks >= 2) ZAF::EventInjector::DoubleClick(*mWindow, ZAF::Point{x, y}, ButtonFlag(button), modifiers);
     else ZAF::EventInjector::MouseDown(*mWindow, ZAF::Point{x, y}, ButtonFlag(button), modifiers);
 }

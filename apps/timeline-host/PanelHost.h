@@ -9,6 +9,7 @@
 #include "qorcore/classref/InterfaceRef.h"
 
 namespace ZAF {
+struct Point;
 class DCSurface;
 class SubView;
 class WindowImpl;
@@ -56,6 +57,7 @@ public:
     void Settle() override;
 
 private:
+    void FocusViewAt(const ZAF::Point& p);
     // Carries out a key of the keymap that no view took; answers whether the key is bound.
     bool ObeyKeyBinding(std::uint32_t keyCode, std::uint8_t modifiers);
     // Sends a command down the chain; Blocked when the chain reports it disabled, Unhandled

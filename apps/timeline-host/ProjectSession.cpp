@@ -1,5 +1,6 @@
 #include "ProjectSession.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "HostError.h"
@@ -23,6 +24,8 @@ ProjectSession::ProjectSession(const std::string& path) {
                         (result.error ? result.error->Message() : std::string("nothing was read")));
     }
     mProject = result.project;
+    // What was adapted to fit the editor, one line per kind with its first place.
+    for (const QV::ProjectFileNote& note : result.adaptations) std::printf("adapted %s\n", note.Message().c_str());
     if (mProject->GetSequenceCount() < 1) throw HostError("cannot open project '" + path + "': it has no sequence");
     // The project's media references are relative to its file: thumbnails and waveforms read
     // the stills and sounds beside it.

@@ -242,5 +242,36 @@ int main(int argc, char** argv) {
             cairo_stroke(cr);
         });
     }
+    // Snap marks, 9 × 6: a wedge pointing down at the snap point (flipped: pointing up), in the
+    // aligned (black on white) and the non-aligned (amber) colours.
+    auto wedge = [&](const char* name, bool up, Rgb fill) {
+        Draw(out, name, 9, 6, [&, up, fill](cairo_t* cr) {
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_move_to(cr, 0, up ? 6 : 0);
+            cairo_line_to(cr, 9, up ? 6 : 0);
+            cairo_line_to(cr, 4.5, up ? 0 : 6);
+            cairo_close_path(cr);
+            Set(cr, fill);
+            cairo_fill_preserve(cr);
+            Set(cr, white);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        });
+    };
+    wedge("P_SnapClip_S.png", false, black);
+    wedge("P_SnapClipFlipped_S.png", true, black);
+    wedge("P_NonAlignedSnapClip_S.png", false, amber);
+    wedge("P_NonAlignedSnapClipFlipped_S.png", true, amber);
+    // The clip-marker snap mark on a row's bottom edge, 7 × 10.
+    Draw(out, "P_Marker_S.png", 7, 10, [&](cairo_t* cr) { Marker(cr, 7, 10, Rgb{250, 250, 120}); });
+    // The insert arrow beside the insert line, 7 × 9: pointing right.
+    Draw(out, "P_InsertClipArrow_N.png", 7, 9, [&](cairo_t* cr) {
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, 7, 4.5);
+        cairo_line_to(cr, 0, 9);
+        cairo_close_path(cr);
+        Set(cr, white);
+        cairo_fill(cr);
+    });
     return gFailures == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "RippleEditor.h"
 #include "RollingEditor.h"
 #include "SlideEditor.h"
+#include "SlideTransitionEditor.h"
 #include "SlipEditor.h"
 #include "TK/IClipTrack.h"
 #include "TrackAreaTimeScale.h"
@@ -238,14 +239,6 @@ bool EditorController::LeftButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods,
     return true;
 }
 
-bool EditorController::LeftButtonDoubleClick(const ZAF::Point& /*p*/, ZAF::KeyModifiers mods, TrackContentView* view) {
-    const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
-    if (!sequence) return false;
-    const std::uint32_t tool = GetToolVariant(mods);
-    if (view != nullptr && !IsRazor(tool) && !IsZoom(tool) && tool != kToolHand) mPressContentView = nullptr;
-    return true;
-}
-
 // ---- the right button
 
 bool EditorController::RightButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
@@ -260,9 +253,13 @@ bool EditorController::RightButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mo
 }
 
 bool EditorController::RightButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
+    return FinishRightButton(p, mods, view, false);
+}
+
+bool EditorController::FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode) {
     // Cleared whatever happens next, so that the hover never stays blocked.
     mRightButtonDown = false;
-    if (ZAF::WULApplication::Instance().GetApplicationMode() == 3) return false;
+    if (!inEveryMode && ZAF::WULApplication::Instance().GetApplicationMode() == 3) return false;
     const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
     if (!sequence) return false;
     if (view == mRightPressContentView && !mLeftButtonDown) {
@@ -303,18 +300,6 @@ void EditorController::BroadcastCursorTime(const ZAF::Point& p) {
     mOwner->SetCursorTime(t);
 }
 
-void EditorController::UpdateHoverStatus(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
-    const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
-    if (!sequence) return;
-    const std::uint32_t tool = GetToolVariant(mods);
-    std::uint32_t code = tool;
-    if (tool == kToolRazor) {
-        bool linked = false;
-        if (!CanRazorAtPoint(p, mods, tool, view, linked)) code = tool | kNotAllowedFlag;
-    }
-    SetCursor(GetCursorForCode(code));
-}
-
 // ---- small operations
 
 void EditorController::AbortDrag() {
@@ -328,11 +313,11 @@ void EditorController::AbortDrag() {
 
 void EditorController::SetEdgeEditingEnabled(bool enabled) {
     mEdgeEditingEnabled = enabled;
-    RateEditor::GetInstance()->SetEdgeEditingEnabled(enabled);
-    RippleEditor::GetInstance()->SetEdgeEditingEnabled(enabled);
-    RollingEditor::GetInstance()->SetEdgeEditingEnabled(enabled);
-    TrimEditor::GetInstance()->SetEdgeEditingEnabled(enabled);
-    TrimTransitionEditor::GetInstance()->SetEdgeEditingEnabled(enabled);
+    RateEditor::GetInstance()->SetEnabled(enabled);
+    RippleEditor::GetInstance()->SetEnabled(enabled);
+    RollingEditor::GetInstance()->SetEnabled(enabled);
+    TrimEditor::GetInstance()->SetEnabled(enabled);
+    TrimTransitionEditor::GetInstance()->SetEnabled(enabled);
 }
 
 // ---- drags
@@ -362,8 +347,9 @@ bool EditorController::IsOverEditableEdge(const ZAF::Point& p, ZAF::KeyModifiers
     if (!item || item->GetType() != TK::kTrackItemType_Empty) return false;
     Editor* tool = EdgeToolFor(GetToolVariant(mods), mods);
     if (tool == nullptr) return false;
-    Utf16String status;
-    return tool->GetCursorAndStatus(p, mods, view, status) != GetCursorForCode(kToolSelection);
+    SelectionRef selection;
+    GetCurrentSelection(selection);
+    return tool->GetCursorAndStatus(p, mods, view, selection) != GetCursorForCode(kToolSelection);
 }
 
 EditorController::ItemRef EditorController::FindClipNearPoint(const ZAF::Point& p, std::int32_t tolerance, TrackContentView* view) {
@@ -418,8 +404,23 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
         playbackStopped = true;
         ZAF::PlayerControl::StopAllPlayers();
     }
+    // A press on a gap beside a clip edge selects that clip for the edge drag.
+    bool edgeClipSelected = false;
+    if (IsOverEditableEdge(mPressPoint, mPressModifiers, mPressContentView)) {
+        const ItemRef clip = FindClipNearPoint(mPressPoint, 7, mPressContentView);
+        if (clip) {
+            bool changed = false;
+            SelectClipAtEdge(clip, mPressModifiers, changed);
+            if (changed) mSelectionNotificationPending = true;
+            edgeClipSelected = true;
+        }
+    }
     const bool timedSelection = HasTimedSelection() && !mPressedEmptyItem;
     const bool locked = IsRowLocked(mPressContentView);
+    ItemRef transition;
+    bool transitionEdgeFlag = false;
+    const bool onTransition = mPressContentView != nullptr &&
+                              mPressContentView->HitTestTransition(mPressPoint, mPressModifiers, transition, transitionEdgeFlag);
 
     std::uint32_t code = GetToolVariant(mPressModifiers);
     if (ShouldDragCTI(mPressPoint, mPressModifiers, mPressContentView, code) ||
@@ -468,17 +469,34 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
                                                        : static_cast<Editor*>(SlipEditor::GetInstance()));
             break;
         case 400: case 401: case 300: case 301: case 140: case 141:
-            if (timedSelection && !locked) started = beginTool(EdgeToolFor(code, mPressModifiers));
+            if (timedSelection && !onTransition && !locked) started = beginTool(EdgeToolFor(code, mPressModifiers));
             break;
         case kToolSelection:
-            if (mPressedEmptyItem || mPressContentView == nullptr || RowSuppressesClipEditing(mPressContentView) || locked) {
+            if (!edgeClipSelected && (mPressedEmptyItem || mPressContentView == nullptr ||
+                                      RowSuppressesClipEditing(mPressContentView) || locked)) {
                 mPressedEmptyItem.Reset();
                 mDragCode = kCodeSelectionMarquee;
                 SetCursor(GetCursorForCode(kCodeSelectionMarquee));
                 mOwner->StartSelectionMarquee(areaPress, mPressModifiers, kCodeSelectionMarquee);
                 started = true;
-            } else if (timedSelection) {
-                started = beginTool(EdgeToolFor(kToolSelection, mPressModifiers));
+            } else if (timedSelection && !locked) {
+                if (onTransition && !transitionEdgeFlag) {
+                    // A transition's edge trims it; its body slides it along its cut.
+                    Editor* tool = TrimTransitionEditor::GetInstance();
+                    if (tool->GetCursorAndStatus(mPressPoint, mPressModifiers, mPressContentView, selection) ==
+                        GetCursorForCode(kToolSelection))
+                        tool = SlideTransitionEditor::GetInstance();
+                    mActiveTool = tool;
+                    started = tool->BeginEdit(mOwner, mPressPoint, mPressModifiers, mPressContentView, selection);
+                    tool->SetEditItem(transition);
+                    if (started) {
+                        mDragCode = code;
+                    } else {
+                        mActiveTool = nullptr;
+                    }
+                } else {
+                    started = beginTool(EdgeToolFor(kToolSelection, mPressModifiers));
+                }
                 dragOut = !started;
             }
             break;

@@ -62,8 +62,10 @@ public:
     virtual bool RightButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
     virtual bool RightButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
     virtual bool MouseMove(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, DragDataSource* source);
-    // The hover: the cursor of what the current tool would do at the point.
+    // The hover: the cursor and the status text of what a press at the point would do.
     virtual void UpdateHoverStatus(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    // The status text (localization key) of a hit-zone code with the modifiers; null: none.
+    static const char* HoverStatusKey(std::uint32_t code, ZAF::KeyModifiers mods);
 
     virtual void ClearResumePlayback() { mResumePlayback = false; }
     // The left button is down and a drag runs.
@@ -108,6 +110,13 @@ public:
     Editor* GetActiveTool() const noexcept { return mActiveTool; }
 
 protected:
+    // The right release; inEveryMode shows the context menu in application mode 3 too.
+    bool FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode);
+    // The double click; audioView follows the rules of the audio-only view.
+    bool RunDoubleClick(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView);
+    // What the item under the point opens (titles, transitions, scores, remixes, speed changes).
+    void RunDoubleClickAction(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView,
+                              std::uint32_t step, bool& openAllowed);
     // The drag gestures: the start on a move past the threshold, a step, the end at the release.
     virtual bool TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, DragDataSource* source);
     virtual void ContinueDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);

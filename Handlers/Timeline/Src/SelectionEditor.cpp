@@ -1,6 +1,7 @@
 #include "SelectionEditor.h"
 #include "EditorController.h"
 #include "LD/LodestepManager.h"
+#include "QV/ClipKinds.h"
 #include "QV/SelectionMessages.h"
 #include "TK/IChildClip.h"
 #include "TK/IClip.h"
@@ -18,6 +19,7 @@
 #include "ZAF/Application.h"
 #include "qorcore/messaging/Messaging.h"
 #include "qorcore/utility/Contract.h"
+#include "qorcore/utility/Localizer.h"
 #include "qorui/utility/ModKeys.h"
 
 namespace Vantrel {
@@ -406,10 +408,63 @@ void SelectionEditor::NotifySelectionChanged() {
         QV::SequenceClipSelectionChangedMessage message;
         message.sequence = sequence;
         qorcore::messaging::BroadcastMessage(notification->GetStationName(), message);
+        FollowWorkflowStep();
         (*mOwner->GetVideoTrackTypeViewArea()).UpdateHeaderKeyframeButtons();
         (*mOwner->GetAudioTrackTypeViewArea()).UpdateHeaderKeyframeButtons();
     }
     AnnounceSelectedItems();
+}
+
+// The guided steps that wait for a selection: their info window and highlights follow it.
+void SelectionEditor::FollowWorkflowStep() {
+    LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+    if (workflow == nullptr || !workflow->IsActive()) return;
+    const std::uint32_t step = workflow->GetWorkflowStepID();
+    const TK::TrackItemList videoItems =
+        mSelectionGroup ? mSelectionGroup->GetItemsOfMediaType(TK::kMediaType_Video) : TK::TrackItemList{};
+    const bool oneVideoItem = videoItems.size() == 1;
+    auto titleStep = [&](const char* heading, const char* single, const char* otherwise) {
+        LD::InfoWindow* info = workflow->GetInfoWindow();
+        if (info == nullptr) return;
+        info->SetHeading(qorcore::utility::Localize(heading));
+        const bool title = oneVideoItem && QV::RichTitles::IsRichTitlesTrackItem(videoItems.front());
+        info->SetText(qorcore::utility::Localize(title ? single : otherwise));
+        info->EnableBackButton(title);
+    };
+    auto highlightOff = [&] { mOwner->SetPaintHighlight(false); };
+    switch (step) {
+        case 1759:
+            titleStep("$$$/LodestepWorkflow/RXFreezeFrame/HandleDone/DescHeadingStr=You're done",
+                      "$$$/LodestepWorkflow/RXFreezeFrame/HandleDone/DescStr=Click the Play button to see the results.",
+                      "$$$/LodestepWorkflow/RXFreezeFrame/HandleDone/DescStr1=Click the Play button to see the results.\n\n\n\n"
+                      "Select the title to go back and edit.");
+            break;
+        case 1808:
+            titleStep("$$$/LodestepWorkflow/SocialPostable/HandleResizeStep/DescHeadingStr=Resize or move the title",
+                      "$$$/LodestepWorkflow/SocialPostable/HandleResizeStep/DescStr=Right click on the monitor and click "
+                      "'Select > Title name'.\nResize/move the title to different location.",
+                      "$$$/LodestepWorkflow/SocialPostable/HandleResizeStep/DescStr1=Right click on the monitor and click "
+                      "'Select > Title name'.\nResize/move the title to different location.\n\n\n\n"
+                      "Select the title to go back and edit.");
+            break;
+        case 2104:
+            if (LD::InfoWindow* info = workflow->GetInfoWindow())
+                info->SetNextButtonState(oneVideoItem && videoItems.front()->GetTrackIndex() == 0, true);
+            break;
+        case 1504:
+            highlightOff();
+            if (TrackView* row = (*mOwner->GetVideoTrackTypeViewArea()).FindTrackView(TrackTypeViewArea::kKindVideo, 0))
+                if (row->GetContentView() != nullptr) row->GetContentView()->SetPaintHighlight(false);
+            break;
+        case 1505:
+        case 1508:
+        case 2158:
+            highlightOff();
+            if (LD::ArrowWindowImpl* arrow = workflow->GetArrowWindow(); arrow != nullptr && arrow->IsShown()) arrow->HideArrowWindow();
+            break;
+        default:
+            break;
+    }
 }
 
 void SelectionEditor::AnnounceSelectedItems() {

@@ -139,6 +139,7 @@ protected:
 
 private:
     SequenceRef Sequence() const;
+    void FollowWorkflowStep();
     TickTime TimeAtContentX(std::int32_t x) const;
     TickTime TimeAtAreaX(std::int32_t x) const;
     bool IsTrackLocked(const TK::MediaType& mediaType, std::int32_t trackIndex) const;

@@ -1,13 +1,20 @@
 #pragma once
 #include "ItemEditor.h"
+#include "ToolSingleton.h"
 
 namespace Vantrel {
 
-// The transition slide tool: a drag moves a transition along its cut.
-class SlideTransitionEditor : public ItemEditor {
+// The transition slide tool: a drag moves the transition set with SetEditItem along its cut.
+class SlideTransitionEditor : public ItemEditor, public ToolSingleton<SlideTransitionEditor> {
 public:
-    // The process-wide tool, made on first use and released when the module unloads.
-    static SlideTransitionEditor* GetInstance();
+    bool QueryEdit(const TickTime& offset, std::uint32_t frameAlignmentMode, const TickTime& snapTolerance,
+                   std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet, GroupRef& feedback, TickTime& result) override;
+    bool CommitEdit(const TickTime& result, std::uint32_t frameAlignmentMode) override;
+    void BroadcastEditOccurring(const EditOccurringInfo& info) override;
+
+private:
+    friend class ToolSingleton<SlideTransitionEditor>;
+    SlideTransitionEditor();
 };
 
 }  // namespace Vantrel

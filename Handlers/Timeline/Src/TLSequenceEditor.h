@@ -1,6 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
+#include "QV/EdgeSnapInfoSet.h"
+#include "TK/IAction.h"
+#include "TK/ICompoundAction.h"
 #include "TK/ISequence.h"
+#include "TK/ITrackItem.h"
+#include "TK/ITrackItemGroup.h"
+#include "TK/ITrackItemSelection.h"
 #include "TK/TKTypes.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qormediatypes/TickTime.h"
@@ -8,21 +16,97 @@
 namespace Vantrel {
 
 // The door through which the panel edits a sequence: made on the stack over the sequence for
-// one or two calls. Frame-alignment mode: the track stack's value; 1 aligns to the sequence's
-// audio frames, any other value to its video frames.
+// one or two calls. Most edits come as a query (snap against the sequence's snap points, then
+// let the model constrain the value; the model is not changed) and a commit (one undoable
+// step). The caller keeps what a query found.
+//
+// Common arguments: edge 0 is the head, 1 the tail; a delta is a signed offset in ticks (an
+// absolute time for moves, drops and the razor). Frame-alignment mode: the track stack's value;
+// 1 aligns to the sequence's audio frames (the model is asked with kMediaType_Audio), any other
+// value to its video frames. The snap tolerance is zero while snapping is off; the snap set
+// receives the points the snapped value lies on, the feedback group the items at their would-be
+// places, the result time the snapped and constrained value.
 class TLSequenceEditor {
 public:
-    explicit TLSequenceEditor(qorcore::classref::InterfaceRef<TK::ISequence> sequence);
+    using TickTime = qormediatypes::TickTime;
+    using SelectionRef = qorcore::classref::InterfaceRef<TK::ITrackItemSelection>;
+    using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
+    using GroupRef = qorcore::classref::InterfaceRef<TK::ITrackItemGroup>;
+    using SequenceRef = qorcore::classref::InterfaceRef<TK::ISequence>;
+    using CompoundRef = qorcore::classref::InterfaceRef<TK::ICompoundAction>;
+    using TimeRanges = std::vector<std::pair<TickTime, TickTime>>;
+    using ActionRef = qorcore::classref::InterfaceRef<TK::IAction>;
+
+    explicit TLSequenceEditor(SequenceRef sequence);
     ~TLSequenceEditor();
     TLSequenceEditor(const TLSequenceEditor&) = delete;
     TLSequenceEditor& operator=(const TLSequenceEditor&) = delete;
 
+    // ---- queries (always true unless written otherwise)
+    bool QueryFilesSnap(const TickTime& dropTime, std::int64_t trackIndex, const TK::MediaType& mediaType,
+                        std::uint32_t frameAlignmentMode, const TickTime& snapTolerance, std::uint32_t snapKindMask,
+                        QV::EdgeSnapInfoSet& snapSet, TickTime* result);
+    // flagA: insert; flagB: sync all tracks; flagC: limit an insert to the target tracks (the
+    // model may drop that request: requestDropped); lastFlag: move the linked clips. True when
+    // the model accepts (modelCode 0); the result holds the constrained time in every case.
+    bool QueryMoveSnap(SelectionRef selection, const TickTime& proposed, std::int64_t trackOffset, const void* ignored,
+                       bool flagA, bool flagB, bool flagC, std::uint32_t frameAlignmentMode, const TickTime& snapTolerance,
+                       std::uint32_t snapKindMask, bool lastFlag, QV::EdgeSnapInfoSet& snapSet, GroupRef* feedback,
+                       TickTime* result, bool* requestDropped, std::int32_t* modelCode);
+    bool QueryRoll(SelectionRef selection, std::uint32_t edge, const TickTime& delta, std::uint32_t frameAlignmentMode,
+                   const TickTime& snapTolerance, std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet,
+                   GroupRef* feedback, TickTime* result);
+    bool QuerySlide(SelectionRef selection, const TickTime& delta, std::uint32_t frameAlignmentMode,
+                    const TickTime& snapTolerance, std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet,
+                    GroupRef* feedback, TickTime* result);
+    // Transition slides, transition trims and slips never snap.
+    bool QuerySlideTransition(ItemRef transition, const TickTime& delta, std::uint32_t frameAlignmentMode,
+                              const TickTime& snapTolerance, std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet,
+                              GroupRef* feedback, TickTime* result);
+    bool QuerySlip(SelectionRef selection, const TickTime& delta, std::uint32_t frameAlignmentMode, GroupRef* feedback,
+                   TickTime* result);
+    // The four trim flags: ripple, sync all tracks, stop at the neighbour, rate stretch.
+    bool QueryTrim(SelectionRef selection, std::uint32_t edge, const TickTime& delta, bool flag1, bool flag2, bool flag3,
+                   bool flag4, std::uint32_t frameAlignmentMode, const TickTime& snapTolerance, std::uint32_t snapKindMask,
+                   QV::EdgeSnapInfoSet& snapSet, GroupRef* feedback, TickTime* result);
+    bool QueryTrimTransition(ItemRef transition, std::uint32_t edge, const TickTime& delta, std::uint32_t frameAlignmentMode,
+                             const TickTime& snapTolerance, std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet,
+                             GroupRef* feedback, TickTime* result);
+
+    // ---- commits (false for an empty selection or item, before the model is asked)
+    // True when the model trimmed. The joined actions, when given, run first in the trim's undo
+    // step, and only when the trim is made.
+    bool TrimItems(SelectionRef selection, std::uint32_t edge, const TickTime& delta, bool flag1, bool flag2, bool flag3,
+                   bool flag4, std::uint32_t frameAlignmentMode, const std::vector<ActionRef>& joined = {});
+    bool TrimTransition(ItemRef transition, std::uint32_t edge, const TickTime& delta, std::uint32_t frameAlignmentMode);
+    bool RollItems(SelectionRef selection, std::uint32_t edge, const TickTime& delta, std::uint32_t frameAlignmentMode);
+    bool SlideItems(SelectionRef selection, const TickTime& delta, std::uint32_t frameAlignmentMode);
+    bool SlideTransition(ItemRef transition, const TickTime& delta, std::uint32_t frameAlignmentMode);
+    bool SlipItems(SelectionRef selection, const TickTime& delta, std::uint32_t frameAlignmentMode);
+    // The drop's clips at the time on the track (video and audio targets from the media type).
+    bool AddItems(SelectionRef selection, const TickTime& time, std::uint64_t trackIndex, const TK::MediaType& mediaType,
+                  bool insert, bool syncAllTracks, bool limitToTargetTracks, std::uint32_t frameAlignmentMode,
+                  TimeRanges ranges, CompoundRef compound);
+    // Moves the selection by the time offset and a track offset; a selection with video items is
+    // kept below the top video track. The five flags: copy, extract, insert, sync all tracks,
+    // limit to the target tracks.
+    bool MoveItems(SequenceRef sourceSequence, SelectionRef selection, const TickTime& time, std::int64_t trackOffset,
+                   const void* ignored, bool copy, bool extract, bool insert, bool syncAllTracks, bool limitToTargetTracks,
+                   std::uint32_t frameAlignmentMode);
+    // The track offset MoveItems uses: with video items, at most the number of video tracks less
+    // the items' video extent.
+    static std::int64_t ClampVideoTrackOffset(std::int64_t offset, bool hasVideo, std::int64_t videoExtent,
+                                              std::int64_t videoTrackCount);
+    bool Lift(bool extract, std::uint32_t frameAlignmentMode = 0);
+    bool RemoveItems(SelectionRef selection, bool closeGap, std::uint32_t frameAlignmentMode);
     // Cuts at the time snapped to the sequence's snap points within the tolerance: every unlocked
     // track of the media type with allTracks (kMediaType_Any: both groups), else the clip at
     // the time on the track (with linked, its linked clips too). True when a cut was made.
-    bool Razor(const qormediatypes::TickTime& time, const TK::MediaType& mediaType, bool allTracks, std::uint64_t trackIndex,
-               bool linked, std::uint32_t frameAlignmentMode, const qormediatypes::TickTime& snapTolerance,
-               std::uint32_t snapKindMask);
+    bool Razor(const TickTime& time, const TK::MediaType& mediaType, bool allTracks, std::uint64_t trackIndex, bool linked,
+               std::uint32_t frameAlignmentMode, const TickTime& snapTolerance, std::uint32_t snapKindMask);
+
+    // The media type the model's editor is asked with for a frame-alignment mode.
+    static TK::MediaType AlignType(std::uint32_t frameAlignmentMode) noexcept;
 
 private:
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;

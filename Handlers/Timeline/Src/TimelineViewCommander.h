@@ -4,14 +4,15 @@
 #include "TK/ISequence.h"
 #include "ZAF/Command.h"
 #include "qorcore/classref/InterfaceRef.h"
+#include "qormediatypes/TickTime.h"
 
 namespace Vantrel {
 
 class TimelineView;
 
-// The command handler of a timeline view: enablement and execution of the view's menu,
-// context-menu and shortcut commands. It answers false at once for every id that is not one
-// of its own.
+// The command handler of a timeline view: playback and navigation, zoom, snapping, marker
+// display and render files, and the track and clip commands it hands to the track area. The
+// view asks it only while it has a sequence.
 class TimelineViewCommander {
 public:
     explicit TimelineViewCommander(TimelineView* owner);
@@ -19,26 +20,58 @@ public:
     TimelineViewCommander(const TimelineViewCommander&) = delete;
     TimelineViewCommander& operator=(const TimelineViewCommander&) = delete;
 
+    virtual bool ObeyCommand(const ZAF::Command& command);
+    // False, nothing written, for an id outside the commander's list; else ComputeCommandStatus.
     virtual bool FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
                                    std::wstring& text);
-    virtual bool ObeyCommand(const ZAF::Command& command);
+    virtual bool ComputeCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
+                                      std::wstring& text);
+    static bool IsFilteredID(ZAF::CommandID id);
 
-    // Whether the zoom changed since the zoom-to-sequence command last saved it.
+    // Whether the zoom changed since the zoom-to-sequence command last fitted the sequence.
     void SetZoomChanged(bool changed) { mZoomChanged = changed; }
     bool GetZoomChanged() const noexcept { return mZoomChanged; }
+    double GetSavedTimePerPixel() const noexcept { return mSavedTimePerPixel; }
 
-    // Obeys the navigation command of a kind, for the view's bound sequence only: 0 'ZmIn',
+    // Obeys the navigation request of a kind, for the view's bound sequence only: 0 'ZmIn',
     // 1 'ZmOt', 2 'ZmSq', 3 'PrTE', 4 'NeTE', 5 'StpB', 6 'StpF', 7 'GoSS', 8 'GoSE', 11 'PvEd',
     // 12 'NxEd', 13 'StB5', 14 'StF5'; other kinds do nothing.
     void HandleNavigation(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, std::int32_t kind);
 
     TimelineView* GetOwner() const noexcept { return mOwner; }
 
+    // ---- handlers
+    bool Preview(const ZAF::Command& command);
+    bool StepBackward(const ZAF::Command& command);
+    bool StepForward(const ZAF::Command& command);
+    bool GoToPreviousEdit(const ZAF::Command& command);
+    bool GoToNextEdit(const ZAF::Command& command);
+    bool GoToSequenceStart(const ZAF::Command& command);
+    bool GoToSequenceEnd(const ZAF::Command& command);
+    bool GoToInPoint(const ZAF::Command& command);
+    bool GoToOutPoint(const ZAF::Command& command);
+    bool SetWorkAreaStartAtCTI(const ZAF::Command& command);
+    bool SetWorkAreaEndAtCTI(const ZAF::Command& command);
+    bool ZoomIn(const ZAF::Command& command);
+    bool ZoomOut(const ZAF::Command& command);
+    bool ZoomToSequence(const ZAF::Command& command);
+    bool ToggleShowSequenceMarkers(const ZAF::Command& command);
+    bool ToggleShowDVDMarkers(const ZAF::Command& command);
+    bool DeleteProjectRenderFiles(const ZAF::Command& command);
+    bool DeleteAllRenderFiles(const ZAF::Command& command);
+    bool CreateSequencePlayer(const ZAF::Command& command);
+    // Operations that the rest of the chain calls for the in and out points.
+    bool SetInPointAtRulerTime();
+    bool SetOutPointAtRulerTime();
+    bool ClearInPoint();
+    bool ClearOutPoint();
+    bool ClearInAndOutPoints();
+
 private:
-    void ZoomIn();
-    void ZoomOut();
+    bool RenderFilesExist() const;
 
     TimelineView* mOwner;
+    double mSavedTimePerPixel = 0.25;
     bool mZoomChanged = false;
 };
 

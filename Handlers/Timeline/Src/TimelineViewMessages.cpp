@@ -36,10 +36,8 @@ void TimelineView::OnSequenceDurationChanged() {
     mScrollBar->SetVisibleRange(mScrollBar->GetVisibleBaseTime(), mScrollBar->GetTimePerPixel(), true);
     mScrollBar->SetContentWidth(mScrollBar->GetContentWidth());
     mTimeBarArea->UpdateTimeMax(mPaddedEndTime);
-    // The work area follows the end until the user moves it. This answers an edit, so it is no
-    // step of its own: the edit undoes in one step, and its undo brings the answer again.
     if (!QV::SequenceActions::GetWorkBarAdjustedValue(mSequence)) {
-        QV::SequenceActions::SetWorkInOutPointWithoutUndo(mSequence, qormediatypes::kTime_Zero, mSequence->GetEndTime());
+        QV::SequenceActions::FollowWithWorkArea(mSequence, qormediatypes::kTime_Zero, mSequence->GetEndTime());
     }
 }
 

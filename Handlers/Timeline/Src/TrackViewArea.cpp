@@ -31,6 +31,9 @@
 #include "TrackViewAreaCommander.h"
 #include "Notifier.h"
 #include "TrackViewProperties.h"
+#include "TimelineTooltip.h"
+#include "EditFeedbackState.h"
+#include "QV/EdgeSnapInfoSet.h"
 #include "ZAF/ScaleFactor.h"
 #include "qorui/utility/ModKeys.h"
 
@@ -49,8 +52,11 @@ TrackViewArea::TrackViewArea(ZAF::SubView* parent, bool audioView)
       mDragModifiers(qorui::utility::GetCurrentModKeys()),
       mMarqueeModifiers(qorui::utility::GetCurrentModKeys()),
       mTrackingModifiers(qorui::utility::GetCurrentModKeys()),
-      mAudioView(audioView) {
+      mAudioView(audioView),
+      mFeedback(std::make_unique<EditFeedbackState>()),
+      mTooltip(std::make_unique<TimelineTooltip>(this)) {
     SetName("TrackViewArea");
+    mTooltip->SetOwner(this);
     if (audioView) {
         mEditorController = std::make_unique<AudioEditorController>(this);
     } else {
@@ -90,6 +96,7 @@ void TrackViewArea::Create(const ZAF::Point& /*origin*/, const ZAF::Size& size) 
     mOffscreen = ZAF::DC(size.width, size.height, static_cast<int>(ZAF::GetScaleFactor()));
     SetDoubleBuffered(true);
     SetRefreshState(kRefreshFull);
+    mTooltip->Create(ZAF::Rect::FromXYWH(0, 0, 1, 1), false);
     mVideoStack.Create(ZAF::Rect::FromXYWH(0, 0, size.width, size.height));
     mVideoStack.SetBoundsInTrackViewArea(ZAF::Rect::FromXYWH(0, 0, size.width, size.height));
     mVideoStack.Show();
@@ -103,6 +110,9 @@ void TrackViewArea::Create(const ZAF::Point& /*origin*/, const ZAF::Size& size) 
 void TrackViewArea::FinishCreateSelf(const ZAF::Rect& bounds) { Create(bounds.TopLeft(), bounds.GetSize()); }
 
 void TrackViewArea::DestroySelf() {
+    mTooltip->ShowTooltip(false);
+    mTimelineTooltipShown = false;
+    if (mTooltip->IsCreated()) mTooltip->Destroy();
     if (mVideoStack.IsCreated()) mVideoStack.Destroy();
     mRefreshState = 0;
     if (mTimerID != 0) {
@@ -267,11 +277,38 @@ bool TrackViewArea::ObeyCommand(const ZAF::Command& command) {
 }
 
 void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPixel, bool updateFeedback, bool /*second*/) {
-    if (updateFeedback) InvalidateCTI();
+    if (!updateFeedback) {
+        mTimePerPixel = secondsPerPixel;
+        mViewStart = viewStart;
+        mAudioStack.SetVisibleTimeRange(viewStart, secondsPerPixel, false, false);
+        mVideoStack.SetVisibleTimeRange(viewStart, secondsPerPixel, false, false);
+        return;
+    }
+    // The drawn feedback goes with the old columns and comes back at the new ones.
+    const QV::EdgeSnapInfoSet feedback = GetEditFeedback();
+    if (!feedback.empty()) PaintEditFeedback(feedback, false);
+    // An active marquee keeps its times: its corners are placed again at the new scale.
+    TickTime anchorTime, currentTime;
+    const std::int32_t header = static_cast<std::int32_t>(mHeaderWidth);
+    if (mMarquee.active) {
+        InvalidateForMarquee();
+        anchorTime = mViewStart + TrackAreaTimeScale::PixelsToTime(mMarquee.anchor.x - header, mTimePerPixel);
+        currentTime = mViewStart + TrackAreaTimeScale::PixelsToTime(mMarquee.current.x - header, mTimePerPixel);
+    }
+    InvalidateCTI();
     mTimePerPixel = secondsPerPixel;
     mViewStart = viewStart;
-    mAudioStack.SetVisibleTimeRange(viewStart, secondsPerPixel, false, updateFeedback);
-    mVideoStack.SetVisibleTimeRange(viewStart, secondsPerPixel, false, updateFeedback);
+    mAudioStack.SetVisibleTimeRange(viewStart, secondsPerPixel, false, true);
+    mVideoStack.SetVisibleTimeRange(viewStart, secondsPerPixel, false, true);
+    if (mMarquee.active) {
+        mMarquee.anchor.x = header + TrackAreaTimeScale::TimeToPixels(anchorTime - mViewStart, mTimePerPixel);
+        mMarquee.current.x = header + TrackAreaTimeScale::TimeToPixels(currentTime - mViewStart, mTimePerPixel);
+        InvalidateForMarquee();
+    }
+    if (!feedback.empty()) {
+        Update();
+        PaintEditFeedback(feedback, true);
+    }
 }
 
 TickTime TrackViewArea::GetSnapTolerance(std::uint32_t kind) const {
@@ -283,8 +320,6 @@ void TrackViewArea::SetAudioFrameAlignment(std::uint32_t value) {
     mVideoStack.SetAudioFrameAlignment(static_cast<std::int32_t>(value));
     mAudioStack.SetAudioFrameAlignment(static_cast<std::int32_t>(value));
 }
-
-void TrackViewArea::SetEditFeedback(const QV::EdgeSnapInfoSet& /*feedback*/, bool /*flag*/) {}
 
 TrackViewArea::TrackRef TrackViewArea::GetTargetedTrack(const TK::MediaType& mediaType, std::int32_t& trackIndex) const {
     if (!mSequence) throw qorcore::classref::NullInterfaceException();

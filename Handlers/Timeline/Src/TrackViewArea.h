@@ -32,6 +32,8 @@ class Notifier;
 class TimelineView;
 class TrackContentView;
 class TrackViewAreaCommander;
+class TimelineTooltip;
+struct EditFeedbackState;
 
 // The scrolling region of a timeline view that holds the track rows. It holds two track stacks:
 // the video stack is the only one created as a window and holds every row, video and audio
@@ -186,8 +188,36 @@ private:
 public:
     // Refreshes every row of the video track stack.
     void RefreshAllTracks() { mVideoStack.RefreshAll(); }
-    // Paints the edit feedback map (the edit-feedback painting fills this in).
-    void SetEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool flag);
+    // ---- edit feedback: snap marks drawn straight onto the window over the rows, erased by
+    // putting back the pixels saved under them (a repaint paints over them and keeps the map)
+    // Replaces the drawn map: erases the old one, keeps a copy of this one and paints it; with
+    // repaintCTI a playhead column that a restore could not put back is invalidated.
+    void SetEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool repaintCTI);
+    // Removes the drawn map and leaves scrub mode.
+    void ClearEditFeedback();
+    // Draws (paint) or erases every record kind of the map.
+    void PaintEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool paint);
+    // A snap line and the snap image pair at one time, outside the map.
+    void DisplaySnapFeedbackAtTime(TickTime time, bool paint);
+    const QV::EdgeSnapInfoSet& GetEditFeedback() const noexcept;
+    // The area column of a time; none while the scale has no pixel duration.
+    bool FeedbackColumn(TickTime time, std::int32_t& x) const;
+    bool IsCTIRepaintPending() const noexcept { return mCTIRepaintPending; }
+
+    // ---- the tool tip child (drag offsets; points in area coordinates)
+    // Shows the text unless a tool tip is up; a kept-open one survives clears that are not forced.
+    void ActivateToolTip(const ZAF::Point& point, TrackContentView* view, Utf16String text, bool keepOpen);
+    void UpdateToolTipText(Utf16String text);
+    // Hides the tool tips; without force a kept-open one stays.
+    void ClearToolTip(bool force);
+    TimelineTooltip& GetTooltip() noexcept { return *mTooltip; }
+
+    // ---- the periodic timer (every 200 ms): the pointer's rest time, the clearing of tips and
+    // status text when the pointer leaves the clip region, and the auto-scroll of a drag or an
+    // edit whose pointer is past the left or right edge of the clip region
+    bool TimerNotifySelf(std::uint32_t id) override;
+    std::uint32_t GetRestTime() const noexcept { return mRestTime; }
+    bool IsTimelineTooltipShown() const noexcept { return mTimelineTooltipShown; }
     void PrepareItemRemoval() {}
     bool IsIdle() const noexcept { return mIdle; }
     void SetIdle(bool idle) { mIdle = idle; }
@@ -223,11 +253,9 @@ public:
     bool IsMarqueeActive() const noexcept { return mMarquee.active; }
     ZAF::Point GetMarqueeAnchor() const noexcept { return mMarquee.anchor; }
     ZAF::Point GetMarqueeCurrent() const noexcept { return mMarquee.current; }
-    // Hides the hover tool tip unless it is to stay.
-    void ClearToolTip(bool keep);
-    // The playhead drag's hover time and its end.
+    // The playhead drag's hover time: the playhead moves to the frame under the point (Shift:
+    // snapped, with the snap marks shown).
     void ShowHoverTime(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
-    void ClearEditFeedback();
     // The drag and drop of the selected clips to other views; returns when it has finished.
     void StartDragOut(const ZAF::Point& p, ZAF::KeyModifiers mods, const SelectionRef& selection, DragDataSource* source);
     // Selects what lies under the pointer before a context menu opens.
@@ -339,6 +367,18 @@ private:
     TickTime mRangeEnd;
     bool mAudioView;
     ReadOnlyWarningGate mPropertyWriter;
+    // Edit feedback (the drawn map, the saved pixels) and the tool tip child.
+    std::unique_ptr<EditFeedbackState> mFeedback;
+    bool mCTIRepaintPending = false;
+    std::unique_ptr<TimelineTooltip> mTooltip;
+    bool mTimelineTooltipShown = false;
+    bool mHoverTooltipShown = false;
+    // The periodic timer's state.
+    std::uint32_t mRestTime = 0;
+    std::uint8_t mHoverModifiers = 0;
+    bool mDragAutoScrollArmed = false;
+    void PeriodicTick();
+    void AutoScrollTick(const ZAF::Point& p, std::int32_t left, std::int32_t width);
 };
 
 }  // namespace Vantrel

@@ -1,16 +1,32 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include "TK/ISequence.h"
+#include "TK/ITrackItem.h"
+#include "TK/ITrackItemSelection.h"
+#include "TK/TKTypes.h"
 #include "ZAF/Command.h"
+#include "qorcore/classref/InterfaceRef.h"
+#include "qormediatypes/TickTime.h"
 
 namespace Vantrel {
 
 class EditorController;
 class Notifier;
+class TrackView;
 class TrackViewArea;
 
-// The command handler of a track area; owned and deleted by the area.
+// The command handler of a track area; owned and deleted by the area. It answers the status of
+// a fixed list of ids (menu, context-menu and shortcut commands) against the bound sequence,
+// its clip selection, the playhead and the guided workflow's step, and carries the commands
+// out; every edit it makes is one undo step.
 class TrackViewAreaCommander {
 public:
+    using TickTime = qormediatypes::TickTime;
+    using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
+    using SelectionRef = qorcore::classref::InterfaceRef<TK::ITrackItemSelection>;
+    using SequenceRef = qorcore::classref::InterfaceRef<TK::ISequence>;
+
     TrackViewAreaCommander(TrackViewArea* area, EditorController* controller);
     virtual ~TrackViewAreaCommander();
     TrackViewAreaCommander(const TrackViewAreaCommander&) = delete;
@@ -19,18 +35,74 @@ public:
     void SetNotifier(Notifier* notifier) { mNotifier = notifier; }
     Notifier* GetNotifier() const noexcept { return mNotifier; }
 
-    // True when the handler handled the command; otherwise the area lets the framework answer.
+    // True when the handler carried the command out; otherwise the area lets the framework
+    // have it.
+    virtual bool ObeyCommand(const ZAF::Command& command);
+    // False, nothing written, for an id outside the answered list; else DoFindCommandStatus.
     virtual bool FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
                                    std::wstring& text);
-    virtual bool ObeyCommand(const ZAF::Command& command);
+    virtual bool DoFindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
+                                     std::wstring& text);
+    // Whether the id is one the commander answers the status of.
+    static bool IsAnsweredID(ZAF::CommandID id);
 
     TrackViewArea* GetTrackViewArea() const noexcept { return mArea; }
     EditorController* GetEditorController() const noexcept { return mController; }
+    std::int32_t GetNudgeStep() const noexcept { return mNudgeStep; }
+
+    // ---- shared queries
+    // count frames of the bound sequence: audio frames when audioUnits is not 0, else video.
+    void GetFramesDuration(TickTime& duration, std::int32_t count, std::uint32_t audioUnits) const;
+    // The clips under the playhead on the targeted video and audio tracks (left as they are
+    // when there is none).
+    void GetTargetedClipsAtPlayhead(bool video, bool audio, ItemRef& videoItem, ItemRef& audioItem) const;
+    static bool FindClipAtTimeOnRow(TrackView* row, TickTime time, ItemRef& item);
+    bool GetCommonExpandedTrackHeight(std::int32_t& height) const;
+    // The selection is one clip, or clips that are all linked with one another: the first clip
+    // and, for linked clips, all of them.
+    bool IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup) const;
+    bool IsSingleClipSelection() const;
+    bool HasTimedSelection() const;
+    bool IsTransitionOnlySelection() const;
+    ItemRef GetSelectedEmptyItem() const;
+    // The playhead of the area's player; kTime_Zero without one.
+    TickTime GetPlayheadTime() const;
+
+    // ---- clipboard, delete, keyboard edits, player commands
+    bool EditCut(const ZAF::Command& command);
+    bool EditCopy(const ZAF::Command& command);
+    bool EditPaste(const ZAF::Command& command);
+    bool EditPasteInsert(const ZAF::Command& command);
+    bool EditClear(const ZAF::Command& command);
+    bool EditRippleDelete(const ZAF::Command& command);
+    bool DeleteAudioOrVideo(const ZAF::Command& command);
+    bool Nudge(const ZAF::Command& command);
+    bool SlideByKeyboard(const ZAF::Command& command);
+    bool SlipByKeyboard(const ZAF::Command& command);
+    bool SplitClip(const ZAF::Command& command);
+    bool TrimInPointToCTI(const ZAF::Command& command);
+    bool TrimOutPointToCTI(const ZAF::Command& command);
+    bool TrimSelectionEdge(const SelectionRef& selection, std::uint32_t edge, TickTime delta);
+    bool PlayerCommand(const ZAF::Command& command);
+    bool ChangeTracksHeight(const ZAF::Command& command);
 
 private:
+    // Whether the guided workflow's step leaves the command open.
+    static bool IsOpenInWorkflow(ZAF::CommandID id);
+    // The small commands carried out in the dispatch itself; false for an id that is not one.
+    bool ObeyInline(ZAF::CommandID id, bool& handled);
+    // The signed frame count of a step command of a family (first id of the family's four).
+    std::int32_t StepFrames(ZAF::CommandID id, ZAF::CommandID first) const;
+    // The alignment value of the step commands: 0 when the selection holds video.
+    std::uint32_t StepAlignment(const SelectionRef& selection) const;
+    bool CanLinkAudioAndVideo() const;
+    bool CanUnlinkAudioAndVideo() const;
+    bool FrameAlignmentFlag() const;
+
     TrackViewArea* mArea;
     EditorController* mController;
     Notifier* mNotifier = nullptr;
+    std::int32_t mNudgeStep = 5;
 };
 
 }  // namespace Vantrel

@@ -165,12 +165,6 @@ void TrackViewArea::EndSelectionMarquee(const ZAF::Point& /*ignored*/, std::int3
 
 // ---- hand-ons of the controller
 
-void TrackViewArea::ClearToolTip(bool /*keep*/) {}
-
-void TrackViewArea::ShowHoverTime(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/, TrackContentView* /*view*/) {}
-
-void TrackViewArea::ClearEditFeedback() { RequestRefresh(); }
-
 void TrackViewArea::StartDragOut(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/, const SelectionRef& /*selection*/,
                                  DragDataSource* /*source*/) {}
 

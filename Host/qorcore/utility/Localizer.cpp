@@ -13,7 +13,7 @@ std::map<std::string, std::string, std::less<>>& Table() {
 }  // namespace
 
 std::string LocalizeUtf8(std::string_view key) {
-    if (key.substr(0, 4) != "$$$/") return std::string(key);
+    if (key.substr(0, 3) != "$$$") return std::string(key);
     const auto eq = key.find('=');
     const std::string_view path = key.substr(0, eq);
     {

@@ -1,0 +1,113 @@
+// The track area's periodic timer: rest time, leaving the clip region, and edge auto-scroll.
+#include <algorithm>
+#include "EditorController.h"
+#include "QV/SequencePointActions.h"
+#include "TimelineToolManager.h"
+#include "TimelineView.h"
+#include "TrackAreaTimeScale.h"
+#include "TrackContentView.h"
+#include "TrackViewArea.h"
+#include "VisibleRangeControl.h"
+#include "ZAF/MousePosition.h"
+#include "qorui/utility/ModKeys.h"
+
+namespace Vantrel {
+
+using qormediatypes::TickTime;
+
+namespace {
+
+constexpr std::uint32_t kTickMilliseconds = 200;
+constexpr std::int32_t kInnerInset = 5;
+constexpr std::int32_t kAutoScrollFactor = 6;
+constexpr std::int32_t kPlayheadInset = 4;
+constexpr std::uint32_t kToolSlip = 500;
+
+}  // namespace
+
+bool TrackViewArea::TimerNotifySelf(std::uint32_t id) {
+    // Timer 500 (the drop's insert preview) and 201 (the guided highlight) belong to their own
+    // features; every other id is the periodic tick.
+    if (id != 500 && id != 201) PeriodicTick();
+    return true;
+}
+
+void TrackViewArea::PeriodicTick() {
+    if (!mSequence || !IsCreated()) return;
+    mRestTime += kTickMilliseconds;
+    const bool busy = IsMouseOperationInProgress();
+    const ZAF::Point p = ScreenToClient(ZAF::GetGlobalMousePosition());
+    const ZAF::Rect client = ClientRect();
+    const std::int32_t header = static_cast<std::int32_t>(mHeaderWidth);
+    const std::int32_t left = client.left + header + kInnerInset;
+    const std::int32_t width = client.left + client.Width() - ScrollBarWidth() - kInnerInset - left;
+    const bool inside = width >= 1 && client.Height() >= 1 && left <= p.x && p.x < left + width && client.top <= p.y &&
+                        p.y < client.top + client.Height();
+    const bool dragKind = mEditorController && mEditorController->GetDragAndDropEditor().GetDragKind() != 0;
+    if (inside) {
+        if (busy && !mDragAutoScrollArmed && dragKind) mDragAutoScrollArmed = true;
+        if (p != mLastMousePoint) {
+            mLastMousePoint = p;
+            mRestTime = 0;
+            ClearToolTip(false);
+            return;
+        }
+        if (busy) {
+            mRestTime = 0;
+            ClearToolTip(false);
+            return;
+        }
+        const std::uint8_t keys = qorui::utility::GetCurrentModKeys();
+        constexpr std::uint8_t kKeyBits = ZAF::kModifierShift | ZAF::kModifierControl | ZAF::kModifierAlt;
+        mHoverModifiers = static_cast<std::uint8_t>((mHoverModifiers & ~kKeyBits) | (keys & kKeyBits));
+        // The clip-info tool tip after a rest belongs to its own feature; a long rest removes
+        // whatever tip is up.
+        if (mRestTime >= 5000 && (mTimelineTooltipShown || mHoverTooltipShown)) ClearToolTip(false);
+        return;
+    }
+    if (!busy) {
+        ZAF::Point rowPoint{header + 1, p.y};
+        TrackContentView* hit = HitTestContentView(rowPoint);
+        const bool inHeader = hit != nullptr && header >= 1 && client.Height() > 0 && client.left <= p.x &&
+                              p.x < client.left + header && client.top <= p.y && p.y < client.top + client.Height();
+        if (!inHeader && mTimelineView) mTimelineView->ClearStatusText();
+        ClearToolTip(false);
+        return;
+    }
+    AutoScrollTick(p, left, width);
+}
+
+void TrackViewArea::AutoScrollTick(const ZAF::Point& p, std::int32_t left, std::int32_t width) {
+    mLastMousePoint = p;
+    mRestTime = 0;
+    ClearToolTip(false);
+    if (mAutoScrollSuppressed || !mEditorController) return;
+    if (mEditorController->GetToolManager().GetTool() == kToolSlip) return;
+    if (!mDragAutoScrollArmed && mEditorController->GetDragAndDropEditor().GetDragKind() != 0) return;
+    const std::int32_t s = ScrollBarWidth();
+    std::int32_t overshoot = 0;
+    if (p.x < left) overshoot = std::max(p.x - left, -s);
+    if (p.x > left + width) overshoot = std::min(p.x - left - width, s);
+    const std::int32_t delta = kAutoScrollFactor * overshoot;
+    if (delta == 0) return;
+    const TickTime start = mViewStart + TrackAreaTimeScale::PixelsToTime(delta, mTimePerPixel);
+    VisibleRangeControl* range = mEditorController->GetToolManager().GetVisibleRangeControl();
+    if (range == nullptr) return;
+    TickTime constrained = start;
+    range->ConstrainVisibleBaseTime(start, mTimePerPixel, constrained);
+    if (constrained == mViewStart) return;
+    range->SetVisibleBaseTime(constrained, mTimePerPixel, true);
+    if (!IsEditingWithTool160()) return;
+    // A playhead drag follows the scroll, 4 pixels inside the edge the view moved towards.
+    const TickTime inset = TrackAreaTimeScale::PixelsToTime(kPlayheadInset, mTimePerPixel);
+    TickTime position;
+    if (delta > 0) {
+        const float span = static_cast<float>(GetSize().width - ScrollBarWidth() - static_cast<std::int32_t>(mHeaderWidth));
+        position = constrained + TrackAreaTimeScale::PixelsToTime(span, mTimePerPixel) - inset;
+    } else {
+        position = constrained > qormediatypes::kTime_Zero ? constrained + inset : qormediatypes::kTime_Zero;
+    }
+    QV::SequenceActions::SetSequencePlayerPosition(mSequence, position);
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,39 @@
+#pragma once
+// What a project file held beside what the model represents, kept with the model objects so
+// the writer can give it back. An object whose model state is still what it was right after
+// reading (its fingerprint) is written as it was read; an edited one is written from the model
+// with the rest of what it held.
+#include <vector>
+#include <nlohmann/json.hpp>
+#include "TK/Attachment.h"
+#include "TK/MasterClip.h"
+
+namespace QV::projectfile {
+
+// A gap of a track as the file gave it, at its place on the model's track.
+struct CarriedGap {
+    qormediatypes::TickTime start;
+    qormediatypes::TickTime duration;
+    nlohmann::json item;
+};
+
+// A timeline (without its tracks' children), track, clip, transition or marker as read.
+struct CarriedObject : TK::Attachment {
+    nlohmann::json original;
+    // What the writer made of the object right after reading; set once by the reader.
+    mutable nlohmann::json fingerprint;
+    // Of a clip: the effects the model has no value for, in their order.
+    std::vector<nlohmann::json> effects;
+    // Of a track: its gaps.
+    std::vector<CarriedGap> gaps;
+};
+
+// The media reference a master clip was made from, or the nested stack or track that a
+// nested-sequence clip stands for (written back with the clip's range).
+struct CarriedMedia : TK::Attachment {
+    nlohmann::json reference;
+    TK::MasterClipInfo infoAtRead;
+    bool nested = false;
+};
+
+}  // namespace QV::projectfile

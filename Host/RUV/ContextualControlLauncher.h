@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "HostExport.h"
+#include "TK/ITrackItem.h"
+#include "TK/ITransitionTrackItem.h"
+#include "ZAF/Point.h"
+#include "qorcore/classref/InterfaceRef.h"
+
+namespace ZAF {
+class Commander;
+class SubView;
+}  // namespace ZAF
+
+namespace RUV {
+
+// The small pop-up controls that open beside an item of the timeline (a transition's settings,
+// a score's or a remix's length). This host has none of them: every launch is recorded and
+// answered false, "not available", unless a test makes them available.
+class HOST_API ContextualControlLauncher {
+public:
+    enum class Kind { Transitions, Score, Remix };
+    struct Launch {
+        Kind kind = Kind::Transitions;
+        ZAF::Commander* target = nullptr;
+        ZAF::Point screenPoint{0, 0};
+        qorcore::classref::InterfaceRef<TK::ITrackItem> item;
+        bool flag = false;
+    };
+
+    static bool LaunchTransitionsContextualControl(ZAF::Commander* target, const ZAF::Point& screenPoint,
+                                                   const qorcore::classref::InterfaceRef<TK::ITransitionTrackItem>& transition);
+    static bool LaunchScoreContextualControl(ZAF::Commander* target, const ZAF::Point& screenPoint,
+                                             const qorcore::classref::InterfaceRef<TK::ITrackItem>& item, bool flag);
+    static bool LaunchRemixContextualControl(ZAF::Commander* target, const ZAF::Point& screenPoint,
+                                             const qorcore::classref::InterfaceRef<TK::ITrackItem>& item, bool flag);
+    // The view of the controls of a type; null here (no control is ever open).
+    static ZAF::SubView* GetContextualControlsView(std::int32_t type);
+
+    // What was asked, in order, and the answer to the last launch.
+    static const std::vector<Launch>& GetLaunches();
+    static const std::string& GetLastAnswer();
+    static void SetAvailable(bool available);
+    static void Reset();
+};
+
+}  // namespace RUV

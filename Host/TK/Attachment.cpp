@@ -1,0 +1,7 @@
+#include "TK/Attachment.h"
+
+namespace TK {
+
+Attachment::~Attachment() = default;
+
+}  // namespace TK

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+#include "HostExport.h"
+
+namespace ZAF {
+
+// A modal message box of the framework. The host shows none: each box is recorded and answered
+// from a queue that the host program or a test fills in order; with none queued the box takes
+// its default result and is recorded as unanswered.
+struct MessageBoxRecord {
+    std::wstring text;
+    std::wstring caption;
+    std::int32_t buttons = 0;
+    std::int32_t icon = 0;
+    std::int32_t result = 0;
+    bool answered = false;
+};
+
+HOST_API std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& caption, std::int32_t buttons, std::int32_t icon,
+                                  std::int32_t defaultResult, const std::wstring& button1 = {}, const std::wstring& button2 = {},
+                                  const std::wstring& button3 = {});
+
+class HOST_API MessageBoxAnswers {
+public:
+    static void Push(std::int32_t result);
+    static const std::vector<MessageBoxRecord>& Shown();
+    static void Reset();
+};
+
+}  // namespace ZAF

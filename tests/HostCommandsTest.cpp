@@ -1,0 +1,102 @@
+// Keyboard commands through the host program's keymap: copy and paste at the sequence end with
+// undo and redo, and ripple delete, checked in the saved project.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "HostProgramRunner.h"
+#include "QV/ProjectFileReader.h"
+#include "TK/IClipTrack.h"
+#include "TK/IClipTrackItem.h"
+#include "TK/Project.h"
+
+namespace {
+
+using hosttest::HostRun;
+using hosttest::RunHost;
+using hosttest::ScratchFolder;
+using qorcore::classref::InterfaceRef;
+
+const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
+
+// The sample at a known scale: a 150-pixel header and 0.1 s per pixel from time zero, so the
+// first clip of video track 1 (Walk, 0 to 10 s) lies under panel (200, 300).
+std::filesystem::path KnownScale(const ScratchFolder& scratch) {
+    nlohmann::json project;
+    std::ifstream(kSample) >> project;
+    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
+    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
+    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
+    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
+    return scratch.WriteFile("in.otio", project.dump(2));
+}
+
+struct Placed {
+    std::u16string name;
+    std::int64_t start;
+    std::int64_t end;
+    bool operator==(const Placed&) const = default;
+};
+
+std::vector<Placed> Track(const std::string& path, const TK::MediaType& type, int index, std::int64_t* sequenceEnd = nullptr) {
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path);
+    EXPECT_TRUE(read.Ok()) << path;
+    std::vector<Placed> clips;
+    if (!read.Ok()) return clips;
+    auto sequence = read.project->GetSequence(0);
+    if (sequenceEnd) *sequenceEnd = sequence->GetEndTime().GetTicks();
+    for (const auto& item : InterfaceRef<TK::IClipTrack>(sequence->GetTrack(type, index))->GetClips()) {
+        clips.push_back({InterfaceRef<TK::IClipTrackItem>(item)->GetChildClip()->GetName(), item->GetStart().GetTicks(),
+                         item->GetEnd().GetTicks()});
+    }
+    return clips;
+}
+
+HostRun RunScript(const ScratchFolder& scratch, const std::filesystem::path& input, const std::string& lines,
+                  const std::filesystem::path& saved) {
+    const auto script = scratch.WriteFile("keys.txt", lines);
+    return RunHost({"--script", script.string(), "--save", saved.string(), input.string()}, scratch);
+}
+
+TEST(HostProgramCommands, CopyEndPasteUndoRedoLeavesTheCopyAtTheSequenceEnd) {
+    ScratchFolder scratch("commands-paste");
+    const auto input = KnownScale(scratch);
+    std::int64_t end = 0;
+    const auto video = Track(input.string(), TK::kMediaType_Video, 0, &end);
+    const auto audio = Track(input.string(), TK::kMediaType_Audio, 0);
+    ASSERT_FALSE(video.empty());
+    const Placed first = video.front();
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input,
+                                  "click 200 300\nkey C ctrl\nkey End\nkey V ctrl\nkey Z ctrl\nkey Z ctrl+shift\n", saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    auto expected = video;
+    expected.push_back({first.name, end, end + (first.end - first.start)});
+    EXPECT_EQ(Track(saved.string(), TK::kMediaType_Video, 0), expected);
+    // The linked audio came along, on its own track.
+    const auto pastedAudio = Track(saved.string(), TK::kMediaType_Audio, 0);
+    ASSERT_EQ(pastedAudio.size(), audio.size() + 1);
+    EXPECT_EQ(pastedAudio.back().start, end);
+
+    // Without the redo the file is the original's.
+    const HostRun undone = RunScript(scratch, input, "click 200 300\nkey C ctrl\nkey End\nkey V ctrl\nkey Z ctrl\n", saved);
+    ASSERT_EQ(undone.exitCode, 0) << undone.errorText;
+    EXPECT_EQ(Track(saved.string(), TK::kMediaType_Video, 0), video);
+}
+
+TEST(HostProgramCommands, ShiftDeleteRemovesTheClipAndMovesTheFollowingOnesUp) {
+    ScratchFolder scratch("commands-ripple");
+    const auto input = KnownScale(scratch);
+    const auto video = Track(input.string(), TK::kMediaType_Video, 0);
+    ASSERT_GE(video.size(), 2u);
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input, "click 200 300\nkey Delete shift\n", saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const std::int64_t length = video.front().end - video.front().start;
+    std::vector<Placed> expected;
+    for (std::size_t i = 1; i < video.size(); ++i) expected.push_back({video[i].name, video[i].start - length, video[i].end - length});
+    EXPECT_EQ(Track(saved.string(), TK::kMediaType_Video, 0), expected);
+}
+
+}  // namespace
