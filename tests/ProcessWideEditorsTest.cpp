@@ -13,12 +13,12 @@ TEST(ProcessWideEditors, ToolsAreKeptUntilReleasedTogether) {
     ASSERT_TRUE(ripple && trim);
     EXPECT_EQ(RippleEditor::GetInstance(), ripple);
     EXPECT_NE(static_cast<Editor*>(ripple), static_cast<Editor*>(trim));
-    ripple->SetEdgeEditingEnabled(false);
+    ripple->SetEnabled(false);
 
     ProcessWideEditors::ReleaseAll();
     ProcessWideEditors::ReleaseAll();  // nothing left to release
     RippleEditor* fresh = RippleEditor::GetInstance();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_TRUE(fresh->IsEdgeEditingEnabled()) << "a released tool's state came back";
+    EXPECT_TRUE(fresh->IsEnabled()) << "a released tool's state came back";
     EXPECT_NE(SlipEditor::GetInstance(), nullptr);
 }
