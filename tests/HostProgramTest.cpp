@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "HostPolicy.h"
@@ -42,6 +45,21 @@ nlohmann::json EditOf(const std::string& path) {
     if (!read.Ok()) return {};
     nlohmann::json text = nlohmann::json::parse(QV::ProjectFileWriter::WriteText(read.project).value_or("null"));
     DropProperties(text);
+    // Media references as the files they lead to from the project's folder.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    auto resolve = [&](nlohmann::json& reference) {
+        if (reference.is_string()) reference = std::filesystem::weakly_canonical(folder / reference.get<std::string>()).string();
+    };
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& j) {
+        if (j.is_object()) {
+            if (j.contains("target_url")) resolve(j["target_url"]);
+            for (auto& [key, value] : j.items()) walk(value);
+        } else if (j.is_array()) {
+            for (auto& value : j) walk(value);
+        }
+    };
+    walk(text["tracks"]);
+    for (auto& master : text["metadata"]["qv"]["master_clips"]) resolve(master["path"]);
     return {{"tracks", text.at("tracks")}, {"clips", text.at("metadata").at("qv").at("master_clips")}};
 }
 
@@ -86,7 +104,12 @@ TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
 TEST(HostProgramScreenshot, HeadlessRunWritesThePanelAtTheRequestedSize) {
     ScratchFolder scratch("screenshot");
     const auto png = scratch / "panel.png";
-    const HostRun run = RunHost({"--size", "900x320", "--screenshot", png.string(), kSample}, scratch);
+    // The sample at a quarter second per pixel, so its clips take the left of the time area.
+    nlohmann::json project;
+    std::ifstream(kSample) >> project;
+    project["metadata"]["qv"]["sequence"]["properties"]["TL.SQTimePerPixel"] = {{"double", 0.25}};
+    const auto input = scratch.WriteFile("in.otio", project.dump(2));
+    const HostRun run = RunHost({"--size", "900x320", "--screenshot", png.string(), input.string()}, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     const hosttest::PngImage image(png.string());
     ASSERT_TRUE(image.Valid());

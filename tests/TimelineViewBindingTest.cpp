@@ -80,9 +80,16 @@ TEST_F(ViewTest, ShowingBringsThePlayheadIntoView) {
     auto engine = EngineOf(Sequence());
     Store<double>("TL.SQTimePerPixel", 0.25);
     Store<TickTime>("TL.SQVisibleBaseTime", Sec(600));
-    // Just past the right edge (content width 638 at 0.25 s/px spans 159.5 s): centred.
     engine->SetCurrentTime(Sec(760));
+    // The first show is the view as it was stored (a project opened again), wherever the
+    // playhead is.
     auto& v = MakeShown();
+    EXPECT_EQ(v.GetVisibleBaseTime(), Sec(600));
+    EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 0.25);
+    // Later shows: just past the right edge (content width 638 at 0.25 s/px spans 159.5 s),
+    // centred.
+    v.Hide();
+    v.Show(true);
     EXPECT_EQ(v.GetVisibleBaseTime(), Sec(760) - Sec(159.5) / 2);
     // Just before the left edge: it becomes the left edge.
     v.Hide();
