@@ -29,7 +29,10 @@ public:
         if (keyframe) out = *keyframe;
         return keyframe.has_value();
     }
-    void ChangeInterpolation(TickTime time, std::uint32_t mode) override { interpolations.emplace_back(time, mode); }
+    bool ChangeInterpolation(TickTime time, std::uint32_t mode, ZAF::Point*) override {
+        interpolations.emplace_back(time, mode);
+        return true;
+    }
     void SelectAtPoint(const ZAF::Point&, ZAF::KeyModifiers, bool, TrackContentView*, std::uint32_t tool, ItemRef& gap,
                        bool& changed, bool& handled) override {
         selectTools.push_back(tool);

@@ -248,7 +248,8 @@ const Operation kOperations[] = {
      [](Scene& s) {
          auto attributes = s.aAudio->GetAttributes();
          attributes.volume.value = -6.0;
-         attributes.volume.keyframes[Sec(1)] = -12.0;
+         attributes.volume.keyframes.push_back(RL::Keyframe{Sec(1)});
+         attributes.volume.keyframes.back().value = -12.0;
          attributes.name = u"Waves";
          return s.Do(TK::SetClipAttributesAction::Create(s.aAudio, attributes));
      },

@@ -55,7 +55,9 @@ inline void Describe(std::ostream& out, const TK::PropertyStore& store) {
 
 inline void Describe(std::ostream& out, const char* name, const TK::ClipParameter& p) {
     out << " " << name << "=" << p.value;
-    for (const auto& [t, v] : p.keyframes) out << "@" << t.GetTicks() << ":" << v;
+    for (const RL::Keyframe& k : p.keyframes)
+        out << "@" << k.position.GetTicks() << ":" << k.value << "/" << k.inCode << "," << k.outCode << "," << k.easeInSpeed << ","
+            << k.easeInInfluence << "," << k.easeOutSpeed << "," << k.easeOutInfluence << "," << k.kind;
 }
 
 }  // namespace detail
@@ -77,6 +79,7 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
             << (s.locked ? " locked" : "") << (s.muted ? " muted" : "") << (s.solo ? " solo" : "")
             << (s.targeted ? " target" : "") << ":";
         detail::Describe(out, t->GetPropertyStore());
+        detail::Describe(out, "fader", s.fader);
         for (const auto& [start, c] : t->Clips()) {
             const auto& g = c->GetTiming();
             const auto& a = c->GetAttributes();
@@ -87,6 +90,7 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
                 << c->GetMasterClipObject()->GetMediaPath() << "'";
             detail::Describe(out, "opacity", a.opacity);
             detail::Describe(out, "volume", a.volume);
+            detail::Describe(out, "time remapping", a.timeRemapping);
             detail::Describe(out, c->GetPropertyStore());
             out << (selected(c.Get()) ? " selected" : "") << "]";
         }

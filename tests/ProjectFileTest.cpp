@@ -177,14 +177,24 @@ TEST(ProjectFile, EveryWrittenFieldReadsBackIntoAFreshModel) {
          [](Saved& f) {
              f.Attributes(f.audio, [](TK::ClipAttributes& a) {
                  a.volume.value = -6.5;
-                 a.volume.keyframes = {{Sec(0.5), -12.0}, {Sec(1.25), 3.0}};
+                 a.volume.keyframes = {{.position = Sec(0.5), .value = -12.0}, {.position = Sec(1.25), .value = 3.0}};
              });
          }},
         {"opacity and its keyframes",
          [](Saved& f) {
              f.Attributes(f.video, [](TK::ClipAttributes& a) {
                  a.opacity.value = 40.0;
-                 a.opacity.keyframes = {{Sec(0), 0.0}, {Sec(1), 100.0}};
+                 a.opacity.keyframes = {{.position = Sec(0), .value = 0.0},
+                                        {.position = Sec(1), .inCode = 2, .outCode = 0, .easeInSpeed = -3.5, .easeInInfluence = 0.6,
+                                         .value = 100.0}};
+             });
+         }},
+        {"time remapping with split speed keyframes",
+         [](Saved& f) {
+             f.Attributes(f.video, [](TK::ClipAttributes& a) {
+                 a.timeRemapping.keyframes = {{.position = Sec(0), .kind = 6},
+                                              {.position = Sec(1), .outCode = 6, .value = 1.0, .kind = 8},
+                                              {.position = Sec(1.5), .inCode = 7, .value = 2.0, .kind = 7}};
              });
          }},
         {"clip name, disabled and audio stream",

@@ -59,6 +59,46 @@ TK::PropertyStore PropertiesOf(const json* qv, const std::string& place) {
     return store;
 }
 
+// A keyframe is [time, value] or an object with time, value, in and out interpolation codes,
+// ease_in and ease_out as [speed, influence] and a speed keyframe kind.
+RL::Keyframe KeyframeOf(const json& k, const std::string& kp) {
+    RL::Keyframe key;
+    if (k.is_array()) {
+        if (k.size() != 2) Fail(kp, "expected a time and a value");
+        key.position = Ticks(k[0], kp);
+        key.value = Finite(k[1], kp);
+        return key;
+    }
+    if (!k.is_object()) Fail(kp, "expected a keyframe");
+    key.position = Ticks(Member(k, "time", kp), Join(kp, "time"));
+    key.value = Finite(Member(k, "value", kp), Join(kp, "value"));
+    auto code = [&](const char* name, std::int32_t fallback) {
+        const json* v = Optional(k, name);
+        if (!v) return fallback;
+        const std::int64_t c = Int(*v, Join(kp, name));
+        if (c < RL::kInterpolation_Hold || c > RL::kInterpolation_RampEnd) Fail(Join(kp, name), "unknown interpolation");
+        return static_cast<std::int32_t>(c);
+    };
+    key.inCode = code("in", RL::kInterpolation_Linear);
+    key.outCode = code("out", RL::kInterpolation_Linear);
+    auto ease = [&](const char* name, double& speed, double& influence) {
+        const json* v = Optional(k, name);
+        if (!v) return;
+        if (!v->is_array() || v->size() != 2) Fail(Join(kp, name), "expected a speed and an influence");
+        speed = Finite((*v)[0], Join(kp, name));
+        influence = Finite((*v)[1], Join(kp, name));
+        if (!(influence > 0.0 && influence <= 1.0)) Fail(Join(kp, name), "an influence lies in (0, 1]");
+    };
+    ease("ease_in", key.easeInSpeed, key.easeInInfluence);
+    ease("ease_out", key.easeOutSpeed, key.easeOutInfluence);
+    if (const json* v = Optional(k, "kind")) {
+        const std::int64_t kind = Int(*v, Join(kp, "kind"));
+        if (kind != 0 && (kind < RL::kSpeedKeyframe_Plain || kind > RL::kSpeedKeyframe_FirstHalf)) Fail(Join(kp, "kind"), "unknown keyframe kind");
+        key.kind = static_cast<std::uint32_t>(kind);
+    }
+    return key;
+}
+
 TK::ClipParameter ParameterOf(const json* qv, const char* key, const std::string& place, TK::ClipParameter fallback) {
     const json* p = qv ? Optional(*qv, key) : nullptr;
     if (!p) return fallback;
@@ -68,10 +108,11 @@ TK::ClipParameter ParameterOf(const json* qv, const char* key, const std::string
     if (const json* keys = Optional(*p, "keyframes")) {
         if (!keys->is_array()) Fail(Join(at, "keyframes"), "expected a list");
         for (std::size_t i = 0; i < keys->size(); ++i) {
-            const json& k = (*keys)[i];
             const std::string kp = Index(Join(at, "keyframes"), i);
-            if (!k.is_array() || k.size() != 2) Fail(kp, "expected a time and a value");
-            result.keyframes[Ticks(k[0], kp)] = Finite(k[1], kp);
+            RL::Keyframe k = KeyframeOf((*keys)[i], kp);
+            if (!result.keyframes.empty() && k.position <= result.keyframes.back().position)
+                Fail(kp, "keyframes are listed in time order, one at a time");
+            result.keyframes.push_back(k);
         }
     }
     return result;
@@ -274,6 +315,7 @@ private:
             d.state.muted = OptBool(*qv, "muted", qp, d.state.muted);
             d.state.solo = OptBool(*qv, "solo", qp, false);
             d.state.targeted = OptBool(*qv, "targeted", qp, false);
+            d.state.fader = ParameterOf(qv, "fader", qp, d.state.fader);
             d.properties = PropertiesOf(qv, qp);
         }
         const json& children = Member(t, "children", place);
@@ -499,6 +541,7 @@ private:
         }
         d.attributes.opacity = ParameterOf(qv, "opacity", qp, d.attributes.opacity);
         d.attributes.volume = ParameterOf(qv, "volume", qp, d.attributes.volume);
+        d.attributes.timeRemapping = ParameterOf(qv, "time_remapping", qp, d.attributes.timeRemapping);
         if (d.timing.outPoint < d.timing.inPoint) Fail(d.place, "the clip's out point lies before its in point");
     }
 
@@ -790,6 +833,7 @@ private:
                     state.muted = OptBool(e, "muted", ep, false);
                     state.solo = OptBool(e, "solo", ep, false);
                     state.targeted = OptBool(e, "targeted", ep, false);
+                    state.fader = ParameterOf(&e, "fader", ep, state.fader);
                     properties = PropertiesOf(&e, ep);
                 }
             }

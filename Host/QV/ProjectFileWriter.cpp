@@ -98,7 +98,13 @@ bool HasPersistentProperties(const TK::PropertyStore& store) {
 
 json Parameter(const TK::ClipParameter& p) {
     json keys = json::array();
-    for (const auto& [t, v] : p.keyframes) keys.push_back(json::array({t.GetTicks(), v}));
+    for (const RL::Keyframe& k : p.keyframes) {
+        json key = {{"time", k.position.GetTicks()}, {"value", k.value}, {"in", k.inCode}, {"out", k.outCode},
+                    {"ease_in", json::array({k.easeInSpeed, k.easeInInfluence})},
+                    {"ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence})}};
+        if (k.kind != 0) key["kind"] = k.kind;
+        keys.push_back(key);
+    }
     return json{{"value", p.value}, {"keyframes", keys}};
 }
 
@@ -233,7 +239,7 @@ private:
     static json TrackValues(const TK::Track& track) {
         const TK::TrackState& s = track.GetState();
         return json{{"role", RoleName(track.GetRole())}, {"name", Utf8(s.name)}, {"locked", s.locked}, {"muted", s.muted}, {"solo", s.solo},
-                    {"targeted", s.targeted}, {"properties", Properties(track.GetPropertyStore())}};
+                    {"targeted", s.targeted}, {"fader", Parameter(s.fader)}, {"properties", Properties(track.GetPropertyStore())}};
     }
 
     json ProjectJson() const {
@@ -329,6 +335,7 @@ private:
                    {"audio_stream", a.audioStreamIndex},
                    {"opacity", Parameter(a.opacity)},
                    {"volume", Parameter(a.volume)},
+                   {"time_remapping", Parameter(a.timeRemapping)},
                    {"properties", Properties(clip.GetPropertyStore())}};
         if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
         return qv;

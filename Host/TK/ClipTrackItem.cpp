@@ -1,5 +1,7 @@
 #include "TK/ClipTrackItem.h"
+#include <cmath>
 #include "TK/ModelMessages.h"
+#include "TK/SetClipAttributesAction.h"
 #include "TK/Sequence.h"
 #include "TK/Track.h"
 #include "qorcore/utility/Contract.h"
@@ -75,8 +77,70 @@ void ClipTrackItem::SetMediaTiming(const ClipTiming& timing) {
 
 void ClipTrackItem::SetAttributes(const ClipAttributes& attributes) {
     if (attributes == mAttributes) return;
+    const ClipAttributes old = mAttributes;
     mAttributes = attributes;
     NoteChanged();
+    const ParamData ClipAttributes::* members[3] = {&ClipAttributes::opacity, &ClipAttributes::volume, &ClipAttributes::timeRemapping};
+    for (int i = 0; i < 3; ++i)
+        if (mParams[i] && !(old.*members[i] == mAttributes.*members[i])) mParams[i]->NoteChanged();
+}
+
+namespace {
+
+// A clip parameter kept in the clip's attributes, written by SetClipAttributesAction.
+class ClipParamSlot : public ParamSlot {
+public:
+    ClipParamSlot(ClipTrackItem* clip, ParamData ClipAttributes::* member) : mClip(clip), mMember(member) {}
+    const ParamData& Read() const override { return mClip->GetAttributes().*mMember; }
+    InterfaceRef<IAction> Write(const ParamData& data) const override {
+        ClipAttributes a = mClip->GetAttributes();
+        a.*mMember = data;
+        return SetClipAttributesAction::Create(InterfaceRef<ClipTrackItem>(mClip), a);
+    }
+
+private:
+    ClipTrackItem* mClip;
+    ParamData ClipAttributes::* mMember;
+};
+
+}  // namespace
+
+InterfaceRef<IComponentChain> ClipTrackItem::GetComponentChain() const {
+    if (!mChain) {
+        auto* self = const_cast<ClipTrackItem*>(this);
+        auto make = [&](int i, const ParamInfo& info, ParamData ClipAttributes::* member) {
+            mParams[i] = ComponentParam::Create(info, std::make_unique<ClipParamSlot>(self, member));
+            return mParams[i];
+        };
+        std::vector<InterfaceRef<Component>> components;
+        if (mMediaType == kMediaType_Audio) {
+            components.push_back(Component::Create(u"Volume", u"Volume", {make(1, ClipVolumeParamInfo(), &ClipAttributes::volume)}));
+        } else {
+            components.push_back(Component::Create(u"Opacity", u"Opacity", {make(0, OpacityParamInfo(), &ClipAttributes::opacity)}));
+            components.push_back(Component::Create(u"Time Remapping", u"TimeRemapping",
+                                                   {make(2, TimeRemappingParamInfo(), &ClipAttributes::timeRemapping)}));
+        }
+        mChain = ComponentChain::Create(std::move(components));
+    }
+    return InterfaceRef<IComponentChain>(mChain);
+}
+
+ClipTrackItem::~ClipTrackItem() {
+    for (auto& p : mParams)
+        if (p) p->Detach();
+}
+
+TickTime ClipTrackItem::ForwardMap(TickTime offset, bool) const {
+    const long double scaled = static_cast<long double>(offset.GetTicks()) * static_cast<long double>(mTiming.speed);
+    const std::int64_t d = static_cast<std::int64_t>(std::llroundl(scaled));
+    return mTiming.reversed ? TickTime(mTiming.outPoint.GetTicks() - d) : TickTime(mTiming.inPoint.GetTicks() + d);
+}
+
+TickTime ClipTrackItem::ReverseMap(TickTime paramTime, bool) const {
+    const std::int64_t d = mTiming.reversed ? mTiming.outPoint.GetTicks() - paramTime.GetTicks()
+                                            : paramTime.GetTicks() - mTiming.inPoint.GetTicks();
+    if (mTiming.speed == 0.0) return TickTime(0);
+    return TickTime(static_cast<std::int64_t>(std::llroundl(static_cast<long double>(d) / static_cast<long double>(mTiming.speed))));
 }
 
 void ClipTrackItem::SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID) {

@@ -4,6 +4,9 @@
 #include "HostExport.h"
 #include "TK/IClipTrackItem.h"
 #include "TK/MasterClip.h"
+#include "RL/ITimeTransform.h"
+#include "TK/ComponentChain.h"
+#include "TK/ParamData.h"
 #include "TK/PropertiesOwner.h"
 
 namespace TK {
@@ -21,13 +24,9 @@ struct ClipTiming {
     bool operator==(const ClipTiming&) const = default;
 };
 
-// A clip parameter that every clip has (opacity of video clips, volume of audio clips): a
-// value and optional keyframes.
-struct ClipParameter {
-    double value = 0.0;
-    std::map<TickTime, double> keyframes;
-    bool operator==(const ClipParameter&) const = default;
-};
+// A clip parameter that every clip has (opacity of video clips, volume of audio clips, time
+// remapping): a value and its keyframes, in the clip's parameter time.
+using ClipParameter = ParamData;
 
 // Names, switches and parameters of a clip that are not its timing.
 struct ClipAttributes {
@@ -38,11 +37,14 @@ struct ClipAttributes {
     ClipParameter opacity{100.0, {}};
     // Decibels of gain, 0 for unchanged.
     ClipParameter volume{0.0, {}};
+    // Media seconds at each parameter time; on while it has keyframes.
+    ClipParameter timeRemapping{0.0, {}};
     bool operator==(const ClipAttributes&) const = default;
 };
 
 // A clip on a track: the item, its child clip and its clip are this one object.
-class HOST_API ClipTrackItem : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip> {
+class HOST_API ClipTrackItem
+    : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip, IComponentOwner, RL::ITimeTransform> {
 public:
     // A clip of one media type of the master clip; it is on no track until inserted.
     static qorcore::classref::InterfaceRef<ClipTrackItem> Create(const qorcore::classref::InterfaceRef<MasterClip>& masterClip,
@@ -77,6 +79,12 @@ public:
     TickTime GetMediaStart() const override { return mMasterClip->GetMediaStart(); }
     TickTime GetMediaEnd() const override;
     std::int32_t GetAudioStreamIndex() const override { return mAttributes.audioStreamIndex; }
+    // IComponentOwner: video clips Opacity then Time Remapping, audio clips Volume.
+    qorcore::classref::InterfaceRef<IComponentChain> GetComponentChain() const override;
+    // RL::ITimeTransform
+    TickTime ForwardMap(TickTime offset, bool flag) const override;
+    TickTime ReverseMap(TickTime paramTime, bool flag) const override;
+    ~ClipTrackItem() override;
 
     // Model side (used by the actions, the track and the project files).
     const ClipTiming& GetTiming() const noexcept { return mTiming; }
@@ -104,6 +112,9 @@ private:
     std::uint64_t mLinkID = 0;
     std::uint64_t mGroupID = 0;
     Track* mTrack = nullptr;  // not owned; set while the clip is on a track
+    // Made on first use; each parameter object is the parameter's identity.
+    mutable qorcore::classref::InterfaceRef<ComponentChain> mChain;
+    mutable qorcore::classref::InterfaceRef<ComponentParam> mParams[3];
 };
 
 }  // namespace TK

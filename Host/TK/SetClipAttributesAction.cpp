@@ -10,13 +10,13 @@ qorcore::classref::InterfaceRef<IAction> SetClipAttributesAction::Create(const q
 
 static bool Finite(const ClipParameter& p) {
     if (!std::isfinite(p.value)) return false;
-    for (const auto& [t, v] : p.keyframes)
-        if (!std::isfinite(v)) return false;
+    for (const auto& k : p.keyframes)
+        if (!std::isfinite(k.value) || !std::isfinite(k.easeInSpeed) || !std::isfinite(k.easeOutSpeed)) return false;
     return true;
 }
 
 bool SetClipAttributesAction::Prepare() {
-    if (!mClip || !Finite(mNew.opacity) || !Finite(mNew.volume) || mNew.audioStreamIndex < 0) return false;
+    if (!mClip || !Finite(mNew.opacity) || !Finite(mNew.volume) || !Finite(mNew.timeRemapping) || mNew.audioStreamIndex < 0) return false;
     mOld = mClip->GetAttributes();
     return true;
 }

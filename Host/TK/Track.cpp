@@ -4,6 +4,7 @@
 #include "TK/EmptyTrackItem.h"
 #include "TK/ModelMessages.h"
 #include "TK/Sequence.h"
+#include "TK/SetTrackStateAction.h"
 #include "qorcore/utility/Contract.h"
 
 namespace TK {
@@ -55,6 +56,7 @@ Track::Track(const MediaType& type, TrackRole role, const TrackState& state)
     : PropertiesOwner("tk.track"), mMediaType(type), mRole(role), mState(state) {}
 
 Track::~Track() {
+    if (mFaderParam) mFaderParam->Detach();
     for (auto& [start, clip] : mClips) clip->mTrack = nullptr;
     for (auto& [start, transition] : mTransitions) transition->mTrack = nullptr;
 }
@@ -251,8 +253,10 @@ void Track::SetState(const TrackState& state) {
     const bool lockChanged = state.locked != mState.locked;
     const bool muteChanged = state.muted != mState.muted;
     const bool otherChanged = state.name != mState.name || state.solo != mState.solo || state.targeted != mState.targeted;
+    const bool faderChanged = !(state.fader == mState.fader);
     mState = state;
     NoteStateMessages(lockChanged, muteChanged, otherChanged);
+    if (faderChanged && mFaderParam) mFaderParam->NoteChanged();
     if (mSequence) mSequence->NoteContentChanged();
 }
 
@@ -298,6 +302,41 @@ void Track::NoteItemsChanged(TickTime start, TickTime end) {
         ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg), &MergeTrackInfo);
     }
     if (mSequence) mSequence->NoteContentChanged();
+}
+
+}  // namespace TK
+
+namespace TK {
+
+namespace {
+
+// The fader kept in the track's state, written by SetTrackStateAction.
+class TrackFaderSlot : public ParamSlot {
+public:
+    explicit TrackFaderSlot(Track* track) : mTrack(track) {}
+    const ParamData& Read() const override { return mTrack->GetState().fader; }
+    qorcore::classref::InterfaceRef<IAction> Write(const ParamData& data) const override {
+        TrackState state = mTrack->GetState();
+        state.fader = data;
+        return SetTrackStateAction::Create(qorcore::classref::InterfaceRef<Track>(mTrack), state);
+    }
+
+private:
+    Track* mTrack;
+};
+
+}  // namespace
+
+qorcore::classref::InterfaceRef<IComponentChain> Track::GetComponentChain() const {
+    if (!mChain) {
+        std::vector<qorcore::classref::InterfaceRef<Component>> components;
+        if (mMediaType == kMediaType_Audio) {
+            mFaderParam = ComponentParam::Create(TrackFaderParamInfo(), std::make_unique<TrackFaderSlot>(const_cast<Track*>(this)));
+            components.push_back(Component::Create(u"Volume", u"AudioFader", {mFaderParam}));
+        }
+        mChain = ComponentChain::Create(std::move(components));
+    }
+    return qorcore::classref::InterfaceRef<IComponentChain>(mChain);
 }
 
 }  // namespace TK

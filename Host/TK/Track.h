@@ -18,13 +18,15 @@ struct TrackState {
     bool muted = false;
     bool solo = false;
     bool targeted = false;
+    // The fader of an audio track, in dB, with its keyframes in sequence time.
+    ParamData fader{0.0, {}};
     bool operator==(const TrackState&) const = default;
 };
 
 // A track: clips kept ordered by start (no two overlap), transitions ordered by start (no two
 // overlap). The changing operations below are the primitives the actions are built from; each
 // checks its input contract and notes the change messages.
-class HOST_API Track : public PropertiesOwner<ITrack, IClipTrack> {
+class HOST_API Track : public PropertiesOwner<ITrack, IClipTrack, IComponentOwner> {
 public:
     using ClipMap = std::map<TickTime, qorcore::classref::InterfaceRef<ClipTrackItem>>;
     using TransitionMap = std::map<TickTime, qorcore::classref::InterfaceRef<TransitionTrackItem>>;
@@ -53,6 +55,8 @@ public:
     qorcore::classref::InterfaceRef<ITrackItem> GetClipEndingAtOrBefore(TickTime t) const override;
     qorcore::classref::InterfaceRef<ITrackItem> GetTransitionAt(TickTime t) const override;
     TickTime GetEndTime() const override;
+    // IComponentOwner: an audio track's fader ("AudioFader"); a video track has no components.
+    qorcore::classref::InterfaceRef<IComponentChain> GetComponentChain() const override;
 
     // Model side.
     const ClipMap& Clips() const noexcept { return mClips; }
@@ -95,6 +99,8 @@ private:
     std::int32_t mIndex = -1;
     ClipMap mClips;
     TransitionMap mTransitions;
+    mutable qorcore::classref::InterfaceRef<ComponentChain> mChain;
+    mutable qorcore::classref::InterfaceRef<ComponentParam> mFaderParam;
 };
 
 }  // namespace TK

@@ -67,6 +67,9 @@ public:
     void OffsetOrigin(int dx, int dy);
 
     void FillRect(const Rect& rect, const Color& color, float opacity = 1.0f);
+    // Fills the rectangles as one shape in one fill; where they overlap, a pixel is filled
+    // once. Empty rectangles are left out.
+    void FillRects(const std::vector<Rect>& rects, const Color& color, float opacity = 1.0f);
     // Outlines the inside of rect with a band lineWidth pixels wide.
     void FrameRect(const Rect& rect, const Color& color, int lineWidth = 1, float opacity = 1.0f);
     // A line through the pixel centres from a up to b (b's pixel excluded when width is 1).
@@ -76,6 +79,9 @@ public:
     // Inverts red, green and blue of every pixel in rect (inside the clip); doing it twice
     // restores the pixels exactly. Alpha is kept.
     void InvertRect(const Rect& rect);
+    // Inverts the pixels on the one-pixel line through the points (each pixel once, the last
+    // point's included); doing it twice restores them exactly.
+    void InvertPolyline(const std::vector<Point>& points);
 
     // The image with its top-left corner at the point, at an opacity.
     void DrawImage(const Bitmap& image, const Point& at, float opacity = 1.0f);

@@ -16,6 +16,16 @@ using qorcore::classref::InterfaceRef;
 
 AudioTrackContentView::~AudioTrackContentView() = default;
 
+bool AudioTrackContentView::SetKeyframeTargetForItem(ItemRef item) {
+    const bool trackLevel = mRow && mRow->UsesKeyframeDisplay();
+    if (trackLevel == static_cast<bool>(item)) return false;
+    if (trackLevel) SetKeyframeBitmaps(&mKeyframeImages[4], &mKeyframeImages[5]);
+    else SetKeyframeBitmaps(&mKeyframeImages[0], &mKeyframeImages[1]);
+    if (SetKeyframeTarget(item)) return true;
+    ClearKeyframeTarget();
+    return false;
+}
+
 bool AudioTrackContentView::ShowsClipKeyframes() const { return mRow && mRow->GetKeyframeStyle() == 0; }
 
 bool AudioTrackContentView::ShowsTrackKeyframes() const { return mRow && mRow->GetKeyframeStyle() == 2; }
@@ -30,6 +40,11 @@ bool AudioTrackContentView::GetClipBand(const ZAF::Rect& client, const ZAF::Rect
 }
 
 void AudioTrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
+    DrawClipBody(dc, client, itemRect, item, selected);
+    if (dc.IsValid() && mRow && IsRowExpanded() && !mRow->UsesKeyframeDisplay()) DrawItemKeyframes(dc, client.Intersect(itemRect), item, selected);
+}
+
+void AudioTrackContentView::DrawClipBody(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
     TrackContentView::DrawClipItem(dc, client, itemRect, item, selected);
     if (!dc.IsValid() || !IsRowExpanded() || !mRow) return;
     ZAF::GDIObjectID topKey, bottomKey;

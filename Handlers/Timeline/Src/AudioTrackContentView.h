@@ -10,7 +10,12 @@ public:
     using TrackContentView::TrackContentView;
     ~AudioTrackContentView() override;
 
+    // The clip, then its rubber band on an expanded row.
     void DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) override;
+    void DrawClipBody(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected);
+    // Binds the item's parameter with the clip keyframe images (the track's on a row that shows
+    // the track's keyframes).
+    bool SetKeyframeTargetForItem(ItemRef item) override;
     void DrawClipBand(ItemRef item, qorcore::classref::InterfaceRef<qorcore::classref::Unknown> media) override;
     bool ShowsClipKeyframes() const override;
     bool ShowsTrackKeyframes() const override;

@@ -63,7 +63,9 @@ EditorController::EditorController(TrackViewArea* area)
       RazorEditor(area),
       mOwner(area),
       mPressModifiers(qorui::utility::GetCurrentModKeys()),
-      mRightPressModifiers(qorui::utility::GetCurrentModKeys()) {}
+      mRightPressModifiers(qorui::utility::GetCurrentModKeys()) {
+    SetOwner(area);
+}
 
 EditorController::~EditorController() { mPressedEmptyItem.Reset(); }
 
@@ -423,6 +425,10 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
                               mPressContentView->HitTestTransition(mPressPoint, mPressModifiers, transition, transitionEdgeFlag);
 
     std::uint32_t code = GetToolVariant(mPressModifiers);
+    if (!locked && StartKeyframeGesture(code)) {
+        ContinueDrag(p, mods, view);
+        return true;
+    }
     if (ShouldDragCTI(mPressPoint, mPressModifiers, mPressContentView, code) ||
         (playbackStopped && timedSelection && code != kToolSelection && code != kCodeKeyframe)) {
         code = kCodePlayheadDrag;
@@ -531,7 +537,7 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
 void EditorController::ContinueDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
     if (mActiveTool != nullptr) {
         mActiveTool->DragTo(p, mods, view);
-    } else {
+    } else if (!ContinueKeyframeGesture(p, mods)) {
         switch (mDragCode) {
             case kCodeSelectionMarquee:
             case kCodePenMarquee:
@@ -553,6 +559,7 @@ void EditorController::EndDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, Trac
         mActiveTool = nullptr;
         return;
     }
+    if (EndKeyframeGesture(p, mods)) return;
     switch (mDragCode) {
         case kCodeSelectionMarquee:
         case kCodePenMarquee:

@@ -110,6 +110,13 @@ public:
     Editor* GetActiveTool() const noexcept { return mActiveTool; }
 
 protected:
+    // The keyframe gestures of a drag (keyframes, direction handles, the line between two
+    // keyframes): the start refines the tool's code by the keyframe hit at the press and starts
+    // the keyframe editor's drag; true when one started.
+    bool StartKeyframeGesture(std::uint32_t& code);
+    // A step and the end of a running keyframe gesture; false when the drag is none.
+    bool ContinueKeyframeGesture(const ZAF::Point& p, ZAF::KeyModifiers mods);
+    bool EndKeyframeGesture(const ZAF::Point& p, ZAF::KeyModifiers mods);
     // The right release; inEveryMode shows the context menu in application mode 3 too.
     bool FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode);
     // The double click; audioView follows the rules of the audio-only view.

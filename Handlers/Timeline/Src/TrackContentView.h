@@ -4,7 +4,11 @@
 #include "ContentPixelGrid.h"
 #include "KEL/ParamColor.h"
 #include "MediaRequestView.h"
+#include <memory>
+#include "QV/ComponentChain.h"
+#include "RL/ITimeTransform.h"
 #include "TK/IClipTrack.h"
+#include "TK/IComponentParam.h"
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemGroup.h"
 #include "ZAF/Bitmap.h"
@@ -143,6 +147,118 @@ public:
     static const Color& GetBlackColor();
     static void FillRectWithOpacity(ZAF::DC& dc, const ZAF::Rect& rect, const Color& color, double opacity);
 
+    // ---- keyframe target and time mapping
+    using ParamRef = qorcore::classref::InterfaceRef<TK::IComponentParam>;
+    using ChainPtr = std::shared_ptr<QV::ComponentChain>;
+    using ComponentPtr = std::shared_ptr<QV::Component>;
+    // A band rectangle in 64-bit view pixels.
+    struct BandRect {
+        std::int64_t x = 0, y = 0, width = 0, height = 0;
+    };
+    // Binds the item's parameter (the track's for an empty item); true when one was found.
+    virtual bool SetKeyframeTarget(ItemRef item);
+    // The subclasses bind the target, choose the keyframe images and clear it when nothing is
+    // to be shown.
+    virtual bool SetKeyframeTargetForItem(ItemRef item) = 0;
+    virtual void ClearKeyframeTarget();
+    virtual void SetRubberBandParam(ChainPtr chain, ParamRef param);
+    virtual void GetRubberBandParam(ChainPtr& chain, ParamRef& param) const;
+    virtual void GetKeyframeTimes(TickTime start, TickTime end, std::vector<TickTime>& times) const;
+    virtual void YToRubberBandValue(const ZAF::Point& p, double& value) const;
+    virtual bool TimeToRubberBandPoint(TickTime t, double& value, ZAF::Point& p) const;
+    virtual void GetRubberBandGeometry(ZAF::Rect& area, double& minimum, double& maximum, bool& inverted) const;
+    virtual void GetKeyframeNavigation(bool& hasPrevious, bool& atPlayhead, bool& hasNext, TickTime& previous, TickTime& now,
+                                       TickTime& next, ItemRef& item, bool& canAdd);
+    virtual void FindRubberBandParam(const ChainPtr& chain, bool useDefault, ComponentPtr& component, ParamRef& param) const;
+    virtual bool IsItemReversed() const;
+    virtual bool IsVelocityParam() const;
+    virtual bool HasBezierHandles(TickTime t) const;
+    virtual std::uint32_t GetKeyframeInterpolationMode(TickTime t) const;
+    virtual bool IsTimeInKeyframeRange(TickTime t) const;
+    virtual ZAF::Bitmap* GetKeyframeBitmap(qorcore::utility::ImmutableString name);
+    virtual void SetKeyframeBitmaps(ZAF::Bitmap* normal, ZAF::Bitmap* selected);
+    TickTime SequenceTimeToParamTime(TickTime t) const;
+    TickTime ParamTimeToSequenceTime(TickTime p) const;
+    TickTime FindKeyframeNear(TickTime t) const;
+    ComponentPtr CreateTimeRemappingComponent(ItemRef item) const;
+    std::int32_t ParamKind() const;
+    const ParamRef& GetBoundParam() const noexcept { return mParam; }
+    const ItemRef& GetBoundItem() const noexcept { return mKeyItem; }
+    const BandRect& GetRubberBandRect() const noexcept { return mRubberBandRect; }
+    const ZAF::Rect& GetKeyframeAreaRect() const noexcept { return mKeyframeAreaRect; }
+    // Keyframe value text: the parameter's value at the time through its display control.
+    virtual void GetKeyframeValueText(Utf16String& text, ParamRef param, TickTime t) const;
+
+    // ---- keyframe geometry
+    void UpdateKeyframeArea();
+    void UpdateValueRange();
+    void ExtendValueRangeByHandles(TickTime start, TickTime end);
+    void GetParamTimeRange(TickTime& start, TickTime& end) const;
+    void SetHideHandlesDuringFeedback(bool hide) { mHideHandlesDuringFeedback = hide; }
+
+    // ---- rubber band and keyframe drawing
+    virtual void DrawKeyframe(ZAF::DC& dc, const ZAF::Rect& rect, TickTime t, bool selected, bool inverted);
+    virtual void DrawKeyframeNow(TickTime t, bool selected, bool inverted);
+    virtual void DrawKeyframedBand(ZAF::DC& dc, const ZAF::Rect& rect, const std::vector<TickTime>& times, TickTime start, TickTime end,
+                                   std::int32_t colorID, bool thick, bool inverted);
+    virtual void DrawKeyframedBandNow(const std::vector<TickTime>& times, TickTime start, TickTime end, std::int32_t colorID, bool thick);
+    virtual void DrawBezierHandles(ZAF::DC& dc, const ZAF::Rect& rect, TickTime t, bool outgoing, bool velocity, std::int32_t colorID,
+                                   bool inverted);
+    virtual void DrawBezierHandlesNow(TickTime t, bool outgoing, bool velocity, std::int32_t colorID, bool inverted);
+    virtual void DrawItemKeyframes(ZAF::DC& dc, const ZAF::Rect& rect, ItemRef item, bool thick);
+    virtual void DrawTrackKeyframes(ZAF::DC& dc, const ZAF::Rect& rect);
+    virtual void DrawRubberBand(ZAF::DC& dc, const ZAF::Rect& rect, TickTime start, TickTime end, std::int32_t colorID, bool thick,
+                                bool inverted);
+    virtual void DrawHandleMarker(ZAF::DC& dc, bool large, bool diamond, const ZAF::Point& p, std::int32_t colorID, bool inverted);
+    virtual void DrawDiamondMarker(ZAF::DC& dc, const ZAF::Point& p, std::int32_t colorID, bool inverted);
+    void DrawBitmapAt(ZAF::DC& dc, const ZAF::Point& p, const ZAF::Bitmap& bitmap);
+    void DrawGuideTrack(ZAF::DC& dc, const ZAF::Rect& band);
+    void DrawHoldSegments(ZAF::DC& dc, const ZAF::Rect& band, const std::vector<TickTime>& times);
+    // The clipped inversion: the rectangle within the view and the DC's clip.
+    void InvertRectClipped(ZAF::DC& dc, const ZAF::Rect& rect);
+
+    // ---- keyframe hit tests
+    struct RubberBandHit {
+        bool onBand = false;
+        bool bandHasRange = false;
+        bool bandEditable = false;
+        bool onHandle = false;
+        bool onHandleLine = false;
+        bool handleOutgoing = false;
+        TickTime keyframeTime{0};
+        TickTime bandTime{0};
+        double value = 0.0;
+    };
+    virtual bool HitTestRubberBand(const ZAF::Point& p, ZAF::KeyModifiers mods, RubberBandHit& hit);
+    virtual bool GetBezierHandlePoint(TickTime t, bool outgoing, bool velocity, TickTime& handleTime, double& handleValue,
+                                      ZAF::Point& point) const;
+    static bool SegmentIntersectsRect(const ZAF::Point& a, const ZAF::Point& b, const ZAF::Rect& r);
+
+    // ---- what the keyframe editor uses between preparing and releasing a rubber band
+    bool PrepareRubberBandParam(ItemRef item);
+    void ReleaseRubberBandParam();
+    void GetRubberBandParamContext(ChainPtr& chain, ParamRef& param) const { GetRubberBandParam(chain, param); }
+    void GetDisplayedParam(const ChainPtr& chain, bool forceDefault, ComponentPtr& component, ParamRef& param) const {
+        FindRubberBandParam(chain, forceDefault, component, param);
+    }
+    void YToParamValue(const ZAF::Point& p, double& value) const { YToRubberBandValue(p, value); }
+    bool GetKeyframePosition(TickTime t, ZAF::Point& position, double& value) const;
+    void GetKeyframeTimesInRange(TickTime start, TickTime end, std::vector<TickTime>& times) const { GetKeyframeTimes(start, end, times); }
+    std::uint32_t GetKeyframeInterpolation(TickTime t) const { return GetKeyframeInterpolationMode(t); }
+    bool GetItemClipFlag() const;
+    bool GetHandlePosition(TickTime t, bool outgoing, bool flag, ItemRef item, double& value, ZAF::Point& position) const;
+    void DrawKeyframeImmediate(TickTime t, bool selected, bool flag) { DrawKeyframeNow(t, selected, flag); }
+    void DrawKeyframes(const std::vector<TickTime>& times, TickTime start, TickTime end, std::int32_t colorID, bool flag);
+    void DrawKeyframeHandle(TickTime t, bool outgoing, bool velocity, std::int32_t colorID, bool flag) {
+        DrawBezierHandlesNow(t, outgoing, velocity, colorID, flag);
+    }
+    void RedrawItem(ItemRef item);
+    void RedrawTimeRange(TickTime start, TickTime end);
+    void SetFeedbackParam(ChainPtr chain, ParamRef param);
+    void SetKeyframeDragActive(bool active) { SetKeyframeDragging(active); }
+    // The parameter drawn instead of the bound one while a drag shows its feedback.
+    const ParamRef& GetFeedbackParam() const noexcept { return mFeedbackParam; }
+
     // ---- media request cache
     qorcore::classref::InterfaceRef<TK::ISequence> GetRequestSequence() const override;
     qorcore::classref::InterfaceRef<TK::ITrack> GetRequestTrack() const override;
@@ -219,6 +335,24 @@ protected:
     bool mRelinkingDone = true;
     std::uint32_t mHighlightPhase = 0;
     std::int32_t mLabelBand = 16;
+    // keyframe target
+    ChainPtr mComponentChain;
+    ParamRef mParam;
+    ParamRef mEditedParam;
+    ParamRef mFeedbackParam;
+    ItemRef mKeyItem;
+    qorcore::classref::InterfaceRef<RL::ITimeTransform> mTimeTransform;
+    BandRect mRubberBandRect;
+    ZAF::Rect mKeyframeAreaRect;
+    ZAF::Bitmap* mNormalKeyframeBitmap = nullptr;
+    ZAF::Bitmap* mSelectedKeyframeBitmap = nullptr;
+    std::int32_t mKeyframeImageWidth = 0;
+    std::int32_t mKeyframeImageHeight = 0;
+    double mMinValue = 0.0;
+    double mMaxValue = 0.0;
+    bool mInverted = false;
+    bool mHideHandlesDuringFeedback = false;
+    int mPrepareDepth = 0;
 };
 
 }  // namespace Vantrel

@@ -77,6 +77,8 @@ bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command& command) {
         case 57637: return EditPaste(command);
         case FourCC("PstI"): return EditPasteInsert(command);
         case FourCC("clea"): return EditClear(command);
+        case 5201: case 5202: case 5203: case 5204: case 5205: case 5206: case 5207: case 5208:
+            return SetKeyframeInterpolation(command);
         case FourCC("RplD"):
         case 5186: return EditRippleDelete(command);
         case 5188:

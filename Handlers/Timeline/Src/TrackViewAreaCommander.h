@@ -46,6 +46,12 @@ public:
     // Whether the id is one the commander answers the status of.
     static bool IsAnsweredID(ZAF::CommandID id);
 
+    // The keyframe interpolation menu (5201 to 5208) on the selected keyframes: the handler and
+    // its status (nothing enabled or checked without selected keyframes).
+    bool SetKeyframeInterpolation(const ZAF::Command& command);
+    void GetInterpolationStatus(ZAF::CommandID id, bool& enabled, bool& checked) const;
+    static bool IsInterpolationCommand(ZAF::CommandID id) { return id >= 5201 && id <= 5208; }
+
     TrackViewArea* GetTrackViewArea() const noexcept { return mArea; }
     EditorController* GetEditorController() const noexcept { return mController; }
     std::int32_t GetNudgeStep() const noexcept { return mNudgeStep; }

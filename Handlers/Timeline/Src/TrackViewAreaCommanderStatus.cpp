@@ -237,8 +237,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             if (SelectedClipHasMediaType(sequence, TK::kMediaType_Video)) enabled = true;
             return true;
         case 5201: case 5202: case 5203: case 5204: case 5205: case 5206: case 5207: case 5208:
-            enabled = keyframes && id == 5208;
-            checked = false;
+            GetInterpolationStatus(id, enabled, checked);
             return true;
         case 5188:
             enabled = timed && SelectedClipHasMediaType(sequence, TK::kMediaType_Audio);

@@ -116,7 +116,9 @@ bool TrackViewAreaCommander::EditPasteInsert(const ZAF::Command&) {
 bool TrackViewAreaCommander::EditClear(const ZAF::Command&) {
     SequenceRef sequence = mArea->GetSequence();
     if (!sequence) return true;
-    if (!(mController && mController->HasSelectedKeyframes())) {
+    if (mController && mController->HasSelectedKeyframes()) {
+        mController->DeleteSelectedKeyframes();
+    } else {
         const bool videoFrames = FrameAlignmentFlag();
         mArea->PrepareItemRemoval();
         if (!HasTimedSelection()) {
@@ -134,6 +136,10 @@ bool TrackViewAreaCommander::EditRippleDelete(const ZAF::Command&) {
     if (ZAF::WULApplication::Instance().GetApplicationMode() == 6) return true;
     SequenceRef sequence = mArea->GetSequence();
     if (!sequence) return true;
+    if (mController && mController->HasSelectedKeyframes()) {
+        mController->DeleteSelectedKeyframes();
+        return true;
+    }
     ZAF::PlayerControl::StopAllPlayers();
     const bool videoFrames = FrameAlignmentFlag();
     QV::Sequence model(sequence);

@@ -1,15 +1,13 @@
 // TrackViewAreaCommander: nudge, slide and slip by frames, split at the playhead and trim to
-// the playhead. Each asks the model first (snap and constrain, nothing changed) and commits the
-// accepted value, never the requested one.
+// the playhead. Each asks the gateway first (snap and constrain, nothing changed) and commits
+// the accepted value, never the requested one.
 #include "EditorController.h"
 #include "RUV/Player.h"
 #include "LD/LDMessages.h"
 #include "LD/LodestepManager.h"
 #include "QV/EdgeSnapInfoSet.h"
 #include "QV/EditResult.h"
-#include "QV/Sequence.h"
-#include "QV/SequenceEditActions.h"
-#include "TK/ISequenceEditor.h"
+#include "TLSequenceEditor.h"
 #include "TK/ITrackItemGroup.h"
 #include "TK/TrackItemSelection.h"
 #include "TrackViewArea.h"
@@ -26,37 +24,27 @@ namespace {
 constexpr std::uint32_t kMoveSnapKind = 0;
 constexpr std::uint32_t kTrimSnapKind = 1;
 
-TK::MediaType AlignType(std::uint32_t alignment) {
-    return alignment == 1 ? TK::kMediaType_Audio : TK::kMediaType_Video;
-}
-
-InterfaceRef<TK::ISequenceEditor> EditorOf(const InterfaceRef<TK::ISequence>& sequence) {
-    InterfaceRef<TK::ISequenceEditor> editor(sequence);
-    if (!editor) throw qorcore::classref::NullInterfaceException();
-    return editor;
-}
-
 }  // namespace
 
 bool TrackViewAreaCommander::Nudge(const ZAF::Command& command) {
     const std::int32_t frames = StepFrames(command.GetID(), 5148);
     SequenceRef sequence = mArea->GetSequence();
     if (!sequence || !HasTimedSelection()) return true;
+    TLSequenceEditor editor(sequence);
     SelectionRef selection = sequence->GetSelection();
     const std::uint32_t alignment = StepAlignment(selection);
     TickTime offset;
     GetFramesDuration(offset, frames, alignment);
-    const TK::MediaType alignType = AlignType(alignment);
     QV::EdgeSnapInfoSet snapped;
-    TickTime proposed = QV::Sequence(sequence).GetMoveSnapInfo(
-        selection, offset, false, mArea->GetSnapTolerance(kMoveSnapKind), mArea->GetSnappingFlags(),
-        sequence->GetVideoFrameRate(), sequence->GetAudioFrameRate(), alignment, snapped);
-    bool limit = false;
-    const std::int32_t code = EditorOf(sequence)->QueryMoveItems(selection, proposed, 0, 0, false, false, alignType, false,
-                                                                  limit, nullptr);
-    if (code != QV::kEditResult_OK || proposed == qormediatypes::kTime_Zero) return true;
-    QV::SequenceActions::MoveItems(sequence, sequence, selection, proposed, 0, 0, false, false, false, false, false,
-                                   alignment != 1, false, {});
+    TickTime accepted = qormediatypes::kTime_Zero;
+    bool dropped = false;
+    std::int32_t code = 0;
+    if (!editor.QueryMoveSnap(selection, offset, 0, nullptr, false, false, false, alignment,
+                              mArea->GetSnapTolerance(kMoveSnapKind), mArea->GetSnappingFlags(), false, snapped, nullptr,
+                              &accepted, &dropped, &code))
+        return true;
+    if (accepted == qormediatypes::kTime_Zero) return true;
+    editor.MoveItems(sequence, selection, accepted, 0, nullptr, false, false, false, false, false, alignment);
     return true;
 }
 
@@ -64,16 +52,18 @@ bool TrackViewAreaCommander::SlideByKeyboard(const ZAF::Command& command) {
     const std::int32_t frames = StepFrames(command.GetID(), 5152);
     SequenceRef sequence = mArea->GetSequence();
     if (!sequence || !HasTimedSelection()) return true;
+    TLSequenceEditor editor(sequence);
     SelectionRef selection = sequence->GetSelection();
     const std::uint32_t alignment = StepAlignment(selection);
     TickTime offset;
     GetFramesDuration(offset, frames, alignment);
     QV::EdgeSnapInfoSet snapped;
-    const TickTime snappedOffset = QV::Sequence(sequence).GetSlideSnapInfo(
-        selection, offset, mArea->GetSnapTolerance(kMoveSnapKind), mArea->GetSnappingFlags(), snapped);
-    const TickTime accepted = EditorOf(sequence)->QuerySlideItems(selection, snappedOffset, AlignType(alignment), nullptr);
+    TickTime accepted = qormediatypes::kTime_Zero;
+    if (!editor.QuerySlide(selection, offset, alignment, mArea->GetSnapTolerance(kMoveSnapKind), mArea->GetSnappingFlags(),
+                           snapped, nullptr, &accepted))
+        return true;
     if (accepted == qormediatypes::kTime_Zero) return true;
-    QV::SequenceActions::SlideItems(sequence, selection, accepted, alignment != 1);
+    editor.SlideItems(selection, accepted, alignment);
     return true;
 }
 
@@ -81,13 +71,14 @@ bool TrackViewAreaCommander::SlipByKeyboard(const ZAF::Command& command) {
     const std::int32_t frames = StepFrames(command.GetID(), 5156);
     SequenceRef sequence = mArea->GetSequence();
     if (!sequence || !HasTimedSelection()) return true;
+    TLSequenceEditor editor(sequence);
     SelectionRef selection = sequence->GetSelection();
     const std::uint32_t alignment = StepAlignment(selection);
     TickTime offset;
     GetFramesDuration(offset, frames, alignment);
-    const TickTime accepted = EditorOf(sequence)->QuerySlipItems(selection, offset, AlignType(alignment), nullptr);
-    if (accepted == qormediatypes::kTime_Zero) return true;
-    QV::SequenceActions::SlipItems(sequence, selection, accepted, alignment != 1);
+    TickTime accepted = qormediatypes::kTime_Zero;
+    if (!editor.QuerySlip(selection, offset, alignment, nullptr, &accepted)) return true;
+    editor.SlipItems(selection, accepted, alignment);
     return true;
 }
 
@@ -107,17 +98,15 @@ bool TrackViewAreaCommander::SplitClip(const ZAF::Command&) {
 }
 
 bool TrackViewAreaCommander::TrimSelectionEdge(const SelectionRef& selection, std::uint32_t edge, TickTime delta) {
-    SequenceRef sequence = mArea->GetSequence();
+    TLSequenceEditor editor(mArea->GetSequence());
     const std::uint32_t alignment = mArea->GetAudioFrameAlignment();
     QV::EdgeSnapInfoSet snapped;
-    const TickTime snappedDelta = QV::Sequence(sequence).GetTrimSnapInfo(
-        selection, edge, delta, false, false, true, false, mArea->GetSnapTolerance(kTrimSnapKind),
-        mArea->GetSnappingFlags(), snapped);
-    const TickTime accepted = EditorOf(sequence)->QueryTrimItems(selection, edge, snappedDelta, false, false, true, true,
-                                                                  false, false, AlignType(alignment), nullptr);
+    TickTime accepted = qormediatypes::kTime_Zero;
+    if (!editor.QueryTrim(selection, edge, delta, false, false, true, false, alignment, mArea->GetSnapTolerance(kTrimSnapKind),
+                          mArea->GetSnappingFlags(), snapped, nullptr, &accepted))
+        return false;
     if (accepted == qormediatypes::kTime_Zero) return false;
-    return QV::SequenceActions::TrimItems(sequence, selection, edge, accepted, false, false, true, false, alignment != 1,
-                                          false, {});
+    return editor.TrimItems(selection, edge, accepted, false, false, true, false, alignment);
 }
 
 namespace {

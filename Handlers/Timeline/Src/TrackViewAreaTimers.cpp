@@ -10,6 +10,7 @@
 #include "VisibleRangeControl.h"
 #include "ZAF/MousePosition.h"
 #include "qorui/utility/ModKeys.h"
+#include "qorui/utility/MouseButtonState.h"
 
 namespace Vantrel {
 
@@ -52,17 +53,25 @@ void TrackViewArea::PeriodicTick() {
             ClearToolTip(false);
             return;
         }
-        if (busy) {
+        const std::int32_t buttons = qorui::utility::GetCurrentMouseButtonState();
+        if (busy || buttons == 1 || buttons == 4) {
             mRestTime = 0;
             ClearToolTip(false);
             return;
         }
+        ZAF::Point q = p;
+        TrackContentView* hit = HitTestContentView(q);
         const std::uint8_t keys = qorui::utility::GetCurrentModKeys();
         constexpr std::uint8_t kKeyBits = ZAF::kModifierShift | ZAF::kModifierControl | ZAF::kModifierAlt;
         mHoverModifiers = static_cast<std::uint8_t>((mHoverModifiers & ~kKeyBits) | (keys & kKeyBits));
-        // The clip-info tool tip after a rest belongs to its own feature; a long rest removes
-        // whatever tip is up.
-        if (mRestTime >= 5000 && (mTimelineTooltipShown || mHoverTooltipShown)) ClearToolTip(false);
+        // This host has no best-scenes hover sections. After a rest the clip-info tool tip; a long
+        // rest removes whatever tip is up.
+        if (mRestTime <= 800) return;
+        if (mRestTime < 5000) {
+            if (!mTimelineTooltipShown && !mHoverTooltipShown) ShowClipInfoTooltip(q, mHoverModifiers, hit);
+        } else if (mTimelineTooltipShown || mHoverTooltipShown) {
+            ClearToolTip(false);
+        }
         return;
     }
     if (!busy) {

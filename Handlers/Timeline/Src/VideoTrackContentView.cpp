@@ -11,6 +11,14 @@ using qorcore::classref::InterfaceRef;
 
 VideoTrackContentView::~VideoTrackContentView() = default;
 
+bool VideoTrackContentView::SetKeyframeTargetForItem(ItemRef item) {
+    if (!item) return false;
+    SetKeyframeBitmaps(&mKeyframeImages[0], &mKeyframeImages[1]);
+    if (SetKeyframeTarget(item)) return true;
+    ClearKeyframeTarget();
+    return false;
+}
+
 bool VideoTrackContentView::ShowsClipKeyframes() const { return mRow && mRow->GetKeyframeStyle() == 0; }
 
 std::int32_t VideoTrackContentView::ThumbnailWidth(std::int32_t bandHeight) const {
@@ -49,6 +57,11 @@ std::vector<VideoTrackContentView::ThumbnailSlot> VideoTrackContentView::LayOutT
 }
 
 void VideoTrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
+    DrawClipBody(dc, client, itemRect, item, selected);
+    if (dc.IsValid() && mRow && IsRowExpanded() && !mRow->UsesKeyframeDisplay()) DrawItemKeyframes(dc, client.Intersect(itemRect), item, selected);
+}
+
+void VideoTrackContentView::DrawClipBody(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
     TrackContentView::DrawClipItem(dc, client, itemRect, item, selected);
     if (!dc.IsValid() || !IsRowExpanded() || !mRow) return;
     ZAF::GDIObjectID topKey, bottomKey;
