@@ -6,6 +6,8 @@
 
 #include "HostError.h"
 #include "ZAF/MenuUtils.h"
+#include "ZAF/MessageBox.h"
+#include "qorcore/utility/Utf16String.h"
 
 namespace timelinehost {
 
@@ -14,6 +16,7 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, std::function<void()> afterEach
 
 void ScriptRunner::Run(ScriptReader& script) {
     ZAF::MenuAnswers::Clear();
+    ZAF::MessageBoxAnswers::Reset();
     // A line that cannot be read is reported once the lines before it have run, also when it
     // was read ahead for the menu answers.
     std::exception_ptr unread;
@@ -38,8 +41,17 @@ void ScriptRunner::Run(ScriptReader& script) {
         }
         int failedLine = command->line;
         try {
+            const std::size_t boxes = ZAF::MessageBoxAnswers::Shown().size();
             RunOne(*command);
             CheckMenuAnswers(failedLine);
+            // A message box that found no queued answer would wait for the user forever.
+            const auto& shown = ZAF::MessageBoxAnswers::Shown();
+            for (std::size_t b = boxes; b < shown.size(); ++b) {
+                if (!shown[b].answered) {
+                    throw HostError("the message box \"" + qorcore::utility::WideToUtf8(shown[b].caption) + ": " +
+                                    qorcore::utility::WideToUtf8(shown[b].text) + "\" was left unanswered (queue 'answer' lines first)");
+                }
+            }
             if (mAfterEachLine) mAfterEachLine();
         } catch (const HostError& e) {
             ZAF::MenuAnswers::Clear();
@@ -135,6 +147,9 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             break;
         case Kind::Type:
             mTarget.TextInput(c.text);
+            break;
+        case Kind::Answer:
+            ZAF::MessageBoxAnswers::Push(c.amount);
             break;
         case Kind::Menu:
             // Run takes these as the answers of the line before.
