@@ -5,7 +5,6 @@
 #include <boost/shared_ptr.hpp>
 #include "ModuleExports.h"
 #include "ORV/ClassIDs.h"
-#include "ProcessWideEditors.h"
 #include "RUV/ModuleIDs.h"
 #include "ResourceModule.h"
 #include "TimelineHandlerFactory.h"
@@ -60,7 +59,6 @@ __attribute__((destructor)) void ProcessDetach() {
     // Nothing of this library stays reachable from the host once it is unmapped.
     qorcore::classref::ClassFactory::UnregisterClass(ORV::kTimelineClassID, &TimelineHandlerFactory);
     ZAF::ShortcutManager::Instance().RemoveContextDeclarationCallback(&RegisterTimelineShortcuts);
-    ProcessWideEditors::ReleaseAll();
 }
 
 }  // namespace
