@@ -97,8 +97,8 @@ TEST(HostProgramView, SavingElsewhereKeepsTheMediaFound) {
     const auto saved = scratch / "elsewhere" / "walk.otio";
     const HostRun first = RunHost({"--save", saved.string(), kSample}, scratch);
     ASSERT_EQ(first.exitCode, 0) << first.errorText;
-    EXPECT_NE(first.outputText.find("media missing: 'Walk' (media/garden-walk.m2ts)"), std::string::npos) << first.outputText;
-    EXPECT_EQ(first.outputText.find("Birdsong"), std::string::npos) << "a sound beside the sample was found";
+    EXPECT_NE(first.outputText.find("missing media media/garden-walk.m2ts\n"), std::string::npos) << first.outputText;
+    EXPECT_EQ(first.outputText.find("birdsong.wav"), std::string::npos) << "a sound beside the sample was found";
 
     const auto mediaOf = [](const std::string& path) {
         std::vector<std::string> files;
@@ -115,7 +115,7 @@ TEST(HostProgramView, SavingElsewhereKeepsTheMediaFound) {
         std::string lines;
         std::istringstream in(output);
         for (std::string line; std::getline(in, line);)
-            if (line.rfind("media missing: ", 0) == 0) lines += line.substr(0, line.find(" (")) + "\n";
+            if (line.rfind("missing media ", 0) == 0) lines += std::filesystem::path(line).filename().string() + "\n";
         return lines;
     };
     EXPECT_EQ(missing(again.outputText), missing(first.outputText));

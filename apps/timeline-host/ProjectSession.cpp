@@ -30,14 +30,8 @@ ProjectSession::ProjectSession(const std::string& path) {
     // The project's media references are relative to its file: thumbnails and waveforms read
     // the stills and sounds beside it.
     TK::SetMediaFolder(std::filesystem::absolute(path, ec).parent_path().string());
-    // Media that is not where the project says is named, so nothing goes missing silently.
-    for (const auto& master : mProject->GetMasterClips()) {
-        const std::string reference = master->GetMediaPath();
-        if (reference.empty() || (reference.find("://") != std::string::npos && reference.rfind("file://", 0) != 0)) continue;
-        if (!std::filesystem::exists(TK::ResolveMediaReference(reference), ec)) {
-            std::printf("media missing: '%s' (%s)\n", qorcore::utility::Utf16ToUtf8(master->GetName()).c_str(), reference.c_str());
-        }
-    }
+    // Clips of media that is not found are shown offline.
+    for (const std::string& missing : TK::FindMissingMedia(mProject)) std::printf("missing media %s\n", missing.c_str());
     QV::SetProject(mProject);
 }
 
