@@ -94,11 +94,12 @@ TEST(HostProgramView, TheAudioViewDrawsThePanelToItsRightEdge) {
 TEST(HostProgramView, SavingElsewhereKeepsTheMediaFound) {
     ScratchFolder scratch("view-save-elsewhere");
     std::filesystem::create_directories(scratch / "elsewhere");
-    const auto saved = scratch / "elsewhere" / "walk.otio";
-    const HostRun first = RunHost({"--save", saved.string(), kSample}, scratch);
+    const std::string lake = std::string(TIMELINE_SOURCE_DIR) + "/samples/lake-holiday.otio";
+    const auto saved = scratch / "elsewhere" / "lake.otio";
+    const HostRun first = RunHost({"--save", saved.string(), lake}, scratch);
     ASSERT_EQ(first.exitCode, 0) << first.errorText;
-    EXPECT_NE(first.outputText.find("missing media media/garden-walk.m2ts\n"), std::string::npos) << first.outputText;
-    EXPECT_EQ(first.outputText.find("birdsong.wav"), std::string::npos) << "a sound beside the sample was found";
+    EXPECT_NE(first.outputText.find("missing media music/summer-song.mp3\n"), std::string::npos) << first.outputText;
+    EXPECT_EQ(first.outputText.find("narration-take2.wav"), std::string::npos) << "a sound beside the sample was found";
 
     const auto mediaOf = [](const std::string& path) {
         std::vector<std::string> files;
@@ -108,7 +109,7 @@ TEST(HostProgramView, SavingElsewhereKeepsTheMediaFound) {
             files.push_back(std::filesystem::weakly_canonical(folder / master["path"].get<std::string>()).string());
         return files;
     };
-    EXPECT_EQ(mediaOf(saved.string()), mediaOf(kSample));
+    EXPECT_EQ(mediaOf(saved.string()), mediaOf(lake));
     const HostRun again = RunHost({"--screenshot", (scratch / "again.png").string(), saved.string()}, scratch);
     ASSERT_EQ(again.exitCode, 0) << again.errorText;
     auto missing = [](const std::string& output) {
