@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <exception>
 #include "ORV/ORVMessages.h"
+#include "QV/ActiveProject.h"
+#include "QV/TimeRemapping.h"
+#include "ZAF/CommandID.h"
 #include "ZAF/Screenshot.h"
 #include "ZAF/WindowImpl.h"
 #include "qorcore/classref/ClassFactory.h"
@@ -108,6 +111,13 @@ std::vector<InterfaceRef<IORVView>> Workspace::GetViews() const {
 }
 
 bool Workspace::ObeyCommand(const ZAF::Command& command) {
+    // The host's time remapping command: the selected clip's speed band.
+    if (command.GetID() == ZAF::MakeCommandID("TiRe")) {
+        if (!QV::TimeRemapping::TurnOnForSelection(QV::GetActiveSequence())) return false;
+        for (const auto& e : mViews)
+            if (ZAF::WindowImpl* window = e.view->GetWindow()) window->Invalidate();
+        return true;
+    }
     mUnhandled.push_back(command.GetID());
     return false;
 }

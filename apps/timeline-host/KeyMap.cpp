@@ -87,6 +87,9 @@ constexpr KeyBinding kBindings[] = {
     Bind('3', kCtrl | kAlt, 5144, "Ctrl+Alt+3", "large tracks"),
     Bind('0', kCtrl | kAlt, 5147, "Ctrl+Alt+0", "sequence zero point"),
     Bind(kHome, kCtrl | kShift, 5187, "Ctrl+Shift+Home", "playhead to the pointer"),
+    {'V', 0, Action::Tool, 100, "V", "pointer tool"},
+    {'P', 0, Action::Tool, 1100, "P", "pen tool (keyframes)"},
+    Bind('R', kCtrl, MakeCommandID("TiRe"), "Ctrl+R", "time remapping of the selected clip: its speed band"),
 };
 
 }  // namespace
