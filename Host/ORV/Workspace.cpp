@@ -5,6 +5,8 @@
 #include "QV/ActiveProject.h"
 #include "QV/TimeRemapping.h"
 #include "ZAF/CommandID.h"
+#include "QV/SequencePointActions.h"
+#include "YM/PlaybackEngine.h"
 #include "ZAF/Screenshot.h"
 #include "ZAF/WindowImpl.h"
 #include "qorcore/classref/ClassFactory.h"
@@ -118,8 +120,38 @@ bool Workspace::ObeyCommand(const ZAF::Command& command) {
             if (ZAF::WindowImpl* window = e.view->GetWindow()) window->Invalidate();
         return true;
     }
+    if (ObeyInOutCommand(command.GetID())) return true;
     mUnhandled.push_back(command.GetID());
     return false;
+}
+
+bool Workspace::ObeyInOutCommand(ZAF::CommandID id) {
+    using ZAF::FourCC;
+    auto sequence = QV::GetActiveSequence();
+    if (!sequence) return false;
+    auto engine = YM::PlaybackEngine::Find(sequence.Identity());
+    const qormediatypes::TickTime playhead = engine ? engine->GetCurrentTime() : qormediatypes::kTime_Zero;
+    const qormediatypes::TickTime none = qormediatypes::kTime_Invalid;
+    switch (id) {
+        case FourCC("SSMI"):
+            QV::SequenceActions::SetInPoint(sequence, playhead);
+            return true;
+        case FourCC("SSMO"):
+            // The out point ends the frame under the playhead.
+            QV::SequenceActions::SetOutPoint(sequence, playhead + sequence->GetVideoFrameRate().FrameDuration());
+            return true;
+        case FourCC("ClIn"): case FourCC("CSMI"):
+            QV::SequenceActions::SetInPoint(sequence, none);
+            return true;
+        case FourCC("ClOt"): case FourCC("CSMO"):
+            QV::SequenceActions::SetOutPoint(sequence, none);
+            return true;
+        case FourCC("ClIO"): case FourCC("CSMB"):
+            QV::SequenceActions::SetInOutPoint(sequence, none, none);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Workspace::ReceiveMessage(const qorcore::messaging::Message& message) {
