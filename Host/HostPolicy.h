@@ -101,8 +101,8 @@ inline constexpr const char* kHostColorTable =
     "colors.app.Formula.L\t= $RGB(180, 180, 180)\r\n"
     "colors.kel.DarkTimecodeText\t= $RGB(24, 24, 24)\r\n"
     "colors.kel.LightTimecodeText\t= $RGB(235, 235, 235)\r\n"
-    // In the dark theme the reversible black reads light, so header text stays legible.
-    "colors.kel.reversible.black\t= $RGB(214, 214, 214)\r\n"
+    // The reversible black stays dark: the panel writes it on its light track headers (180 grey).
+    "colors.kel.reversible.black\t= $RGB(24, 24, 24)\r\n"
     "colors.kel.WindowBackground\t= $MAP(colors.app.Formula.B)\r\n"
     // The guided workflow's highlight: a saturated orange that stands out on every grey.
     "colors.kel.Lodestep\t= $RGB(255, 140, 0)";
@@ -162,6 +162,10 @@ inline constexpr std::uint32_t kGeneratedWaveformChannels = 2;
 inline constexpr std::uint32_t kGeneratedWaveformRate = 48000;
 // WAV files are read up to 512 MiB: far beyond a home user's clip, short of exhausting memory.
 inline constexpr std::uint64_t kMaxWavFileBytes = 512ull * 1024 * 1024;
+
+// The file name ending that marks a render (preview) file: deleting render files touches
+// nothing that does not end so, wherever it lies.
+inline constexpr const char* kRenderFileExtension = ".render";
 
 // Ranges of the clip and track parameters. Opacity is a percentage. Clip volume runs from
 // -60 dB, where a home recording is silent, to +6 dB, the headroom a quiet clip needs; the

@@ -9,6 +9,7 @@ namespace ZAF {
 namespace {
 SubView* sFocus = nullptr;
 SubView* sCapture = nullptr;
+SubView* sHovered = nullptr;
 
 std::vector<SubView*>& TopLevels() {
     static auto* list = new std::vector<SubView*>();
@@ -33,6 +34,7 @@ SubView::~SubView() {
     }
     if (sFocus == this) sFocus = nullptr;
     if (sCapture == this) sCapture = nullptr;
+    if (sHovered == this) sHovered = nullptr;
 }
 
 SubView* SubView::GetTopLevel() {
@@ -377,5 +379,14 @@ void SubView::KillTimer(std::uint32_t id) {
 }
 
 bool SubView::HasTimer(std::uint32_t id) const { return mTimers.count(id) != 0; }
+
+void SubView::SetHovered(SubView* view) {
+    if (sHovered == view) return;
+    SubView* old = sHovered;
+    sHovered = view;
+    if (old) old->MouseLeaveSelf();
+}
+
+SubView* SubView::GetHovered() { return sHovered; }
 
 }  // namespace ZAF

@@ -145,6 +145,9 @@ public:
     void ReleaseMouse();
     bool HasMouseCapture() const;
     static SubView* GetCapture();
+    // The view that took the last mouse move; the one it replaces is told MouseLeaveSelf.
+    static void SetHovered(SubView* view);
+    static SubView* GetHovered();
 
     // ---- timers
     // Starts (or restarts) the view's timer id, ticking every intervalMs; works while the
@@ -162,6 +165,8 @@ public:
     virtual bool RightButtonUpSelf(const Point& /*p*/, const KeyModifiers& /*mods*/) { return false; }
     virtual bool RightButtonDoubleClickSelf(const Point& /*p*/, const KeyModifiers& /*mods*/) { return false; }
     virtual bool MouseMoveSelf(const Point& /*p*/, const KeyModifiers& /*mods*/) { return false; }
+    // The pointer moved on to another view (or the view was hidden under it).
+    virtual void MouseLeaveSelf() {}
     // The vertical wheel; by default handled as a vertical scroll.
     virtual bool MouseWheelSelf(const Point& p, const KeyModifiers& mods, int delta) {
         return VerticalScrollSelf(p, mods, delta);

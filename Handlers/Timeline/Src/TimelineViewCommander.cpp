@@ -209,7 +209,7 @@ bool TimelineViewCommander::ComputeCommandStatus(ZAF::CommandID id, bool& enable
             enabled = RenderFilesExist();
             return true;
         case FourCC("DAPr"):
-            enabled = RenderFilesExist();
+            enabled = RenderFilesExist() || AnyRenderFolderHoldsSomething();
             return true;
         case FourCC("TSTr"):
             // The best-scenes mode is never on here.

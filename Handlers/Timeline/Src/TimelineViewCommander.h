@@ -69,6 +69,7 @@ public:
 
 private:
     bool RenderFilesExist() const;
+    bool AnyRenderFolderHoldsSomething() const;
 
     TimelineView* mOwner;
     double mSavedTimePerPixel = 0.25;
