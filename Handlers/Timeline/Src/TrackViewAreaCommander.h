@@ -97,6 +97,16 @@ private:
     static bool IsOpenInWorkflow(ZAF::CommandID id);
     // The small commands carried out in the dispatch itself; false for an id that is not one.
     bool ObeyInline(ZAF::CommandID id, bool& handled);
+    // What a frame-step command (nudge, slide, slip) works on: the bound sequence, its
+    // selection, the alignment value and the offset of its frames.
+    struct FrameStep {
+        SequenceRef sequence;
+        SelectionRef selection;
+        std::uint32_t alignment = 0;
+        TickTime offset;
+    };
+    // False, nothing to do, without a bound sequence or a timed selection.
+    bool BeginFrameStep(ZAF::CommandID id, ZAF::CommandID first, FrameStep& step) const;
     // The signed frame count of a step command of a family (first id of the family's four).
     std::int32_t StepFrames(ZAF::CommandID id, ZAF::CommandID first) const;
     // The alignment value of the step commands: 0 when the selection holds video.
