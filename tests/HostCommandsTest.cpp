@@ -2,8 +2,6 @@
 // undo and redo, and ripple delete, checked in the saved project.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "HostProgramRunner.h"
 #include "QV/ProjectFileReader.h"
@@ -18,18 +16,10 @@ using hosttest::RunHost;
 using hosttest::ScratchFolder;
 using qorcore::classref::InterfaceRef;
 
-const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
-
 // The sample at a known scale: a 150-pixel header and 0.1 s per pixel from time zero, so the
 // first clip of video track 1 (Walk, 0 to 10 s) lies under panel (200, 300).
 std::filesystem::path KnownScale(const ScratchFolder& scratch) {
-    nlohmann::json project;
-    std::ifstream(kSample) >> project;
-    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
-    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
-    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
-    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    return scratch.WriteFile("in.otio", project.dump(2));
+    return hosttest::WriteScaledSample(scratch, "garden-walk.otio", 150, 0.1);
 }
 
 struct Placed {

@@ -27,6 +27,11 @@ private:
     std::filesystem::path mPath;
 };
 
+// Writes the sample project (a path under samples/) into the scratch folder as in.otio, shown
+// from time zero at a known scale: the header width in pixels and the seconds per pixel.
+std::filesystem::path WriteScaledSample(const ScratchFolder& scratch, const std::string& sample, int headerWidth,
+                                        double secondsPerPixel);
+
 // Runs TIMELINE_HOST_PATH with the arguments, DISPLAY unset.
 HostRun RunHost(const std::vector<std::string>& args, const ScratchFolder& scratch);
 

@@ -2,8 +2,6 @@
 // saved project holds the clip as two clips meeting at the click's time, aligned to the frame.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "HostProgramRunner.h"
 #include "QV/ProjectFileReader.h"
@@ -17,8 +15,6 @@ using hosttest::RunHost;
 using hosttest::ScratchFolder;
 using qorcore::classref::InterfaceRef;
 using qormediatypes::TickTime;
-
-const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
 
 // The clips of video track 1 (index 0) of a project file, as [start, end) ticks.
 std::vector<std::pair<std::int64_t, std::int64_t>> VideoClips(const std::string& path, InterfaceRef<TK::ISequence>* out = nullptr) {
@@ -35,13 +31,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> VideoClips(const std::string&
 
 // The sample with a known scale: a 150-pixel header and 0.1 s per pixel from time zero.
 std::filesystem::path WriteScaledSample(const ScratchFolder& scratch) {
-    nlohmann::json project;
-    std::ifstream(kSample) >> project;
-    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
-    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
-    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
-    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    return scratch.WriteFile("in.otio", project.dump(2));
+    return hosttest::WriteScaledSample(scratch, "garden-walk.otio", 150, 0.1);
 }
 
 TEST(HostProgramRazor, AScriptedRazorClickSplitsTheClipAtTheClickedFrame) {

@@ -3,9 +3,6 @@
 // script's expectations check it) and the screenshot shows the selected clips selected.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "HostProgramRunner.h"
 #include "PanelResources.h"
 #include "PngImage.h"
@@ -17,19 +14,11 @@ using hosttest::HostRun;
 using hosttest::RunHost;
 using hosttest::ScratchFolder;
 
-const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
-
 // The sample with a 150-pixel header and 0.1 s per pixel from time zero: video 1's clips Walk,
 // Bees and Walk lie at panel x 150-250, 250-310 and 310-390 on the row at y 262-317, their
 // linked audio on the row at y 318-372; narration below, then the soundtrack's Birdsong.
 std::filesystem::path KnownScale(const ScratchFolder& scratch) {
-    nlohmann::json project;
-    std::ifstream(kSample) >> project;
-    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
-    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
-    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
-    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    return scratch.WriteFile("in.otio", project.dump(2));
+    return hosttest::WriteScaledSample(scratch, "garden-walk.otio", 150, 0.1);
 }
 
 ZAF::Color Key(const char* key) {
