@@ -101,8 +101,8 @@ inline constexpr const char* kHostColorTable =
     "colors.app.Formula.L\t= $RGB(180, 180, 180)\r\n"
     "colors.kel.DarkTimecodeText\t= $RGB(24, 24, 24)\r\n"
     "colors.kel.LightTimecodeText\t= $RGB(235, 235, 235)\r\n"
-    // In the dark theme the reversible black reads light, so header text stays legible.
-    "colors.kel.reversible.black\t= $RGB(214, 214, 214)\r\n"
+    // The reversible black stays dark: the panel writes it on its light track headers (180 grey).
+    "colors.kel.reversible.black\t= $RGB(24, 24, 24)\r\n"
     "colors.kel.WindowBackground\t= $MAP(colors.app.Formula.B)\r\n"
     // The guided workflow's highlight: a saturated orange that stands out on every grey.
     "colors.kel.Lodestep\t= $RGB(255, 140, 0)";

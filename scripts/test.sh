@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 sanitize=OFF; [ "${TIMELINE_SANITIZE:-0}" = 1 ] && sanitize=ON
-jobs=$(nproc)
+jobs=${TIMELINE_JOBS:-$(nproc)}
 cmake -S . -B "$dir" -DTIMELINE_SANITIZE=$sanitize -DTIMELINE_BENCH=$([ $sanitize = ON ] && echo OFF || echo ON) >/dev/null
 cmake --build "$dir" -j "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -183,7 +183,8 @@ TEST_F(TrackArea, PlayerAndSequenceMessages) {
     EXPECT_TRUE(area->IsPlayerPlaying());
     qorcore::messaging::BroadcastMessage(playerStation, YM::PlayerIsStoppedMessage());
     EXPECT_FALSE(area->IsPlayerPlaying());
-    EXPECT_EQ(v0Header->GetKeyframeButtonUpdateCount(), 2);
+    // The area's update, and the header's own: it follows the player's station too.
+    EXPECT_EQ(v0Header->GetKeyframeButtonUpdateCount(), 3);
 
     RUV::PlayerRecordEnableStateChanged record;
     record.recordEnabled = true;
@@ -275,7 +276,7 @@ TEST_F(TrackArea, TheWindowShowsOneRowPerTrackWithHeaderAndTrackColours) {
         // Below the name, above the lower edge.
         const int middle = b.bottom - 4;
         EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth / 2, middle}), header);
-        EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth - 1, middle}), header);
+        EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth - 3, middle}), header);
         EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth, middle}), content);
         EXPECT_EQ(surface.GetPixel(ZAF::Point{kWidth / 2, middle}), content);
     }
@@ -315,7 +316,7 @@ TEST_F(TrackArea, EverySampleProjectShowsOneRowPerTrack) {
         for (Vantrel::TrackView* row : rows) {
             const ZAF::Rect b = row->GetBounds();
             const int middle = b.bottom - 4;
-            EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth - 1, middle}), Vantrel::TrackColor(Vantrel::kColorTrackHeaderNormalBack));
+            EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth - 3, middle}), Vantrel::TrackColor(Vantrel::kColorTrackHeaderNormalBack));
             EXPECT_EQ(surface.GetPixel(ZAF::Point{kHeaderWidth, middle}), Vantrel::TrackColor(Vantrel::kColorTrackContentNormalBack));
             if (row->GetKind() == 1) {
                 // Each video row stands above the audio row of its index.

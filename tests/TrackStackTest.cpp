@@ -190,16 +190,16 @@ TEST_F(TrackStack, DeferredRemovalPostsOneMessagePerBatchAndRowsOutliveTheRebind
     area->SetIdle(true);
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(Stack().GetQueuedRemovalCount(), 20u);
-    EXPECT_EQ(TrackListeners(Video(0)), 3u);  // two queued rows and the current one
+    EXPECT_EQ(TrackListeners(Video(0)), 6u);  // two queued rows and the current one, each with its header
     RunLoop();
     EXPECT_EQ(Stack().GetQueuedRemovalCount(), 0u);
-    EXPECT_EQ(TrackListeners(Video(0)), 1u);
+    EXPECT_EQ(TrackListeners(Video(0)), 2u);
 
     // Binding another sequence queues the old rows; they live until the message arrives.
     auto other = model.project->AddSequence(TK::SequenceLayout{u"Sequence 2"});
     area->SetSequence(InterfaceRef<TK::ISequence>(other));
     EXPECT_EQ(posts, 2);
-    EXPECT_EQ(TrackListeners(Video(0)), 1u);
+    EXPECT_EQ(TrackListeners(Video(0)), 2u);
     RunLoop();
     EXPECT_EQ(TrackListeners(Video(0)), 0u);
     EXPECT_EQ(RowNames().size(), 10u);
@@ -464,12 +464,12 @@ TEST_F(TrackStack, RenameStartsOnceOnTheRightClickedRow) {
     a1->SetContextMenuTarget(true);
     EXPECT_TRUE(Stack().RenameContextMenuTrack());
     EXPECT_FALSE(a1->IsContextMenuTarget());
-    EXPECT_EQ(static_cast<Vantrel::AudioTrackHeaderView*>(a1->GetHeaderView())->GetNameEditCount(), 1);
+    EXPECT_EQ(static_cast<Vantrel::AudioTrackHeaderView*>(a1->GetHeaderView())->GetNameEditor().IsEditing(), true);
     EXPECT_FALSE(Stack().RenameContextMenuTrack());
     TrackView* v2 = Stack().FindTrackView(1, 2);
     v2->SetContextMenuTarget(true);
     EXPECT_TRUE(Stack().RenameContextMenuTrack());
-    EXPECT_EQ(static_cast<Vantrel::VideoTrackHeaderView*>(v2->GetHeaderView())->GetNameEditCount(), 1);
+    EXPECT_EQ(static_cast<Vantrel::VideoTrackHeaderView*>(v2->GetHeaderView())->GetNameEditor().IsEditing(), true);
     // A position beyond the last row prepares nothing.
     Stack().PrepareTrackAnimation(99, 5);
 }

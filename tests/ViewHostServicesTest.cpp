@@ -129,6 +129,7 @@ TEST_F(HostControls, AThemeButtonSendsItsCommandToItsParent) {
     ZAF::ThemeButton::Info info;
     info.normalImage = "E_AudioTab_N.png";
     info.toggles = true;
+    info.turnsOnWhenClicked = true;
     ASSERT_TRUE(button.CreateThemeButton(info, ZAF::Rect::FromXYWH(0, 0, 60, 30)));
     button.SetToggle(true);
     ZAF::EventInjector::Click(button, ZAF::Point{10, 10});

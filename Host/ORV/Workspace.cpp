@@ -113,6 +113,14 @@ bool Workspace::ObeyCommand(const ZAF::Command& command) {
 }
 
 void Workspace::ReceiveMessage(const qorcore::messaging::Message& message) {
+    if (auto* question = qorcore::messaging::MessageCast<ORVIsViewOpen>(message)) {
+        // This workspace holds the timeline views only: no narration or mixer view is ever open.
+        question->answered = true;
+        question->open = false;
+        for (const Entry& e : mViews)
+            if (e.viewID == question->viewID && e.view->GetWindow() && e.view->GetWindow()->IsCreated()) question->open = true;
+        return;
+    }
     if (auto* closed = qorcore::messaging::MessageCast<CloseViewMessage>(message)) {
         // Views of that id whose window is gone are released. The release is posted: the
         // message comes from inside the view, which must not lose its last reference there.

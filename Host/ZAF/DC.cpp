@@ -12,20 +12,25 @@ namespace ZAF {
 
 namespace {
 
-// A cairo context on the DC's surface, clipped and moved to the DC origin; none when the
-// DC cannot draw.
+// The surface's kept cairo context, its state saved, clipped and moved to the DC origin; none
+// when the DC cannot draw. The state and path are put back when the painter goes.
 class Painter {
 public:
     Painter(const std::shared_ptr<DCSurface>& s, const Point& origin, const Rect& clip) {
         if (!s || !s->IsValid() || clip.IsEmpty()) return;
-        mCr = cairo_create(s->Get());
+        mCr = s->Context();
+        if (!mCr) return;
+        cairo_save(mCr);
+        cairo_new_path(mCr);
         cairo_rectangle(mCr, clip.left, clip.top, clip.Width(), clip.Height());
         cairo_clip(mCr);
         cairo_translate(mCr, origin.x, origin.y);
         cairo_set_antialias(mCr, CAIRO_ANTIALIAS_NONE);
     }
     ~Painter() {
-        if (mCr) cairo_destroy(mCr);
+        if (!mCr) return;
+        cairo_new_path(mCr);
+        cairo_restore(mCr);
     }
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -87,6 +92,20 @@ void DC::FillRect(const Rect& rect, const Color& color, float opacity) {
     if (!p) return;
     SetColor(p.get(), color, opacity);
     cairo_rectangle(p.get(), rect.left, rect.top, rect.Width(), rect.Height());
+    cairo_fill(p.get());
+}
+
+void DC::FillRects(const std::vector<Rect>& rects, const Color& color, float opacity) {
+    Painter p(mSurface, mOrigin, mClip);
+    if (!p) return;
+    bool any = false;
+    for (const Rect& r : rects) {
+        if (r.IsEmpty()) continue;
+        cairo_rectangle(p.get(), r.left, r.top, r.Width(), r.Height());
+        any = true;
+    }
+    if (!any) return;
+    SetColor(p.get(), color, opacity);
     cairo_fill(p.get());
 }
 
@@ -226,13 +245,18 @@ void DC::DrawImagePart(const Bitmap& image, const Rect& src, const Point& at, fl
 
 namespace {
 
-PangoLayout* MakeLayout(cairo_t* cr, const Font& font, const Utf16String& text) {
-    PangoLayout* layout = pango_layout_new(Font::SharedContext());
-    pango_layout_set_font_description(layout, font.Description());
+// The font's own layout, reused for every text drawn in it: every setting a drawer changes is
+// put back to the layout's defaults first.
+PangoLayout* TextLayout(const Font& font, const Utf16String& text) {
+    PangoLayout* layout = font.Layout();
+    pango_layout_set_attributes(layout, nullptr);
+    pango_layout_set_width(layout, -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
     const std::string utf8 = qorcore::utility::Utf16ToUtf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    (void)cr;
     return layout;
 }
 
@@ -256,7 +280,7 @@ void DC::DrawString(const Font& font, const Rect& rect, const Utf16String& text,
     cairo_t* cr = p.get();
     cairo_rectangle(cr, rect.left, rect.top, rect.Width(), rect.Height());
     cairo_clip(cr);
-    PangoLayout* layout = MakeLayout(cr, font, text);
+    PangoLayout* layout = TextLayout(font, text);
     pango_layout_set_width(layout, rect.Width() * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_CHAR);
     pango_layout_set_ellipsize(layout, truncation == TextTruncation::kEnd ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
@@ -281,16 +305,13 @@ void DC::DrawString(const Font& font, const Rect& rect, const Utf16String& text,
     if (shadow)
         ShowLayout(cr, layout, x + shadowDx, y + shadowDy, shadowColor, std::clamp(shadowOpacityPercent, 0, 100) / 100.0);
     ShowLayout(cr, layout, x, y, color, 1.0);
-    g_object_unref(layout);
 }
 
 void DC::DrawText(const Font& font, const Point& at, const Utf16String& text, const Color& color) {
     if (text.empty()) return;
     Painter p(mSurface, mOrigin, mClip);
     if (!p) return;
-    PangoLayout* layout = MakeLayout(p.get(), font, text);
-    ShowLayout(p.get(), layout, at.x, at.y, color, 1.0);
-    g_object_unref(layout);
+    ShowLayout(p.get(), TextLayout(font, text), at.x, at.y, color, 1.0);
 }
 
 void DC::BitBlt(const Rect& dest, const DC& src, const Point& srcOrigin, float opacity) {

@@ -67,6 +67,9 @@ public:
     void OffsetOrigin(int dx, int dy);
 
     void FillRect(const Rect& rect, const Color& color, float opacity = 1.0f);
+    // Fills the rectangles as one shape in one fill; where they overlap, a pixel is filled
+    // once. Empty rectangles are left out.
+    void FillRects(const std::vector<Rect>& rects, const Color& color, float opacity = 1.0f);
     // Outlines the inside of rect with a band lineWidth pixels wide.
     void FrameRect(const Rect& rect, const Color& color, int lineWidth = 1, float opacity = 1.0f);
     // A line through the pixel centres from a up to b (b's pixel excluded when width is 1).

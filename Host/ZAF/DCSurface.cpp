@@ -38,6 +38,8 @@ DCSurface::DCSurface(cairo_surface_t* adopted) {
 DCSurface::~DCSurface() { Invalidate(); }
 
 void DCSurface::Invalidate() {
+    if (mContext) cairo_destroy(mContext);
+    mContext = nullptr;
     if (mSurface) cairo_surface_destroy(mSurface);
     mSurface = nullptr;
 }
@@ -53,6 +55,12 @@ void DCSurface::Flush() const {
 }
 void DCSurface::MarkDirty() const {
     if (mSurface) cairo_surface_mark_dirty(mSurface);
+}
+
+cairo_t* DCSurface::Context() const {
+    if (!mSurface) return nullptr;
+    if (!mContext) mContext = cairo_create(mSurface);
+    return mContext;
 }
 
 }  // namespace ZAF

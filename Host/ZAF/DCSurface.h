@@ -4,6 +4,7 @@
 #include "HostExport.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace ZAF {
 
@@ -36,8 +37,13 @@ public:
     void Flush() const;
     void MarkDirty() const;
 
+    // The drawing context of the surface, made once and kept: a drawer saves its state before
+    // it changes anything and restores it afterwards. Null without pixels. One thread only.
+    cairo_t* Context() const;
+
 private:
     cairo_surface_t* mSurface = nullptr;
+    mutable cairo_t* mContext = nullptr;
     int mWidth = 0;
     int mHeight = 0;
     double mScale = 1.0;

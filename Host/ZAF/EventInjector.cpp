@@ -82,6 +82,7 @@ bool EventInjector::DoubleClickAt(const Point& s, MouseButtons b, KeyModifiers m
 bool EventInjector::MouseMoveAt(const Point& screen, KeyModifiers mods) {
     Prepare(screen, mods);
     SubView* v = MouseTarget(screen);
+    SubView::SetHovered(v);
     const bool handled = v && v->MouseMoveSelf(v->ScreenToClient(screen), mods);
     UpdateCursor(screen);
     return handled;

@@ -9,12 +9,15 @@
 
 typedef struct _PangoFontDescription PangoFontDescription;
 typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
 
 namespace ZAF {
 
 // A text font: a Pango font description (family, pixel size, weight and slant). Widths
 // and heights are floats in pixels, measured without hinting so that they do not depend
-// on a drawing context. A default Font is the host's default family and size.
+// on a drawing context. A default Font is the host's default family and size. A font and its
+// copies share what they measured: the line metrics once, each text's width once, and one
+// layout that measures and draws their texts (UI thread only, like all text).
 class HOST_API Font {
 public:
     enum Style : std::uint32_t { kRegular = 0, kBold = 1, kItalic = 2 };
@@ -35,6 +38,10 @@ public:
     const PangoFontDescription* Description() const;
     bool operator==(const Font& o) const;
 
+    // The layout of this font, text and settings as the last user left them: a drawer sets
+    // everything it relies on. UI thread only.
+    PangoLayout* Layout() const;
+
     // The framework's font of a key ("fonts.kel.normal", "fonts.kel.bold", or a key that
     // FontManager::GetFontID names); see FontManager.
     static Font GetFont(const GDIObjectID& key);
@@ -44,7 +51,8 @@ public:
     static PangoContext* SharedContext();
 
 private:
-    std::shared_ptr<PangoFontDescription> mDesc;
+    struct Shared;
+    std::shared_ptr<Shared> mShared;
 };
 
 }  // namespace ZAF

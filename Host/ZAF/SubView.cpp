@@ -10,6 +10,7 @@ namespace ZAF {
 namespace {
 SubView* sFocus = nullptr;
 SubView* sCapture = nullptr;
+SubView* sHovered = nullptr;
 
 std::vector<SubView*>& TopLevels() {
     static auto* list = new std::vector<SubView*>();
@@ -35,6 +36,7 @@ SubView::~SubView() {
     if (sFocus == this) sFocus = nullptr;
     if (sCapture == this) sCapture = nullptr;
     EventInjector::ForgetDropTarget(this);
+    if (sHovered == this) sHovered = nullptr;
 }
 
 SubView* SubView::GetTopLevel() {
@@ -273,11 +275,11 @@ void SubView::PaintTree(const std::shared_ptr<DCSurface>& target, const Point& o
     if (area.IsEmpty()) return;
     if (mDoubleBuffered && !inOffscreen) {
         const Size size = mBounds.GetSize();
-        DC temp;
         DC* off = GetOffscreenSelf();
         if (!off || !off->IsValid() || off->Width() < size.width || off->Height() < size.height) {
-            temp = DC(size.width, size.height, 1.0);
-            off = &temp;
+            if (!mKeptOffscreen.IsValid() || mKeptOffscreen.Width() != size.width || mKeptOffscreen.Height() != size.height)
+                mKeptOffscreen = DC(size.width, size.height, 1.0);
+            off = &mKeptOffscreen;
         }
         if (off->IsValid()) {
             DC window(target, Point{0, 0}, area);
@@ -379,5 +381,14 @@ void SubView::KillTimer(std::uint32_t id) {
 }
 
 bool SubView::HasTimer(std::uint32_t id) const { return mTimers.count(id) != 0; }
+
+void SubView::SetHovered(SubView* view) {
+    if (sHovered == view) return;
+    SubView* old = sHovered;
+    sHovered = view;
+    if (old) old->MouseLeaveSelf();
+}
+
+SubView* SubView::GetHovered() { return sHovered; }
 
 }  // namespace ZAF

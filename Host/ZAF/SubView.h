@@ -39,8 +39,8 @@ class DCSurface;
 // PaintSelf, then its children, then AddendumPaintSelf, then PaintHighlight while the
 // paint highlight is on; each gets a DC in the view's coordinates clipped to the view's
 // visible part of the update rectangle. A double-buffered view and its subtree paint into
-// an offscreen (GetOffscreenSelf, or a temporary one) that starts as a copy of the
-// surface and is copied back.
+// an offscreen (GetOffscreenSelf, or one the view keeps while its size stays) whose updated
+// part starts as a copy of the surface and is copied back.
 //
 // Input (see EventInjector): mouse buttons and moves go to the view holding the capture,
 // else to the topmost shown view under the pointer, and are not passed on. Wheel,
@@ -147,6 +147,9 @@ public:
     void ReleaseMouse();
     bool HasMouseCapture() const;
     static SubView* GetCapture();
+    // The view that took the last mouse move; the one it replaces is told MouseLeaveSelf.
+    static void SetHovered(SubView* view);
+    static SubView* GetHovered();
 
     // ---- timers
     // Starts (or restarts) the view's timer id, ticking every intervalMs; works while the
@@ -164,6 +167,8 @@ public:
     virtual bool RightButtonUpSelf(const Point& /*p*/, const KeyModifiers& /*mods*/) { return false; }
     virtual bool RightButtonDoubleClickSelf(const Point& /*p*/, const KeyModifiers& /*mods*/) { return false; }
     virtual bool MouseMoveSelf(const Point& /*p*/, const KeyModifiers& /*mods*/) { return false; }
+    // The pointer moved on to another view (or the view was hidden under it).
+    virtual void MouseLeaveSelf() {}
     // The vertical wheel; by default handled as a vertical scroll.
     virtual bool MouseWheelSelf(const Point& p, const KeyModifiers& mods, int delta) {
         return VerticalScrollSelf(p, mods, delta);
@@ -226,6 +231,7 @@ private:
     bool mWantsRightClicks = true;
     std::uint32_t mRefreshState = 0;
     std::map<std::uint32_t, std::uint64_t> mTimers;  // view timer id → loop timer id
+    DC mKeptOffscreen;  // a double-buffered view's offscreen when it has none of its own
     // Top-level only.
     std::shared_ptr<DCSurface> mSurface;
     Rect mUpdateRect;

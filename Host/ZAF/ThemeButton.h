@@ -2,24 +2,39 @@
 #include <cstdint>
 #include <string>
 #include "HostExport.h"
+#include "ZAF/Bitmap.h"
 #include "ZAF/Color.h"
+#include "ZAF/PaintWindowBackground.h"
 #include "ZAF/SubView.h"
 
 namespace ZAF {
 
-// A themed push or toggle button drawn by the host: a background colour for each state
-// (normal, roll-over, selected), an optional roll-over border and an image. A click sends the
-// button's command id up the command chain from the button (so its parent sees it first); a
-// toggling button also turns on (like a tab), and while it is on it draws with the selected
-// background and its toggled image.
+// A themed push or toggle button drawn by the host: a background (its painter's, or a colour
+// for each state: normal, roll-over, selected), an optional roll-over border and an image for
+// each state. A click sends the button's command id up the command chain from the button (so
+// its parent sees it first).
+//
+// States: enabled or disabled (EnableWindow; a disabled button shows its dimmed image and takes
+// no clicks); toggled or not (SetToggle: the toggled images and tool tip, for a button whose
+// Info says it toggles); on or not (SetIsOn: drawn with the selected background, like a tab).
+// The owner sets toggled and on from what the command did; only a button whose Info says
+// turnsOnWhenClicked turns itself on. While the pointer rests on an enabled button its
+// rollover image shows, and after a moment its tool tip.
 class HOST_API ThemeButton : public SubView {
 public:
     struct Info {
+        // Resource image names (drawn when no bitmap of the state is given).
         std::string normalImage, rolloverImage, selectedImage;
         std::string toggledNormalImage, toggledRolloverImage, toggledSelectedImage;
-        std::string toolTip;  // a localization key
+        // Bitmaps of the states; an invalid one falls back to the normal one of its group.
+        Bitmap normal, rollover, dimmed;
+        Bitmap toggledNormal, toggledRollover, toggledDimmed;
+        std::string toolTip;         // a localization key
+        std::string toggledToolTip;  // shown while toggled; the plain tool tip when empty
+        PaintWindowBackground* background = nullptr;  // paints behind the image when given
         bool autoCenterImage = false;
         bool toggles = false;
+        bool turnsOnWhenClicked = false;
         bool visible = true;
     };
 
@@ -42,15 +57,30 @@ public:
 
     void SetIsOn(bool on);
     bool IsOn() const noexcept { return mOn; }
-    void SetToggle(bool toggle) { mToggle = toggle; }
-    bool IsToggle() const noexcept { return mToggle; }
+    void SetToggle(bool toggled);
+    bool IsToggled() const noexcept { return mToggled; }
+    void EnableWindow(bool enable);
+    bool IsWindowEnabled() const noexcept { return mEnabled; }
 
-    // The image the button shows in its current state.
+    // The image the button shows in its current state (a name; empty when it draws a bitmap).
     const std::string& CurrentImageName() const;
+    // The bitmap it draws in its current state (may be invalid).
+    Bitmap CurrentBitmap() const;
+    // The tool tip of the current state, resolved.
+    Utf16String GetToolTipText() const;
+    bool IsRolledOver() const noexcept { return mRolledOver; }
+
+    // How long the pointer rests before the tool tip shows.
+    static constexpr std::uint32_t kToolTipDelayMs = 600;
 
     void PaintSelf(DC& dc) override;
     bool LeftButtonDownSelf(const Point& p, const KeyModifiers& mods) override;
     bool LeftButtonUpSelf(const Point& p, const KeyModifiers& mods) override;
+    bool MouseMoveSelf(const Point& p, const KeyModifiers& mods) override;
+    void MouseLeaveSelf() override;
+    bool TimerNotifySelf(std::uint32_t id) override;
+    void DestroySelf() override;
+    void Show(bool show = true) override;
 
 private:
     std::uint32_t mCommandID;
@@ -59,8 +89,12 @@ private:
     Color mBorderColor{};
     int mBorderWidth = 0;
     bool mOn = false;
-    bool mToggle = false;
+    bool mToggled = false;
+    bool mEnabled = true;
     bool mPressed = false;
+    bool mRolledOver = false;
+    bool mTipShown = false;
+    Point mPointer;
 };
 
 }  // namespace ZAF

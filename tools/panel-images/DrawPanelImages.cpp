@@ -109,6 +109,85 @@ void Digit(cairo_t* cr, int d) {
     cairo_fill(cr);
 }
 
+// The symbols of the track header buttons.
+enum class Symbol { kSpeaker, kMic, kNote, kFilm, kRecord, kSolo };
+
+void DrawSymbol(cairo_t* cr, Symbol symbol, double cx, double cy, Rgb ink) {
+    Set(cr, ink);
+    cairo_set_line_width(cr, 1.2);
+    switch (symbol) {
+        case Symbol::kSpeaker:
+            cairo_rectangle(cr, cx - 5, cy - 2, 3, 4);
+            cairo_fill(cr);
+            cairo_move_to(cr, cx - 2, cy - 2);
+            cairo_line_to(cr, cx + 1, cy - 5);
+            cairo_line_to(cr, cx + 1, cy + 5);
+            cairo_line_to(cr, cx - 2, cy + 2);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_arc(cr, cx + 1, cy, 4, -0.7, 0.7);
+            cairo_stroke(cr);
+            break;
+        case Symbol::kMic:
+            cairo_rectangle(cr, cx - 1.5, cy - 5, 3, 6);
+            cairo_fill(cr);
+            cairo_arc(cr, cx, cy, 3.5, 0, M_PI);
+            cairo_stroke(cr);
+            cairo_move_to(cr, cx, cy + 3.5);
+            cairo_line_to(cr, cx, cy + 5.5);
+            cairo_stroke(cr);
+            break;
+        case Symbol::kNote:
+            cairo_arc(cr, cx - 2, cy + 3, 2, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_rectangle(cr, cx - 0.5, cy - 5, 1.2, 8);
+            cairo_fill(cr);
+            cairo_move_to(cr, cx + 0.5, cy - 5);
+            cairo_line_to(cr, cx + 4, cy - 3);
+            cairo_stroke(cr);
+            break;
+        case Symbol::kFilm:
+            cairo_rectangle(cr, cx - 6.5, cy - 4.5, 13, 9);
+            cairo_stroke(cr);
+            for (int i = 0; i < 4; ++i) {
+                cairo_rectangle(cr, cx - 5 + 3 * i, cy - 3.5, 1.5, 1.2);
+                cairo_rectangle(cr, cx - 5 + 3 * i, cy + 2.3, 1.5, 1.2);
+            }
+            cairo_fill(cr);
+            break;
+        case Symbol::kRecord:
+            cairo_arc(cr, cx, cy, 4, 0, 2 * M_PI);
+            cairo_fill(cr);
+            break;
+        case Symbol::kSolo:
+            cairo_set_line_width(cr, 1.6);
+            cairo_arc(cr, cx, cy - 2, 2.5, M_PI * 0.1, M_PI * 1.5);
+            cairo_arc_negative(cr, cx, cy + 2.5, 2.5, -M_PI * 0.5, M_PI * 0.9);
+            cairo_stroke(cr);
+            break;
+    }
+}
+
+// A header button, 23 × 15: a face in one of three states and a symbol, struck out when off.
+void HeaderButton(cairo_t* cr, int w, int h, Symbol symbol, int state, bool struck) {
+    const Rgb faces[3] = {Rgb{62, 62, 62}, Rgb{88, 88, 88}, Rgb{190, 110, 40}};
+    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+    Set(cr, faces[state]);
+    cairo_fill_preserve(cr);
+    Set(cr, Rgb{30, 30, 30});
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    const Rgb ink = state == 1 ? Rgb{250, 250, 250} : Rgb{215, 215, 215};
+    DrawSymbol(cr, symbol, w / 2.0, h / 2.0, struck ? Rgb{140, 140, 140} : ink);
+    if (struck) {
+        Set(cr, Rgb{235, 70, 60});
+        cairo_set_line_width(cr, 1.6);
+        cairo_move_to(cr, w / 2.0 - 6, h - 2.5);
+        cairo_line_to(cr, w / 2.0 + 6, 2.5);
+        cairo_stroke(cr);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,6 +321,72 @@ int main(int argc, char** argv) {
             cairo_stroke(cr);
         });
     }
+
+    // Track header buttons: normal (N), under the pointer (R), on (S).
+    struct Button {
+        const char* base;
+        Symbol symbol;
+        bool struck;
+        int width, height;
+        bool selected;
+    };
+    const Button buttons[] = {
+        {"E_Audio_Sm", Symbol::kSpeaker, false, 23, 15, false},      {"E_MuteTrack", Symbol::kSpeaker, true, 23, 15, false},
+        {"E_Narration_Sm", Symbol::kMic, false, 23, 15, false},      {"E_MuteNarration_Sm", Symbol::kMic, true, 23, 15, false},
+        {"E_Soundtrack_Sm", Symbol::kNote, false, 23, 15, false},    {"E_MuteSoundtrack_Sm", Symbol::kNote, true, 23, 15, false},
+        {"E_Clip_Sm", Symbol::kFilm, false, 23, 15, false},          {"E_HideVideo_Sm", Symbol::kFilm, true, 23, 15, false},
+        {"E_Recorder", Symbol::kRecord, false, 20, 15, true},        {"E_Solo", Symbol::kSolo, false, 20, 15, true},
+    };
+    for (const Button& b : buttons) {
+        const char* suffixes[3] = {"_N.png", "_R.png", "_S.png"};
+        for (int state = 0; state < (b.selected ? 3 : 2); ++state) {
+            const std::string name = std::string(b.base) + suffixes[state];
+            Draw(out, name.c_str(), b.width, b.height,
+                 [&](cairo_t* cr) { HeaderButton(cr, b.width, b.height, b.symbol, state, b.struck); });
+        }
+    }
+    // The targeted track's bar at the header's left edge, a 20-pixel tile, and its two corners.
+    const Rgb target{90, 150, 230};
+    Draw(out, "P_TargetTrack_S.png", 4, 20, [&](cairo_t* cr) {
+        Set(cr, target);
+        cairo_rectangle(cr, 0, 0, 3, 20);
+        cairo_fill(cr);
+    });
+    Draw(out, "P_TargetTrackUpCorner_S.png", 6, 6, [&](cairo_t* cr) {
+        Set(cr, target);
+        cairo_rectangle(cr, 0, 0, 6, 2);
+        cairo_fill(cr);
+    });
+    Draw(out, "P_TargetTrackBottomCorner_S.png", 6, 6, [&](cairo_t* cr) {
+        Set(cr, target);
+        cairo_rectangle(cr, 0, 4, 6, 2);
+        cairo_fill(cr);
+    });
+    // The channel column of 5.1 tracks: a label per speaker, 15 × 7, and the 5.1 badge.
+    const char* const channels[] = {"L", "R", "LF", "RF", "LR", "RR", "Cen", "LFE"};
+    for (const char* channel : channels) {
+        const std::string name = std::string("P_Channel") + channel + "_N.png";
+        Draw(out, name.c_str(), 15, 7, [&](cairo_t* cr) {
+            Set(cr, Rgb{160, 160, 160});
+            cairo_rectangle(cr, 0, 0, 15, 7);
+            cairo_fill(cr);
+            Set(cr, dark);
+            const int n = static_cast<int>(std::string(channel).size());
+            for (int i = 0; i < n; ++i) {
+                cairo_rectangle(cr, 2 + 4 * i, 2, 3, 3);
+            }
+            cairo_fill(cr);
+        });
+    }
+    Draw(out, "P_AudioTrack51_XS_N.png", 16, 9, [&](cairo_t* cr) {
+        Set(cr, Rgb{200, 170, 60});
+        cairo_rectangle(cr, 0, 0, 16, 9);
+        cairo_fill(cr);
+        Set(cr, dark);
+        cairo_rectangle(cr, 3, 2, 4, 5);
+        cairo_rectangle(cr, 10, 2, 2, 5);
+        cairo_fill(cr);
+    });
     // Snap marks, 9 × 6: a wedge pointing down at the snap point (flipped: pointing up), in the
     // aligned (black on white) and the non-aligned (amber) colours.
     auto wedge = [&](const char* name, bool up, Rgb fill) {

@@ -32,6 +32,12 @@ std::int32_t ContentPixelGrid::ClampToX(std::int64_t offset) noexcept {
 
 std::int32_t ContentPixelGrid::XOf(TickTime t) const noexcept { return ClampToX(PixelIndex(t) - mOrigin); }
 
+TickTime ContentPixelGrid::PixelStart(std::int64_t x) const noexcept {
+    std::int64_t ticks = 0;
+    if (__builtin_mul_overflow(x + mOrigin, mTicksPerPixel, &ticks)) return x + mOrigin < 0 ? qormediatypes::kTime_Min : qormediatypes::kTime_Max;
+    return TickTime(ticks);
+}
+
 TickTime ContentPixelGrid::TimeAt(std::int64_t x) const noexcept {
     return mViewStart + PixelsToTicks(static_cast<double>(x), mSecondsPerPixel);
 }

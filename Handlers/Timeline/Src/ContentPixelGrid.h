@@ -21,6 +21,8 @@ public:
     static std::int32_t ClampToX(std::int64_t offset) noexcept;
     // The x of a time: its pixel index less that of the view start, clamped.
     std::int32_t XOf(qormediatypes::TickTime t) const noexcept;
+    // The first time whose x is x (kTime_Max past the end of time).
+    qormediatypes::TickTime PixelStart(std::int64_t x) const noexcept;
     // The time at x: the view start plus x × seconds-per-pixel in ticks (truncated).
     qormediatypes::TickTime TimeAt(std::int64_t x) const noexcept;
     // A pixel count as ticks (truncated; 0 when the product is 0).

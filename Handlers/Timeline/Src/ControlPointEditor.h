@@ -111,6 +111,8 @@ public:
                               ZAF::KeyModifiers mods) const;
     // The value step the fine drags (Ctrl, Alt) take; 0 without them or for a speed parameter.
     double ComputeFineValueDelta(const ZAF::Point& p, ZAF::KeyModifiers mods) const;
+    // Ctrl or Alt step the value finely (not on a speed band or one without a range).
+    bool FineSteps(ZAF::KeyModifiers mods) const;
 
     // ---- commands
     virtual bool AddKeyframeAtTime(TrackContentView* view, const ItemRef& item, TickTime time);

@@ -82,6 +82,10 @@ ZAF::Point ControlPointEditor::Constrain(const ZAF::Point& p, ZAF::KeyModifiers 
     return q;
 }
 
+bool ControlPointEditor::FineSteps(ZAF::KeyModifiers mods) const {
+    return !mSpeedParam && mBandMin != mBandMax && (mods & (ZAF::kModifierControl | ZAF::kModifierAlt)) != 0;
+}
+
 double ControlPointEditor::ComputeFineValueDelta(const ZAF::Point& p, ZAF::KeyModifiers mods) const {
     const bool ctrl = (mods & ZAF::kModifierControl) != 0, alt = (mods & ZAF::kModifierAlt) != 0;
     if (mSpeedParam || (!ctrl && !alt)) return 0.0;
@@ -244,7 +248,14 @@ bool ControlPointEditor::QueryKeyframesMove(TickTime timeDelta, double valueDelt
         paramDelta = mView->SequenceTimeToParamTime(mAnchorTime + timeDelta) - mView->SequenceTimeToParamTime(mAnchorTime);
     }
     TickTime anchor = mView->SequenceTimeToParamTime(mAnchorTime);
-    QV::KeyframeSelection selection(Sequence(), mDragSelection);
+    // A speed drag moves the grabbed keyframe alone; its feedback shows just that.
+    SelectionRef moved = mDragSelection;
+    if (mSpeedParam && mDragSelection->GetCount() > 1) {
+        moved = mDragSelection->Clone();
+        moved->Clear();
+        moved->Add(anchor);
+    }
+    QV::KeyframeSelection selection(Sequence(), moved);
     if (!selection.QueryMoveParamSelection(anchor, paramDelta, valueDelta, lower, upper, mods, false, mView->GetItemClipFlag(), feedback,
                                            newAnchor))
         return false;
@@ -263,8 +274,7 @@ void ControlPointEditor::DragKeyframes(const ZAF::Point& point, ZAF::KeyModifier
     double valueDelta = 0.0;
     ComputeDragDeltas(q, timeDelta, valueDelta);
     if (mSpeedParam) valueDelta = 0.0;
-    const double fine = ComputeFineValueDelta(point, mods);
-    if (fine != 0.0) valueDelta = fine;
+    if (FineSteps(mods)) valueDelta = ComputeFineValueDelta(point, mods);
     ParamRef feedback;
     TickTime paramDelta, newAnchor, lower, upper;
     if (QueryKeyframesMove(timeDelta, valueDelta, mods, feedback, paramDelta, newAnchor, lower, upper)) {
@@ -285,8 +295,8 @@ bool ControlPointEditor::EndKeyframeDrag(const ZAF::Point& point, ZAF::KeyModifi
     double valueDelta = 0.0;
     ComputeDragDeltas(q, timeDelta, valueDelta);
     if (mSpeedParam) valueDelta = 0.0;
-    const double fine = ComputeFineValueDelta(point, mods);
-    if (fine != 0.0) valueDelta = fine;
+    // The fine steps commit the value the last step showed.
+    if (FineSteps(mods)) valueDelta = mCurrentValue - mAnchorValue;
     if (mOwner) mOwner->ClearToolTip(false);
     mTooltipText.clear();
     ClearDragFeedback();
@@ -383,8 +393,7 @@ void ControlPointEditor::DragLineAdjust(const ZAF::Point& p, ZAF::KeyModifiers m
     mPreviousPoint = mLastPoint;
     mLastPoint = p;
     double delta = ClampLineDelta(ValueUnderY(p) - mStartValue);
-    const double fine = ComputeFineValueDelta(p, mods);
-    if (fine != 0.0) delta = ClampLineDelta(fine);
+    if (FineSteps(mods)) delta = ClampLineDelta(ComputeFineValueDelta(p, mods));
     ParamRef feedback;
     if (QueryLineMove(delta, feedback)) {
         mFeedbackParam = feedback;
@@ -398,8 +407,7 @@ void ControlPointEditor::DragLineAdjust(const ZAF::Point& p, ZAF::KeyModifiers m
 bool ControlPointEditor::EndLineAdjust(const ZAF::Point& p, ZAF::KeyModifiers mods) {
     if (!mDragging || !Prepare()) return false;
     double delta = ClampLineDelta(ValueUnderY(p) - mStartValue);
-    const double fine = ComputeFineValueDelta(p, mods);
-    if (fine != 0.0) delta = ClampLineDelta(fine);
+    if (FineSteps(mods)) delta = ClampLineDelta(mCurrentValue - mAnchorValue);
     ClearDragFeedback();
     ParamRef feedback;
     if (!QueryLineMove(delta, feedback)) return false;

@@ -465,17 +465,21 @@ void DrawWaveform(ZAF::DC& dc, const ZAF::Rect& rect, const KEL::ParamColor<unsi
             dc.DrawPolyline(points, c, 1);
             continue;
         }
+        // One bar a pixel column, the channel's bars filled as one shape.
+        std::vector<ZAF::Rect> columns;
+        columns.reserve(static_cast<std::size_t>(m));
         for (std::int64_t j = 0; j < m; ++j) {
             int pa = 0, pb = 0;
             offsets(entryAt(j), pa, pb);
             const int x = rect.left + static_cast<int>(j);
             if (!compressed) {
-                dc.FillRect(ZAF::Rect::FromXYWH(x, baseline + pa, 1, pb - pa + 1), c);
+                columns.push_back(ZAF::Rect::FromXYWH(x, baseline + pa, 1, pb - pa + 1));
             } else {
                 const int h = std::max(std::abs(pa), std::abs(pb));
-                dc.FillRect(ZAF::Rect::FromXYWH(x, baseline - h, 1, h), c);
+                columns.push_back(ZAF::Rect::FromXYWH(x, baseline - h, 1, h));
             }
         }
+        dc.FillRects(columns, c);
     }
     dc.RestoreState(saved);
 }

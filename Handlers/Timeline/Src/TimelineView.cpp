@@ -137,6 +137,7 @@ void TimelineView::CreateSubViews() {
         info.toolTip = tip;
         info.autoCenterImage = true;
         info.toggles = true;
+        info.turnsOnWhenClicked = true;
         info.toggledNormalImage = info.toggledRolloverImage = info.toggledSelectedImage = image;
         info.visible = false;
         button.CreateThemeButton(info, ZAF::Rect::FromXYWH(x, 0, std::max(0, buttonWidth), buttonHeight));

@@ -173,34 +173,41 @@ void TrackContentView::DrawTrack(ZAF::DC& dc, const ZAF::Rect& client, const ZAF
     }
 }
 
+// The items are found by search, one step a drawn item: a run of items narrower than a pixel is
+// one pixel item, and the items it covers are passed over by jumping to the first item that
+// ends in a later pixel. A frame costs the pixels it draws, however many items lie under them.
 void TrackContentView::DrawItemRange(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {
     const ContentPixelGrid grid = Grid();
-    const TickTime t0 = grid.TimeAt(dirty.left);
+    const TickTime t0 = std::max(grid.TimeAt(dirty.left), qormediatypes::kTime_Zero);
     const TickTime t1 = grid.TimeAt(dirty.right);
+    if (!(t0 < t1)) return;
     const InterfaceRef<TK::IClipTrack> clipTrack = RowClipTrack();
     const bool locked = IsTrackLocked();
-    const TK::TrackItemList items = clipTrack->GetItems(t0, t1, true, true);
     std::int32_t lastRight = dirty.left;
-    for (const ItemRef& item : items) {
-        if (!item) throw qorcore::classref::NullInterfaceException();
-        // Transitions are drawn with the clips they lie on.
-        if (item->GetType() == TK::kTrackItemType_Transition) continue;
+    for (ItemRef item = clipTrack->GetItemAt(t0); item && item->GetStart() < t1;) {
+        const TickTime end = item->GetEnd();
         const std::int32_t x = grid.XOf(item->GetStart());
-        const std::int32_t right = item->GetEnd() >= qormediatypes::kTime_Max ? 32767 : grid.XOf(item->GetEnd());
+        const std::int32_t right = end >= qormediatypes::kTime_Max ? 32767 : grid.XOf(end);
         const std::int32_t width = right - x;
+        TickTime next = end;
         if (width < 1) {
-            if (right <= lastRight) continue;
-            DrawOnePixelItem(dc, ZAF::Rect{lastRight, dirty.top, right, dirty.bottom}, locked);
-            lastRight = right;
-            continue;
-        }
-        const ZAF::Rect itemRect{x, dirty.top, right, dirty.bottom};
-        if (width == 1) {
-            DrawOnePixelItem(dc, itemRect, locked);
+            if (right > lastRight) {
+                DrawOnePixelItem(dc, ZAF::Rect{lastRight, dirty.top, right, dirty.bottom}, locked);
+                lastRight = right;
+            }
+            // Every item that ends before the next pixel would add nothing to the run.
+            next = std::max(end, grid.PixelStart(static_cast<std::int64_t>(lastRight) + 1) - TickTime(1));
         } else {
-            DrawTrackItem(dc, client, itemRect, item, IsItemSelected(item));
+            const ZAF::Rect itemRect{x, dirty.top, right, dirty.bottom};
+            if (width == 1) {
+                DrawOnePixelItem(dc, itemRect, locked);
+            } else {
+                DrawTrackItem(dc, client, itemRect, item, IsItemSelected(item));
+            }
+            lastRight = x + width;
         }
-        lastRight = x + width;
+        if (end >= qormediatypes::kTime_Max || next >= qormediatypes::kTime_Max) break;
+        item = clipTrack->GetItemAt(next);
     }
 }
 

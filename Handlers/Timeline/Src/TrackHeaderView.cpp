@@ -1,5 +1,7 @@
 #include "TrackHeaderView.h"
 #include <algorithm>
+#include "EditorController.h"
+#include "SelectionEditor.h"
 #include "TimelineFonts.h"
 #include "TrackColorIDs.h"
 #include "TrackTypeViewArea.h"
@@ -21,24 +23,54 @@ void TrackHeaderView::RefreshTrackTypeViewArea() {
     if (mRow) mStack = mRow->GetTrackTypeViewArea();
 }
 
+void TrackHeaderView::NotifySelectionChanged() {
+    if (mRow && mRow->GetEditorController()) mRow->GetEditorController()->GetSelectionEditor().NotifySelectionChanged();
+}
+
 void TrackHeaderView::InvalidateWithTrackArea() {
     Invalidate();
     if (mStack && mStack->GetTrackViewArea()) mStack->GetTrackViewArea()->RequestRefresh();
 }
 
+void TrackHeaderView::InvalidateRectWithTrackArea(const ZAF::Rect& rect) {
+    InvalidateRect(rect);
+    if (mStack && mStack->GetTrackViewArea()) mStack->GetTrackViewArea()->SetRefreshState(3);
+}
+
+Utf16String TrackHeaderView::GetTrackName() const { return mTrack ? mTrack->GetName() : Utf16String(); }
+
+Utf16String TrackHeaderView::ShortenedName(Utf16String name, const ZAF::Font& font, int width) {
+    while (font.StringWidth(name) > static_cast<float>(width) && name.size() >= 5) {
+        name.resize(name.size() - 4);
+        name += u"...";
+    }
+    return name;
+}
+
+ZAF::Rect TrackHeaderView::CentredNameRect(const ZAF::Rect& rect, const ZAF::Font& font) {
+    const int offset = std::max(0, (rect.Height() - static_cast<int>(font.Height())) / 2);
+    return ZAF::Rect{rect.left, rect.top + offset, rect.right, rect.bottom - offset};
+}
+
+void TrackHeaderView::DrawTrackName(ZAF::DC& dc, const ZAF::Rect& rect, const ZAF::Color& color) const {
+    const ZAF::Font font = GetTimelineFont(2);
+    const ZAF::Rect r = CentredNameRect(rect, font);
+    if (r.IsEmpty()) return;
+    dc.DrawString(font, r, ShortenedName(GetTrackName(), font, r.Width()), color, ZAF::TextAlign::kLeft,
+                  ZAF::TextVAlign::kCenter, ZAF::TextTruncation::kEnd);
+}
+
+void TrackHeaderView::DrawImage(ZAF::DC& dc, const ZAF::Rect& rect, const ZAF::Bitmap& image) const {
+    dc.DrawImage(image, rect.TopLeft(), 1.0f);
+}
+
 void TrackHeaderView::PaintSelf(ZAF::DC& dc) {
     const ZAF::Rect client = ClientRect();
     dc.FillRect(client, TrackColor(kColorTrackHeaderNormalBack));
-    // The header's upper and lower edges.
     dc.FillRect(ZAF::Rect::FromXYWH(0, 0, client.Width(), 1), TrackColor(kColorTrackHeaderTopEdge));
     dc.FillRect(ZAF::Rect::FromXYWH(0, client.Height() - 1, client.Width(), 1), TrackColor(kColorTrackDividerNormal));
-    // The track's name, kept clear of the header's left and right edges.
-    if (mTrack && client.Width() > 8 && client.Height() > 4) {
-        const int inset = 4;
-        const ZAF::Rect text{client.left + inset, client.top + 1, client.right - inset, std::min(client.bottom - 1, client.top + 1 + 16)};
-        dc.DrawString(GetTimelineFont(0), text, mTrack->GetName(), TrackColor(kColorTrackHeaderText), ZAF::TextAlign::kLeft,
-                      ZAF::TextVAlign::kCenter, ZAF::TextTruncation::kEnd);
-    }
+    DrawTrackName(dc, ZAF::Rect{client.left + 4, client.top + 1, client.right - 4, std::min(client.bottom - 1, client.top + 17)},
+                  TrackColor(kColorTrackHeaderText));
 }
 
 }  // namespace Vantrel

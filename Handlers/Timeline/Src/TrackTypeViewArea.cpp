@@ -163,7 +163,7 @@ void TrackTypeViewArea::AdjustHeaderWidth(std::int32_t width) {
 void TrackTypeViewArea::StartTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, bool vertical, std::int32_t minimum,
                                           std::int32_t maximum) {
     const ZAF::Point offset = mBoundsInTrackViewArea.TopLeft();
-    const std::int32_t axisOffset = vertical ? offset.x : offset.y;
+    const std::int32_t axisOffset = vertical ? offset.y : offset.x;
     if (mOwner) mOwner->StartTrackingLine(p + offset, modifiers, vertical, minimum + axisOffset, maximum + axisOffset);
 }
 

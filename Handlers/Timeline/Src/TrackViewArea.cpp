@@ -268,11 +268,13 @@ void TrackViewArea::SetNotifier(Notifier* notifier) {
 bool TrackViewArea::FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
                                       std::wstring& text) {
     if (mCommander->FindCommandStatus(id, enabled, checked, mark, text)) return true;
+    if (FindRenameTrackStatus(id, enabled)) return true;
     return ZAF::SubView::FindCommandStatus(id, enabled, checked, mark, text);
 }
 
 bool TrackViewArea::ObeyCommand(const ZAF::Command& command) {
     if (mCommander->ObeyCommand(command)) return true;
+    if (ObeyRenameTrack(command.GetID())) return true;
     return ZAF::SubView::ObeyCommand(command);
 }
 
@@ -532,26 +534,59 @@ std::uint32_t TrackViewArea::SetRefreshState(std::uint32_t state) {
 
 // ---- tracking lines
 
+// A vertical tracking follows y (the line is drawn across, horizontally); otherwise it follows x.
 void TrackViewArea::StartTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, bool vertical, std::int32_t minimum,
                                       std::int32_t maximum) {
+    if (mTrackingLine.active) return;
     mTrackingLine = TrackingLine{true, p, p, modifiers, vertical, minimum, maximum};
     mTrackingModifiers = modifiers;
+    InvalidateTrackingLine();
 }
 
 void TrackViewArea::ContinueTrackingLine(const ZAF::Point& p, std::uint8_t /*modifiers*/) {
     if (!mTrackingLine.active) return;
-    mTrackingLine.current = p;
+    const bool vertical = mTrackingLine.vertical;
+    const std::int32_t followed = std::clamp(vertical ? p.y : p.x, mTrackingLine.minimum, mTrackingLine.maximum);
+    if (followed == (vertical ? mTrackingLine.current.y : mTrackingLine.current.x)) return;
+    InvalidateTrackingLine();
+    mTrackingLine.current = vertical ? ZAF::Point{p.x, followed} : ZAF::Point{followed, p.y};
+    InvalidateTrackingLine();
 }
 
 void TrackViewArea::EndTrackingLine(const ZAF::Point& p, std::uint8_t /*modifiers*/, std::int32_t& distance) {
-    if (!mTrackingLine.active) {
-        distance = 0;
-        return;
-    }
-    const std::int32_t from = mTrackingLine.vertical ? mTrackingLine.start.x : mTrackingLine.start.y;
-    const std::int32_t to = std::clamp(mTrackingLine.vertical ? p.x : p.y, mTrackingLine.minimum, mTrackingLine.maximum);
+    distance = 0;
+    if (!mTrackingLine.active) return;
+    InvalidateTrackingLine();
+    const bool vertical = mTrackingLine.vertical;
+    const std::int32_t from = vertical ? mTrackingLine.start.y : mTrackingLine.start.x;
+    const std::int32_t to = std::clamp(vertical ? p.y : p.x, mTrackingLine.minimum, mTrackingLine.maximum);
     distance = to - from;
     mTrackingLine.active = false;
+}
+
+ZAF::Rect TrackViewArea::TrackingLineRect() const {
+    if (!mTrackingLine.active) return ZAF::Rect{};
+    const ZAF::Rect client = ClientRect();
+    const std::int32_t header = static_cast<std::int32_t>(mHeaderWidth);
+    if (mTrackingLine.vertical) {
+        const std::int32_t y = mTrackingLine.current.y;
+        if (y - 2 < 0) return ZAF::Rect{};
+        const std::int32_t right = mPlaybackDrawingMode ? std::min(client.right, header) : client.right;
+        return ZAF::Rect{client.left, y - 2, right, y + 3};
+    }
+    const std::int32_t x = mTrackingLine.current.x;
+    if (mPlaybackDrawingMode && x > header) return ZAF::Rect{};
+    return ZAF::Rect{x - 2, client.top, x + 3, client.bottom};
+}
+
+void TrackViewArea::InvalidateTrackingLine() {
+    const ZAF::Rect band = TrackingLineRect();
+    if (!band.IsEmpty()) InvalidateRect(band);
+}
+
+void TrackViewArea::DrawTrackingLine(ZAF::DC& dc) {
+    const ZAF::Rect band = TrackingLineRect();
+    if (!band.IsEmpty()) dc.InvertRect(band);
 }
 
 // ---- messages

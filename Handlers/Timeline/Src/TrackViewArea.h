@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 #include "ReadOnlyWarningGate.h"
@@ -245,6 +246,8 @@ public:
     void ContinueTrackingLine(const ZAF::Point& p, std::uint8_t modifiers);
     void EndTrackingLine(const ZAF::Point& p, std::uint8_t modifiers, std::int32_t& distance);
     bool IsTrackingLineActive() const noexcept { return mTrackingLine.active; }
+    // The band the tracking line inverts (5 pixels across the followed coordinate); empty when none.
+    ZAF::Rect TrackingLineRect() const;
 
     // ---- mouse input: routing, hit testing and marquees (points in area coordinates)
     using ItemRef = qorcore::classref::InterfaceRef<TK::ITrackItem>;
@@ -272,6 +275,16 @@ public:
     void StartDragOut(const ZAF::Point& p, ZAF::KeyModifiers mods, const SelectionRef& selection, DragDataSource* source);
     // Selects what lies under the pointer before a context menu opens.
     void ShowContextMenu(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    // The steps of the context menu: the menu of the item by its hit kind (0 gap, 1 clip,
+    // 2 transition), the keyframe interpolation menu, and the menu by the selection's media.
+    void ShowItemContextMenu(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, const ItemRef& item,
+                             std::int32_t hitKind);
+    void ShowKeyframeInterpolationMenu(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view,
+                                       const ItemRef& item);
+    // The clip menu's name for the sequence's selection; empty when it has neither video nor audio.
+    std::string ClipContextMenuName(const ItemRef& clicked) const;
+    // Loads a menu of the panel's menu file and tracks it over the row of view.
+    void TrackPanelMenu(const char* name, const ZAF::Point& p, TrackContentView* view);
     // Has the row of the track redraw the item: an audio track's item in its audio row.
     void RedrawTrackItem(const TK::MediaType& mediaType, std::int32_t trackIndex, ItemRef item);
     bool LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
@@ -288,6 +301,10 @@ public:
     bool FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
                            std::wstring& text) override;
     bool ObeyCommand(const ZAF::Command& command) override;
+    // The rename of the track whose header was right-clicked ('RnVT', 'RnAT'), for the headers'
+    // menus while the commander does not carry it.
+    bool FindRenameTrackStatus(ZAF::CommandID id, bool& enabled) const;
+    bool ObeyRenameTrack(ZAF::CommandID id);
     std::uint32_t RefreshState() const override { return mRefreshState; }
     // A requested state is ignored while the state is 4 (except 1); 2 is ignored while it is 3.
     std::uint32_t SetRefreshState(std::uint32_t state) override;
@@ -300,6 +317,8 @@ public:
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
 private:
+    void InvalidateTrackingLine();
+    void DrawTrackingLine(ZAF::DC& dc);
     struct TrackingLine {
         bool active = false;
         ZAF::Point start;

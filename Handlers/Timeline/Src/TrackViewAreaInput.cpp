@@ -116,6 +116,7 @@ void TrackViewArea::DrawMarqueeOutline(ZAF::DC& dc) const {
 void TrackViewArea::AddendumPaintSelf(ZAF::DC& dc) {
     PaintCTIOverlay(dc);
     DrawMarqueeOutline(dc);
+    DrawTrackingLine(dc);
 }
 
 void TrackViewArea::StartMarquee(const ZAF::Point& p, std::uint8_t modifiers) {
@@ -167,17 +168,6 @@ void TrackViewArea::EndSelectionMarquee(const ZAF::Point& /*ignored*/, std::int3
 
 void TrackViewArea::StartDragOut(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/, const SelectionRef& /*selection*/,
                                  DragDataSource* /*source*/) {}
-
-void TrackViewArea::ShowContextMenu(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
-    SelectionEditor& selection = mEditorController->GetSelectionEditor();
-    selection.SetAllowSectionSelection(false);
-    SelectionEditor::ItemRef gap;
-    bool changed = false;
-    bool handled = false;
-    selection.SelectAtPoint(p, mods, false, view, mEditorController->GetToolManager().GetTool(), gap, changed, handled);
-    if (gap) selection.SelectEmptyItem(gap, false);
-    selection.NotifySelectionChanged();
-}
 
 void TrackViewArea::RedrawTrackItem(const TK::MediaType& mediaType, std::int32_t trackIndex, ItemRef item) {
     const std::uint32_t kind = mediaType == TK::kMediaType_Audio ? TrackTypeViewArea::kKindAudio : TrackTypeViewArea::kKindVideo;

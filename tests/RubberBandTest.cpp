@@ -1,0 +1,618 @@
+// Rubber bands in the content views: which parameter a row shows, the mappings between times,
+// pixels and values, the value texts, hit tests, keyframe edits and drags through the editor
+// controller (checked in the model, with undo and redo), the interpolation commands and what a
+// painted band looks like.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "ContentViewTestSupport.h"
+#include "ModelSnapshot.h"
+#include "EditorController.h"
+#include "QV/KeyframeUtilities.h"
+#include "QV/SequencePointActions.h"
+#include "TK/ComponentChain.h"
+#include "TimelineColors.h"
+#include "TrackHeaderView.h"
+#include "TrackViewAreaCommander.h"
+#include "qorui/utility/ModKeys.h"
+
+namespace {
+
+using namespace contenttest;
+using qormediatypes::kTime_Invalid;
+using Vantrel::TrackContentView;
+using ItemRef = InterfaceRef<TK::ITrackItem>;
+
+RL::Keyframe Key(double seconds, double value, std::int32_t code = RL::kInterpolation_Linear) {
+    RL::Keyframe k;
+    k.position = Sec(seconds);
+    k.value = value;
+    k.inCode = k.outCode = code;
+    return k;
+}
+
+// A video clip [1 s, 5 s) with media from 1 s (parameter time = sequence time) and an audio
+// clip below it, at 100 pixels a second.
+modeltest::SnapshotOptions SnapshotWithoutSelection() {
+    modeltest::SnapshotOptions o;
+    o.selection = false;
+    return o;
+}
+
+struct RubberBand : AreaFixture, testing::Test {
+    InterfaceRef<TK::ClipTrackItem> video = Place(TK::kMediaType_Video, 0, Sec(1), Sec(5), Sec(1));
+    InterfaceRef<TK::ClipTrackItem> audio = Place(TK::kMediaType_Audio, 0, Sec(1), Sec(5), Sec(1));
+
+    void SetUp() override {
+        Show(900, 500, 0.01);
+        project->GetUndoJournal().Clear();
+    }
+    void TearDown() override { qorui::utility::SetCurrentModKeys(0); }
+
+    TrackContentView* View() const { return Content(TK::kMediaType_Video, 0); }
+    Vantrel::EditorController& Controller() const { return *area->GetEditorController(); }
+    InterfaceRef<TK::IComponentParam> ParamOf(const InterfaceRef<TK::ClipTrackItem>& clip, const char16_t* match) const {
+        const auto chain = clip->GetComponentChain();
+        for (std::size_t i = 0; i < chain->GetComponentCount(); ++i)
+            if (chain->GetComponent(i)->GetMatchName() == match) return chain->GetComponent(i)->GetParam(0);
+        return {};
+    }
+    InterfaceRef<TK::IComponentParam> Opacity() const { return ParamOf(video, u"Opacity"); }
+    void SetKeys(const InterfaceRef<TK::IComponentParam>& p, std::vector<RL::Keyframe> keys) {
+        TK::ParamData d = QV::ParamDataOf(p);
+        d.keyframes = std::move(keys);
+        if (!(d == QV::ParamDataOf(p))) {
+            ASSERT_TRUE(QV::CommitParamData(Seq(), p, d));
+        }
+        project->GetUndoJournal().Clear();
+        Settle();
+    }
+    // The band point of a sequence time on the video row.
+    ZAF::Point PointAt(double seconds) {
+        ZAF::Point p;
+        double v = 0.0;
+        View()->PrepareRubberBandParam(ItemRef(video));
+        View()->TimeToRubberBandPoint(Sec(seconds), v, p);
+        View()->ReleaseRubberBandParam();
+        return p;
+    }
+    TrackContentView::BandRect Band() {
+        View()->PrepareRubberBandParam(ItemRef(video));
+        const auto band = View()->GetRubberBandRect();
+        View()->ReleaseRubberBandParam();
+        return band;
+    }
+    void Select(const InterfaceRef<TK::ClipTrackItem>& clip) {
+        Controller().GetSelectionEditor().SelectOnly(ItemRef(clip), 0);
+        Settle();
+    }
+    // Presses, moves in steps (a frame of the test clock apart) and releases; the modifiers are
+    // held from the first move on (a press with them would be a click of its own).
+    void Drag(ZAF::Point from, std::vector<ZAF::Point> steps, ZAF::KeyModifiers mods = 0) {
+        auto& loop = qorcore::loop::UILoop::Instance();
+        Controller().MouseMove(from, 0, View(), nullptr);
+        Controller().LeftButtonDown(from, 0, View());
+        qorui::utility::SetCurrentModKeys(mods);
+        for (const ZAF::Point& p : steps) {
+            loop.Advance(16);
+            Controller().MouseMove(p, mods, View(), nullptr);
+        }
+        loop.Advance(16);
+        Controller().LeftButtonUp(steps.back(), mods, View());
+        loop.RunUntilIdle();
+        qorui::utility::SetCurrentModKeys(0);
+        modeltest::ExpectConsistent(project);
+    }
+    void Click(ZAF::Point p, ZAF::KeyModifiers mods = 0) {
+        qorui::utility::SetCurrentModKeys(mods);
+        Controller().MouseMove(p, mods, View(), nullptr);
+        Controller().LeftButtonDown(p, mods, View());
+        Controller().LeftButtonUp(p, mods, View());
+        qorcore::loop::UILoop::Instance().RunUntilIdle();
+        qorui::utility::SetCurrentModKeys(0);
+    }
+    std::vector<double> Values(const InterfaceRef<TK::IComponentParam>& p) const {
+        std::vector<double> out;
+        for (const RL::Keyframe& k : p->GetKeyframes(qormediatypes::kTime_Min, qormediatypes::kTime_Max)) out.push_back(k.value);
+        return out;
+    }
+    std::vector<TickTime> Times(const InterfaceRef<TK::IComponentParam>& p) const {
+        std::vector<TickTime> out;
+        for (const RL::Keyframe& k : p->GetKeyframes(qormediatypes::kTime_Min, qormediatypes::kTime_Max)) out.push_back(k.position);
+        return out;
+    }
+    void UndoRedoBack(const std::string& after) {
+        const std::string edited = modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection());
+        EXPECT_EQ(edited, after);
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
+        ASSERT_TRUE(QV::Redo(InterfaceRef<TK::IProject>(project)));
+        EXPECT_EQ(modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection()), edited);
+    }
+};
+
+TEST_F(RubberBand, TheRowsStyleChoosesTheParameter) {
+    const auto speed = ParamOf(video, u"TimeRemapping");
+    struct Case {
+        const char* name;
+        TK::MediaType type;
+        std::int32_t style;
+        bool expanded;
+        bool clipLevel;
+        InterfaceRef<TK::IComponentParam> expected;
+    } cases[] = {
+        {"video, style 1: opacity", TK::kMediaType_Video, 1, true, true, Opacity()},
+        {"video, style 0: the active component", TK::kMediaType_Video, 0, true, true, Opacity()},
+        {"video, style 2: none", TK::kMediaType_Video, 2, true, true, {}},
+        {"audio, style 0: volume", TK::kMediaType_Audio, 0, true, true, ParamOf(audio, u"Volume")},
+        {"audio, style 3 expanded: the track's fader",
+         TK::kMediaType_Audio, 3, true, false,
+         InterfaceRef<TK::IComponentOwner>(InterfaceRef<TK::ITrack>(&Track(TK::kMediaType_Audio, 0)))->GetComponentChain()->GetComponent(0)->GetParam(0)},
+        {"audio, style 3 collapsed: clip level, and style 3 chooses nothing there", TK::kMediaType_Audio, 3, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        Vantrel::TrackView* row = Row(c.type, 0);
+        row->GetHeaderView()->SetKeyframeStyle(c.style);
+        if (row->IsExpanded() != c.expanded) row->SetExpanded(c.expanded);
+        TrackContentView* view = row->GetContentView();
+        const ItemRef item = c.clipLevel ? ItemRef(c.type == TK::kMediaType_Video ? video : audio) : ItemRef();
+        const bool bound = view->SetKeyframeTargetForItem(item);
+        EXPECT_EQ(bound, static_cast<bool>(c.expected)) << c.name;
+        EXPECT_TRUE(view->GetBoundParam() == c.expected) << c.name;
+        view->ClearKeyframeTarget();
+        row->GetHeaderView()->SetKeyframeStyle(0);
+        if (!row->IsExpanded()) row->SetExpanded(true);
+    }
+    // The active component decides style 0: time remapping once it is made active.
+    video->GetComponentChain()->SetActive(1, 0);
+    ASSERT_TRUE(View()->SetKeyframeTargetForItem(ItemRef(video)));
+    EXPECT_TRUE(View()->GetBoundParam() == speed);
+    EXPECT_TRUE(View()->IsVelocityParam());
+    View()->ClearKeyframeTarget();
+}
+
+TEST_F(RubberBand, AReversedClipsKeyframesComeInSequenceOrderAndItsBoundsAreOrdered) {
+    TK::ClipTiming timing = video->GetTiming();
+    timing.reversed = true;
+    video->SetMediaTiming(timing);  // media 1..5 s played from 5 s back
+    SetKeys(Opacity(), {Key(2, 10), Key(4, 90)});
+    TrackContentView* view = View();
+    ASSERT_TRUE(view->PrepareRubberBandParam(ItemRef(video)));
+    std::vector<TickTime> times;
+    view->GetKeyframeTimes(Sec(1), Sec(5), times);
+    EXPECT_EQ(times, (std::vector<TickTime>{Sec(2), Sec(4)})) << "media 4 s plays at 2 s, media 2 s at 4 s";
+    TickTime lo, hi;
+    view->GetParamTimeRange(lo, hi);
+    EXPECT_EQ(lo, Sec(1));
+    EXPECT_EQ(hi, Sec(5));
+    EXPECT_TRUE(view->IsItemReversed());
+    view->ReleaseRubberBandParam();
+    // A drag right moves the keyframe later in the sequence, earlier in media, and commits.
+    Select(video);
+    const ZAF::Point k = PointAt(2);
+    Click(k);
+    Drag(k, {ZAF::Point{k.x + 25, k.y}, ZAF::Point{k.x + 50, k.y}});
+    EXPECT_EQ(Times(Opacity()), (std::vector<TickTime>{Sec(2), Sec(3.5)}));
+}
+
+TEST_F(RubberBand, ValuesMapToTheBandsHeight) {
+    TrackContentView* view = View();
+    ASSERT_TRUE(view->PrepareRubberBandParam(ItemRef(video)));
+    const auto band = view->GetRubberBandRect();
+    ASSERT_GT(band.height, 10);
+    ZAF::Point p;
+    double v = 0.0;
+    ASSERT_TRUE(view->TimeToRubberBandPoint(Sec(2), v, p));
+    EXPECT_EQ(v, 100.0);
+    EXPECT_EQ(p.y, band.y) << "the maximum at the top";
+    EXPECT_EQ(p.x, 200);
+    double back = 0.0;
+    view->YToRubberBandValue(ZAF::Point{0, static_cast<int>(band.y + band.height)}, back);
+    EXPECT_EQ(back, 0.0);
+    // An inverted parameter: its minimum at the top edge, its maximum at the bottom.
+    TK::ParamInfo info = TK::OpacityParamInfo();
+    info.inverted = true;
+    TK::ParamData data;
+    data.keyframes = {Key(1, 0), Key(3, 100)};
+    auto inverted = TK::ComponentParam::CreateCopy(info, data);
+    ASSERT_TRUE(view->PrepareRubberBandParam(ItemRef(video)));
+    view->SetRubberBandParam(nullptr, InterfaceRef<TK::IComponentParam>(inverted));
+    view->UpdateValueRange();
+    view->TimeToRubberBandPoint(Sec(1), v, p);
+    EXPECT_EQ(p.y, band.y);
+    view->TimeToRubberBandPoint(Sec(3), v, p);
+    EXPECT_EQ(p.y, band.y + band.height);
+    view->YToRubberBandValue(ZAF::Point{0, static_cast<int>(band.y)}, back);
+    EXPECT_EQ(back, 0.0);
+    // An empty range puts the band at mid height whatever the value; y gives 0.
+    info = TK::ParamInfo{TK::kParamKind_Double, u"Flat", 5.0, 5.0, false, u""};
+    auto flat = TK::ComponentParam::CreateCopy(info, data);
+    view->SetRubberBandParam(nullptr, InterfaceRef<TK::IComponentParam>(flat));
+    view->UpdateValueRange();
+    view->TimeToRubberBandPoint(Sec(3), v, p);
+    EXPECT_EQ(p.y, band.y + band.height - band.height / 2);
+    view->YToRubberBandValue(ZAF::Point{0, 3}, back);
+    EXPECT_EQ(back, 0.0);
+    view->ReleaseRubberBandParam();
+}
+
+TEST_F(RubberBand, NavigationKeepsTwoEpsilonsFromTheKeyframeAtThePlayhead) {
+    SetKeys(Opacity(), {Key(2, 10), Key(3, 50), Key(4, 90)});
+    Select(video);
+    struct Case {
+        TickTime playhead;
+        bool atPlayhead, canAdd;
+        TickTime previous, next;
+    } cases[] = {
+        {Sec(3), true, false, Sec(2), Sec(4)},
+        {Sec(3) + TickTime(254), true, false, Sec(2), Sec(4)},
+        {Sec(3) + TickTime(300), false, true, Sec(2), Sec(4)},
+        {Sec(3) + TickTime(600), false, true, Sec(3), Sec(4)},
+        {Sec(4.5), false, true, Sec(4), kTime_Invalid},
+    };
+    for (const Case& c : cases) {
+        QV::SequenceActions::SetSequencePlayerPosition(Seq(), c.playhead);
+        bool hasPrev = false, at = false, hasNext = false, canAdd = false;
+        TickTime prev = kTime_Invalid, now, next = kTime_Invalid;
+        ItemRef item;
+        View()->GetKeyframeNavigation(hasPrev, at, hasNext, prev, now, next, item, canAdd);
+        EXPECT_EQ(at, c.atPlayhead) << c.playhead.GetTicks();
+        EXPECT_EQ(canAdd, c.canAdd) << c.playhead.GetTicks();
+        EXPECT_EQ(hasPrev ? prev : kTime_Invalid, c.previous) << c.playhead.GetTicks();
+        EXPECT_EQ(hasNext ? next : kTime_Invalid, c.next) << c.playhead.GetTicks();
+        EXPECT_TRUE(item == ItemRef(video));
+    }
+}
+
+TEST_F(RubberBand, ValueTexts) {
+    struct Case {
+        const char* name;
+        TK::ParamInfo info;
+        double value;
+        std::u16string text;
+    } cases[] = {
+        {"an angle: turns, the prefix and one decimal", {TK::kParamKind_Angle, u"Angle", -3600, 3600, false, u"°"}, 390.0, u"1 x 30°"},
+        {"a negative angle", {TK::kParamKind_Angle, u"Angle", -3600, 3600, false, u"°"}, -30.0, u"0 x -30°"},
+        {"a double: two decimals and the unit", {TK::kParamKind_Double, u"Level", 0, 100, false, u"%"}, 1.23456, u"1.23%"},
+        {"an int", {TK::kParamKind_Int, u"Count", 0, 100, false, u" px"}, 7.0, u"7 px"},
+        {"a bool named by its component", {TK::kParamKind_Bool, u" ", 0, 1, false, u""}, 1.0, u"Opacity: On"},
+        {"a named bool", {TK::kParamKind_Bool, u"Mute", 0, 1, false, u""}, 0.0, u"Mute: Off"},
+    };
+    TrackContentView* view = View();
+    ASSERT_TRUE(view->PrepareRubberBandParam(ItemRef(video)));
+    for (const Case& c : cases) {
+        TK::ParamData data;
+        data.value = c.value;
+        auto param = TK::ComponentParam::CreateCopy(c.info, data);
+        std::u16string text;
+        view->GetKeyframeValueText(text, InterfaceRef<TK::IComponentParam>(param), Sec(2));
+        EXPECT_EQ(qorcore::utility::Utf16ToUtf8(text), qorcore::utility::Utf16ToUtf8(c.text)) << c.name;
+    }
+    view->ReleaseRubberBandParam();
+}
+
+TEST_F(RubberBand, HitTestsByPriority) {
+    RL::Keyframe bezier = Key(3, 50, RL::kInterpolation_Bezier);
+    bezier.easeInSpeed = bezier.easeOutSpeed = 40.0;
+    SetKeys(Opacity(), {Key(2, 100), bezier, Key(4, 100)});
+    Select(video);
+    const ZAF::Point k2 = PointAt(2), k3 = PointAt(3);
+    Click(k3);  // selects the Bezier keyframe: its handles count
+    ASSERT_TRUE(Controller().HasSelectedKeyframes());
+    ZAF::Point handle;
+    {
+        TickTime ht;
+        double hv = 0.0;
+        View()->PrepareRubberBandParam(ItemRef(video));
+        ASSERT_TRUE(View()->GetBezierHandlePoint(Sec(3), true, false, ht, hv, handle));
+        View()->ReleaseRubberBandParam();
+    }
+    const ZAF::Point line = PointAt(2.3);
+    struct Case {
+        const char* name;
+        ZAF::Point p;
+        std::uint32_t tool;
+        bool hit, onLine, onHandle;
+        TickTime keyframe;
+    } cases[] = {
+        {"a keyframe", k2, 100, true, false, false, Sec(2)},
+        {"the selected keyframe, not its handles", k3, 100, true, false, false, Sec(3)},
+        {"a handle of the selected keyframe", handle, 100, true, false, true, Sec(3)},
+        {"the band between keyframes", line, 100, true, true, false, Sec(2)},
+        {"3 px beside the band: out for the selection tool", ZAF::Point{line.x, line.y + 3}, 100, false, false, false, Sec(2)},
+        {"3 px beside the band: on it for the pen", ZAF::Point{line.x, line.y + 3}, 1100, true, true, false, Sec(2)},
+        {"far below", ZAF::Point{line.x, line.y + 20}, 100, false, false, false, Sec(2)},
+    };
+    for (const Case& c : cases) {
+        Controller().SetTool(c.tool);
+        Vantrel::ControlPointEditor::KeyframeHit hit;
+        EXPECT_EQ(Controller().HitTestKeyframe(c.p, 0, View(), hit), c.hit) << c.name;
+        if (!c.hit) continue;
+        EXPECT_EQ(hit.onConnectorLine, c.onLine) << c.name;
+        EXPECT_EQ(hit.onHandleEnd, c.onHandle) << c.name;
+        if (!c.onLine) {
+            EXPECT_EQ(hit.keyframeTime, c.keyframe) << c.name;
+        }
+    }
+    Controller().SetTool(100);
+}
+
+TEST(RubberBandGeometry, SegmentAgainstRectangle) {
+    const ZAF::Rect r = ZAF::Rect::FromXYWH(10, 10, 10, 10);
+    struct Case {
+        ZAF::Point a, b;
+        bool crosses;
+    } cases[] = {
+        {{0, 15}, {30, 15}, true},   // straight through
+        {{12, 12}, {14, 14}, true},  // inside
+        {{0, 0}, {30, 30}, true},    // the diagonal
+        {{0, 0}, {5, 30}, false},    // left of it
+        {{0, 25}, {30, 25}, false},  // below
+        {{20, 0}, {20, 30}, true},   // on the right edge (edges count)
+        {{0, 9}, {9, 0}, false},     // past the corner
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Vantrel::TrackContentView::SegmentIntersectsRect(c.a, c.b, r), c.crosses) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
+}
+
+TEST_F(RubberBand, CtrlClicksAddKeyframesAndADragMovesOneAsOneStep) {
+    Select(video);
+    const ZAF::Point a = PointAt(2), b = PointAt(3);
+    Click(a, ZAF::kModifierControl);
+    Click(b, ZAF::kModifierControl);
+    ASSERT_EQ(Times(Opacity()), (std::vector<TickTime>{Sec(2), Sec(3)}));
+    EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 2u);
+    const auto band = Band();
+    Drag(b, {ZAF::Point{b.x, b.y + 10}, ZAF::Point{b.x, b.y + 20}});
+    EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 3u) << "the drag is one step";
+    EXPECT_EQ(Times(Opacity()), (std::vector<TickTime>{Sec(2), Sec(3)})) << "a vertical drag keeps the time";
+    EXPECT_NEAR(Values(Opacity())[1], 100.0 - 20.0 * 100.0 / static_cast<double>(band.height), 1e-9);
+    UndoRedoBack(modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection()));
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
+    EXPECT_EQ(Values(Opacity()), (std::vector<double>{100.0, 100.0}));
+}
+
+TEST_F(RubberBand, DragConstraints) {
+    const auto band = Band();
+    const double perPixel = 100.0 / static_cast<double>(band.height);
+    struct Case {
+        const char* name;
+        ZAF::KeyModifiers mods;
+        std::vector<ZAF::Point> moves;  // offsets from the keyframe at 3 s (value 50)
+        TickTime time;
+        double value;
+    } cases[] = {
+        {"free", 0, {{10, 4}, {30, 6}}, Sec(3.3), 50.0 - 6 * perPixel},
+        {"Shift starts time-locked", ZAF::kModifierShift, {{5, 4}, {10, 6}}, Sec(3), 50.0 - 6 * perPixel},
+        {"Shift past 20 px across locks the value", ZAF::kModifierShift, {{25, 2}, {40, 3}}, Sec(3.4), 50.0},
+        {"Ctrl: fine steps, time locked", ZAF::kModifierControl, {{10, 5}, {20, 10}}, Sec(3), 50.0 - 0.2},
+        {"Alt: whole steps", ZAF::kModifierAlt, {{0, -5}, {0, -10}}, Sec(3), 52.0},
+        {"clamped at the item's end", 0, {{150, 0}, {400, 0}}, Sec(5), 50.0},
+        {"clamped at the item's start", 0, {{-150, 0}, {-400, 0}}, Sec(1), 50.0},
+    };
+    for (const Case& c : cases) {
+        SetKeys(Opacity(), {Key(3, 50)});
+        Select(video);
+        const ZAF::Point k = PointAt(3);
+        Click(k);
+        std::vector<ZAF::Point> steps;
+        for (const ZAF::Point& d : c.moves) steps.push_back(ZAF::Point{k.x + d.x, k.y + d.y});
+        Drag(k, steps, c.mods);
+        ASSERT_EQ(Opacity()->GetKeyframeCount(), 1u) << c.name;
+        EXPECT_EQ(Times(Opacity())[0], c.time) << c.name;
+        EXPECT_NEAR(Values(Opacity())[0], c.value, 1e-9) << c.name;
+        EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 1u) << c.name;
+        UndoRedoBack(modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection()));
+    }
+}
+
+TEST_F(RubberBand, ALineAdjustKeepsBothNeighboursInRange) {
+    SetKeys(Opacity(), {Key(2, 50), Key(4, 80)});
+    Select(video);
+    const ZAF::Point line = PointAt(3);
+    Drag(line, {ZAF::Point{line.x, line.y - 20}, ZAF::Point{line.x, line.y - 60}});
+    EXPECT_EQ(Values(Opacity()), (std::vector<double>{70.0, 100.0})) << "clamped where the upper keyframe meets the top";
+    EXPECT_FALSE(Controller().HasSelectedKeyframes()) << "a line adjust leaves no selection";
+    // At the top already, an upward adjust commits nothing.
+    const std::size_t steps = project->GetUndoJournal().GetUndoCount();
+    SetKeys(Opacity(), {});
+    const ZAF::Point top = PointAt(3);
+    Drag(top, {ZAF::Point{top.x, top.y - 5}, ZAF::Point{top.x, top.y - 9}});
+    EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 0u);
+    (void)steps;
+    // Without keyframes a downward adjust moves the whole value.
+    Drag(top, {ZAF::Point{top.x, top.y + 5}, ZAF::Point{top.x, top.y + 10}});
+    EXPECT_NEAR(Opacity()->GetStaticValue(), 100.0 - 10.0 * 100.0 / static_cast<double>(Band().height), 1e-9);
+}
+
+TEST_F(RubberBand, AHandleDragChangesTheSpeedOnItsSide) {
+    RL::Keyframe bezier = Key(3, 50, RL::kInterpolation_Bezier);
+    SetKeys(Opacity(), {Key(2, 50), bezier, Key(4, 50)});
+    Select(video);
+    Click(PointAt(3));
+    ZAF::Point handle;
+    TickTime ht;
+    double hv = 0.0;
+    View()->PrepareRubberBandParam(ItemRef(video));
+    ASSERT_TRUE(View()->GetBezierHandlePoint(Sec(3), true, false, ht, hv, handle));
+    View()->ReleaseRubberBandParam();
+    Drag(handle, {ZAF::Point{handle.x, handle.y - 5}, ZAF::Point{handle.x, handle.y - 10}});
+    RL::Keyframe k;
+    ASSERT_TRUE(Opacity()->GetKeyframe(Sec(3), k));
+    EXPECT_GT(k.easeOutSpeed, 0.0) << "pulled up: the curve rises after the keyframe";
+    EXPECT_EQ(k.easeInSpeed, 0.0) << "the other side keeps its speed";
+    EXPECT_GT(Opacity()->GetValueAt(Sec(3.2)), 50.0);
+    EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 1u);
+}
+
+TEST_F(RubberBand, AddAndRemoveAtATimeAndUndoLeavesNoStaleSelection) {
+    SetKeys(Opacity(), {Key(2, 40)});
+    auto& editor = Controller().GetControlPointEditor();
+    EXPECT_FALSE(editor.AddKeyframeAtTime(View(), ItemRef(video), Sec(2) + TickTime(254)));
+    EXPECT_TRUE(editor.AddKeyframeAtTime(View(), ItemRef(video), Sec(2) + TickTime(255)));
+    EXPECT_TRUE(editor.RemoveKeyframeAtTime(View(), ItemRef(video), Sec(2) + TickTime(255 + 254)));
+    EXPECT_FALSE(editor.RemoveKeyframeAtTime(View(), ItemRef(video), Sec(2) + TickTime(255)));
+    EXPECT_EQ(Times(Opacity()), (std::vector<TickTime>{Sec(2)}));
+    // Add one, select it, undo the add: the controller's selection drops it.
+    Select(video);
+    ASSERT_TRUE(editor.AddKeyframeAtTime(View(), ItemRef(video), Sec(3)));
+    Click(PointAt(3));
+    ASSERT_TRUE(editor.HasSelectedKeyframes());
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
+    EXPECT_FALSE(editor.HasSelectedKeyframes());
+    // A locked track takes no keyframes.
+    TK::TrackState state = Track(TK::kMediaType_Video, 0).GetState();
+    state.locked = true;
+    Track(TK::kMediaType_Video, 0).SetState(state);
+    EXPECT_FALSE(editor.AddKeyframeAtTime(View(), ItemRef(video), Sec(4)));
+}
+
+TEST_F(RubberBand, TheEndSpeedKeyframesStay) {
+    const auto speed = ParamOf(video, u"TimeRemapping");
+    auto plain = [](double s, double v) {
+        RL::Keyframe k = Key(s, v);
+        k.kind = RL::kSpeedKeyframe_Plain;
+        return k;
+    };
+    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 5)});
+    video->GetComponentChain()->SetActive(1, 0);
+    auto& editor = Controller().GetControlPointEditor();
+    EXPECT_FALSE(editor.RemoveKeyframeAtTime(View(), ItemRef(video), Sec(1)));
+    EXPECT_FALSE(editor.RemoveKeyframeAtTime(View(), ItemRef(video), Sec(5)));
+    EXPECT_TRUE(editor.RemoveKeyframeAtTime(View(), ItemRef(video), Sec(3)));
+    EXPECT_EQ(Times(speed), (std::vector<TickTime>{Sec(1), Sec(5)}));
+    // The ends are outside the keyframe range: never hit, never drawn.
+    View()->PrepareRubberBandParam(ItemRef(video));
+    EXPECT_FALSE(View()->IsTimeInKeyframeRange(Sec(1)));
+    EXPECT_TRUE(View()->IsTimeInKeyframeRange(Sec(2)));
+    View()->ReleaseRubberBandParam();
+}
+
+TEST_F(RubberBand, ASpeedDragMovesTheGrabbedKeyframeAloneAndClearsItsFlag) {
+    const auto speed = ParamOf(video, u"TimeRemapping");
+    auto plain = [](double s, double v) {
+        RL::Keyframe k = Key(s, v);
+        k.kind = RL::kSpeedKeyframe_Plain;
+        return k;
+    };
+    SetKeys(speed, {plain(1, 1), plain(2, 2), plain(3, 3), plain(5, 5)});
+    video->GetComponentChain()->SetActive(1, 0);
+    Select(video);
+    Settle();
+    auto& editor = Controller().GetControlPointEditor();
+    View()->PrepareRubberBandParam(ItemRef(video));
+    editor.SelectKeyframeAt(ZAF::Point{200, 0}, 0, View(), ItemRef(video), Sec(2), false);
+    View()->PrepareRubberBandParam(ItemRef(video));
+    editor.SelectKeyframeAt(ZAF::Point{300, 0}, ZAF::kModifierShift, View(), ItemRef(video), Sec(3), false);
+    ASSERT_EQ(editor.GetKeyframeSelection()->GetCount(), 2u);
+    // Grab the keyframe at 3 s by its image at the top of the band and drag it half a second.
+    ZAF::Point at{View()->XOfTime(Sec(3)), View()->GetKeyframeAreaRect().top + 4};
+    View()->ReleaseRubberBandParam();
+    qorui::utility::SetCurrentModKeys(0);
+    Controller().MouseMove(at, 0, View(), nullptr);
+    Controller().LeftButtonDown(at, 0, View());
+    Controller().MouseMove(ZAF::Point{at.x + 25, at.y}, 0, View(), nullptr);
+    ASSERT_TRUE(editor.IsDraggingKeyframes());
+    EXPECT_TRUE(editor.IsSpeedDrag());
+    ASSERT_TRUE(editor.GetFeedbackParam());
+    EXPECT_EQ(Times(editor.GetFeedbackParam()), (std::vector<TickTime>{Sec(1), Sec(2), Sec(3.25), Sec(5)}))
+        << "the preview moves the grabbed keyframe alone";
+    Controller().MouseMove(ZAF::Point{at.x + 50, at.y}, 0, View(), nullptr);
+    Controller().LeftButtonUp(ZAF::Point{at.x + 50, at.y}, 0, View());
+    EXPECT_FALSE(editor.IsSpeedDrag()) << "the finish clears the flag";
+    EXPECT_EQ(Times(speed), (std::vector<TickTime>{Sec(1), Sec(2), Sec(3.5), Sec(5)})) << "the commit is what the preview showed";
+    EXPECT_EQ(editor.GetKeyframeSelection()->GetTimes(), std::vector<TickTime>{Sec(3.5)});
+}
+
+TEST_F(RubberBand, InterpolationOperationsAndCommands) {
+    struct Case {
+        std::uint32_t operation;
+        std::int32_t from;
+        std::int32_t to;  // -1: unchanged
+    } cases[] = {
+        {1, 0, 4}, {1, 1, 4}, {1, 2, 1}, {1, 4, 1}, {2, 1, 3}, {2, 3, -1}, {3, 2, 3}, {3, 3, 2}, {3, 1, -1},
+        {4, 4, 3}, {4, 2, -1}, {5, 2, 3}, {5, 3, 2}, {5, 4, 2}, {5, 1, -1},
+    };
+    auto& editor = Controller().GetControlPointEditor();
+    for (const Case& c : cases) {
+        SetKeys(Opacity(), {Key(2, 20), Key(3, 60, c.from), Key(4, 30)});
+        Select(video);
+        View()->PrepareRubberBandParam(ItemRef(video));
+        editor.SelectKeyframeAt(ZAF::Point{}, 0, View(), ItemRef(video), Sec(3), false);
+        EXPECT_EQ(editor.ChangeInterpolation(Sec(3), c.operation), c.to >= 0) << c.operation << " from " << c.from;
+        RL::Keyframe k;
+        ASSERT_TRUE(Opacity()->GetKeyframe(Sec(3), k));
+        EXPECT_EQ(k.outCode, c.to >= 0 ? c.to : c.from) << c.operation << " from " << c.from;
+    }
+    // The menu: each entry sets its mode, is checked by it and needs a selected keyframe.
+    Vantrel::TrackViewAreaCommander& commander = *area->GetCommander();
+    struct Entry {
+        ZAF::CommandID id;
+        std::int32_t mode;
+    } entries[] = {{5201, 1}, {5202, 2}, {5203, 4}, {5204, 3}, {5205, 0}};
+    for (const Entry& e : entries) {
+        SetKeys(Opacity(), {Key(2, 20), Key(3, 60), Key(4, 30)});
+        Select(video);
+        View()->PrepareRubberBandParam(ItemRef(video));
+        editor.SelectKeyframeAt(ZAF::Point{}, 0, View(), ItemRef(video), Sec(3), false);
+        ASSERT_TRUE(commander.ObeyCommand(ZAF::Command(e.id)));
+        RL::Keyframe k;
+        Opacity()->GetKeyframe(Sec(3), k);
+        EXPECT_EQ(k.outCode, e.mode) << e.id;
+        bool enabled = false, checked = false;
+        commander.GetInterpolationStatus(e.id, enabled, checked);
+        EXPECT_TRUE(enabled && checked) << e.id;
+    }
+    ASSERT_TRUE(commander.ObeyCommand(ZAF::Command(5207)));
+    RL::Keyframe k;
+    Opacity()->GetKeyframe(Sec(3), k);
+    EXPECT_EQ(k.outCode, RL::kInterpolation_Bezier);
+    EXPECT_EQ(k.easeOutSpeed, 0.0) << "an ease out leaves the keyframe at rest";
+    ASSERT_TRUE(commander.ObeyCommand(ZAF::Command(5208)));
+    EXPECT_EQ(Times(Opacity()), (std::vector<TickTime>{Sec(2), Sec(4)}));
+    EXPECT_FALSE(editor.HasSelectedKeyframes()) << "deleting leaves no selection";
+    bool enabled = true, checked = true;
+    commander.GetInterpolationStatus(5208, enabled, checked);
+    EXPECT_FALSE(enabled) << "nothing selected: nothing to delete";
+    ASSERT_TRUE(commander.ObeyCommand(ZAF::Command(5208)));
+    EXPECT_EQ(Opacity()->GetKeyframeCount(), 2u);
+}
+
+TEST_F(RubberBand, ThePaintedBandAndTheSelectedKeyframesHandles) {
+    RL::Keyframe bezier = Key(3, 50, RL::kInterpolation_Bezier);
+    bezier.easeOutSpeed = bezier.easeInSpeed = 0.0;
+    SetKeys(Opacity(), {Key(2, 100), bezier});
+    const auto c = Vantrel::GetTimelineColor(5010);
+    const ZAF::Color bandColor{c.red, c.green, c.blue, 255};
+    Settle();
+    // The flat band before the first keyframe, a pixel of the line on the slope, and a
+    // keyframe image (not the band colour) at the keyframe.
+    const ZAF::Point before = PointAt(1.5);
+    EXPECT_EQ(PixelAt(View(), before), bandColor);
+    EXPECT_NE(PixelAt(View(), ZAF::Point{before.x, before.y + 3}), bandColor);
+    const ZAF::Point k = PointAt(3);
+    EXPECT_NE(PixelAt(View(), k), bandColor);
+    // Selected, the Bezier keyframe shows its handle in the handle colour.
+    Select(video);
+    Click(k);
+    Settle();
+    ZAF::Point handle;
+    TickTime ht;
+    double hv = 0.0;
+    View()->PrepareRubberBandParam(ItemRef(video));
+    ASSERT_TRUE(View()->GetBezierHandlePoint(Sec(3), false, false, ht, hv, handle));
+    View()->ReleaseRubberBandParam();
+    const auto h = Vantrel::GetTimelineColor(5034);
+    EXPECT_EQ(PixelAt(View(), handle), (ZAF::Color{h.red, h.green, h.blue, 255}));
+    EXPECT_EQ(PixelAt(View(), ZAF::Point{handle.x + 2, handle.y}), (ZAF::Color{h.red, h.green, h.blue, 255})) << "the diamond's middle row";
+    // Inverted feedback drawing is its own inverse.
+    ZAF::DC dc = View()->GetDC();
+    const auto pixelsBefore = dc.ReadPixels(View()->ClientRect());
+    View()->PrepareRubberBandParam(ItemRef(video));
+    std::vector<TickTime> times{Sec(2), Sec(3)};
+    View()->DrawKeyframedBand(dc, View()->ClientRect(), times, Sec(1), Sec(5), 5010, false, true);
+    EXPECT_NE(dc.ReadPixels(View()->ClientRect()), pixelsBefore);
+    View()->DrawKeyframedBand(dc, View()->ClientRect(), times, Sec(1), Sec(5), 5010, false, true);
+    View()->ReleaseRubberBandParam();
+    EXPECT_EQ(dc.ReadPixels(View()->ClientRect()), pixelsBefore);
+}
+
+}  // namespace
