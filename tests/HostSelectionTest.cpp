@@ -70,4 +70,25 @@ TEST(HostProgramSelection, AnUnmetExpectationNamesItsLineAndTheSelection) {
         << run.errorText;
 }
 
+// The drag lines reach the panel; a drop that no view takes is an error naming its line.
+TEST(HostProgramDrags, DropLinesNameTheirLineWhenNothingTakesTheDrop) {
+    ScratchFolder scratch("drag-lines");
+    const auto input = KnownScale(scratch);
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"drop 400 300\n", "drag.txt:1: nothing is being dragged"},
+        {"dragfile in.otio 400 300\nmove 420 300\ndrop 420 300\n", "drag.txt:3: no view took the drop at 420 300"},
+        {"drageffect Blur 400 300\ndrop 400 300 ctrl\n", "drag.txt:2: no view took the drop at 400 300"},
+        {"dragtransition\n", "drag.txt:1: 'dragtransition' needs NAME X Y [modifiers]"},
+    };
+    for (const auto& c : cases) {
+        const auto script = scratch.WriteFile("drag.txt", c.script);
+        const HostRun run = RunHost({"--script", script.string(), input.string()}, scratch);
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        EXPECT_NE(run.errorText.find(c.error), std::string::npos) << run.errorText;
+    }
+}
+
 }  // namespace
