@@ -163,6 +163,10 @@ inline constexpr std::uint32_t kGeneratedWaveformRate = 48000;
 // WAV files are read up to 512 MiB: far beyond a home user's clip, short of exhausting memory.
 inline constexpr std::uint64_t kMaxWavFileBytes = 512ull * 1024 * 1024;
 
+// The file name ending that marks a render (preview) file: deleting render files touches
+// nothing that does not end so, wherever it lies.
+inline constexpr const char* kRenderFileExtension = ".render";
+
 // Ranges of the clip and track parameters. Opacity is a percentage. Clip volume runs from
 // -60 dB, where a home recording is silent, to +6 dB, the headroom a quiet clip needs; the
 // track fader the same.

@@ -18,6 +18,7 @@
 #include "TLSequenceEditor.h"
 #include "TimelineTooltip.h"
 #include "TrimEditor.h"
+#include "FWK/Analytics.h"
 #include "TrackScrollBar.h"
 #include "QV/SnapKind.h"
 #include "ZAF/MousePosition.h"
@@ -288,6 +289,10 @@ TEST_F(DragTools, TheSnapLineShowsDuringASnappedDragAndGoesAtTheRelease) {
     qorcore::loop::UILoop::Instance().RunUntilIdle();
     EXPECT_EQ(area->GetDC().GetPixel(probe), (ZAF::Color{0, 0, 0, 255}));
     EXPECT_FALSE(area->GetEditFeedback().empty());
+    // A full repaint of the rows during the drag keeps the line on top.
+    area->RequestRefresh();
+    ZAF::SubView::UpdateAllWindows();
+    EXPECT_EQ(area->GetDC().GetPixel(probe), (ZAF::Color{0, 0, 0, 255}));
     controller().LeftButtonUp(ZAF::Point{223, 5}, 0, view);
     qorcore::loop::UILoop::Instance().RunUntilIdle();
     EXPECT_EQ(PlaceOf(next), (Place{20, 22, 10, 1}));
@@ -417,10 +422,65 @@ TEST_F(DragTools, APressOnTheToolTipViewReachesTheTrackAreaAtTheSamePlace) {
     EXPECT_FALSE(tip.MouseMoveSelf(ZAF::Point{0, 0}, 0)) << "moves pass only while a tip is up";
 }
 
+TEST_F(DragTools, TheToolTipViewShowsItsTextAtItsNextShowingUnlessKeptOpen) {
+    Vantrel::TimelineTooltip& tip = area->GetTooltip();
+    const ZAF::PersistentToolTip& window = tip.GetToolTip();
+    tip.SetTooltipText(u"one\ntwo");
+    tip.SetTooltipLocation(ZAF::Point{150, 40});
+    tip.ShowTooltip(true);
+    EXPECT_TRUE(window.IsCreated());
+    EXPECT_TRUE(window.IsMultiLine());
+    EXPECT_EQ(window.GetLocation(), area->ClientToScreen(ZAF::Point{150, 40}));
+    // Shown without keep-open: a new text or place waits for the next showing.
+    tip.SetTooltipText(u"three");
+    tip.SetTooltipLocation(ZAF::Point{300, 40});
+    tip.ShowTooltip(true);
+    EXPECT_EQ(window.GetText(), u"one\ntwo");
+    tip.ShowTooltip(false);
+    EXPECT_FALSE(window.IsCreated());
+    tip.ShowTooltip(true);
+    EXPECT_EQ(window.GetText(), u"three");
+    EXPECT_EQ(window.GetLocation(), area->ClientToScreen(ZAF::Point{300, 40}));
+    // Kept open: a text goes to the window at once and sets multi-line by its own marker.
+    tip.SetKeepOpen(true);
+    tip.SetTooltipText(u"four");
+    EXPECT_EQ(window.GetText(), u"four");
+    EXPECT_FALSE(window.IsMultiLine());
+    tip.ShowTooltip(false);
+}
+
 TEST_F(DragTools, EveryToolIsOneObject) {
     EXPECT_EQ(Vantrel::TrimEditor::GetInstance(), Vantrel::TrimEditor::GetInstance());
     EXPECT_EQ(Vantrel::SlideTransitionEditor::GetInstance(), Vantrel::SlideTransitionEditor::GetInstance());
     EXPECT_NE(static_cast<void*>(Vantrel::SlideEditor::GetInstance()), static_cast<void*>(Vantrel::SlipEditor::GetInstance()));
+}
+
+TEST_F(DragTools, AMoveThroughTheGatewayStaysOnTheVideoTracksAndLogsTheTrackChange) {
+    using Vantrel::TLSequenceEditor;
+    const auto selection = edittest::EditFixture::Sel(next);
+    FWK::ClearRecordedEvents();
+    // Five tracks up from video 1 of three: the clip lands on the top track.
+    EXPECT_TRUE(TLSequenceEditor(Sequence()).MoveItems(Sequence(), selection, TickTime(0), 5, nullptr, false, false, false, false,
+                                                       false, 0));
+    EXPECT_EQ(next->GetTrackIndex(), 2);
+    const auto events = FWK::RecordedEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().group, "Rearranging");
+    EXPECT_EQ(events.back().values, (std::vector<std::pair<std::string, std::string>>{{"TrackChanged", "true"}}));
+    // Far below the first track: refused by the model, never taken for a move to the top.
+    const std::string before = Snapshot();
+    TLSequenceEditor(Sequence()).MoveItems(Sequence(), selection, TickTime(0), -7, nullptr, false, false, false, false, false, 0);
+    EXPECT_EQ(Snapshot(), before);
+    // The move query reports the model's refusal with its code and the constrained time.
+    QV::EdgeSnapInfoSet snaps;
+    TickTime result;
+    bool dropped = true;
+    std::int32_t code = 0;
+    EXPECT_FALSE(TLSequenceEditor(Sequence()).QueryMoveSnap(selection, Sec(1), -7, nullptr, false, false, false, 0, TickTime(0), 255,
+                                                            false, snaps, nullptr, &result, &dropped, &code));
+    EXPECT_NE(code, 0);
+    EXPECT_FALSE(dropped);
+    modeltest::ExpectConsistent(model.project);
 }
 
 TEST(MoveTrackOffset, AVideoSelectionStaysBelowTheTopTrackAndANegativeOffsetIsNotClamped) {

@@ -89,4 +89,18 @@ TEST(HostProgramCommands, ShiftDeleteRemovesTheClipAndMovesTheFollowingOnesUp) {
     EXPECT_EQ(Track(saved.string(), TK::kMediaType_Video, 0), expected);
 }
 
+TEST(HostProgramCommands, FrameStepsAndTheInAndOutKeysSetTheSequencePoints) {
+    ScratchFolder scratch("commands-inout");
+    const auto input = KnownScale(scratch);
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input, "key Right\nkey Right\nkey I\nkey Right shift\nkey Left\nkey O\n", saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    auto sequence = read.project->GetSequence(0);
+    const auto frame = sequence->GetVideoFrameRate().FrameDuration();
+    EXPECT_EQ(sequence->GetInPoint(), frame * std::int64_t{2});
+    EXPECT_EQ(sequence->GetOutPoint(), frame * std::int64_t{7}) << "the out point ends the frame under the playhead";
+}
+
 }  // namespace

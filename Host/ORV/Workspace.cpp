@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <exception>
 #include "ORV/ORVMessages.h"
+#include "QV/ActiveProject.h"
+#include "QV/SequencePointActions.h"
+#include "YM/PlaybackEngine.h"
 #include "ZAF/Screenshot.h"
 #include "ZAF/WindowImpl.h"
 #include "qorcore/classref/ClassFactory.h"
@@ -108,8 +111,38 @@ std::vector<InterfaceRef<IORVView>> Workspace::GetViews() const {
 }
 
 bool Workspace::ObeyCommand(const ZAF::Command& command) {
+    if (ObeyInOutCommand(command.GetID())) return true;
     mUnhandled.push_back(command.GetID());
     return false;
+}
+
+bool Workspace::ObeyInOutCommand(ZAF::CommandID id) {
+    using ZAF::FourCC;
+    auto sequence = QV::GetActiveSequence();
+    if (!sequence) return false;
+    auto engine = YM::PlaybackEngine::Find(sequence.Identity());
+    const qormediatypes::TickTime playhead = engine ? engine->GetCurrentTime() : qormediatypes::kTime_Zero;
+    const qormediatypes::TickTime none = qormediatypes::kTime_Invalid;
+    switch (id) {
+        case FourCC("SSMI"):
+            QV::SequenceActions::SetInPoint(sequence, playhead);
+            return true;
+        case FourCC("SSMO"):
+            // The out point ends the frame under the playhead.
+            QV::SequenceActions::SetOutPoint(sequence, playhead + sequence->GetVideoFrameRate().FrameDuration());
+            return true;
+        case FourCC("ClIn"): case FourCC("CSMI"):
+            QV::SequenceActions::SetInPoint(sequence, none);
+            return true;
+        case FourCC("ClOt"): case FourCC("CSMO"):
+            QV::SequenceActions::SetOutPoint(sequence, none);
+            return true;
+        case FourCC("ClIO"): case FourCC("CSMB"):
+            QV::SequenceActions::SetInOutPoint(sequence, none, none);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Workspace::ReceiveMessage(const qorcore::messaging::Message& message) {

@@ -51,10 +51,13 @@ public:
     // The commands that reached the workspace because no view took them, in order.
     const std::vector<ZAF::CommandID>& GetUnhandledCommands() const noexcept { return mUnhandled; }
 
+    // The end of the command chain: the host's own in and out point commands for the active
+    // sequence at its playhead ('SSMI', 'SSMO' and the clearing ones); nothing else.
     bool ObeyCommand(const ZAF::Command& command) override;
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
 private:
+    bool ObeyInOutCommand(ZAF::CommandID id);
     struct Entry {
         qorcore::classref::InterfaceRef<IORVView> view;
         std::wstring viewID;

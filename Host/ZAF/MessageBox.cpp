@@ -6,6 +6,7 @@ namespace {
 struct BoxState {
     std::deque<std::int32_t> answers;
     std::vector<MessageBoxRecord> shown;
+    MessageBoxAnswers::Presenter presenter;
 };
 BoxState& State() {
     static BoxState state;
@@ -22,11 +23,15 @@ std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& caption, 
         record.result = state.answers.front();
         record.answered = true;
         state.answers.pop_front();
+    } else if (state.presenter) {
+        record.result = state.presenter(record);
+        record.answered = true;
     }
     state.shown.push_back(record);
     return record.result;
 }
 
+void MessageBoxAnswers::SetPresenter(Presenter presenter) { State().presenter = std::move(presenter); }
 void MessageBoxAnswers::Push(std::int32_t result) { State().answers.push_back(result); }
 const std::vector<MessageBoxRecord>& MessageBoxAnswers::Shown() { return State().shown; }
 

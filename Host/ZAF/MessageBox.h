@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 #include "HostExport.h"
@@ -25,6 +26,10 @@ HOST_API std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& 
 
 class HOST_API MessageBoxAnswers {
 public:
+    // Where a box with no queued answer is shown to the user (the host program's window); it
+    // answers the result. Without one such a box takes its default result, unanswered.
+    using Presenter = std::function<std::int32_t(const MessageBoxRecord&)>;
+    static void SetPresenter(Presenter presenter);
     static void Push(std::int32_t result);
     static const std::vector<MessageBoxRecord>& Shown();
     static void Reset();

@@ -10,6 +10,8 @@ namespace timelinehost {
 //                 [--module PATH] PROJECT
 struct HostOptions {
     std::string projectPath;
+    // The folder that holds the render folders (video and audio); none: no render files.
+    std::string renderRoot;
     std::string modulePath;       // empty: the panel module beside the executable
     std::string screenshotPath;   // non-empty: render once without a window and write this PNG
     std::string scriptPath;

@@ -28,6 +28,7 @@ struct ScriptCommand {
         Resize,         // resizes the panel to (width, height)
         Screenshot,     // writes the panel as PNG to path
         Menu,           // the answer (text) to the menu that the line before opens
+        Answer,         // queues the answer (amount: the box's result) of the next message box
         Type,           // types text into the view that has the keyboard focus
         ExpectSelection,  // the sequence's selection must be the items named in words
         DragFile,       // a file (path) dragged in from outside at (x, y)

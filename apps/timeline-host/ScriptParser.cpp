@@ -193,6 +193,17 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         if (!id) throw HostError("unknown tool '" + words[1] + "'");
         cmd.kind = Kind::Tool;
         cmd.id = *id;
+    } else if (verb == "answer") {
+        NeedExactly(words, 2, "one answer: yes, no, ok, cancel or a result number");
+        std::string word = words[1];
+        for (auto& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        cmd.kind = Kind::Answer;
+        cmd.text = words[1];
+        // The framework's box results: 1 for the first button (OK, Yes), 2 for the second.
+        if (word == "yes" || word == "ok") cmd.amount = 1;
+        else if (word == "no" || word == "cancel") cmd.amount = 2;
+        else if (const auto n = KeyNames::Unsigned(words[1]); n && *n <= 100) cmd.amount = static_cast<int>(*n);
+        else throw HostError("answer '" + words[1] + "' is none of yes, no, ok, cancel or a result number");
     } else if (verb == "undo" || verb == "redo") {
         NeedExactly(words, 1, "no arguments");
         cmd.kind = verb == "undo" ? Kind::Undo : Kind::Redo;

@@ -4,6 +4,8 @@
 
 #include "HostError.h"
 #include "ZAF/MenuUtils.h"
+#include "ZAF/MessageBox.h"
+#include "qorcore/utility/Utf16String.h"
 
 namespace timelinehost {
 
@@ -12,6 +14,7 @@ ScriptRunner::ScriptRunner(ScriptTarget& target, std::string scriptName, std::fu
 
 void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     ZAF::MenuAnswers::Clear();
+    ZAF::MessageBoxAnswers::Reset();
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const ScriptCommand& command = commands[i];
         // The 'menu' lines right after a line answer the menus that it opens, in order.
@@ -22,8 +25,17 @@ void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
         }
         int failedLine = command.line;
         try {
+            const std::size_t boxes = ZAF::MessageBoxAnswers::Shown().size();
             RunOne(command);
             CheckMenuAnswers(failedLine);
+            // A message box that found no queued answer would wait for the user forever.
+            const auto& shown = ZAF::MessageBoxAnswers::Shown();
+            for (std::size_t b = boxes; b < shown.size(); ++b) {
+                if (!shown[b].answered) {
+                    throw HostError("the message box \"" + qorcore::utility::WideToUtf8(shown[b].caption) + ": " +
+                                    qorcore::utility::WideToUtf8(shown[b].text) + "\" was left unanswered (queue 'answer' lines first)");
+                }
+            }
             if (mAfterEachLine) mAfterEachLine();
         } catch (const HostError& e) {
             ZAF::MenuAnswers::Clear();
@@ -115,6 +127,9 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             break;
         case Kind::Type:
             mTarget.TextInput(c.text);
+            break;
+        case Kind::Answer:
+            ZAF::MessageBoxAnswers::Push(c.amount);
             break;
         case Kind::Menu:
             // Run takes these as the answers of the line before.

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "qorcore/utility/Utf16String.h"
+
 namespace timelinehost {
 
 std::unique_ptr<SdlWindow> SdlWindow::TryOpen(const std::string& title, int width, int height) {
@@ -26,6 +28,19 @@ SdlWindow::SdlWindow(SDL_Window* window) : mWindow(window) { SDL_StartTextInput(
 SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(mWindow);
     SDL_Quit();
+}
+
+std::int32_t SdlWindow::AskYesNo(const std::wstring& caption, const std::wstring& text) {
+    const std::string title = qorcore::utility::WideToUtf8(caption);
+    const std::string message = qorcore::utility::WideToUtf8(text);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING, mWindow, title.c_str(), message.c_str(), 2, buttons, nullptr};
+    int chosen = 2;
+    if (SDL_ShowMessageBox(&data, &chosen) != 0) return 2;
+    return chosen == 1 ? 1 : 2;
 }
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(mWindow, title.c_str()); }

@@ -30,6 +30,8 @@ public:
     void SetTitle(const std::string& title);
     // Sizes the window's client area (a script resized the panel).
     void SetClientSize(int width, int height);
+    // A modal question over the window: answers 1 for Yes, 2 for No (or a closed box).
+    std::int32_t AskYesNo(const std::wstring& caption, const std::wstring& text);
 
     // The modifier byte (0x02 Shift, 0x04 Ctrl, 0x10 Alt) for SDL's key modifier state.
     static std::uint8_t ModifierByte(unsigned sdlModifiers);

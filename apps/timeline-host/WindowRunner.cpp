@@ -5,6 +5,7 @@
 #include "ScriptRunner.h"
 #include "SdlWindow.h"
 #include "ZAF/DCSurface.h"
+#include "ZAF/MessageBox.h"
 #include "ZAF/PopupMenuView.h"
 #include "ZAF/SubView.h"
 #include "qorcore/loop/UILoop.h"
@@ -62,6 +63,11 @@ bool WindowRunner::Step() {
 
 void WindowRunner::RunInteractive() {
     auto& loop = qorcore::loop::UILoop::Instance();
+    // Message boxes are asked in the window while the user works in it.
+    ZAF::MessageBoxAnswers::SetPresenter([this](const ZAF::MessageBoxRecord& box) { return mWindow.AskYesNo(box.caption, box.text); });
+    struct PresenterReset {
+        ~PresenterReset() { ZAF::MessageBoxAnswers::SetPresenter({}); }
+    } presenterReset;
     loop.SetClockMode(qorcore::loop::UILoop::ClockMode::Real);
     // A popup menu runs this same loop until it is chosen from or dismissed.
     ZAF::PopupMenuChooser menus([this](const std::function<bool()>& done) {

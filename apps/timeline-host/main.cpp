@@ -1,6 +1,7 @@
 // The host program: loads the panel module, opens a project and shows the timeline panel on
 // it, in a window where a display exists, or headless, writing a screenshot. See README.md.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,23 @@
 #include "ScriptParser.h"
 #include "SdlWindow.h"
 #include "WindowRunner.h"
+#include "QV/RenderFiles.h"
 #include "qorcore/loop/UILoop.h"
 
 namespace {
+
+// The back end's render folders for the session: video and audio inside the render root.
+struct RenderFolders {
+    explicit RenderFolders(const std::string& root) {
+        if (root.empty()) return;
+        QV::RenderFiles::SetFolder(QV::RenderFiles::kVideoRenderFolder, std::filesystem::path(root) / "video");
+        QV::RenderFiles::SetFolder(QV::RenderFiles::kAudioRenderFolder, std::filesystem::path(root) / "audio");
+    }
+    ~RenderFolders() {
+        QV::RenderFiles::SetFolder(QV::RenderFiles::kVideoRenderFolder, {});
+        QV::RenderFiles::SetFolder(QV::RenderFiles::kAudioRenderFolder, {});
+    }
+};
 
 // Where a headless run that was given neither a script nor a screenshot file writes the panel.
 constexpr const char* kDefaultScreenshot = "timeline-host.png";
@@ -36,6 +51,7 @@ int Run(const timelinehost::HostOptions& options) {
         ~LoopReset() { qorcore::loop::UILoop::Instance().Reset(); }
     } loopReset;
     ProjectSession project(options.projectPath);
+    RenderFolders renderFolders(options.renderRoot);
 
     std::unique_ptr<SdlWindow> window;
     if (options.screenshotPath.empty()) {

@@ -83,9 +83,6 @@ void Editor::DragTo(const ZAF::Point& point, ZAF::KeyModifiers /*modifiers*/, Tr
     ShowEditFeedback(mSnapSet, false);
     mFeedbackGroup = feedback;
     RefreshItems(mFeedbackGroup);
-    // The rows show the new highlight before the snap marks go on top of them: the marks are
-    // drawn straight onto the window, so a later paint of the rows would cover them.
-    mOwner->Update();
     ShowEditFeedback(snapSet, false);
     mSnapSet = snapSet;
     ShowTimeOffset(result);

@@ -1,5 +1,6 @@
 #include "EditorController.h"
 #include <cstdlib>
+#include "LD/LodestepManager.h"
 #include "QV/SequencePointActions.h"
 #include "RateEditor.h"
 #include "RippleEditor.h"
@@ -512,11 +513,16 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
         default:
             break;
     }
+    // A guided workflow lets clips be dragged out only at its step 1504.
+    const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+    if (dragOut && workflow != nullptr && workflow->IsActive() && workflow->GetWorkflowStepID() != 1504) dragOut = false;
     if (dragOut) {
         mDragOutStarted = true;
         if (mCaptured) ReleaseCapture();
         mCaptured = false;
-        SetDragGroupExtract(false);
+        bool upperHalf = false;
+        SetDragGroupExtract((mPressModifiers & ZAF::kModifierControl) != 0 &&
+                            IsOverClipBody(mPressPoint, mPressContentView, upperHalf));
         const CursorID cursor = GetCurrentCursor();
         mOwner->StartDragOut(areaPress, mPressModifiers, selection, source);
         SetCursor(cursor);

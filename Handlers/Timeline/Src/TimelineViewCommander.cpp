@@ -209,7 +209,7 @@ bool TimelineViewCommander::ComputeCommandStatus(ZAF::CommandID id, bool& enable
             enabled = RenderFilesExist();
             return true;
         case FourCC("DAPr"):
-            enabled = RenderFilesExist();
+            enabled = RenderFilesExist() || AnyRenderFolderHoldsSomething();
             return true;
         case FourCC("TSTr"):
             // The best-scenes mode is never on here.
@@ -267,9 +267,9 @@ bool TimelineViewCommander::ObeyCommand(const ZAF::Command& command) {
         case FourCC("DAPr"): return DeleteAllRenderFiles(command);
         case FourCC("ExTp"): return CreateSequencePlayer(command);
         default:
-            // The marker commands, the in and out commands and the views and modes this panel
-            // does not have are left to the rest of the chain.
-            return false;
+            // The sequence marker commands; the other marker commands, the in and out commands
+            // and the views and modes this panel does not have are left to the rest of the chain.
+            return ObeyMarkerCommand(command);
     }
 }
 

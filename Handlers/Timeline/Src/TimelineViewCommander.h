@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "TK/IMarkers.h"
 #include "TK/ISequence.h"
 #include "ZAF/Command.h"
 #include "qorcore/classref/InterfaceRef.h"
@@ -67,8 +68,20 @@ public:
     bool ClearOutPoint();
     bool ClearInAndOutPoints();
 
+    // The sequence marker commands: add (unnumbered or with the next free number) at the
+    // frame-aligned playhead, go to the next or previous one, clear the one at the playhead or all.
+    bool ObeyMarkerCommand(const ZAF::Command& command);
+
 private:
+    bool AddSequenceMarker(bool numbered);
+    bool GoToSequenceMarker(bool next);
+    bool ClearSequenceMarkerAtCTI();
+    bool ClearAllSequenceMarkers();
+    qorcore::classref::InterfaceRef<TK::IMarkers> SequenceMarkerList() const;
+    qormediatypes::TickTime CurrentTime() const;
+    void RedrawRulerMarkers();
     bool RenderFilesExist() const;
+    bool AnyRenderFolderHoldsSomething() const;
 
     TimelineView* mOwner;
     double mSavedTimePerPixel = 0.25;

@@ -130,6 +130,7 @@ void TrackViewArea::SetBoundsSelf(const ZAF::Rect& bounds) {
     mVideoTracksPainted = false;
     const ZAF::Rect rect = ZAF::Rect::FromXYWH(0, 0, bounds.Width(), bounds.Height());
     mVideoStack.SetBoundsInTrackViewArea(rect);
+    if (!mTimelineTooltipShown) mTooltip->SetPositionAndSize(ZAF::Rect::FromXYWH(static_cast<std::int32_t>(mHeaderWidth), 0, 1, 1));
     if (mVideoStack.IsCreated() && mVideoStack.GetBounds() == rect) {
         mVideoStack.LayoutTracks(rect.Width(), rect.Height());
         mVideoStack.LayoutScrollBar();
@@ -307,10 +308,7 @@ void TrackViewArea::SetVisibleTimeRange(TickTime viewStart, double secondsPerPix
         mMarquee.current.x = header + TrackAreaTimeScale::TimeToPixels(currentTime - mViewStart, mTimePerPixel);
         InvalidateForMarquee();
     }
-    if (!feedback.empty()) {
-        Update();
-        PaintEditFeedback(feedback, true);
-    }
+    if (!feedback.empty()) PaintEditFeedback(feedback, true);
 }
 
 TickTime TrackViewArea::GetSnapTolerance(std::uint32_t kind) const {

@@ -198,6 +198,8 @@ public:
     void ClearEditFeedback();
     // Draws (paint) or erases every record kind of the map.
     void PaintEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool paint);
+    // Draws the pieces of the feedback again where a paint covered them (from the area's paint).
+    void RepairEditFeedback(ZAF::DC& dc);
     // A snap line and the snap image pair at one time, outside the map.
     void DisplaySnapFeedbackAtTime(TickTime time, bool paint);
     const QV::EdgeSnapInfoSet& GetEditFeedback() const noexcept;

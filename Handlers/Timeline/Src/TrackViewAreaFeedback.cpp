@@ -7,6 +7,7 @@
 #include "EditFeedbackState.h"
 #include "QV/EdgeSnapInfoSet.h"
 #include "QV/Sequence.h"
+#include "QV/SnapKind.h"
 #include "ResourceModule.h"
 #include "TK/ITrackGroup.h"
 #include "TimelineTooltip.h"
@@ -40,18 +41,12 @@ ZAF::Bitmap EditFeedbackState::Image(const char* name) {
 
 namespace {
 
-// Saves the pixels of rect (window coordinates of dc) into target.
-void CopyToOffscreen(const ZAF::DC& source, const ZAF::Rect& rect, ZAF::DC& target) {
-    if (!target.IsImageValid()) target = ZAF::DC(rect.Width(), rect.Height(), static_cast<int>(ZAF::GetScaleFactor()));
-    if (!target.IsImageValid()) {
-        target = ZAF::DC();
-        return;
-    }
-    target.BitBlt(ZAF::Rect::FromXYWH(0, 0, rect.Width(), rect.Height()), source, rect.TopLeft(), 1.0f);
-}
-
-void ResetOffscreen(ZAF::DC& image) {
-    if (image.IsImageValid()) image = ZAF::DC();
+// The pixels of rect (area coordinates of the window DC) saved into a piece; false when the
+// piece has no image to keep them in.
+bool SavePixels(const ZAF::DC& source, BackgroundPatch& piece) {
+    if (!piece.image.IsImageValid()) return false;
+    piece.image.BitBlt(ZAF::Rect::FromXYWH(0, 0, piece.rect.Width(), piece.rect.Height()), source, piece.rect.TopLeft(), 1.0f);
+    return true;
 }
 
 }  // namespace
@@ -71,29 +66,21 @@ bool TrackViewArea::FeedbackColumn(TickTime time, std::int32_t& x) const {
     return true;
 }
 
-namespace {
-
-// What the drawings share: the window DC, the clip region's edges and the client rectangle.
-struct FeedbackCanvas {
-    ZAF::DC dc;
-    ZAF::Rect client;
-    std::int32_t left = 0;
-    std::int32_t right = 0;
-};
-
-void Restore(FeedbackCanvas& canvas, ZAF::DC& patch, const ZAF::Rect& rect, bool& ctiRepaintPending) {
-    if (patch.IsImageValid()) {
-        canvas.dc.BitBlt(rect, patch, ZAF::Point{0, 0}, 1.0f);
-        if (!canvas.dc.IsImageValid()) ctiRepaintPending = true;
-    }
-    ResetOffscreen(patch);
-}
-
-}  // namespace
-
 void TrackViewArea::PaintEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool paint) {
-    if (feedback.empty()) return;
     EditFeedbackState& f = *mFeedback;
+    ZAF::DC dc = GetDC();
+    if (!paint) {
+        // Every drawn piece gives its pixels back, the last drawn first.
+        for (auto it = f.pieces.rbegin(); it != f.pieces.rend(); ++it) {
+            BackgroundPatch& piece = **it;
+            if (!piece.image.IsImageValid()) continue;
+            dc.BitBlt(piece.rect, piece.image, ZAF::Point{0, 0}, 1.0f);
+            if (!dc.IsImageValid()) mCTIRepaintPending = true;
+        }
+        f.pieces.clear();
+        return;
+    }
+    if (feedback.empty()) return;
     f.LoadImages();
     QV::EdgeSnapInfoSet lineSet, rowSet, topSet, pairSet;
     feedback.GetEdgeSnapInfos(kMaskSnapLine, lineSet);
@@ -101,67 +88,42 @@ void TrackViewArea::PaintEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool 
     feedback.GetEdgeSnapInfos(kMaskTopImage, topSet);
     feedback.GetEdgeSnapInfos(kMaskImagePair, pairSet);
 
-    FeedbackCanvas canvas;
-    canvas.dc = GetDC();
-    canvas.client = ClientRect();
-    canvas.left = canvas.client.left + static_cast<std::int32_t>(mHeaderWidth);
-    canvas.right = canvas.client.left + canvas.client.Width() - ScrollBarWidth();
-    const auto visible = [&](std::int32_t x, std::int32_t w) { return x + w > canvas.left && x <= canvas.right; };
+    const ZAF::Rect client = ClientRect();
+    const std::int32_t left = client.left + static_cast<std::int32_t>(mHeaderWidth);
+    const std::int32_t right = client.left + client.Width() - ScrollBarWidth();
+    const auto visible = [&](std::int32_t x, std::int32_t w) { return x + w > left && x <= right; };
+    const auto put = [&](const ZAF::Rect& rect, const ZAF::Bitmap& bitmap, const ZAF::Color& color) {
+        auto piece = std::make_shared<BackgroundPatch>(rect.Width(), rect.Height());
+        piece->rect = rect;
+        piece->bitmap = bitmap;
+        piece->at = rect.TopLeft();
+        piece->color = color;
+        if (!SavePixels(dc, *piece)) return;
+        piece->Draw(dc);
+        f.pieces.push_back(piece);
+    };
+    const auto imageAt = [&](const ZAF::Bitmap& image, std::int32_t x, std::int32_t y) {
+        if (image.Width() <= 0 || !visible(x - image.Width() / 2, image.Width())) return;
+        put(ZAF::Rect::FromXYWH(x - image.Width() / 2, y, image.Width(), image.Height()), image, ZAF::Color{});
+    };
 
-    auto snapLine = [&](const QV::EdgeSnapInfo& record) {
+    std::int32_t x = 0;
+    if (!lineSet.empty()) {
+        const QV::EdgeSnapInfo& record = lineSet.First();
         f.snapAligned = record.IsAligned();
-        std::int32_t x = 0;
-        if (!FeedbackColumn(record.GetTime(), x)) return;
-        f.snapLineColumn = x;
-        const ZAF::Rect rect = ZAF::Rect::FromXYWH(x, canvas.client.top, 1, canvas.client.Height());
-        if (!visible(x, 1)) return;
-        if (paint) {
-            CopyToOffscreen(canvas.dc, rect, f.snapLinePatch);
-            canvas.dc.FillRect(rect, f.snapAligned ? ZAF::Color{0, 0, 0, 255} : TrackColor(kEditLineColor));
-        } else {
-            Restore(canvas, f.snapLinePatch, rect, mCTIRepaintPending);
+        if (FeedbackColumn(record.GetTime(), x)) {
+            f.snapLineColumn = x;
+            if (visible(x, 1))
+                put(ZAF::Rect::FromXYWH(x, client.top, 1, client.Height()), ZAF::Bitmap(),
+                    f.snapAligned ? ZAF::Color{0, 0, 0, 255} : TrackColor(kEditLineColor));
         }
-    };
-    auto topImage = [&](const QV::EdgeSnapInfo& record) {
-        std::int32_t x = 0;
-        if (!FeedbackColumn(record.GetTime(), x)) return;
-        const ZAF::Size size{f.topSnap.Width(), f.topSnap.Height()};
-        const ZAF::Rect rect = ZAF::Rect::FromXYWH(x - size.width / 2, canvas.client.top, size.width, size.height);
-        if (size.width <= 0 || !visible(rect.left, size.width)) return;
-        if (paint) {
-            CopyToOffscreen(canvas.dc, rect, f.topSnapPatch);
-            canvas.dc.DrawImage(f.snapAligned ? f.topSnap : f.topSnapNonAligned, rect.TopLeft(), 1.0f);
-        } else {
-            Restore(canvas, f.topSnapPatch, rect, mCTIRepaintPending);
-        }
-    };
-    auto imagePair = [&](const QV::EdgeSnapInfo& record) {
-        std::int32_t x = 0;
-        if (!FeedbackColumn(record.GetTime(), x)) return;
-        const ZAF::Size ts{f.pairTop.Width(), f.pairTop.Height()};
-        const ZAF::Size bs{f.pairBottom.Width(), f.pairBottom.Height()};
-        const ZAF::Rect top = ZAF::Rect::FromXYWH(x - ts.width / 2, canvas.client.top, ts.width, ts.height);
-        const ZAF::Rect bottom =
-            ZAF::Rect::FromXYWH(x - bs.width / 2, canvas.client.top + canvas.client.Height() - bs.height, bs.width, bs.height);
-        if (ts.width <= 0 || !visible(top.left, ts.width)) return;
-        if (paint) {
-            CopyToOffscreen(canvas.dc, top, f.snapClipTopPatch);
-            canvas.dc.DrawImage(f.snapAligned ? f.pairTop : f.pairTopNonAligned, top.TopLeft(), 1.0f);
-            CopyToOffscreen(canvas.dc, bottom, f.snapClipBottomPatch);
-            canvas.dc.DrawImage(f.snapAligned ? f.pairBottom : f.pairBottomNonAligned, bottom.TopLeft(), 1.0f);
-        } else {
-            Restore(canvas, f.snapClipBottomPatch, bottom, mCTIRepaintPending);
-            Restore(canvas, f.snapClipTopPatch, top, mCTIRepaintPending);
-        }
-    };
-    auto rowImages = [&]() {
-        if (!mSequence) return;
-        const ZAF::DC::State state = canvas.dc.GetState();
-        ZAF::Rect stackRect = mVideoStack.GetBoundsInTrackViewArea();
-        canvas.dc.SetClipBox(ZAF::Rect::FromXYWH(stackRect.left, stackRect.top, stackRect.Width() - ScrollBarWidth(),
-                                                 stackRect.Height()));
+    }
+    if (!rowSet.empty() && mSequence) {
         const InterfaceRef<TK::ITrackGroup> group = mSequence->GetTrackGroup(TK::kMediaType_Video);
         if (!group) throw qorcore::classref::NullInterfaceException();
+        const ZAF::Rect stackRect = mVideoStack.GetBoundsInTrackViewArea();
+        const ZAF::Rect rowsClip =
+            ZAF::Rect::FromXYWH(stackRect.left, stackRect.top, stackRect.Width() - ScrollBarWidth(), stackRect.Height());
         for (std::int32_t i = group->GetTrackCount() - 1; i >= 0; --i) {
             TrackView* row = mVideoStack.FindTrackViewForTrack(group->GetTrack(i));
             if (row == nullptr) continue;
@@ -169,49 +131,51 @@ void TrackViewArea::PaintEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool 
             rowSet.GetEdgeSnapInfos(row->GetTrackIndex(), TK::kMediaType_Video, records);
             if (records.empty()) continue;
             const std::uint32_t kind = records.First().GetKind();
-            if (kind != 4 && kind != 16) continue;
-            std::int32_t x = 0;
-            if (!FeedbackColumn(records.First().GetTime(), x)) continue;
-            // The row in area coordinates, from its window's place.
-            const ZAF::Rect bounds = row->GetBounds();
+            if ((kind != QV::kSnapKind_ItemEdge && kind != QV::kSnapKind_ClipMarker) || !FeedbackColumn(records.First().GetTime(), x))
+                continue;
+            // The row's time columns in area coordinates, from its window's place.
             const ZAF::Point origin = row->ClientToScreen(ZAF::Point{0, 0}) - ClientToScreen(ZAF::Point{0, 0});
-            const ZAF::Rect r = ZAF::Rect::FromXYWH(origin.x + static_cast<std::int32_t>(row->GetHeaderWidth()), origin.y,
-                                                    bounds.Width() - static_cast<std::int32_t>(row->GetHeaderWidth()),
-                                                    bounds.Height());
-            const ZAF::Bitmap& image = kind == 4 ? (f.snapAligned ? f.rowSnap : f.rowSnapNonAligned) : f.rowMarker;
-            const ZAF::Bitmap& sizing = kind == 4 ? f.rowSnap : f.rowMarker;
-            const ZAF::Size size{sizing.Width(), sizing.Height()};
-            const std::int32_t ix = x - size.width / 2;
-            const std::int32_t iy = kind == 4 ? r.top + 1 : r.top - 1 + r.Height() - size.height;
-            const ZAF::Rect rect = ZAF::Rect::FromXYWH(ix, iy, size.width, size.height);
-            if (size.width <= 0 || !(ix + size.width > r.left && ix <= r.left + r.Width())) continue;
-            if (paint) {
-                auto patch = std::make_shared<BackgroundPatch>(size.width, size.height);
-                patch->rect = rect;
-                CopyToOffscreen(canvas.dc, rect, patch->image);
-                f.rowMarkerPatches.push_back(patch);
-                canvas.dc.DrawImage(image, rect.TopLeft(), 1.0f);
-            } else {
-                const auto it = std::find_if(f.rowMarkerPatches.begin(), f.rowMarkerPatches.end(),
-                                             [&](const std::shared_ptr<BackgroundPatch>& p) { return p->rect == rect; });
-                if (it == f.rowMarkerPatches.end()) continue;
-                Restore(canvas, (*it)->image, rect, mCTIRepaintPending);
-                f.rowMarkerPatches.erase(it);
-            }
+            const std::int32_t header = static_cast<std::int32_t>(row->GetHeaderWidth());
+            const ZAF::Rect r = ZAF::Rect::FromXYWH(origin.x + header, origin.y, row->GetBounds().Width() - header,
+                                                    row->GetBounds().Height());
+            const bool edge = kind == QV::kSnapKind_ItemEdge;
+            const ZAF::Bitmap& image = edge ? (f.snapAligned ? f.snapClip : f.snapClipNonAligned) : f.marker;
+            const std::int32_t y = edge ? r.top + 1 : r.top - 1 + r.Height() - image.Height();
+            const std::int32_t ix = x - image.Width() / 2;
+            if (image.Width() <= 0 || !(ix + image.Width() > r.left && ix <= r.left + r.Width())) continue;
+            const ZAF::Rect rect = ZAF::Rect::FromXYWH(ix, y, image.Width(), image.Height()).Intersect(rowsClip);
+            if (rect.IsEmpty()) continue;
+            // Clipped to the rows, the image keeps its place: its visible part is drawn.
+            auto piece = std::make_shared<BackgroundPatch>(rect.Width(), rect.Height());
+            piece->rect = rect;
+            piece->bitmap = image;
+            piece->at = ZAF::Point{ix, y};
+            if (!SavePixels(dc, *piece)) continue;
+            piece->Draw(dc);
+            f.pieces.push_back(piece);
         }
-        canvas.dc.RestoreState(state);
-    };
+    }
+    if (!topSet.empty() && FeedbackColumn(topSet.First().GetTime(), x))
+        imageAt(f.snapAligned ? f.snapClipFlipped : f.snapClipFlippedNonAligned, x, client.top);
+    if (!pairSet.empty() && FeedbackColumn(pairSet.First().GetTime(), x) && f.snapClip.Width() > 0 &&
+        visible(x - f.snapClip.Width() / 2, f.snapClip.Width())) {
+        imageAt(f.snapAligned ? f.snapClip : f.snapClipNonAligned, x, client.top);
+        const ZAF::Bitmap& bottom = f.snapAligned ? f.snapClipFlipped : f.snapClipFlippedNonAligned;
+        put(ZAF::Rect::FromXYWH(x - bottom.Width() / 2, client.top + client.Height() - bottom.Height(), bottom.Width(),
+                                bottom.Height()),
+            bottom, ZAF::Color{});
+    }
+}
 
-    if (paint) {
-        if (!lineSet.empty()) snapLine(lineSet.First());
-        if (!rowSet.empty()) rowImages();
-        if (!topSet.empty()) topImage(topSet.First());
-        if (!pairSet.empty()) imagePair(pairSet.First());
-    } else {
-        if (!pairSet.empty()) imagePair(pairSet.First());
-        if (!topSet.empty()) topImage(topSet.First());
-        if (!rowSet.empty()) rowImages();
-        if (!lineSet.empty()) snapLine(lineSet.First());
+void TrackViewArea::RepairEditFeedback(ZAF::DC& dc) {
+    // A paint covered the pieces inside its rectangle: their saved pixels there are the new ones
+    // now, and they are drawn again on top.
+    const ZAF::Rect painted = dc.GetClipBox();
+    for (const auto& piece : mFeedback->pieces) {
+        const ZAF::Rect part = piece->rect.Intersect(painted);
+        if (part.IsEmpty() || !piece->image.IsImageValid()) continue;
+        piece->image.BitBlt(part.Offset(-piece->rect.left, -piece->rect.top), dc, part.TopLeft(), 1.0f);
+        piece->Draw(dc);
     }
 }
 

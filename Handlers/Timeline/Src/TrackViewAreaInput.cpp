@@ -112,11 +112,13 @@ void TrackViewArea::DrawMarqueeOutline(ZAF::DC& dc) const {
     if (x1 >= clip.left && x1 < clip.right) dc.FillRect(ZAF::Rect{x1, y0, x1 + 1, y1 + 1}, color);
 }
 
-// Over the rows: the playhead and its overlays, then a rubber band in progress.
+// Over the rows: the playhead and its overlays, a rubber band or tracking line in progress, and
+// the edit feedback where this paint covered it.
 void TrackViewArea::AddendumPaintSelf(ZAF::DC& dc) {
     PaintCTIOverlay(dc);
     DrawMarqueeOutline(dc);
     DrawTrackingLine(dc);
+    RepairEditFeedback(dc);
 }
 
 void TrackViewArea::StartMarquee(const ZAF::Point& p, std::uint8_t modifiers) {

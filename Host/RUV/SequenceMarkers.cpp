@@ -1,0 +1,30 @@
+#include "RUV/SequenceMarkers.h"
+#include <set>
+#include <string>
+#include "QV/MarkerActions.h"
+
+namespace RUV {
+
+bool SequenceMarkers::AddUnnumberedMarker(const MarkersRef& markers, const MarkersRef&, qormediatypes::TickTime t) {
+    return static_cast<bool>(QV::MarkerActions::AddMarker(markers, TK::MarkerKind::kSequence, t));
+}
+
+std::int32_t SequenceMarkers::NextFreeNumber(const MarkersRef& markers) {
+    std::set<std::int32_t> used;
+    for (const auto& m : QV::MarkerActions::GetMarkers(markers)) {
+        const std::string name = qorcore::utility::Utf16ToUtf8(m->GetName());
+        if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        used.insert(std::stoi(name));
+    }
+    std::int32_t n = 1;
+    while (used.count(n)) ++n;
+    return n;
+}
+
+bool SequenceMarkers::AddNextAvailableNumberedMarker(const MarkersRef& markers, const MarkersRef&, qormediatypes::TickTime t) {
+    const std::int32_t number = NextFreeNumber(markers);
+    return static_cast<bool>(QV::MarkerActions::AddMarker(markers, TK::MarkerKind::kSequence, t,
+                                                          qorcore::utility::Utf8ToUtf16(std::to_string(number))));
+}
+
+}  // namespace RUV
