@@ -150,9 +150,15 @@ inline constexpr double kMaxClipSpeed = 10.0;
 // The length of a transition that a command applies without a length of its own: one second.
 inline constexpr std::int64_t kDefaultTransitionTicks = 254016000000LL;
 
-// The frame renderer keeps the last 512 frames it rendered: a few screens of thumbnails at any
-// zoom, a few megabytes at thumbnail size.
-inline constexpr std::size_t kRenderedFramesKept = 512;
+// The frame renderer keeps the frames it rendered up to 64 MiB: a few screens of thumbnails at
+// any zoom (a thumbnail is tens of kilobytes), bounded whatever sizes the view asks for.
+inline constexpr std::size_t kRenderedFrameBytes = 64u << 20;
+// Decoding runs on two worker threads: thumbnails of a screen arrive in parallel while the
+// other cores stay with the UI and the rest of the machine.
+inline constexpr int kMediaWorkerThreads = 2;
+// Waveforms of decoded media are computed from its sound resampled to 16 kHz: finer than any
+// zoom draws, and an hour of stereo stays near 230 MB.
+inline constexpr int kDecodedWaveformRate = 16000;
 // The waveform generator keeps the peaks of the last 256 ranges it computed: every visible clip
 // of a few screens, so repaints and small scrolls find them at once.
 inline constexpr std::size_t kWaveformRangesKept = 256;

@@ -19,7 +19,7 @@ void BM_WavPeaksOverAScreen(benchmark::State& state) {
     std::vector<std::vector<std::uint32_t>> channels;
     bool bars = false;
     // Decoded here, once, like the generator does on its first request.
-    if (!generator->ComputePeaks(TickTime(0), TickTime::FromSeconds(1.0), 1, channels, bars) || !generator->IsWav())
+    if (!generator->ComputePeaks(TickTime(0), TickTime::FromSeconds(1.0), 1, channels, bars) || !generator->ReadsFile())
         return state.SkipWithError(("not read as WAV: " + path).c_str());
     for (auto _ : state) {
         generator->ComputePeaks(TickTime(0), TickTime::FromSeconds(60.0), static_cast<std::uint32_t>(state.range(0)), channels, bars);

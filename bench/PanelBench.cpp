@@ -108,8 +108,9 @@ struct Scene {
         }
     }
 
-    // Shows the sequence from zero over the area's width at the scale given (0: all of it).
-    void Show(double spp) {
+    // Shows the sequence from zero over the area's width at the scale given (0: all of it),
+    // with the media it asks for arrived when settle is set, else still on its way.
+    void Show(double spp, bool settle = true) {
         PreparePanel();
         for (TK::Track* t : sequence->AllTracks())
             TK::SetPropertyValue<std::int32_t>(InterfaceRef<TK::IProperties>(InterfaceRef<TK::Track>(t)), Vantrel::kPropTrackExpanded, 1,
@@ -122,7 +123,8 @@ struct Scene {
         if (spp <= 0.0) spp = sequence->GetEndTime().GetSeconds() / (kWidth - 200);
         secondsPerPixel = spp;
         area->SetVisibleTimeRange(TickTime(0), spp, true);
-        Settle();
+        if (settle) Settle();
+        else window->Redraw();
     }
     void Settle() {
         for (int i = 0; i < 3; ++i) {
@@ -238,15 +240,20 @@ void BM_RepaintAgainstFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintAgainstFloor)->Unit(benchmark::kMillisecond);
 
-// One frame over four hours of clips, the whole sequence in the view's width.
+// One frame over four hours of clips, the whole sequence in the view's width, while the media
+// the view asked for is still on its way (a paint never waits for it).
 void BM_ZoomedOutFrame(benchmark::State& state) {
     const std::int64_t clips = state.range(0);
     const std::int64_t perTrack = clips / 16;
     const TickTime length(4 * 3600 * kSecond / perTrack * 5 / 6);
+    const auto t0 = Clock::now();
     Scene scene(clips, length);
-    scene.Show(0.0);
+    const auto t1 = Clock::now();
+    scene.Show(0.0, false);
+    const auto t2 = Clock::now();
     for (auto _ : state) scene.window->Redraw();
-    state.counters["clips"] = static_cast<double>(clips);
+    state.counters["build_s"] = Ms(t1 - t0) / 1000.0;
+    state.counters["first_show_s"] = Ms(t2 - t1) / 1000.0;
 }
 BENCHMARK(BM_ZoomedOutFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

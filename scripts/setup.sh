@@ -2,7 +2,8 @@
 # Installs the packages the build, the tests and the host program need (Debian).
 set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-          libcairo2-dev libpango1.0-dev nlohmann-json3-dev libsdl2-dev fonts-dejavu-core xvfb xauth)
+          libcairo2-dev libpango1.0-dev nlohmann-json3-dev
+          libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libsdl2-dev fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,13 +1,17 @@
 // The host's media services: WAV decoding, waveform generation and frame rendering.
 #include "ScratchFile.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include "MediaTestSupport.h"
 #include "TK/ClipMediaServices.h"
 #include "XW/AudioWaveformBuffer.h"
 #include "XW/AudioWaveformGenerator.h"
 #include "XW/WavReader.h"
+#include "YM/MediaDecoder.h"
 #include "YM/RenderFrame.h"
 #include "qorcore/loop/UILoop.h"
 
@@ -179,7 +183,7 @@ TEST_F(GeneratorTest, ClipsOfAMasterClipSharePeaksAndANewMasterClipReadsTheFileA
     EXPECT_EQ(peak(master()), 3000);
 }
 
-TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
+TEST_F(GeneratorTest, MissingOrMalformedMediaFailsWithItsReasonAndMediaWithoutAFileGetsASeededSignal) {
     const testsupport::ScratchFile path("generator-bad.wav");
     std::ofstream(path, std::ios::binary) << "RIFF....WAVEjunk";
     auto bad = Gen(path);
@@ -189,20 +193,19 @@ TEST_F(GeneratorTest, MalformedWavFailsAndOtherMediaGetsASeededSignal) {
     bad->Generate(Sec(5), Sec(6), next, false, false);
     EXPECT_TRUE(next->HasFailed()) << "once failed, the media fails at once";
 
-    const auto missing = Run(Gen(testsupport::UniqueScratchPath("no-such-sound.wav").string()), Sec(0), Sec(1), 10);
-    EXPECT_FALSE(missing->HasFailed()) << "a WAV file that is not there gets the generated signal";
-    EXPECT_EQ(missing->GetFilledEntryCount(), 10u);
+    auto missing = Gen(testsupport::UniqueScratchPath("no-such-sound.wav").string());
+    EXPECT_TRUE(Run(missing, Sec(0), Sec(1), 10)->HasFailed()) << "a file that is not there has no waveform to show";
+    EXPECT_EQ(missing->GetFailure(), "the media file is missing");
 
-    auto a = Gen("song.mp3"), b = Gen("song.mp3"), c = Gen("other.mp3");
-    const auto wa = Run(a, Sec(3), Sec(4), 50), wb = Run(b, Sec(3), Sec(4), 50), wc = Run(c, Sec(3), Sec(4), 50);
-    EXPECT_EQ(wa->GetChannelEntries().size(), 2u);
+    auto a = Gen(""), b = Gen("");
+    const auto wa = Run(a, Sec(3), Sec(4), 50), wb = Run(b, Sec(3), Sec(4), 50);
+    ASSERT_EQ(wa->GetChannelEntries().size(), 2u);
     EXPECT_EQ(wa->GetChannelEntries(), wb->GetChannelEntries()) << "the same media gives the same signal";
-    EXPECT_NE(wa->GetChannelEntries(), wc->GetChannelEntries());
     EXPECT_NE(XW::WaveformEntryUpper(wa->GetChannelEntries()[0][10]), 0);
 }
 
 TEST_F(GeneratorTest, CancelledBufferIsNeitherFilledNorAnnounced) {
-    auto g = Gen("cancel.mp3");
+    auto g = Gen("");
     InterfaceRef<XW::IAudioWaveformBuffer> buffer;
     g->CreateBuffer(buffer, 10, qorcore::utility::ImmutableString("gen-test"));
     g->Generate(Sec(0), Sec(1), buffer, false, false);
@@ -213,11 +216,11 @@ TEST_F(GeneratorTest, CancelledBufferIsNeitherFilledNorAnnounced) {
 
 struct RenderTest : MediaFixture, testing::Test {};
 
-TEST_F(RenderTest, StillsAreDecodedAndVideoFilesGetAGeneratedFrame) {
+TEST_F(RenderTest, StillsAreDecodedAndMediaWithoutAFileGetsAGeneratedFrame) {
     const testsupport::ScratchFile file("render-still.png");
     const std::string png = WriteSolidPng(file, 20, 10, 1.0, 0.0, 0.0);
     auto still = PlaceClip(Media(png, true, false, true), TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
-    auto movie = PlaceClip(Media("render-movie.mp4", true, false), TK::kMediaType_Video, 1, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    auto movie = PlaceClip(Generated("render-movie", true, false), TK::kMediaType_Video, 1, {Sec(0), Sec(5), Sec(0), Sec(5)});
 
     const auto stillFrame = YM::RenderFrame::Render(TK::GetVideoClip(InterfaceRef<TK::IClip>(still)), Sec(0), 40, 20);
     ASSERT_TRUE(stillFrame);
@@ -230,12 +233,98 @@ TEST_F(RenderTest, StillsAreDecodedAndVideoFilesGetAGeneratedFrame) {
         << "the middle of a generated frame shows the clip's colour";
     const auto later = YM::RenderFrame::Render(source, Sec(2), 80, 60);
     EXPECT_NE(generated->GetPixels(), later->GetPixels()) << "the timecode differs from frame to frame";
-    EXPECT_FALSE(TK::GetVideoClip(InterfaceRef<TK::IClip>(PlaceClip(Media("render-sound.wav", false, true), TK::kMediaType_Audio, 0,
+    EXPECT_FALSE(TK::GetVideoClip(InterfaceRef<TK::IClip>(PlaceClip(Generated("render-sound", false, true), TK::kMediaType_Audio, 0,
                                                                     {Sec(0), Sec(5), Sec(0), Sec(5)}))));
 }
 
+// A clip whose file is not found is offline: it has no frames and no waveform, and the project
+// lists its file as missing.
+TEST_F(RenderTest, MediaWhoseFileIsMissingIsOffline) {
+    const std::string path = testsupport::UniqueScratchPath("offline-movie.mp4").string();
+    auto m = Media(path, true, true);
+    auto video = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    auto audio = PlaceClip(m, TK::kMediaType_Audio, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    EXPECT_TRUE(m->IsOffline());
+    EXPECT_FALSE(TK::GetVideoClip(InterfaceRef<TK::IClip>(video)));
+    EXPECT_FALSE(TK::GetAudioWaveformGenerator(InterfaceRef<TK::IClip>(audio)));
+    const auto missing = TK::FindMissingMedia(InterfaceRef<TK::IProject>(project));
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), path), 1);
+    std::ofstream(path) << "now it is there";
+    EXPECT_FALSE(m->IsOffline());
+    std::filesystem::remove(path);
+}
+
+// The sample movies: real frames at the asked time, real sound from a video file, real
+// durations, rates and streams; truncated and corrupt files are refused with a reason.
+TEST_F(RenderTest, MediaFilesAreDecoded) {
+    const std::string movie = std::string(TIMELINE_SOURCE_DIR) + "/samples/media/lake-arrival.mp4";
+    YM::MediaProbe probe;
+    std::string reason;
+    ASSERT_TRUE(YM::MediaDecoder::Probe(movie, probe, reason)) << reason;
+    EXPECT_TRUE(probe.hasVideo && probe.hasAudio);
+    EXPECT_EQ(probe.width, 192);
+    EXPECT_EQ(probe.height, 108);
+    EXPECT_EQ(probe.frameTicks, TickTime::kTicksPerSecond / 6);
+    EXPECT_NEAR(probe.audioDuration.GetSeconds(), 20.0, 0.1);
+    EXPECT_EQ(probe.channels, 1);
+
+    // The sun crosses the sky: frames of different times differ, the same time gives the same frame.
+    std::vector<std::uint32_t> early, late, again;
+    ASSERT_TRUE(YM::MediaDecoder::DecodeFrame(movie, Sec(1), 96, 54, early, reason)) << reason;
+    ASSERT_TRUE(YM::MediaDecoder::DecodeFrame(movie, Sec(6), 96, 54, late, reason)) << reason;
+    ASSERT_TRUE(YM::MediaDecoder::DecodeFrame(movie, Sec(6), 96, 54, again, reason)) << reason;
+    EXPECT_NE(early, late);
+    EXPECT_EQ(late, again);
+    const std::uint32_t sky = early[2 * 96 + 90];
+    EXPECT_GT(sky & 0xFF, (sky >> 16) & 0xFF) << "the lake's sky is blue";
+
+    // Through the renderer: on a worker, delivered by the loop.
+    auto clip = PlaceClip(Media(movie, true, true), TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    InterfaceRef<YM::RenderFrame> renderer(new YM::RenderFrame());
+    renderer->SetOutputFormat({0, 0, 96, 54}, 1.0);
+    InterfaceRef<YM::IFrameHolder> holder;
+    std::uint32_t id = 0;
+    const auto source = TK::GetVideoClip(InterfaceRef<TK::IClip>(clip));
+    EXPECT_EQ(renderer->RequestFrame(Sec(6), movie, source, {}, false, 800, {}, holder, id, false), YM::kRenderStatus_Queued);
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    ASSERT_TRUE(renderer->GetCachedFrame(Sec(6), movie, source, {}, holder));
+    EXPECT_EQ(holder->GetFrame()->GetPixels(), late);
+    EXPECT_EQ(renderer->GetKeptBytes(), 96u * 54u * 4u);
+
+    // The waveform of the movie's sound.
+    auto sound = PlaceClip(Media(movie, true, true), TK::kMediaType_Audio, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    auto generator = TK::GetAudioWaveformGenerator(InterfaceRef<TK::IClip>(sound));
+    InterfaceRef<XW::IAudioWaveformBuffer> buffer;
+    generator->CreateBuffer(buffer, 20, qorcore::utility::ImmutableString("decode-test"));
+    generator->Generate(Sec(1), Sec(3), buffer, false, false);
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    ASSERT_EQ(buffer->GetFilledEntryCount(), 20u);
+    ASSERT_EQ(buffer->GetChannelEntries().size(), 1u);
+    EXPECT_GT(XW::WaveformEntryUpper(buffer->GetChannelEntries()[0][5]), 1000) << "the hum is heard";
+
+    // Damaged copies.
+    std::ifstream in(movie, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const testsupport::ScratchFile truncated("truncated.mp4"), corrupt("corrupt.mov");
+    std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    std::string scrambled = bytes;
+    for (std::size_t i = 64; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
+    std::ofstream(corrupt, std::ios::binary) << scrambled;
+    for (const std::string& damaged : {truncated.Path(), corrupt.Path()}) {
+        SCOPED_TRACE(damaged);
+        std::vector<std::uint32_t> pixels;
+        reason.clear();
+        EXPECT_FALSE(YM::MediaDecoder::DecodeFrame(damaged, Sec(1), 32, 18, pixels, reason));
+        EXPECT_FALSE(reason.empty());
+        XW::PcmAudio pcm;
+        reason.clear();
+        EXPECT_FALSE(YM::MediaDecoder::DecodeAudio(damaged, 16000, pcm, reason));
+        EXPECT_FALSE(reason.empty());
+    }
+}
+
 TEST_F(RenderTest, RequestsCompleteThroughTheLoopAndCancelledOnesStaySilent) {
-    auto movie = PlaceClip(Media("render-queue.mp4", true, false), TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
+    auto movie = PlaceClip(Generated("render-queue.mp4", true, false), TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
     const auto source = TK::GetVideoClip(InterfaceRef<TK::IClip>(movie));
     InterfaceRef<YM::RenderFrame> renderer(new YM::RenderFrame());
     struct Sink : qorcore::messaging::Listener {

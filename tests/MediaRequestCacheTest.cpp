@@ -27,7 +27,7 @@ struct CacheTest : MediaFixture, testing::Test {
     qorcore::loop::UILoop& loop = qorcore::loop::UILoop::Instance();
 
     CacheTest() {
-        auto m = Media("cache-test.mp4", true, true);
+        auto m = Generated("cache-test.mp4", true, true);
         video = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(10), Sec(2), Sec(12)});
         audio = PlaceClip(m, TK::kMediaType_Audio, 0, {Sec(0), Sec(10), Sec(2), Sec(12)});
         view.sequence = Seq();
@@ -243,7 +243,7 @@ TEST_F(CacheTest, WaveformPendingThenReadyAndRequestedOnceWhilePending) {
 }
 
 TEST_F(CacheTest, ReversedClipsReadTheirMediaBackwardsFromTheOutPoint) {
-    auto m = Media("cache-reversed.mp4", true, true);
+    auto m = Generated("cache-reversed.mp4", true, true);
     TK::ClipTiming timing{Sec(20), Sec(30), Sec(2), Sec(12)};
     timing.reversed = true;
     auto reversed = PlaceClip(m, TK::kMediaType_Video, 1, timing);
@@ -256,7 +256,7 @@ TEST_F(CacheTest, ReversedClipsReadTheirMediaBackwardsFromTheOutPoint) {
     renderer->SetOutputFormat(YM::FrameRect{0, 0, 54, 40}, 1.0);
     InterfaceRef<YM::IFrameHolder> holder;
     const TickTime expected = Sec(12) - sequence->GetVideoFrameRate().FrameDuration() - Sec(1);
-    EXPECT_TRUE(renderer->GetCachedFrame(expected, "cache-reversed.mp4", TK::GetVideoClip(InterfaceRef<TK::IClip>(reversed)),
+    EXPECT_TRUE(renderer->GetCachedFrame(expected, "", TK::GetVideoClip(InterfaceRef<TK::IClip>(reversed)),
                                          {qormediatypes::kPixelFormat_BGRA_4444_8u}, holder));
     // A waveform before the media start of a reversed clip answers 1.
     auto a = PlaceClip(m, TK::kMediaType_Audio, 1, timing);
@@ -346,7 +346,7 @@ struct CacheAfterReset : MediaFixture, testing::Test {};
 TEST_F(CacheAfterReset, QueuedRequestsStillGoOutAfterTheLoopWasReset) {
     RecordingView view;
     view.sequence = Seq();
-    auto m = Media("reset.mp4", true, false);
+    auto m = Generated("reset.mp4", true, false);
     auto clip = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(5), Sec(0), Sec(5)});
     InterfaceRef<qorcore::classref::Unknown> frame;
     Vantrel::RequestThumbnailFrames(Seq(), &view, InterfaceRef<TK::ITrackItem>(clip), Sec(1), 0.01, 20, 10, true, frame);

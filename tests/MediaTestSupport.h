@@ -67,9 +67,12 @@ struct MediaFixture : modeltest::ModelFixture {
         qorcore::loop::UILoop::Instance().Reset();
     }
 
-    InterfaceRef<TK::MasterClip> Media(const std::string& path, bool video, bool audio, bool still = false) {
+    // Media without a file (its frames and waveforms are generated), under a name.
+    InterfaceRef<TK::MasterClip> Generated(const std::string& name, bool video, bool audio) { return Media("", video, audio, false, name); }
+
+    InterfaceRef<TK::MasterClip> Media(const std::string& path, bool video, bool audio, bool still = false, const std::string& name = "") {
         TK::MasterClipInfo info;
-        info.name = qorcore::utility::Utf8ToUtf16(path.substr(path.find_last_of('/') + 1));
+        info.name = qorcore::utility::Utf8ToUtf16(name.empty() ? path.substr(path.find_last_of('/') + 1) : name);
         info.mediaPath = path;
         info.hasVideo = video;
         info.hasAudio = audio;

@@ -19,7 +19,7 @@ struct SelectionDrawing : AreaFixture, testing::Test {
 };
 
 TEST_F(SelectionDrawing, SelectedItemsLookSelectedUntilAClickOnEmptySpace) {
-    auto m = Media("drawing.mp4", true, true);
+    auto m = Generated("drawing.mp4", true, true);
     PlaceClip(m, TK::kMediaType_Video, 0, {Sec(1), Sec(5), Sec(0), Sec(4)});
     PlaceClip(m, TK::kMediaType_Video, 0, {Sec(8), Sec(12), Sec(0), Sec(4)});
     PlaceClip(m, TK::kMediaType_Audio, 0, {Sec(1), Sec(5), Sec(0), Sec(4)});

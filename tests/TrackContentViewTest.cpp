@@ -59,7 +59,7 @@ struct ContentViewTest : AreaFixture, testing::Test {
 };
 
 TEST_F(ContentViewTest, ItemRectanglesAndTransitionHitsOnThePixelGrid) {
-    auto m = Media("hits.mp4", true, false);
+    auto m = Generated("hits.mp4", true, false);
     auto a = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(1), Sec(3), Sec(0), Sec(2)});
     PlaceClip(m, TK::kMediaType_Video, 0, {Sec(3), Sec(5), Sec(2), Sec(4)});
     PlaceTransition(0, Sec(2.5), Sec(3.5), Sec(3));
@@ -135,7 +135,7 @@ TEST_F(ContentViewTest, ClipColoursFollowTheKindOfClip) {
         EXPECT_EQ(top, ZAF::GDIObjectID(std::string("colors.timeline.") + c.selected)) << c.selected;
     }
     // The label text colour is the top colour mixed 60 % toward white.
-    auto m = Media("label.mp4", true, false);
+    auto m = Generated("label.mp4", true, false);
     auto clip = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(1), Sec(0), Sec(1)});
     const auto top = Vantrel::ResolveTimelineColorID(ZAF::GDIObjectID("colors.timeline.VideoNormalTop"));
     const auto text = view->GetLabelTextColor(InterfaceRef<TK::ITrackItem>(clip), false);
@@ -146,7 +146,7 @@ TEST_F(ContentViewTest, LabelsCarrySpeedAndLinkSuffixes) {
     Show(400, 300, 0.02);
     auto* view = Content(TK::kMediaType_Video, 0);
     ASSERT_NE(view, nullptr);
-    auto m = Media("speed.mp4", true, true);
+    auto m = Generated("speed.mp4", true, true);
     struct Case {
         double speed;
         bool reversed;
@@ -165,7 +165,7 @@ TEST_F(ContentViewTest, LabelsCarrySpeedAndLinkSuffixes) {
 }
 
 TEST_F(ContentViewTest, ImagesFlagsAndTheHighlightCount) {
-    auto m = Media("flags.mp4", true, false);
+    auto m = Generated("flags.mp4", true, false);
     PlaceClip(m, TK::kMediaType_Video, 0, {Sec(1), Sec(5), Sec(0), Sec(4)});
     Show(600, 300, 0.02);
     auto* view = Content(TK::kMediaType_Video, 0);
@@ -215,7 +215,7 @@ TEST_F(ContentViewTest, ImagesFlagsAndTheHighlightCount) {
 }
 
 TEST_F(ContentViewTest, ThumbnailLayoutByDisplayStyle) {
-    auto m = Media("layout.mp4", true, false);
+    auto m = Generated("layout.mp4", true, false);
     auto clip = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(10), Sec(0), Sec(10)});
     Show(600, 300, 0.02);
     auto* view = dynamic_cast<Vantrel::VideoTrackContentView*>(Content(TK::kMediaType_Video, 0));
@@ -239,7 +239,7 @@ TEST_F(ContentViewTest, ThumbnailLayoutByDisplayStyle) {
 }
 
 TEST_F(ContentViewTest, APaintedRowShowsBodiesTransitionsThumbnailsWaveformsAndThePlayhead) {
-    auto m = Media("paint.mp4", true, true);
+    auto m = Generated("paint.mp4", true, true);
     auto a = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(1), Sec(5), Sec(0), Sec(4)});
     PlaceClip(m, TK::kMediaType_Video, 0, {Sec(5), Sec(9), Sec(4), Sec(8)});
     PlaceTransition(0, Sec(4.5), Sec(5.5), Sec(5));

@@ -3,6 +3,8 @@
 #include <exception>
 #include "ORV/ORVMessages.h"
 #include "QV/ActiveProject.h"
+#include "QV/TimeRemapping.h"
+#include "ZAF/CommandID.h"
 #include "QV/SequencePointActions.h"
 #include "YM/PlaybackEngine.h"
 #include "ZAF/Screenshot.h"
@@ -111,6 +113,13 @@ std::vector<InterfaceRef<IORVView>> Workspace::GetViews() const {
 }
 
 bool Workspace::ObeyCommand(const ZAF::Command& command) {
+    // The host's time remapping command: the selected clip's speed band.
+    if (command.GetID() == ZAF::MakeCommandID("TiRe")) {
+        if (!QV::TimeRemapping::TurnOnForSelection(QV::GetActiveSequence())) return false;
+        for (const auto& e : mViews)
+            if (ZAF::WindowImpl* window = e.view->GetWindow()) window->Invalidate();
+        return true;
+    }
     if (ObeyInOutCommand(command.GetID())) return true;
     mUnhandled.push_back(command.GetID());
     return false;

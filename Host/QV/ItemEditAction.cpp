@@ -100,8 +100,7 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
             TK::ClipTrackItem& c = *clips.clips[i];
             const TK::ClipTiming& t = clips.places[i].timing;
             TK::Track* track = c.GetTrackObject();
-            if (track->CanPlaceClip(t.start, t.end, &c)) {
-                track->SetClipTimes(c, t.start, t.end);
+            if (track->MoveClipIfFree(c, t.start, t.end)) {
                 c.SetMediaTiming(t);
                 progress = true;
             } else {

@@ -62,6 +62,14 @@ std::string ResolveMediaReference(const std::string& reference) {
     return folder + path;
 }
 
+std::vector<std::string> FindMissingMedia(const InterfaceRef<IProject>& project) {
+    std::vector<std::string> missing;
+    if (!project) return missing;
+    for (const InterfaceRef<IMasterClip>& m : project->GetMasterClips())
+        if (m && m->IsOffline()) missing.push_back(m->GetMediaPath());
+    return missing;
+}
+
 qormediatypes::FrameRate GetClipFrameRate(const InterfaceRef<IClip>& clip) {
     const bool video = clip && clip->GetMediaType() == kMediaType_Video;
     const InterfaceRef<ITrackItem> item(clip);
@@ -79,7 +87,7 @@ InterfaceRef<IVideoClip> GetVideoClip(const InterfaceRef<IClip>& clip) {
     const InterfaceRef<IChildClip> child(clip);
     if (!child) return {};
     const InterfaceRef<IMasterClip> master = child->GetMasterClip();
-    if (!master) return {};
+    if (!master || master->IsOffline()) return {};
     return InterfaceRef<IVideoClip>(new VideoClip(ResolveMediaReference(master->GetMediaPath()), child->GetName(), master->IsStill(), GetClipFrameRate(clip)));
 }
 
@@ -88,7 +96,7 @@ InterfaceRef<XW::IAudioWaveformGenerator> GetAudioWaveformGenerator(const Interf
     const InterfaceRef<IChildClip> child(clip);
     if (!child) return {};
     const InterfaceRef<IMasterClip> master = child->GetMasterClip();
-    if (!master) return {};
+    if (!master || master->IsOffline()) return {};
     const std::string path = ResolveMediaReference(master->GetMediaPath());
     // The generator belongs to the master clip, so its media is read once for all its clips.
     if (const auto* owned = dynamic_cast<const MasterClip*>(master.Get())) return owned->GetWaveformGenerator(path);

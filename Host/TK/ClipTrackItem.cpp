@@ -125,6 +125,18 @@ InterfaceRef<IComponentChain> ClipTrackItem::GetComponentChain() const {
     return InterfaceRef<IComponentChain>(mChain);
 }
 
+std::vector<TickTime> ClipTrackItem::GetSpeedKeyframes(TickTime start, TickTime end) const {
+    std::vector<TickTime> times;
+    for (const RL::Keyframe& k : mAttributes.timeRemapping.keyframes)
+        if (k.position >= start && k.position <= end) times.push_back(k.position);
+    return times;
+}
+
+void* ClipTrackItem::QueryExtraInterface(const qorcore::classref::GUID& iid) noexcept {
+    if (iid == ITimeRemapping::kIID && !mAttributes.timeRemapping.keyframes.empty()) return static_cast<ITimeRemapping*>(this);
+    return nullptr;
+}
+
 ClipTrackItem::~ClipTrackItem() {
     for (auto& p : mParams)
         if (p) p->Detach();

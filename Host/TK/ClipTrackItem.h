@@ -6,6 +6,7 @@
 #include "TK/MasterClip.h"
 #include "RL/ITimeTransform.h"
 #include "TK/ComponentChain.h"
+#include "TK/ITimeRemapping.h"
 #include "TK/ParamData.h"
 #include "TK/PropertiesOwner.h"
 
@@ -44,7 +45,8 @@ struct ClipAttributes {
 
 // A clip on a track: the item, its child clip and its clip are this one object.
 class HOST_API ClipTrackItem
-    : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip, IComponentOwner, RL::ITimeTransform> {
+    : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip, IComponentOwner, RL::ITimeTransform>,
+      public ITimeRemapping {
 public:
     // A clip of one media type of the master clip; it is on no track until inserted.
     static qorcore::classref::InterfaceRef<ClipTrackItem> Create(const qorcore::classref::InterfaceRef<MasterClip>& masterClip,
@@ -84,6 +86,8 @@ public:
     // RL::ITimeTransform
     TickTime ForwardMap(TickTime offset, bool flag) const override;
     TickTime ReverseMap(TickTime paramTime, bool flag) const override;
+    // ITimeRemapping, answered while the clip has speed keyframes.
+    std::vector<TickTime> GetSpeedKeyframes(TickTime start, TickTime end) const override;
     ~ClipTrackItem() override;
 
     // Model side (used by the actions, the track and the project files).
@@ -99,6 +103,9 @@ public:
     void SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID);
     // Gives a clip that is on no track its whole timing, the place it takes when inserted.
     void SetDetachedTiming(const ClipTiming& timing);
+
+protected:
+    void* QueryExtraInterface(const qorcore::classref::GUID& iid) noexcept override;
 
 private:
     friend class Track;

@@ -26,6 +26,8 @@ public:
     virtual bool HasFixedEnd() const = 0;
     // 0 for ordinary media; other kinds belong to features of the host.
     virtual std::int32_t GetContentType() const = 0;
+    // Whether its media file is named but not found (the media folder as it now is).
+    virtual bool IsOffline() const = 0;
 };
 
 }  // namespace TK

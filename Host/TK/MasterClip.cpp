@@ -1,4 +1,6 @@
 #include "TK/MasterClip.h"
+#include <filesystem>
+#include "TK/ClipMediaServices.h"
 #include "XW/AudioWaveformGenerator.h"
 
 namespace TK {
@@ -12,6 +14,12 @@ bool MasterClip::HasMediaType(const MediaType& type) const {
     if (type == kMediaType_Audio) return mInfo.hasAudio;
     if (type == kMediaType_Any) return mInfo.hasVideo || mInfo.hasAudio;
     return false;
+}
+
+bool MasterClip::IsOffline() const {
+    if (mInfo.mediaPath.empty()) return false;
+    std::error_code error;
+    return !std::filesystem::exists(ResolveMediaReference(mInfo.mediaPath), error);
 }
 
 TickTime MasterClip::GetDuration(const MediaType& type) const {

@@ -36,6 +36,7 @@ public:
     bool IsStill() const override { return mInfo.still; }
     bool HasFixedEnd() const override { return mInfo.fixedEnd && !mInfo.still; }
     std::int32_t GetContentType() const override { return mInfo.contentType; }
+    bool IsOffline() const override;
 
     const MasterClipInfo& GetInfo() const noexcept { return mInfo; }
 

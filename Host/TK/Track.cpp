@@ -218,6 +218,29 @@ void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
     clip.NoteChanged();
 }
 
+bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
+    QOR_CONTRACT(clip.mTrack == this);
+    if (start < kTime_Zero || end <= start || end > kTime_Max) return false;
+    if (start == clip.mTiming.start && end == clip.mTiming.end) return true;
+    auto it = mClips.find(clip.GetStart());
+    QOR_CONTRACT(it != mClips.end() && it->second.Get() == &clip);
+    auto next = std::next(it);
+    const bool afterPrevious = it == mClips.begin() || std::prev(it)->second->GetEnd() <= start;
+    const bool beforeNext = next == mClips.end() || end <= next->first;
+    const bool staysInOrder = afterPrevious && beforeNext;
+    if (!staysInOrder && Overlaps(mClips, start, end, &clip)) return false;
+    NoteItemsChanged(clip.GetStart(), clip.GetEnd());
+    auto node = mClips.extract(it);
+    clip.mTiming.start = start;
+    clip.mTiming.end = end;
+    node.key() = start;
+    // Between its neighbours the clip keeps its place in the map: the hint makes it no search.
+    if (staysInOrder) mClips.insert(next, std::move(node));
+    else mClips.insert(std::move(node));
+    clip.NoteChanged();
+    return true;
+}
+
 void Track::InsertTransition(const InterfaceRef<TransitionTrackItem>& transition) {
     QOR_CONTRACT(transition && transition->mTrack == nullptr);
     QOR_CONTRACT(transition->GetMediaType() == mMediaType);

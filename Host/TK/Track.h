@@ -77,6 +77,9 @@ public:
     void InsertClip(const qorcore::classref::InterfaceRef<ClipTrackItem>& clip);
     void RemoveClip(ClipTrackItem& clip);
     void SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end);
+    // SetClipTimes when the place is free (CanPlaceClip ignoring the clip); false and nothing
+    // changed otherwise. A clip that stays between its neighbours costs no search.
+    bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end);
     void InsertTransition(const qorcore::classref::InterfaceRef<TransitionTrackItem>& transition);
     void RemoveTransition(TransitionTrackItem& transition);
     void SetTransitionTiming(TransitionTrackItem& transition, const TransitionTiming& timing);

@@ -3,9 +3,12 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <mutex>
 #include <numbers>
 #include "HostPolicy.h"
 #include "XW/AudioWaveformBuffer.h"
+#include "YM/MediaDecoder.h"
+#include "qorcore/threads/WorkerPool.h"
 #include "qorcore/loop/UILoop.h"
 #include "qorcore/messaging/Messaging.h"
 
@@ -53,13 +56,55 @@ std::int16_t ToSample(double v) { return static_cast<std::int16_t>(std::lround(s
 
 }  // namespace
 
-AudioWaveformGenerator::AudioWaveformGenerator(std::string mediaReference, TickTime mediaStart)
-    : mReference(std::move(mediaReference)), mMediaStart(mediaStart), mIsWav(EndsWithWav(mReference)),
-      mSeed(Mix(HashText(mReference))) {}
+// The media of a generator, shared with the worker that reads it.
+struct AudioWaveformGenerator::Source {
+    std::string path;
+    TickTime mediaStart;
+    std::uint64_t seed = 0;
+    std::mutex mutex;
+    enum class Load { kNotYet, kLoaded, kFailed } load = Load::kNotYet;
+    PcmAudio audio;
+    std::string failure;
+
+    bool ReadsFile() const { return !path.empty(); }
+    // Reads the file once (under the lock).
+    bool Loaded() {
+        if (load == Load::kNotYet) {
+            std::string reason;
+            bool ok;
+            if (!ReadsFile()) ok = true;
+            else if (!std::ifstream(path, std::ios::binary)) ok = false, reason = "the media file is missing";
+            else if (EndsWithWav(path)) ok = WavReader::DecodeFile(path, audio, reason);
+            else ok = YM::MediaDecoder::DecodeAudio(path, host::policy::kDecodedWaveformRate, audio, reason);
+            load = ok ? Load::kLoaded : Load::kFailed;
+            failure = ok ? std::string() : reason;
+        }
+        return load == Load::kLoaded;
+    }
+    std::uint32_t Channels() const {
+        return ReadsFile() && load == Load::kLoaded ? static_cast<std::uint32_t>(audio.channels.size()) : host::policy::kGeneratedWaveformChannels;
+    }
+    bool Peaks(TickTime start, TickTime end, std::uint32_t count, std::vector<std::vector<std::uint32_t>>& channels, bool& barForm);
+};
+
+AudioWaveformGenerator::AudioWaveformGenerator(std::string mediaReference, TickTime mediaStart) : mSource(std::make_shared<Source>()) {
+    mSource->path = std::move(mediaReference);
+    mSource->mediaStart = mediaStart;
+    mSource->seed = Mix(HashText(mSource->path));
+}
+
+AudioWaveformGenerator::~AudioWaveformGenerator() { *mAlive = false; }
+
+bool AudioWaveformGenerator::ReadsFile() const noexcept { return mSource->ReadsFile(); }
+
+std::string AudioWaveformGenerator::GetFailure() const {
+    std::lock_guard lock(mSource->mutex);
+    return mSource->failure;
+}
 
 std::uint32_t AudioWaveformGenerator::GetChannelCount() const {
-    if (mIsWav && mLoad == Load::kLoaded) return static_cast<std::uint32_t>(mAudio.channels.size());
-    return host::policy::kGeneratedWaveformChannels;
+    std::lock_guard lock(mSource->mutex);
+    return mSource->Channels();
 }
 
 void AudioWaveformGenerator::CreateBuffer(InterfaceRef<IAudioWaveformBuffer>& out, std::uint32_t entryCount,
@@ -71,41 +116,34 @@ void AudioWaveformGenerator::CreateBuffer(InterfaceRef<IAudioWaveformBuffer>& ou
     out = InterfaceRef<IAudioWaveformBuffer>(new AudioWaveformBuffer(entryCount, GetChannelCount(), station));
 }
 
-bool AudioWaveformGenerator::LoadAudio() {
-    if (mLoad == Load::kNotYet) {
-        // A WAV file that is not there stands for media this host cannot read: it gets the
-        // generated signal too. One that is there but malformed fails.
-        if (mIsWav && !std::ifstream(mReference, std::ios::binary)) mIsWav = false;
-        if (!mIsWav) {
-            mLoad = Load::kLoaded;
-        } else {
-            std::string error;
-            mLoad = WavReader::DecodeFile(mReference, mAudio, error) ? Load::kLoaded : Load::kFailed;
-        }
-    }
-    return mLoad == Load::kLoaded;
-}
-
 bool AudioWaveformGenerator::ComputePeaks(TickTime start, TickTime end, std::uint32_t count,
                                           std::vector<std::vector<std::uint32_t>>& channels, bool& barForm) {
-    if (!LoadAudio() || count == 0) return false;
-    const std::uint32_t rate = mIsWav ? mAudio.sampleRate : host::policy::kGeneratedWaveformRate;
-    const std::uint32_t channelCount = GetChannelCount();
-    const std::int64_t s0 = SampleAt(start, mMediaStart, rate);
-    const std::int64_t s1 = std::max(SampleAt(end, mMediaStart, rate), s0);
+    return mSource->Peaks(start, end, count, channels, barForm);
+}
+
+bool AudioWaveformGenerator::Source::Peaks(TickTime start, TickTime end, std::uint32_t count,
+                                           std::vector<std::vector<std::uint32_t>>& channels, bool& barForm) {
+    std::lock_guard lock(mutex);
+    if (!Loaded() || count == 0) return false;
+    const bool real = ReadsFile();
+    const std::uint32_t rate = real ? audio.sampleRate : host::policy::kGeneratedWaveformRate;
+    if (rate == 0) return false;
+    const std::uint32_t channelCount = Channels();
+    const std::int64_t s0 = SampleAt(start, mediaStart, rate);
+    const std::int64_t s1 = std::max(SampleAt(end, mediaStart, rate), s0);
     barForm = (s1 - s0) >= 2 * static_cast<std::int64_t>(count);
     channels.assign(channelCount, std::vector<std::uint32_t>(count, 0));
     // Samples looked at per entry: the file's own up to 64; the generated tone, smooth, 16.
-    const std::int64_t kMaxProbes = mIsWav ? 64 : 16;
+    const std::int64_t kMaxProbes = real ? 64 : 16;
     for (std::uint32_t c = 0; c < channelCount; ++c) {
         auto sample = [&](std::int64_t i) -> std::int16_t {
-            if (mIsWav) {
-                const auto& data = mAudio.channels[c];
+            if (real) {
+                const auto& data = audio.channels[c];
                 return (i >= 0 && i < static_cast<std::int64_t>(data.size())) ? data[static_cast<std::size_t>(i)] : 0;
             }
             if (i < 0) return 0;
             // A tone under an envelope that changes every quarter second.
-            const std::uint64_t chSeed = mSeed ^ (0x9e3779b97f4a7c15ull * (c + 1));
+            const std::uint64_t chSeed = seed ^ (0x9e3779b97f4a7c15ull * (c + 1));
             const std::int64_t segment = i / (rate / 4);
             const double frac = static_cast<double>(i % (rate / 4)) / (rate / 4);
             auto level = [&](std::int64_t s) { return 0.1 + 0.85 * static_cast<double>(Mix(chSeed + static_cast<std::uint64_t>(s)) % 1000) / 1000.0; };
@@ -152,23 +190,52 @@ void AudioWaveformGenerator::Generate(TickTime start, TickTime end, InterfaceRef
             target->Fill(found->second.channels, found->second.barForm);
         return;
     }
-    if (mLoad == Load::kFailed) {
-        target->Fail();
+    {
+        std::lock_guard lock(mSource->mutex);
+        if (mSource->load == Source::Load::kFailed) {
+            target->Fail();
+            return;
+        }
+    }
+    const std::uint64_t job = mNextJob++;
+    mPending.emplace(job, Pending{buffer, key});
+    auto compute = [source = mSource, start, end, count = target->GetEntryCount()] {
+        Result result;
+        result.failed = !source->Peaks(start, end, count, result.channels, result.barForm);
+        return result;
+    };
+    if (!mSource->ReadsFile()) {
+        // The generated signal is cheap: it is made on the UI thread when the loop gets to it.
+        InterfaceRef<AudioWaveformGenerator> self(this);
+        qorcore::loop::UILoop::Instance().Post([self, job, compute] { self->Finish(job, compute()); });
         return;
     }
-    InterfaceRef<AudioWaveformGenerator> self(this);
-    InterfaceRef<AudioWaveformBuffer> held(target);
-    qorcore::loop::UILoop::Instance().Post([self, held, key, start, end] {
-        if (held->IsCancelled()) return;
-        Result result;
-        result.failed = !self->ComputePeaks(start, end, std::get<2>(key), result.channels, result.barForm);
-        if (result.failed)
-            held->Fail();
-        else
-            held->Fill(result.channels, result.barForm);
-        self->Keep(key, std::move(result));
-        qorcore::messaging::BroadcastMessage(held->GetStation(), AudioWaveformUpdate(held->GetIdentity()));
+    // The job holds the shared media only; the result comes back to the UI thread by the loop.
+    std::weak_ptr<bool> alive = mAlive;
+    AudioWaveformGenerator* self = this;
+    qorcore::threads::WorkerPool::Instance().Submit([self, alive, job, compute] {
+        auto result = std::make_shared<Result>(compute());
+        qorcore::loop::UILoop::Instance().Post([self, alive, job, result] {
+            const auto living = alive.lock();
+            if (living && *living) self->Finish(job, std::move(*result));
+        });
     });
+}
+
+void AudioWaveformGenerator::Finish(std::uint64_t job, Result result) {
+    const auto pending = mPending.find(job);
+    if (pending == mPending.end()) return;
+    const InterfaceRef<IAudioWaveformBuffer> buffer = pending->second.buffer;
+    const Key key = pending->second.key;
+    mPending.erase(pending);
+    auto* held = dynamic_cast<AudioWaveformBuffer*>(buffer.Get());
+    if (!held || held->IsCancelled()) return;
+    if (result.failed)
+        held->Fail();
+    else
+        held->Fill(result.channels, result.barForm);
+    Keep(key, std::move(result));
+    qorcore::messaging::BroadcastMessage(held->GetStation(), AudioWaveformUpdate(held->GetIdentity()));
 }
 
 }  // namespace XW

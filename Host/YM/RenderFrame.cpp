@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include "HostPolicy.h"
 #include "KEL/Timecode.h"
+#include "YM/MediaDecoder.h"
+#include "qorcore/threads/WorkerPool.h"
 #include "ZAF/DC.h"
 #include "ZAF/Font.h"
 #include "qorcore/classref/ClassFactory.h"
@@ -137,7 +139,15 @@ void UnregisterRenderFrameClass() { qorcore::classref::ClassFactory::UnregisterC
 
 RenderFrame::RenderFrame() : mStation(qorcore::messaging::RegisterUniqueStation("ym.renderframe")) {}
 
-RenderFrame::~RenderFrame() { qorcore::messaging::DisposeStation(mStation); }
+RenderFrame::~RenderFrame() {
+    *mAlive = false;
+    qorcore::messaging::DisposeStation(mStation);
+}
+
+std::string RenderFrame::GetFailure(const std::string& sourceReference) const {
+    const auto found = mFailures.find(sourceReference);
+    return found == mFailures.end() ? std::string() : found->second;
+}
 
 void RenderFrame::SetOutputFormat(const FrameRect& rect, double /*pixelAspectRatio*/) { mOutput = rect; }
 
@@ -145,11 +155,19 @@ RenderFrame::Key RenderFrame::MakeKey(TickTime sourceTime, const std::string& so
     return Key{sourceReference, sourceTime.GetTicks(), mOutput.width, mOutput.height};
 }
 
+namespace {
+std::size_t BytesOf(const InterfaceRef<RL::IVideoFrame>& frame) { return frame->GetPixels().size() * sizeof(std::uint32_t); }
+}  // namespace
+
 void RenderFrame::Keep(const Key& key, const InterfaceRef<RL::IVideoFrame>& frame) {
     if (!mKeepFrames || !frame) return;
-    if (mFrames.emplace(key, frame).second) mFrameOrder.push_back(key);
-    while (mFrameOrder.size() > host::policy::kRenderedFramesKept) {
-        mFrames.erase(mFrameOrder.front());
+    if (!mFrames.emplace(key, frame).second) return;
+    mFrameOrder.push_back(key);
+    mKeptBytes += BytesOf(frame);
+    while (mKeptBytes > host::policy::kRenderedFrameBytes && mFrameOrder.size() > 1) {
+        const auto oldest = mFrames.find(mFrameOrder.front());
+        mKeptBytes -= BytesOf(oldest->second);
+        mFrames.erase(oldest);
         mFrameOrder.pop_front();
     }
 }
@@ -163,13 +181,28 @@ bool RenderFrame::GetCachedFrame(TickTime sourceTime, const std::string& sourceR
     return true;
 }
 
+namespace {
+// Media that the decoder reads: every file but PNG stills, which Cairo reads.
+bool Decodes(const InterfaceRef<TK::IVideoClip>& source) {
+    const std::string path = source->GetSourceReference();
+    return !path.empty() && !(source->IsStill() && EndsWithPng(path));
+}
+}  // namespace
+
 InterfaceRef<RL::IVideoFrame> RenderFrame::Render(const InterfaceRef<TK::IVideoClip>& source, TickTime sourceTime, int width,
                                                   int height) {
     if (!source || width <= 0 || height <= 0) return {};
     const std::string path = source->GetSourceReference();
+    if (Decodes(source)) {
+        std::vector<std::uint32_t> pixels;
+        std::string reason;
+        if (!MediaDecoder::DecodeFrame(path, sourceTime, width, height, pixels, reason)) return {};
+        return RL::VideoFrame::Create(width, height, std::move(pixels));
+    }
     if (source->IsStill() && EndsWithPng(path)) {
         if (auto still = RenderStill(path, width, height)) return still;
     }
+    if (!path.empty()) return {};
     return RenderPlaceholder(source, sourceTime, width, height);
 }
 
@@ -193,6 +226,10 @@ std::uint32_t RenderFrame::RequestFrame(TickTime sourceTime, const std::string& 
     }
     requestID = mNextRequestID++;
     mQueued.insert(requestID);
+    if (Decodes(renderSource)) {
+        DecodeOnWorker(requestID, MakeKey(sourceTime, sourceReference), renderSource->GetSourceReference(), sourceTime, token);
+        return kRenderStatus_Queued;
+    }
     InterfaceRef<RenderFrame> self(this);
     const std::uint32_t id = requestID;
     const int width = mOutput.width;
@@ -205,15 +242,48 @@ std::uint32_t RenderFrame::RequestFrame(TickTime sourceTime, const std::string& 
 
 void RenderFrame::Complete(std::uint32_t requestID, TickTime sourceTime, std::string sourceReference,
                            InterfaceRef<TK::IVideoClip> source, int width, int height, InterfaceRef<Unknown> token) {
+    if (mQueued.count(requestID) == 0) return;  // cancelled
+    Deliver(requestID, Key{sourceReference, sourceTime.GetTicks(), width, height}, Render(source, sourceTime, width, height), token);
+}
+
+void RenderFrame::Deliver(std::uint32_t requestID, const Key& key, const InterfaceRef<RL::IVideoFrame>& frame,
+                          const InterfaceRef<Unknown>& token) {
     if (mQueued.erase(requestID) == 0) return;  // cancelled
-    const InterfaceRef<RL::IVideoFrame> rendered = Render(source, sourceTime, width, height);
-    Keep(Key{sourceReference, sourceTime.GetTicks(), width, height}, rendered);
+    Keep(key, frame);
     RenderFrameCompletionMessage done;
-    done.token = std::move(token);
-    if (rendered) done.frame = MakeHolder(rendered);
+    done.token = token;
+    if (frame) done.frame = MakeHolder(frame);
     qorcore::messaging::BroadcastMessage(mStation, done);
 }
 
-void RenderFrame::CancelRequest(std::uint32_t requestID) { mQueued.erase(requestID); }
+void RenderFrame::DecodeOnWorker(std::uint32_t requestID, const Key& key, const std::string& path, TickTime sourceTime,
+                                 InterfaceRef<Unknown> token) {
+    mDecoding.emplace(requestID, std::move(token));
+    const int width = std::get<2>(key), height = std::get<3>(key);
+    std::weak_ptr<bool> alive = mAlive;
+    RenderFrame* self = this;
+    // The job holds plain values only; the result comes back to the UI thread by the loop.
+    qorcore::threads::WorkerPool::Instance().Submit([self, alive, requestID, key, path, sourceTime, width, height] {
+        auto pixels = std::make_shared<std::vector<std::uint32_t>>();
+        std::string reason;
+        const bool ok = MediaDecoder::DecodeFrame(path, sourceTime, width, height, *pixels, reason);
+        qorcore::loop::UILoop::Instance().Post([self, alive, requestID, key, pixels, ok, reason, width, height] {
+            const auto living = alive.lock();
+            if (!living || !*living) return;
+            const auto pending = self->mDecoding.find(requestID);
+            if (pending == self->mDecoding.end()) return;
+            const InterfaceRef<Unknown> token = pending->second;
+            self->mDecoding.erase(pending);
+            if (ok) self->mFailures.erase(std::get<0>(key));
+            else self->mFailures[std::get<0>(key)] = reason;
+            self->Deliver(requestID, key, ok ? RL::VideoFrame::Create(width, height, std::move(*pixels)) : InterfaceRef<RL::IVideoFrame>(), token);
+        });
+    });
+}
+
+void RenderFrame::CancelRequest(std::uint32_t requestID) {
+    mQueued.erase(requestID);
+    mDecoding.erase(requestID);
+}
 
 }  // namespace YM

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -10,9 +11,12 @@
 
 namespace YM {
 
-// The host's frame renderer. Stills in PNG are decoded (by Cairo) and fitted into the output
-// size; every other source gets a generated frame: the clip's placeholder colour, its name and
-// the timecode of the frame. Rendered frames are kept (a bounded number) for GetCachedFrame.
+// The host's frame renderer. Media files are decoded (FFmpeg) on the worker threads at the asked
+// source time and fitted into the output size; stills in PNG are decoded by Cairo. A source
+// without a media file gets a generated frame: the clip's placeholder colour, its name and the
+// timecode of the frame. Frames complete through the UI loop; rendered frames are kept, up to a
+// number of bytes, for GetCachedFrame. A file that cannot be decoded completes with no frame
+// and its reason is kept.
 class HOST_API RenderFrame : public qorcore::classref::RefCounted<IRenderFrame> {
 public:
     RenderFrame();
@@ -38,6 +42,9 @@ public:
     // Observable for tests: requests sent and requests not yet completed or cancelled.
     std::uint32_t GetRequestCount() const noexcept { return mRequestCount; }
     std::size_t GetQueuedCount() const noexcept { return mQueued.size(); }
+    // Why the last frame of a media file could not be made (empty when it could).
+    std::string GetFailure(const std::string& sourceReference) const;
+    std::size_t GetKeptBytes() const noexcept { return mKeptBytes; }
     // Makes the next RequestFrame throw std::runtime_error (a failing render engine).
     void FailNextRequest() noexcept { mFailNext = true; }
 
@@ -52,6 +59,10 @@ private:
     void Complete(std::uint32_t requestID, qormediatypes::TickTime sourceTime, std::string sourceReference,
                   qorcore::classref::InterfaceRef<TK::IVideoClip> source, int width, int height,
                   qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
+    void Deliver(std::uint32_t requestID, const Key& key, const qorcore::classref::InterfaceRef<RL::IVideoFrame>& frame,
+                 const qorcore::classref::InterfaceRef<qorcore::classref::Unknown>& token);
+    void DecodeOnWorker(std::uint32_t requestID, const Key& key, const std::string& path, qormediatypes::TickTime sourceTime,
+                        qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
 
     qorcore::utility::ImmutableString mStation;
     std::int32_t mQuality = 0;
@@ -64,6 +75,12 @@ private:
     std::set<std::uint32_t> mQueued;
     std::map<Key, qorcore::classref::InterfaceRef<RL::IVideoFrame>> mFrames;
     std::deque<Key> mFrameOrder;
+    std::size_t mKeptBytes = 0;
+    std::map<std::string, std::string> mFailures;
+    // Requests decoding on a worker: their tokens wait here, on the UI thread.
+    std::map<std::uint32_t, qorcore::classref::InterfaceRef<qorcore::classref::Unknown>> mDecoding;
+    // Cleared when the renderer goes, so a late decode finds nobody to complete.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
 }  // namespace YM

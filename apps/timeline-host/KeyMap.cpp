@@ -90,6 +90,9 @@ constexpr KeyBinding kBindings[] = {
     Bind('M', 0, MakeCommandID("SSMU"), "M", "sequence marker at the playhead"),
     Bind(kRight, kCtrl | kShift, MakeCommandID("GSMX"), "Ctrl+Shift+Right", "playhead to the next sequence marker"),
     Bind(kLeft, kCtrl | kShift, MakeCommandID("GSMP"), "Ctrl+Shift+Left", "playhead to the previous sequence marker"),
+    {'V', 0, Action::Tool, 100, "V", "pointer tool"},
+    {'P', 0, Action::Tool, 1100, "P", "pen tool (keyframes)"},
+    Bind('R', kCtrl, MakeCommandID("TiRe"), "Ctrl+R", "time remapping of the selected clip: its speed band"),
 };
 
 }  // namespace

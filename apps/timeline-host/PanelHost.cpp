@@ -155,6 +155,9 @@ bool PanelHost::ObeyKeyBinding(std::uint32_t keyCode, std::uint8_t modifiers) {
             // A disabled command does nothing, as a menu item that is greyed out.
             SendCommand(binding->command);
             break;
+        case KeyBinding::Action::Tool:
+            SelectTool(binding->command);
+            break;
     }
     return true;
 }

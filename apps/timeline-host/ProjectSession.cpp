@@ -30,6 +30,8 @@ ProjectSession::ProjectSession(const std::string& path) {
     // The project's media references are relative to its file: thumbnails and waveforms read
     // the stills and sounds beside it.
     TK::SetMediaFolder(std::filesystem::absolute(path, ec).parent_path().string());
+    // Clips of media that is not found are shown offline.
+    for (const std::string& missing : TK::FindMissingMedia(mProject)) std::printf("missing media %s\n", missing.c_str());
     QV::SetProject(mProject);
 }
 

@@ -1,5 +1,5 @@
-// Writes the title stills (PNG, drawn with Cairo) and the sound files (WAV, 16-bit PCM) that the
-// sample projects reference, under the folder given as the only argument.
+// Writes the title stills (PNG, drawn with Cairo), the sound files (WAV, 16-bit PCM), the movies
+// and the photo that the sample projects reference, under the folder given as the only argument.
 #include <cairo.h>
 #include <sys/stat.h>
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "SampleVideo.h"
 
 namespace {
 
@@ -107,5 +108,17 @@ int main(int argc, char** argv) {
     Sound(root + "/media/grandma-message.wav", 10.0, 8000, false, 7);
     Sound(root + "/media/narration-take2.wav", 8.0, 8000, false, 11);
     Sound(root + "/media/birdsong.wav", 60.0, 4000, true, 13);
+    // Real video (with its sound) for every movie the sample projects cut, as long as their
+    // projects say; and the photo of the party.
+    MakeFolder(root + "/photos");
+    const SampleVideoSpec movies[] = {
+        {root + "/media/lake-arrival.mp4", 20.0, 0.30, 0.55, 0.85},  {root + "/media/lake-swimming.mp4", 30.0, 0.20, 0.45, 0.75},
+        {root + "/media/lake-picnic.mp4", 25.0, 0.45, 0.65, 0.40},   {root + "/media/party-cake.mov", 40.0, 0.85, 0.45, 0.55},
+        {root + "/media/party-games.mov", 60.0, 0.75, 0.60, 0.30},   {root + "/media/garden-walk.m2ts", 45.0115, 0.35, 0.70, 0.35},
+        {root + "/media/garden-bees.m2ts", 12.012, 0.80, 0.70, 0.25},
+    };
+    for (const SampleVideoSpec& movie : movies)
+        if (!WriteSampleVideo(movie)) ++gFailures;
+    if (!WriteSamplePhoto(root + "/photos/group.jpg", 0.85, 0.55, 0.35)) ++gFailures;
     return gFailures == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "AsyncRequestNotifier.h"
 #include "KEL/IdleMessages.h"
@@ -44,7 +45,29 @@ struct CacheState {
     std::map<std::uint32_t, InterfaceRef<IMediaRequestToken>> tokens;
     std::list<std::shared_ptr<WaveformInfo>> waveforms;
     std::uint32_t requestCounter = 0;
+    // The waiting and in-flight thumbnail requests and the waveform requests by their item, so
+    // that asking again for what is on its way costs the item's own requests, not all of them.
+    std::unordered_multimap<const Unknown*, const ThumbnailInfo*> thumbnailsByItem;
+    std::unordered_multimap<const Unknown*, const WaveformInfo*> waveformsByItem;
+    // The in-flight thumbnail requests by number and the waveform requests by buffer.
+    std::unordered_map<std::uint32_t, std::list<std::unique_ptr<ThumbnailInfo>>::iterator> inFlightByNumber;
+    std::unordered_map<std::uint32_t, std::list<std::shared_ptr<WaveformInfo>>::iterator> waveformsByBuffer;
 };
+
+template <class Info>
+void Index(std::unordered_multimap<const Unknown*, const Info*>& index, const Info& info) {
+    index.emplace(info.trackItem.Identity(), &info);
+}
+
+template <class Info>
+void Unindex(std::unordered_multimap<const Unknown*, const Info*>& index, const Info& info) {
+    auto [first, last] = index.equal_range(info.trackItem.Identity());
+    for (auto it = first; it != last; ++it)
+        if (it->second == &info) {
+            index.erase(it);
+            return;
+        }
+}
 
 CacheState& State() {
     static CacheState state;
@@ -105,6 +128,8 @@ void DropRequests(const Match& matchThumbnail, const std::function<bool(const Wa
         }
         std::unique_ptr<ThumbnailInfo> request = std::move(*it);
         it = s.inFlight.erase(it);
+        Unindex(s.thumbnailsByItem, *request);
+        s.inFlightByNumber.erase(request->requestNumber);
         if (s.renderer) s.renderer->CancelRequest(request->renderRequestID);
         s.tokens.erase(request->requestNumber);
         AdjustCounter(request->counterTrack, -1);
@@ -116,6 +141,7 @@ void DropRequests(const Match& matchThumbnail, const std::function<bool(const Wa
         }
         std::unique_ptr<ThumbnailInfo> request = std::move(*it);
         it = s.waiting.erase(it);
+        Unindex(s.thumbnailsByItem, *request);
         AdjustCounter(request->counterTrack, -1);
     }
     for (auto it = s.waveforms.begin(); it != s.waveforms.end();) {
@@ -125,6 +151,8 @@ void DropRequests(const Match& matchThumbnail, const std::function<bool(const Wa
         }
         std::shared_ptr<WaveformInfo> record = *it;
         it = s.waveforms.erase(it);
+        Unindex(s.waveformsByItem, *record);
+        if (record->waveform) s.waveformsByBuffer.erase(record->waveform->GetIdentity());
         if (record->waveform) record->waveform->Cancel();
         AdjustCounter(record->counterTrack, -1);
     }
@@ -204,13 +232,14 @@ std::int32_t RequestThumbnailFrames(InterfaceRef<TK::ISequence> sequence, MediaR
     request->width = width;
     request->height = height;
     request->leftAnchored = leftAnchored;
-    const auto same = [&](const std::unique_ptr<ThumbnailInfo>& r) { return SameThumbnail(*r, *request); };
-    if (std::any_of(s.inFlight.begin(), s.inFlight.end(), same) || std::any_of(s.waiting.begin(), s.waiting.end(), same)) {
+    auto [first, last] = s.thumbnailsByItem.equal_range(trackItem.Identity());
+    if (std::any_of(first, last, [&](const auto& entry) { return SameThumbnail(*entry.second, *request); })) {
         frame = nullptr;
         return kMediaRequest_Pending;
     }
     if (view) request->counterTrack = view->GetRequestTrack();
     AdjustCounter(request->counterTrack, +1);
+    Index(s.thumbnailsByItem, *request);
     s.waiting.push_back(std::move(request));
     return kMediaRequest_Pending;
 }
@@ -221,6 +250,7 @@ void OnMediaRequestIdle(const qorcore::messaging::Message& message) {
     if (s.waiting.empty()) return;
     std::unique_ptr<ThumbnailInfo> request = std::move(s.waiting.front());
     s.waiting.pop_front();
+    Unindex(s.thumbnailsByItem, *request);
     if (idle && !s.waiting.empty() && idle->moreWanted) idle->RequestMoreIdle();
     InterfaceRef<TK::IVideoClip> videoClip;
     try {
@@ -270,7 +300,9 @@ void OnMediaRequestIdle(const qorcore::messaging::Message& message) {
     request->requestNumber = number;
     request->renderRequestID = renderID;
     s.tokens.emplace(number, token);
+    Index(s.thumbnailsByItem, *request);
     s.inFlight.push_back(std::move(request));
+    s.inFlightByNumber[number] = std::prev(s.inFlight.end());
 }
 
 void OnRenderFrameCompletion(const qorcore::messaging::Message& message) {
@@ -280,11 +312,13 @@ void OnRenderFrameCompletion(const qorcore::messaging::Message& message) {
     const InterfaceRef<IMediaRequestToken> token(done->token);
     if (!token) return;
     const std::uint32_t number = token->GetRequestNumber();
-    const auto it = std::find_if(s.inFlight.begin(), s.inFlight.end(),
-                                 [&](const std::unique_ptr<ThumbnailInfo>& r) { return r->requestNumber == number; });
-    if (it == s.inFlight.end()) return;
+    const auto found = s.inFlightByNumber.find(number);
+    if (found == s.inFlightByNumber.end()) return;
+    const auto it = found->second;
+    s.inFlightByNumber.erase(found);
     std::unique_ptr<ThumbnailInfo> request = std::move(*it);
     s.inFlight.erase(it);
+    Unindex(s.thumbnailsByItem, *request);
     s.tokens.erase(number);
     AdjustCounter(request->counterTrack, -1);
     if (ViewStillShows(request->view, request->sequence) && done->frame && done->frame->GetFrame()) Deliver(*request, done->frame);
@@ -310,7 +344,8 @@ std::int32_t RequestWaveform(InterfaceRef<TK::ISequence> sequence, MediaRequestV
     const InterfaceRef<XW::IAudioWaveformGenerator> generator = TK::GetAudioWaveformGenerator(clip);
     if (!generator) return kMediaRequest_None;
     // The same waveform already on its way: its buffer is the answer.
-    for (const auto& record : s.waveforms) {
+    for (auto [it, last] = s.waveformsByItem.equal_range(trackItem.Identity()); it != last; ++it) {
+        const WaveformInfo* record = it->second;
         if (IsSameObject(record->sequence, sequence) && record->view == view && IsSameObject(record->trackItem, trackItem) &&
             record->time == time && record->secondsPerPixel == secondsPerPixel &&
             record->entryCount == static_cast<std::uint32_t>(entryCount)) {
@@ -337,7 +372,9 @@ std::int32_t RequestWaveform(InterfaceRef<TK::ISequence> sequence, MediaRequestV
     record->waveform = buffer;
     if (view) record->counterTrack = view->GetRequestTrack();
     AdjustCounter(record->counterTrack, +1);
+    Index(s.waveformsByItem, *record);
     s.waveforms.push_back(record);
+    s.waveformsByBuffer[buffer->GetIdentity()] = std::prev(s.waveforms.end());
     return kMediaRequest_Pending;
 }
 
@@ -345,12 +382,13 @@ void OnAudioWaveformUpdate(const qorcore::messaging::Message& message) {
     CacheState& s = State();
     const auto* update = qorcore::messaging::MessageCast<XW::AudioWaveformUpdate>(message);
     if (!update) return;
-    const auto it = std::find_if(s.waveforms.begin(), s.waveforms.end(), [&](const std::shared_ptr<WaveformInfo>& r) {
-        return r->waveform && r->waveform->GetIdentity() == update->bufferIdentity;
-    });
-    if (it == s.waveforms.end()) return;
+    const auto found = s.waveformsByBuffer.find(update->bufferIdentity);
+    if (found == s.waveformsByBuffer.end()) return;
+    const auto it = found->second;
+    s.waveformsByBuffer.erase(found);
     std::shared_ptr<WaveformInfo> record = *it;
     s.waveforms.erase(it);
+    Unindex(s.waveformsByItem, *record);
     AdjustCounter(record->counterTrack, -1);
     if (ViewStillShows(record->view, record->sequence))
         record->view->OnWaveformReady(record->trackItem, record->time, record->entryCount, InterfaceRef<Unknown>(record->waveform));

@@ -1,4 +1,5 @@
 #include "qorcore/loop/UILoop.h"
+#include "qorcore/threads/WorkerPool.h"
 #include <chrono>
 #include <deque>
 #include <map>
@@ -206,7 +207,12 @@ void UILoop::RunUntilIdle(std::size_t maxRounds) {
     for (std::size_t round = 0; round < maxRounds; ++round) {
         RunPending();
         const std::size_t more = RunIdle();
-        if (more == 0 && !HasPending()) break;
+        if (more == 0 && !HasPending()) {
+            // Media work on the worker threads finishes into the loop: idle includes it.
+            auto& workers = threads::WorkerPool::Instance();
+            if (workers.Outstanding() == 0) break;
+            workers.WaitIdle();
+        }
     }
 }
 

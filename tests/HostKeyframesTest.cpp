@@ -1,0 +1,116 @@
+// Keyframes through the host program: a script selects a video clip, Ctrl-clicks its opacity
+// band twice and drags the second keyframe down; the saved file holds both keyframes, the
+// screenshot shows them, and undo takes the steps back one by one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "HostProgramRunner.h"
+#include "PngImage.h"
+#include "QV/ProjectFileReader.h"
+#include "TK/IComponentParam.h"
+#include "TK/IClipTrack.h"
+#include "TK/Project.h"
+
+namespace {
+
+using hosttest::HostRun;
+using hosttest::RunHost;
+using hosttest::ScratchFolder;
+using qorcore::classref::InterfaceRef;
+using qormediatypes::TickTime;
+
+const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
+
+// The sample at 100 pixels a second after a 150-pixel header, from time zero.
+std::filesystem::path WriteScaledSample(const ScratchFolder& scratch) {
+    nlohmann::json project;
+    std::ifstream(kSample) >> project;
+    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
+    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
+    properties["TL.SQTimePerPixel"] = {{"double", 0.01}};
+    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
+    return scratch.WriteFile("in.otio", project.dump(2));
+}
+
+// The opacity keyframes (parameter time, value) of the first clip of video track 1.
+std::vector<std::pair<TickTime, double>> OpacityKeys(const std::filesystem::path& path) {
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path.string());
+    EXPECT_TRUE(read.Ok()) << path;
+    std::vector<std::pair<TickTime, double>> keys;
+    if (!read.Ok()) return keys;
+    const InterfaceRef<TK::IClipTrack> track(read.project->GetSequence(0)->GetTrack(TK::kMediaType_Video, 0));
+    const InterfaceRef<TK::IComponentOwner> clip(track->GetClips().front());
+    const auto param = clip->GetComponentChain()->GetComponent(0)->GetParam(0);
+    for (const RL::Keyframe& k : param->GetKeyframes(qormediatypes::kTime_Min, qormediatypes::kTime_Max))
+        keys.emplace_back(k.position, k.value);
+    return keys;
+}
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Panel y 283 is the top of video track 1's band (100 % opacity): the row starts at y 262, its
+// band 21 pixels lower and 26 pixels high. x 350 and 450 are 2 s and 3 s; the clip's media
+// starts at 0, so parameter time equals sequence time.
+const char* const kScript =
+    "click 400 300\n"
+    "click 350 283 ctrl\n"
+    "click 450 283 ctrl\n"
+    "down 450 283\n"
+    "move 450 293\n"
+    "move 450 303\n"
+    "up 450 303\n";
+
+TEST(HostProgramKeyframes, TwoCtrlClicksAndADragAreSavedAndShown) {
+    ScratchFolder scratch("keyframes");
+    const auto input = WriteScaledSample(scratch);
+    const auto shot = scratch / "shot.png";
+    const auto script = scratch.WriteFile("keys.txt", std::string(kScript) + "screenshot " + shot.string() + "\n");
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunHost({"--script", script.string(), "--save", saved.string(), input.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const auto keys = OpacityKeys(saved);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0], std::make_pair(TickTime::FromSeconds(2), 100.0));
+    EXPECT_EQ(keys[1].first, TickTime::FromSeconds(3));
+    EXPECT_NEAR(keys[1].second, 100.0 - 20.0 * 100.0 / 26.0, 1e-9) << "20 of the band's 26 pixels down";
+
+    const hosttest::PngImage image(shot.string());
+    ASSERT_TRUE(image.Valid());
+    EXPECT_EQ(image.At(350, 283), (ZAF::Color{200, 200, 200, 255})) << "the first keyframe's image";
+    EXPECT_EQ(image.At(450, 303), (ZAF::Color{90, 160, 255, 255})) << "the dragged keyframe, selected";
+}
+
+TEST(HostProgramKeyframes, UndoTakesTheStepsBack) {
+    ScratchFolder scratch("keyframes-undo");
+    const auto input = WriteScaledSample(scratch);
+    const auto original = scratch / "original.otio";
+    ASSERT_EQ(RunHost({"--save", original.string(), input.string()}, scratch).exitCode, 0);
+    struct Case {
+        int undos;
+        std::vector<double> values;
+    } cases[] = {{1, {100.0, 100.0}}, {3, {}}};
+    for (const Case& c : cases) {
+        std::string text = kScript;
+        for (int i = 0; i < c.undos; ++i) text += "undo\n";
+        const auto script = scratch.WriteFile("undo.txt", text);
+        const auto saved = scratch / "undone.otio";
+        const HostRun run = RunHost({"--script", script.string(), "--save", saved.string(), input.string()}, scratch);
+        ASSERT_EQ(run.exitCode, 0) << run.errorText;
+        std::vector<double> values;
+        for (const auto& k : OpacityKeys(saved)) values.push_back(k.second);
+        EXPECT_EQ(values, c.values) << c.undos;
+        if (c.values.empty()) {
+            EXPECT_EQ(Read(saved), Read(original)) << "three undos give the original file";
+        }
+    }
+}
+
+}  // namespace
