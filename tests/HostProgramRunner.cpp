@@ -1,6 +1,9 @@
 #include "ScratchFile.h"
 #include "HostProgramRunner.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +49,10 @@ std::filesystem::path ScratchFolder::WriteFile(const std::string& file, const st
     const auto path = mPath / file;
     std::ofstream(path, std::ios::binary) << text;
     return path;
+}
+
+std::filesystem::path WriteKnownScaleSample(const ScratchFolder& scratch, const std::string& sample) {
+    return WriteScaledSample(scratch, sample, 150, 0.1);
 }
 
 HostRun RunHost(const std::vector<std::string>& args, const ScratchFolder& scratch) {

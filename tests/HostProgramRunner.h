@@ -31,6 +31,9 @@ private:
 // from time zero at a known scale: the header width in pixels and the seconds per pixel.
 std::filesystem::path WriteScaledSample(const ScratchFolder& scratch, const std::string& sample, int headerWidth,
                                         double secondsPerPixel);
+// A sample project written into the scratch folder at a known scale: a 150-pixel header and
+// 0.1 s per pixel from time zero. Answers the written file.
+std::filesystem::path WriteKnownScaleSample(const ScratchFolder& scratch, const std::string& sample = "garden-walk.otio");
 
 // Runs TIMELINE_HOST_PATH with the arguments, DISPLAY unset.
 HostRun RunHost(const std::vector<std::string>& args, const ScratchFolder& scratch);

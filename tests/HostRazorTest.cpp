@@ -16,6 +16,7 @@ using hosttest::ScratchFolder;
 using qorcore::classref::InterfaceRef;
 using qormediatypes::TickTime;
 
+
 // The clips of video track 1 (index 0) of a project file, as [start, end) ticks.
 std::vector<std::pair<std::int64_t, std::int64_t>> VideoClips(const std::string& path, InterfaceRef<TK::ISequence>* out = nullptr) {
     const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path);
@@ -29,14 +30,10 @@ std::vector<std::pair<std::int64_t, std::int64_t>> VideoClips(const std::string&
     return clips;
 }
 
-// The sample with a known scale: a 150-pixel header and 0.1 s per pixel from time zero.
-std::filesystem::path WriteScaledSample(const ScratchFolder& scratch) {
-    return hosttest::WriteScaledSample(scratch, "garden-walk.otio", 150, 0.1);
-}
 
 TEST(HostProgramRazor, AScriptedRazorClickSplitsTheClipAtTheClickedFrame) {
     ScratchFolder scratch("razor");
-    const auto input = WriteScaledSample(scratch);
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
     // Panel x 205 is 55 pixels into the time columns: 5.5 s, inside frame 164 at 29.97 frames a
     // second. Panel y 300 lies on the row of video track 1.
     const auto script = scratch.WriteFile("razor.txt", "tool razor\nclick 205 300\n");
@@ -63,7 +60,7 @@ namespace {
 // Undo and redo of the split, by script line and by the keymap's keys.
 TEST(HostProgramRazor, UndoAndRedoTakeTheSplitBackAndAgain) {
     ScratchFolder scratch("razor-undo");
-    const auto input = WriteScaledSample(scratch);
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
     const auto before = VideoClips(input.string());
     ASSERT_FALSE(before.empty());
     struct Case {

@@ -17,9 +17,7 @@ using hosttest::ScratchFolder;
 // The sample with a 150-pixel header and 0.1 s per pixel from time zero: video 1's clips Walk,
 // Bees and Walk lie at panel x 150-250, 250-310 and 310-390 on the row at y 262-317, their
 // linked audio on the row at y 318-372; narration below, then the soundtrack's Birdsong.
-std::filesystem::path KnownScale(const ScratchFolder& scratch) {
-    return hosttest::WriteScaledSample(scratch, "garden-walk.otio", 150, 0.1);
-}
+std::filesystem::path KnownScale(const ScratchFolder& scratch) { return hosttest::WriteKnownScaleSample(scratch); }
 
 ZAF::Color Key(const char* key) {
     EnsurePanelResourcesInTests();
