@@ -20,6 +20,10 @@ class Movie:
         self.name, self.f, self.a = name, fps_ticks, audio_ticks
         self.media, self.tracks, self.markers, self.link = [], [], [], 0
         self.points = {"in": None, "out": None, "work_start": None, "work_end": None, "zero": 0}
+        # The zoom the project opens at (seconds per pixel): each sample sets one at which its
+        # whole sequence spans about 1000 pixels, inside the 1118-pixel time area of the host
+        # program's default window.
+        self.zoom = 0.25
 
     def sec(self, s):  # seconds to ticks on the video frame grid
         return round(s * T / self.f) * self.f
@@ -103,7 +107,8 @@ class Movie:
                                    "project": {"name": project_name, "video_frame_ticks": self.f, "audio_frame_ticks": self.a,
                                                "video_time_display": self.display, "audio_time_display": 200,
                                                "frame_width": 1920, "frame_height": 1080, "pixel_aspect": 1.0, "properties": {}},
-                                   "sequence": dict(video_frame_ticks=self.f, audio_frame_ticks=self.a, properties={}, **self.points),
+                                   "sequence": dict(video_frame_ticks=self.f, audio_frame_ticks=self.a,
+                                                    properties={"TL.SQTimePerPixel": {"double": self.zoom}}, **self.points),
                                    "master_clips": self.media}},
                "tracks": {"OTIO_SCHEMA": "Stack.1", "name": "tracks", "source_range": None, "effects": [], "enabled": True,
                           "metadata": {}, "markers": markers, "children": [self._track_json(t) for t in self.tracks]}}
@@ -143,6 +148,7 @@ def lake(path):
     m.marker("disc_main_menu", "Menu", 0)
     m.marker("disc_scene", "Swimming", 12)
     m.points.update({"in": 0, "out": m.sec(30), "work_start": 0, "work_end": m.sec(30)})
+    m.zoom = 0.03  # 30 s
     m.write(path, "Lake Holiday")
 
 def birthday(path):
@@ -176,6 +182,7 @@ def birthday(path):
     m.marker("sequence", "Candles", 6)
     m.marker("disc_scene", "Games", 11)
     m.points.update({"work_start": m.sec(3), "work_end": m.sec(15)})
+    m.zoom = 0.02  # 19 s
     m.write(path, "Birthday")
 
 def garden(path):
@@ -196,6 +203,7 @@ def garden(path):
     m.transition(v1, "Cross Dissolve", 10, 0.5, 0.5)
     m.clip(bed, birds, 0, 24, 3, volume=-18.0)
     m.marker("sequence", "Bees", 10)
+    m.zoom = 0.025  # 24 s
     m.write(path, "Garden")
 
 if __name__ == "__main__":

@@ -30,6 +30,26 @@ TEST(Localizer, ResolvesKeysToTheirDefaultTextUnlessTranslated) {
     EXPECT_EQ(Localize("$$$/Path/Key=Default"), u"Default");
 }
 
+TEST(Contract, OperationsAreNamedByTheirQualifiedName) {
+    const struct {
+        const char* signature;
+        const char* name;
+    } cases[] = {
+        {"void Vantrel::Notifier::AdjustHeaderWidth(int)", "Vantrel::Notifier::AdjustHeaderWidth"},
+        {"virtual bool Vantrel::TrackView::OnChanged(TK::ITrack*) const", "Vantrel::TrackView::OnChanged"},
+        {"Vantrel::TrackView::TrackView(int)", "Vantrel::TrackView::TrackView"},
+        {"std::map<int, std::pair<int, int> > A::B::Find(std::vector<int>&) const", "A::B::Find"},
+        {"const char* A::Name() noexcept", "A::Name"},
+        {"T A::Get() [with T = std::vector<int>]", "A::Get"},
+        {"void A::F(int)::<lambda(int)>", "A::F"},
+        {"bool A::operator()(int) const", "A::operator()"},
+        {"bool A::operator<(const A&) const", "A::operator<"},
+        {"A::operator bool() const", "A::operator bool"},
+        {"main", "main"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortFunctionName(c.signature), c.name) << c.signature;
+}
+
 TEST(Contract, AFailedCheckShowsTheDialogThenRaisesTheInputContractError) {
     std::vector<std::string> shown;
     SetContractDialog([&](const ContractViolation& v) {
@@ -43,9 +63,13 @@ TEST(Contract, AFailedCheckShowsTheDialogThenRaisesTheInputContractError) {
     } catch (const ContractException& e) {
         EXPECT_STREQ(e.what(), "An input contract violation has occurred!");
         EXPECT_EQ(e.Violation().expression, "mTimelineView != NULL");
-        EXPECT_NE(e.Violation().file.find("CoreUtilityTest.cpp"), std::string::npos);
-        EXPECT_NE(e.Violation().function.find("TestBody"), std::string::npos);
+        // The place reads from the repository's root; the operation by its qualified name.
+        EXPECT_EQ(e.Violation().file, "tests/CoreUtilityTest.cpp");
+        EXPECT_EQ(e.Violation().function, "Contract_AFailedCheckShowsTheDialogThenRaisesTheInputContractError_Test::TestBody");
         EXPECT_GT(e.Violation().line, 0);
+        EXPECT_EQ(e.Violation().Message(), "An input contract violation has occurred! (mTimelineView != NULL) at "
+                                           "tests/CoreUtilityTest.cpp:" + std::to_string(e.Violation().line) +
+                                           " in Contract_AFailedCheckShowsTheDialogThenRaisesTheInputContractError_Test::TestBody");
         EXPECT_EQ(e.Code(), 105);
         EXPECT_EQ(e.SubCode(), 25);
     }

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "HostPolicy.h"
@@ -42,6 +45,21 @@ nlohmann::json EditOf(const std::string& path) {
     if (!read.Ok()) return {};
     nlohmann::json text = nlohmann::json::parse(QV::ProjectFileWriter::WriteText(read.project).value_or("null"));
     DropProperties(text);
+    // Media references as the files they lead to from the project's folder.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    auto resolve = [&](nlohmann::json& reference) {
+        if (reference.is_string()) reference = std::filesystem::weakly_canonical(folder / reference.get<std::string>()).string();
+    };
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& j) {
+        if (j.is_object()) {
+            if (j.contains("target_url")) resolve(j["target_url"]);
+            for (auto& [key, value] : j.items()) walk(value);
+        } else if (j.is_array()) {
+            for (auto& value : j) walk(value);
+        }
+    };
+    walk(text["tracks"]);
+    for (auto& master : text["metadata"]["qv"]["master_clips"]) resolve(master["path"]);
     return {{"tracks", text.at("tracks")}, {"clips", text.at("metadata").at("qv").at("master_clips")}};
 }
 
@@ -73,6 +91,7 @@ TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
         {{"--screenshot", "a.png", "--screenshot", "b.png", project}, "--screenshot given twice"},
         {{project, "other.otio"}, "more than one project given"},
         {{"--script", (scratch / "missing.txt").string(), project}, "cannot read script"},
+        {{"--script", scratch.Path().string(), project}, "cannot read script '" + scratch.Path().string() + "': it is a folder"},
         {{"--module", "/nonexistent/libTimeline.so", project}, "module not found: /nonexistent/libTimeline.so"},
         {{"--module", scratch.WriteFile("empty.so", "").string(), project}, "cannot load "},
     };
@@ -85,7 +104,12 @@ TEST(HostProgramOptions, BadCommandLinesGiveOneLineErrors) {
 TEST(HostProgramScreenshot, HeadlessRunWritesThePanelAtTheRequestedSize) {
     ScratchFolder scratch("screenshot");
     const auto png = scratch / "panel.png";
-    const HostRun run = RunHost({"--size", "900x320", "--screenshot", png.string(), kSample}, scratch);
+    // The sample at a quarter second per pixel, so its clips take the left of the time area.
+    nlohmann::json project;
+    std::ifstream(kSample) >> project;
+    project["metadata"]["qv"]["sequence"]["properties"]["TL.SQTimePerPixel"] = {{"double", 0.25}};
+    const auto input = scratch.WriteFile("in.otio", project.dump(2));
+    const HostRun run = RunHost({"--size", "900x320", "--screenshot", png.string(), input.string()}, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     const hosttest::PngImage image(png.string());
     ASSERT_TRUE(image.Valid());
@@ -149,6 +173,21 @@ TEST(HostProgramProject, AScriptRunThatSavesKeepsTheProject) {
     EXPECT_TRUE(edit == EditOf(kSample)) << "the saved project's edit differs";
 }
 
+// A run that ends normally exits 0, also in a sanitized build whose leak checker looks at what
+// the panel module left behind when it was unloaded: each drag tool is started once.
+TEST(HostProgramProject, ARunThatStartsDragToolsExitsZero) {
+    ScratchFolder scratch("tools");
+    std::string text;
+    for (const char* tool : {"pointer", "ripple", "rolling", "ratestretch", "slip", "slide"}) {
+        text += std::string("tool ") + tool + "\ndown 400 120\nmove 420 120\nup 420 120\n";
+    }
+    text += "down 400 120\n";  // and one left pressed at the end
+    const auto script = scratch.WriteFile("s.txt", text);
+    const HostRun run = RunHost({"--size", "800x300", "--script", script.string(), kSample}, scratch);
+    EXPECT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_EQ(run.errorText, "");
+}
+
 TEST(HostProgramProject, AnUnwritableSaveIsAnError) {
     ScratchFolder scratch("unwritable");
     const std::string target = (scratch / "no-such-folder" / "out.otio").string();
@@ -185,6 +224,10 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         // Lines that read well but cannot be carried out.
         {"click 5 5\nscreenshot /nonexistent-folder/x.png\n", "s.txt:2: cannot write the screenshot '/nonexistent-folder/x.png'"},
         {"advance 10\ncommand 'Zz9q'\n", "s.txt:2: no view carried out command 'Zz9q'"},
+        // Bytes that are not printable are escaped; long quotes and lines are cut.
+        {"fly\x01\xff\\ 2\n", "s.txt:1: unknown command 'fly\\x01\\xFF\\\\'"},
+        {"key " + std::string(100, 'k') + "\n", "s.txt:1: unknown key '" + std::string(40, 'k') + "...'"},
+        {"advance 1\n" + std::string(5000, 'a') + "\n", "s.txt:2: line is longer than 4096 bytes"},
         {"menu\n", "s.txt:1: 'menu' needs an item's text"},
         {"type   \n", "s.txt:1: 'type' needs the text"},
         {"menu Rename Track\n", "s.txt:1: 'menu' must follow a line that opens a menu"},
@@ -197,6 +240,15 @@ TEST(HostProgramScript, UnreadableLinesAreNamedWithTheirLineNumber) {
         const auto script = scratch.WriteFile("s.txt", c.script);
         ExpectOneLineError(RunHost({"--script", script.string(), project}, scratch), c.problem);
     }
+}
+
+// A script is carried out as it is read: the lines before a bad one have run.
+TEST(HostProgramScript, LinesRunAsTheyAreRead) {
+    ScratchFolder scratch("streamed");
+    const auto png = scratch / "first.png";
+    const auto script = scratch.WriteFile("s.txt", "screenshot " + png.string() + "\nadvance 10\nfly\n");
+    ExpectOneLineError(RunHost({"--script", script.string(), kSample}, scratch), "s.txt:3: unknown command 'fly'");
+    EXPECT_TRUE(std::filesystem::exists(png)) << "the script was read whole before it ran";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include "ModelSnapshot.h"
 #include "ModelTestSupport.h"
+#include "SharedFolder.h"
 #include "QV/ClipKinds.h"
 #include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
@@ -31,15 +32,6 @@ using namespace modeltest;
 namespace {
 
 std::string SamplePath(const std::string& name) { return std::string(TIMELINE_SOURCE_DIR) + "/samples/" + name; }
-
-// The shared folder lies beside the repository; a worktree may sit one level deeper.
-std::string OtioSamplePath(const std::string& name) {
-    for (std::string dir : {std::string(TIMELINE_SHARED_DIR), std::string(TIMELINE_SOURCE_DIR) + "/../../shared"}) {
-        const std::string path = dir + "/otio-samples/" + name;
-        if (std::filesystem::exists(path)) return path;
-    }
-    return std::string(TIMELINE_SHARED_DIR) + "/otio-samples/" + name;
-}
 
 std::string Write(const InterfaceRef<TK::Project>& project) {
     QV::ProjectFileError error;
@@ -385,16 +377,10 @@ void ExpectCurrentSchemas(const nlohmann::json& j, const std::string& place) {
     }
 }
 
-bool SharedSamplesPresent() {
-    if (std::filesystem::exists(OtioSamplePath("simple_cut.otio"))) return true;
-    const char* ci = std::getenv("CI");
-    return ci && std::string(ci) == "true";  // under CI their absence fails the tests
-}
-
 // Files of other tools open, save with everything they held (schemas brought up to date) and
 // save again to the same text.
 TEST(ProjectFile, FilesOfOtherToolsOpenAndKeepEverything) {
-    if (!SharedSamplesPresent()) GTEST_SKIP() << "the shared sample timelines are not here";
+    TIMELINE_SHARED_FOLDER(samples, "otio-samples");
     struct Case {
         const char* file;
         int videoTracks;
@@ -411,7 +397,7 @@ TEST(ProjectFile, FilesOfOtherToolsOpenAndKeepEverything) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string text = ReadAll(OtioSamplePath(c.file));
+        const std::string text = ReadAll((samples / c.file).string());
         auto result = QV::ProjectFileReader::ReadText(text);
         ASSERT_TRUE(result.Ok()) << result.error->Message();
         ExpectConsistent(result.project);
@@ -441,7 +427,7 @@ TEST(ProjectFile, FilesOfOtherToolsOpenAndKeepEverything) {
         EXPECT_EQ(longest, c.length);
     }
     // A clip without a source range takes its media's available range (frames 100 to 106).
-    auto transition = QV::ProjectFileReader::ReadFile(OtioSamplePath("transition.otio"));
+    auto transition = QV::ProjectFileReader::ReadFile((samples / "transition.otio").string());
     ASSERT_TRUE(transition.Ok());
     TK::Track& v1 = *transition.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0);
     const TK::ClipTrackItem& credits = *v1.Clips().rbegin()->second;
@@ -453,10 +439,10 @@ TEST(ProjectFile, FilesOfOtherToolsOpenAndKeepEverything) {
 // An edited file of another tool still keeps what the model does not hold: the clip's own
 // metadata, the timeline's start time, names of gaps.
 TEST(ProjectFile, EditedFileOfAnotherToolKeepsWhatTheModelDoesNotHold) {
-    if (!SharedSamplesPresent()) GTEST_SKIP() << "the shared sample timelines are not here";
+    TIMELINE_SHARED_FOLDER(samples, "otio-samples");
     for (const char* file : {"big_int.otio", "transition.otio", "multitrack.otio"}) {
         SCOPED_TRACE(file);
-        const std::string text = ReadAll(OtioSamplePath(file));
+        const std::string text = ReadAll((samples / file).string());
         auto result = QV::ProjectFileReader::ReadText(text);
         ASSERT_TRUE(result.Ok());
         TK::Sequence& s = *result.project->GetSequenceObject(0);

@@ -3,6 +3,7 @@
 #include "ScratchFile.h"
 #include <gtest/gtest.h>
 #include "ContentViewTestSupport.h"
+#include "HostPolicy.h"
 #include "QV/ActiveProject.h"
 #include "QV/ProjectFileReader.h"
 #include "TK/ClipMediaServices.h"
@@ -48,6 +49,34 @@ TEST(SampleTimelineView, ShowsTheSampleProjectWithItsMedia) {
     QV::SetProject({});
     TK::SetMediaFolder(savedFolder);
     qorcore::loop::UILoop::Instance().Reset();
+}
+
+// Each sample opens in the host program's default window with its whole sequence in view.
+TEST(SampleTimelineView, EverySampleOpensWithItsWholeSequenceInTheDefaultWindow) {
+    EnsurePanelResourcesInTests();
+    for (const char* file : {"lake-holiday.otio", "birthday-party.otio", "garden-walk.otio"}) {
+        SCOPED_TRACE(file);
+        auto read = QV::ProjectFileReader::ReadFile(std::string(TIMELINE_SOURCE_DIR) + "/samples/" + file);
+        ASSERT_TRUE(read.Ok());
+        QV::SetProject(qorcore::classref::InterfaceRef<TK::IProject>(read.project));
+        auto sequence = read.project->GetSequence(0);
+        const auto rect = ZAF::Rect::FromXYWH(0, 0, host::policy::kHostDefaultPanelWidth, host::policy::kHostDefaultPanelHeight);
+        auto window = std::make_unique<ZAF::WindowImpl>();
+        window->Create(rect);
+        auto view = std::make_unique<Vantrel::TimelineView>(nullptr, "timeline", 0);
+        view->SetSequence(sequence);
+        view->Create("TimelineView", window.get(), rect, true, false);
+        view->Show(true);
+        const double seconds = sequence->GetEndTime().GetSeconds();
+        const double pixels = seconds / view->GetCurrentTimePerPixel();
+        EXPECT_LE(pixels, view->GetContentWidth());
+        EXPECT_GT(pixels, view->GetContentWidth() / 2) << "far more than the sequence is in view";
+        EXPECT_EQ(view->GetVisibleBaseTime(), qormediatypes::kTime_Zero);
+        view.reset();
+        window.reset();
+        QV::SetProject({});
+        qorcore::loop::UILoop::Instance().Reset();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 #include "RUV/SequencePlayer.h"
 #include "TimeBarArea.h"
 #include "TimelineViewTestSupport.h"
+#include "QV/ProjectFileWriter.h"
+#include "QV/SequenceEditActions.h"
+#include "QV/SequencePointActions.h"
 #include "TK/Backend.h"
+#include "TK/TrackItemSelection.h"
 #include "TK/IProperties.h"
 #include "TK/Preferences.h"
 #include "TK/Project.h"
@@ -15,6 +19,32 @@ namespace {
 // The engine of the test's sequence, kept alive so the view's player shares its position.
 InterfaceRef<YM::IPlayer> EngineOf(const InterfaceRef<TK::ISequence>& s) {
     return YM::PlaybackEngine::ForObject(InterfaceRef<qorcore::classref::Unknown>(s));
+}
+
+// The work area follows the sequence's end in answer to an edit without a step of its own, so
+// one undo takes back an edit that shortened the sequence, and the work area follows back.
+TEST_F(ViewTest, UndoOfAnEditThatShortensTheSequenceIsOneStep) {
+    model.Place(TK::kMediaType_Video, 0, Sec(0), Sec(10));
+    auto second = model.Place(TK::kMediaType_Video, 0, Sec(10), Sec(20));
+    ASSERT_TRUE(QV::SequenceActions::SetWorkInOutPoint(Sequence(), Sec(0), Sec(20)));  // as a saved project has it
+    MakeShown();
+    auto& loop = qorcore::loop::UILoop::Instance();
+    loop.RunUntilIdle();
+    auto text = [&] { return QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(model.project)).value_or(""); };
+    const std::string before = text();
+
+    auto selection = TK::TrackItemSelectionFactory::CreateSelection();
+    selection->AddItem(InterfaceRef<TK::ITrackItem>(second));
+    ASSERT_TRUE(QV::SequenceActions::TrimItems(Sequence(), selection, 1, Sec(-4), true, false, false, false, true, false, {}));
+    loop.RunUntilIdle();
+    EXPECT_EQ(QV::SequenceActions::GetWorkOutPoint(Sequence()), Sec(16));
+
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(model.project)));
+    loop.RunUntilIdle();
+    EXPECT_EQ(model.sequence->GetEndTime(), Sec(20));
+    EXPECT_EQ(QV::SequenceActions::GetWorkOutPoint(Sequence()), Sec(20));
+    EXPECT_TRUE(text() == before) << "the project differs from before the edit";
+    modeltest::ExpectConsistent(model.project);
 }
 
 TEST_F(ViewTest, SettingTheSameSequenceAgainForcesNoRestore) {
@@ -50,9 +80,16 @@ TEST_F(ViewTest, ShowingBringsThePlayheadIntoView) {
     auto engine = EngineOf(Sequence());
     Store<double>("TL.SQTimePerPixel", 0.25);
     Store<TickTime>("TL.SQVisibleBaseTime", Sec(600));
-    // Just past the right edge (content width 638 at 0.25 s/px spans 159.5 s): centred.
     engine->SetCurrentTime(Sec(760));
+    // The first show is the view as it was stored (a project opened again), wherever the
+    // playhead is.
     auto& v = MakeShown();
+    EXPECT_EQ(v.GetVisibleBaseTime(), Sec(600));
+    EXPECT_DOUBLE_EQ(v.GetCurrentTimePerPixel(), 0.25);
+    // Later shows: just past the right edge (content width 638 at 0.25 s/px spans 159.5 s),
+    // centred.
+    v.Hide();
+    v.Show(true);
     EXPECT_EQ(v.GetVisibleBaseTime(), Sec(760) - Sec(159.5) / 2);
     // Just before the left edge: it becomes the left edge.
     v.Hide();

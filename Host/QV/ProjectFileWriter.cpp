@@ -1,4 +1,5 @@
 #include "QV/ProjectFileWriter.h"
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include "QV/OtioTime.h"
 #include "QV/ProjectFileCarry.h"
 #include "QV/ProjectFileFormat.h"
+#include "TK/ClipMediaServices.h"
 #include "TK/ModelAccess.h"
 
 namespace QV {
@@ -534,13 +536,42 @@ const TK::Project* SingleSequenceProject(const InterfaceRef<TK::IProject>& proje
     return project;
 }
 
-}  // namespace
-
-std::optional<std::string> ProjectFileWriter::WriteText(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
+std::optional<json> Document(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
     const TK::Project* project = SingleSequenceProject(projectRef, error);
     if (!project) return std::nullopt;
     Writer writer(*project, *project->GetSequenceObject(0), Writer::Mode::kWrite);
-    return writer.Timeline().dump(4, ' ', false, json::error_handler_t::replace) + "\n";
+    return writer.Timeline();
+}
+
+std::string Text(const json& document) { return document.dump(4, ' ', false, json::error_handler_t::replace) + "\n"; }
+
+// A media reference relative to the folder `from`, made relative to `to` instead; absolute
+// where no relative path leads there. Absolute references and URLs stay as they are.
+std::string Rebased(const std::string& reference, const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (reference.empty() || reference.front() == '/' || reference.find("://") != std::string::npos) return reference;
+    const std::filesystem::path target = (from / reference).lexically_normal();
+    const std::filesystem::path relative = target.lexically_relative(to);
+    return relative.empty() ? target.string() : relative.generic_string();
+}
+
+// Every media reference of a document written for the folder `to`: the external references'
+// target URLs and the master clips' paths.
+void RebaseMediaReferences(json& j, const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (j.is_object()) {
+        if (j.value("OTIO_SCHEMA", "") == "ExternalReference.1" && j.contains("target_url") && j["target_url"].is_string())
+            j["target_url"] = Rebased(j["target_url"].get<std::string>(), from, to);
+        for (auto& [key, value] : j.items()) RebaseMediaReferences(value, from, to);
+    } else if (j.is_array()) {
+        for (auto& value : j) RebaseMediaReferences(value, from, to);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ProjectFileWriter::WriteText(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
+    auto document = Document(projectRef, error);
+    if (!document) return std::nullopt;
+    return Text(*document);
 }
 
 void ProjectFileWriter::NoteReadState(const InterfaceRef<TK::IProject>& projectRef) {
@@ -551,10 +582,28 @@ void ProjectFileWriter::NoteReadState(const InterfaceRef<TK::IProject>& projectR
 }
 
 bool ProjectFileWriter::WriteFile(const InterfaceRef<TK::IProject>& project, const std::string& path, ProjectFileError* error) {
-    auto text = WriteText(project, error);
-    if (!text) return false;
+    auto document = Document(project, error);
+    if (!document) return false;
+    // Relative media references are relative to the folder the project was read from; saved in
+    // another folder they are made to point at the same files from there.
+    const std::string mediaFolder = TK::GetMediaFolder();
+    if (!mediaFolder.empty()) {
+        std::error_code ec;
+        const auto from = std::filesystem::absolute(mediaFolder, ec).lexically_normal();
+        const auto to = std::filesystem::absolute(path, ec).parent_path().lexically_normal();
+        if (from != to) {
+            if (document->contains("tracks")) RebaseMediaReferences((*document)["tracks"], from, to);
+            auto qv = document->find("metadata");
+            if (qv != document->end() && qv->contains("qv") && (*qv)["qv"].contains("master_clips")) {
+                for (auto& master : (*qv)["qv"]["master_clips"])
+                    if (master.is_object() && master.contains("path") && master["path"].is_string())
+                        master["path"] = Rebased(master["path"].get<std::string>(), from, to);
+            }
+        }
+    }
+    const std::string text = Text(*document);
     std::string reason;
-    if (!FileReplace::Write(path, *text, reason)) {
+    if (!FileReplace::Write(path, text, reason)) {
         if (error) *error = ProjectFileError{path, reason};
         return false;
     }

@@ -5,10 +5,9 @@
 
 namespace timelinehost {
 
-void HeadlessRunner::Run(PanelHost& panel, const std::vector<ScriptCommand>& script, const std::string& scriptName,
-                         const std::string& screenshotPath) {
+void HeadlessRunner::Run(PanelHost& panel, ScriptReader* script, const std::string& screenshotPath) {
     panel.Settle();
-    if (!script.empty()) ScriptRunner(panel, scriptName).Run(script);
+    if (script) ScriptRunner(panel).Run(*script);
     if (!screenshotPath.empty()) panel.Screenshot(screenshotPath);
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptCommand.h"
+#include "ScriptReader.h"
 
 namespace timelinehost {
 
@@ -12,8 +12,8 @@ class PanelHost;
 // then writes the screenshot, if one is asked for.
 class HeadlessRunner {
 public:
-    static void Run(PanelHost& panel, const std::vector<ScriptCommand>& script, const std::string& scriptName,
-                    const std::string& screenshotPath);
+    // script may be null (no script).
+    static void Run(PanelHost& panel, ScriptReader* script, const std::string& screenshotPath);
 };
 
 }  // namespace timelinehost

@@ -86,7 +86,8 @@ void PanelHost::FocusViewAt(const ZAF::Point& p) {
 }
 
 PanelHost::~PanelHost() {
-    Settle();
+    // Closing does not wait for the media still queued (frames and waveforms for a paint that
+    // will not come): the panel is taken down at once and drops them.
     mWorkspace.DestroyView(mPanel);
     mPanel.Reset();
     qorcore::loop::UILoop::Instance().RunUntilIdle();
@@ -115,12 +116,16 @@ void PanelHost::MouseUp(int x, int y, Button button, std::uint8_t modifiers) {
     ZAF::EventInjector::MouseUp(*mWindow, ZAF::Point{x, y}, ButtonFlag(button), modifiers);
 }
 
+// The framework's horizontal scroll counts steps towards earlier times (the content moves
+// right), as a wheel turned away from the user does with Shift.
 void PanelHost::Wheel(int x, int y, int steps, std::uint8_t modifiers) {
-    ZAF::EventInjector::Wheel(*mWindow, ZAF::Point{x, y}, steps, modifiers);
+    if (modifiers & ZAF::kModifierShift) ZAF::EventInjector::HorizontalWheel(*mWindow, ZAF::Point{x, y}, steps, modifiers);
+    else ZAF::EventInjector::Wheel(*mWindow, ZAF::Point{x, y}, steps, modifiers);
 }
 
+// A wheel or gesture to the right moves later in time, as the scroll bar's thumb moved right.
 void PanelHost::HorizontalWheel(int x, int y, int steps, std::uint8_t modifiers) {
-    ZAF::EventInjector::HorizontalWheel(*mWindow, ZAF::Point{x, y}, steps, modifiers);
+    ZAF::EventInjector::HorizontalWheel(*mWindow, ZAF::Point{x, y}, -steps, modifiers);
 }
 
 void PanelHost::Pinch(int x, int y, double magnification, std::uint8_t modifiers) {

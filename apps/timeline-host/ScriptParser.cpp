@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "HostError.h"
@@ -239,33 +238,6 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         throw HostError("unknown command '" + verb + "'");
     }
     return cmd;
-}
-
-std::vector<ScriptCommand> ScriptParser::ParseText(const std::string& text, const std::string& name) {
-    std::vector<ScriptCommand> commands;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        bool empty = false;
-        try {
-            ScriptCommand cmd = ParseLine(line, number, empty);
-            if (!empty) commands.push_back(std::move(cmd));
-        } catch (const HostError& e) {
-            throw HostError(name + ":" + std::to_string(number) + ": " + e.what());
-        }
-    }
-    return commands;
-}
-
-std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw HostError("cannot read script '" + path + "'");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseText(text.str(), path);
 }
 
 }  // namespace timelinehost

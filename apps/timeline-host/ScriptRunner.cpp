@@ -1,6 +1,8 @@
 #include "ScriptRunner.h"
 
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 #include "HostError.h"
 #include "ZAF/MenuUtils.h"
@@ -9,24 +11,38 @@
 
 namespace timelinehost {
 
-ScriptRunner::ScriptRunner(ScriptTarget& target, std::string scriptName, std::function<void()> afterEachLine)
-    : mTarget(target), mName(std::move(scriptName)), mAfterEachLine(std::move(afterEachLine)) {}
+ScriptRunner::ScriptRunner(ScriptTarget& target, std::function<void()> afterEachLine)
+    : mTarget(target), mAfterEachLine(std::move(afterEachLine)) {}
 
-void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+void ScriptRunner::Run(ScriptReader& script) {
     ZAF::MenuAnswers::Clear();
     ZAF::MessageBoxAnswers::Reset();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const ScriptCommand& command = commands[i];
-        // The 'menu' lines right after a line answer the menus that it opens, in order.
-        std::size_t next = i + 1;
-        while (next < commands.size() && commands[next].kind == ScriptCommand::Kind::Menu && command.kind != ScriptCommand::Kind::Menu) {
-            ZAF::MenuAnswers::Push(commands[next].text, commands[next].line);
-            ++next;
+    // A line that cannot be read is reported once the lines before it have run, also when it
+    // was read ahead for the menu answers.
+    std::exception_ptr unread;
+    auto readNext = [&]() -> std::optional<ScriptCommand> {
+        if (unread) return std::nullopt;
+        try {
+            return script.Next();
+        } catch (const HostError&) {
+            unread = std::current_exception();
+            return std::nullopt;
         }
-        int failedLine = command.line;
+    };
+    std::optional<ScriptCommand> command = readNext();
+    while (command) {
+        // The 'menu' lines right after a line answer the menus that it opens, in order.
+        std::optional<ScriptCommand> next = readNext();
+        if (command->kind != ScriptCommand::Kind::Menu) {
+            while (next && next->kind == ScriptCommand::Kind::Menu) {
+                ZAF::MenuAnswers::Push(next->text, next->line);
+                next = readNext();
+            }
+        }
+        int failedLine = command->line;
         try {
             const std::size_t boxes = ZAF::MessageBoxAnswers::Shown().size();
-            RunOne(command);
+            RunOne(*command);
             CheckMenuAnswers(failedLine);
             // A message box that found no queued answer would wait for the user forever.
             const auto& shown = ZAF::MessageBoxAnswers::Shown();
@@ -39,9 +55,13 @@ void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
             if (mAfterEachLine) mAfterEachLine();
         } catch (const HostError& e) {
             ZAF::MenuAnswers::Clear();
-            throw HostError(mName + ":" + std::to_string(failedLine) + ": " + e.what());
+            throw HostError(script.Name() + ":" + std::to_string(failedLine) + ": " + e.what());
         }
-        i = next - 1;
+        command = std::move(next);
+    }
+    if (unread) {
+        ZAF::MenuAnswers::Clear();
+        std::rethrow_exception(unread);
     }
 }
 

@@ -81,10 +81,10 @@ void WindowRunner::RunInteractive() {
     loop.SetClockMode(qorcore::loop::UILoop::ClockMode::Test);
 }
 
-void WindowRunner::RunScript(const std::vector<ScriptCommand>& script, const std::string& scriptName) {
+void WindowRunner::RunScript(ScriptReader& script) {
     IgnoredInput ignored;
     Present();
-    ScriptRunner runner(mPanel, scriptName, [&] {
+    ScriptRunner runner(mPanel, [&] {
         const ZAF::Size size = mPanel.Window().GetSize();
         mWindow.SetClientSize(size.width, size.height);
         Present();

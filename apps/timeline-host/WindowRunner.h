@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptCommand.h"
+#include "ScriptReader.h"
 #include "SdlCursors.h"
 
 namespace timelinehost {
@@ -21,7 +21,7 @@ public:
     // Replays a script on the test clock, showing the panel after every line; the user's
     // input is ignored meanwhile, so the replay stays exact. Returns early when the user
     // closes the window.
-    void RunScript(const std::vector<ScriptCommand>& script, const std::string& scriptName);
+    void RunScript(ScriptReader& script);
 
 private:
     void Present();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,12 @@
 #include "ModuleLoader.h"
 #include "PanelHost.h"
 #include "ProjectSession.h"
-#include "ScriptParser.h"
+#include "ScriptReader.h"
 #include "SdlWindow.h"
 #include "WindowRunner.h"
 #include "QV/RenderFiles.h"
 #include "qorcore/loop/UILoop.h"
+#include "qorcore/utility/Contract.h"
 
 namespace {
 
@@ -38,9 +40,11 @@ constexpr const char* kDefaultScreenshot = "timeline-host.png";
 
 int Run(const timelinehost::HostOptions& options) {
     using namespace timelinehost;
-    std::vector<ScriptCommand> script;
-    if (!options.scriptPath.empty()) script = ScriptParser::ParseFile(options.scriptPath);
-    const bool hasScript = !options.scriptPath.empty();
+    // The script is opened now, so a missing one is reported before anything is shown, and
+    // read line by line as it runs.
+    std::optional<ScriptReader> script;
+    if (!options.scriptPath.empty()) script.emplace(options.scriptPath);
+    const bool hasScript = script.has_value();
 
     // Everything the panel does before the window loop starts runs on the test clock, so a
     // script replays the same way each time.
@@ -61,12 +65,12 @@ int Run(const timelinehost::HostOptions& options) {
         PanelHost panel(options.width, options.height);
         if (window) {
             WindowRunner runner(*window, panel);
-            if (hasScript) runner.RunScript(script, options.scriptPath);
+            if (hasScript) runner.RunScript(*script);
             else runner.RunInteractive();
         } else {
             std::string screenshot = options.screenshotPath;
             if (screenshot.empty() && !hasScript && options.savePath.empty()) screenshot = kDefaultScreenshot;
-            HeadlessRunner::Run(panel, script, options.scriptPath, screenshot);
+            HeadlessRunner::Run(panel, hasScript ? &*script : nullptr, screenshot);
             if (!screenshot.empty()) std::printf("wrote %s\n", screenshot.c_str());
         }
     }
@@ -87,6 +91,8 @@ int main(int argc, char** argv) {
         return Run(options);
     } catch (const HostError& e) {
         std::fprintf(stderr, "timeline-host: %s\n", e.what());
+    } catch (const qorcore::utility::ContractException& e) {
+        std::fprintf(stderr, "timeline-host: %s\n", e.Violation().Message().c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "timeline-host: unexpected failure: %s\n", e.what());
     }

@@ -1,6 +1,8 @@
 #include "MasterVolumeView.h"
 #include "TK/INotification.h"
 #include "TK/TKTypes.h"
+#include "ZAF/ColorManager.h"
+#include "ZAF/DC.h"
 #include "qorcore/classref/Exceptions.h"
 
 namespace Vantrel {
@@ -26,5 +28,9 @@ void MasterVolumeView::SetSequence(const qorcore::classref::InterfaceRef<TK::ISe
 }
 
 void MasterVolumeView::ReceiveMessage(const qorcore::messaging::Message&) {}
+
+void MasterVolumeView::EraseBackgroundSelf(ZAF::DC& dc) {
+    dc.FillRect(ClientRect(), ZAF::ColorManager::GetRGBA(ZAF::kColor_WindowBackground));
+}
 
 }  // namespace Vantrel

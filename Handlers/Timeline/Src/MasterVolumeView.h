@@ -25,6 +25,8 @@ public:
     const qorcore::messaging::StationName& GetPanelStation() const noexcept { return mPanelStation; }
 
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
+    // The whole view in the window background, so no part of the panel is left undrawn.
+    void EraseBackgroundSelf(ZAF::DC& dc) override;
 
 private:
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;

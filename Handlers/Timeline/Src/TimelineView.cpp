@@ -389,6 +389,7 @@ void TimelineView::Show(bool show) {
         ZAF::OSWindow::Show(!deferShow);
         if (!mSubViewsCreated) CreateSubViews();
         const bool restore = !mSequenceInitialized || mNeedsRestore;
+        mRestoredStoredBase = false;
         if (restore) RestoreSequenceViewState();
         if (mSizePending) SetSize(mLastSize);
         if (restore) {
@@ -403,7 +404,11 @@ void TimelineView::Show(bool show) {
         mBeatTrackViewArea->Show(mBeatTrackShown);
         if (deferShow) ZAF::OSWindow::Show(true);
     }
-    BindPlayer();
+    // A project opened again shows where it was left, wherever the playhead is; later shows
+    // bring the playhead into view.
+    const bool keepStoredView = mRestoredStoredBase && !mShownBefore;
+    if (HasWindow()) mShownBefore = true;
+    BindPlayer(!keepStoredView);
 }
 
 void TimelineView::Hide() {

@@ -224,7 +224,8 @@ private:
     void DestroySubViews();
     void LayOut();
     void RefitForGrowingView(std::int32_t oldContentWidth);
-    void BindPlayer();
+    // Binds the sequence's player and, unless told otherwise, brings the playhead into view.
+    void BindPlayer(bool bringPlayheadIntoView = true);
     void RecomputePaddedEndTime();
     void OnSequenceChanged(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
     void OnSequenceDurationChanged();
@@ -276,6 +277,9 @@ private:
     ZAF::Size mLastSize{};
     bool mSubViewsCreated = false;
     bool mSequenceInitialized = false;
+    // The view's first show keeps a stored scroll position: the view as it was saved.
+    bool mShownBefore = false;
+    bool mRestoredStoredBase = false;
     qormediatypes::TickTime mCurrentTime{};
     TimelineHandler* mPanel = nullptr;
     bool mObjectTrackingMode = false;

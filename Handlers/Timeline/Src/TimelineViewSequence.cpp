@@ -39,7 +39,7 @@ void TimelineView::ActivateSelf() {
     if (mTrackViewArea && mTrackViewArea->IsCreated()) mTrackViewArea->RefreshSelection();
 }
 
-void TimelineView::BindPlayer() {
+void TimelineView::BindPlayer(bool bringPlayheadIntoView) {
     if (!mSequence) return;
     if (!mPlayer || !IsSameObject(mPlayer->GetSequence(), mSequence)) {
         // Only the view's own player goes: the ruler and the track area were bound to the new
@@ -51,7 +51,7 @@ void TimelineView::BindPlayer() {
         RUV::SequencePlayer::Create(mSequence, QV::GetProject(), mPlayer);
         if (mPlayer) msg::AddListener(mPlayer->GetStationID(), this);
     }
-    if (!mPlayer || !IsUsableZoom(mTimePerPixel)) return;
+    if (!mPlayer || !IsUsableZoom(mTimePerPixel) || !bringPlayheadIntoView) return;
     const TickTime p = mPlayer->GetCurrentPosition();
     const TickTime b = mVisibleBaseTime;
     const TickTime span = PixelsToTicks(mContentWidth, mTimePerPixel);

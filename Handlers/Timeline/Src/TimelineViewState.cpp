@@ -127,6 +127,7 @@ void TimelineView::RestoreSequenceViewState() {
                                      : std::clamp(b, qormediatypes::kTime_Zero, mPaddedEndTime);
         if (clamped != b) SaveVisibleBaseTime(clamped);
         mVisibleBaseTime = clamped;
+        mRestoredStoredBase = true;
     } else {
         SaveVisibleBaseTime(mVisibleBaseTime);
     }

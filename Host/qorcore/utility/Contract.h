@@ -7,13 +7,21 @@
 
 namespace qorcore::utility {
 
-// What a failed contract check reports.
-struct ContractViolation {
+// What a failed contract check reports: the place as a path from the repository's root and
+// the line, and the operation by its qualified name ("Vantrel::Notifier::AdjustHeaderWidth").
+struct HOST_API ContractViolation {
     std::string expression;
     std::string file;
     std::string function;
     int line = 0;
+
+    // "An input contract violation has occurred! (EXPRESSION) at FILE:LINE in FUNCTION"
+    std::string Message() const;
 };
+
+// The qualified name of an operation from the compiler's full signature: no return type,
+// parameters, qualifiers or template arguments list ("void A::B::C(int) const" gives "A::B::C").
+HOST_API std::string ShortFunctionName(const std::string& signature);
 
 // The input-contract error. Its text is the localized
 // "$$$/qorcore/utility/Error/Contract/InputContractViolation=An input contract violation has occurred!".
