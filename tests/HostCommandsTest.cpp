@@ -2,8 +2,6 @@
 // undo and redo, and ripple delete, checked in the saved project.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "HostProgramRunner.h"
 #include "QV/ProjectFileReader.h"
@@ -18,19 +16,7 @@ using hosttest::RunHost;
 using hosttest::ScratchFolder;
 using qorcore::classref::InterfaceRef;
 
-const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
 
-// The sample at a known scale: a 150-pixel header and 0.1 s per pixel from time zero, so the
-// first clip of video track 1 (Walk, 0 to 10 s) lies under panel (200, 300).
-std::filesystem::path KnownScale(const ScratchFolder& scratch) {
-    nlohmann::json project;
-    std::ifstream(kSample) >> project;
-    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
-    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
-    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
-    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    return scratch.WriteFile("in.otio", project.dump(2));
-}
 
 struct Placed {
     std::u16string name;
@@ -61,7 +47,7 @@ HostRun RunScript(const ScratchFolder& scratch, const std::filesystem::path& inp
 
 TEST(HostProgramCommands, CopyEndPasteUndoRedoLeavesTheCopyAtTheSequenceEnd) {
     ScratchFolder scratch("commands-paste");
-    const auto input = KnownScale(scratch);
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
     std::int64_t end = 0;
     const auto video = Track(input.string(), TK::kMediaType_Video, 0, &end);
     const auto audio = Track(input.string(), TK::kMediaType_Audio, 0);
@@ -87,7 +73,7 @@ TEST(HostProgramCommands, CopyEndPasteUndoRedoLeavesTheCopyAtTheSequenceEnd) {
 
 TEST(HostProgramCommands, ShiftDeleteRemovesTheClipAndMovesTheFollowingOnesUp) {
     ScratchFolder scratch("commands-ripple");
-    const auto input = KnownScale(scratch);
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
     const auto video = Track(input.string(), TK::kMediaType_Video, 0);
     ASSERT_GE(video.size(), 2u);
     const auto saved = scratch / "out.otio";
@@ -101,7 +87,7 @@ TEST(HostProgramCommands, ShiftDeleteRemovesTheClipAndMovesTheFollowingOnesUp) {
 
 TEST(HostProgramCommands, FrameStepsAndTheInAndOutKeysSetTheSequencePoints) {
     ScratchFolder scratch("commands-inout");
-    const auto input = KnownScale(scratch);
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
     const auto saved = scratch / "out.otio";
     const HostRun run = RunScript(scratch, input, "key Right\nkey Right\nkey I\nkey Right shift\nkey Left\nkey O\n", saved);
     ASSERT_EQ(run.exitCode, 0) << run.errorText;

@@ -1,6 +1,9 @@
 #include "ScratchFile.h"
 #include "HostProgramRunner.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +48,16 @@ std::filesystem::path ScratchFolder::WriteFile(const std::string& file, const st
     const auto path = mPath / file;
     std::ofstream(path, std::ios::binary) << text;
     return path;
+}
+
+std::filesystem::path WriteKnownScaleSample(const ScratchFolder& scratch, const std::string& sample) {
+    nlohmann::json project;
+    std::ifstream(std::string(TIMELINE_SOURCE_DIR) + "/samples/" + sample) >> project;
+    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
+    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
+    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
+    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
+    return scratch.WriteFile("in.otio", project.dump(2));
 }
 
 HostRun RunHost(const std::vector<std::string>& args, const ScratchFolder& scratch) {

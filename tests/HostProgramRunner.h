@@ -27,6 +27,10 @@ private:
     std::filesystem::path mPath;
 };
 
+// A sample project written into the scratch folder at a known scale: a 150-pixel header and
+// 0.1 s per pixel from time zero. Answers the written file.
+std::filesystem::path WriteKnownScaleSample(const ScratchFolder& scratch, const std::string& sample = "garden-walk.otio");
+
 // Runs TIMELINE_HOST_PATH with the arguments, DISPLAY unset.
 HostRun RunHost(const std::vector<std::string>& args, const ScratchFolder& scratch);
 

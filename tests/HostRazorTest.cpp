@@ -2,8 +2,6 @@
 // saved project holds the clip as two clips meeting at the click's time, aligned to the frame.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "HostProgramRunner.h"
 #include "QV/ProjectFileReader.h"
@@ -18,7 +16,6 @@ using hosttest::ScratchFolder;
 using qorcore::classref::InterfaceRef;
 using qormediatypes::TickTime;
 
-const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
 
 // The clips of video track 1 (index 0) of a project file, as [start, end) ticks.
 std::vector<std::pair<std::int64_t, std::int64_t>> VideoClips(const std::string& path, InterfaceRef<TK::ISequence>* out = nullptr) {
@@ -33,20 +30,10 @@ std::vector<std::pair<std::int64_t, std::int64_t>> VideoClips(const std::string&
     return clips;
 }
 
-// The sample with a known scale: a 150-pixel header and 0.1 s per pixel from time zero.
-std::filesystem::path WriteScaledSample(const ScratchFolder& scratch) {
-    nlohmann::json project;
-    std::ifstream(kSample) >> project;
-    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
-    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
-    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
-    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    return scratch.WriteFile("in.otio", project.dump(2));
-}
 
 TEST(HostProgramRazor, AScriptedRazorClickSplitsTheClipAtTheClickedFrame) {
     ScratchFolder scratch("razor");
-    const auto input = WriteScaledSample(scratch);
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
     // Panel x 205 is 55 pixels into the time columns: 5.5 s, inside frame 164 at 29.97 frames a
     // second. Panel y 300 lies on the row of video track 1.
     const auto script = scratch.WriteFile("razor.txt", "tool razor\nclick 205 300\n");
@@ -73,7 +60,7 @@ namespace {
 // Undo and redo of the split, by script line and by the keymap's keys.
 TEST(HostProgramRazor, UndoAndRedoTakeTheSplitBackAndAgain) {
     ScratchFolder scratch("razor-undo");
-    const auto input = WriteScaledSample(scratch);
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
     const auto before = VideoClips(input.string());
     ASSERT_FALSE(before.empty());
     struct Case {

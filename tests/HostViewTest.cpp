@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -120,6 +121,45 @@ TEST(HostProgramView, SavingElsewhereKeepsTheMediaFound) {
         return lines;
     };
     EXPECT_EQ(missing(again.outputText), missing(first.outputText));
+}
+
+// The edit of a saved project: its tracks without the view state kept with them.
+nlohmann::json TracksOf(nlohmann::json project) {
+    std::function<void(nlohmann::json&)> strip = [&](nlohmann::json& j) {
+        if (j.is_object()) {
+            j.erase("properties");
+            for (auto& [key, value] : j.items()) strip(value);
+        } else if (j.is_array()) {
+            for (auto& value : j) strip(value);
+        }
+    };
+    strip(project["tracks"]);
+    return project["tracks"];
+}
+
+// A ripple trim that shortens the sequence, undone once, leaves the project as it was.
+TEST(HostProgramView, ARippleTrimThatShortensTheSequenceUndoesInOneStep) {
+    ScratchFolder scratch("view-ripple-undo");
+    nlohmann::json project = ReadJson(kSample);
+    ViewState(project)["TL.SQTimePerPixel"] = {{"double", 0.1}};
+    ViewState(project)["TL.SQHeaderWidth"] = {{"int32", 150}};
+    ViewState(project)["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
+    const auto input = scratch.WriteFile("in.otio", project.dump(2));
+    auto saveAfter = [&](const std::string& name, const std::string& lines) {
+        const auto script = scratch.WriteFile(name + ".txt", lines);
+        const auto saved = scratch / (name + ".otio");
+        const HostRun run = RunHost({"--script", script.string(), "--save", saved.string(), input.string()}, scratch);
+        EXPECT_EQ(run.exitCode, 0) << run.errorText;
+        return ReadJson(saved.string());
+    };
+    // The tail of the middle clip of video track 1 (16 s: x 310 at 0.1 s a pixel) two seconds
+    // earlier, with the ripple tool.
+    const std::string trim = "tool ripple\ndown 309 290\nmove 300 290\nmove 290 290\nup 290 290\n";
+    const nlohmann::json plain = TracksOf(saveAfter("plain", "advance 1\n"));
+    const nlohmann::json trimmed = TracksOf(saveAfter("trimmed", trim));
+    const nlohmann::json undone = TracksOf(saveAfter("undone", trim + "undo\n"));
+    EXPECT_FALSE(trimmed == plain) << "the ripple trim changed nothing";
+    EXPECT_TRUE(undone == plain) << "one undo did not take the trim back";
 }
 
 }  // namespace

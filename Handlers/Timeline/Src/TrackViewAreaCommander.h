@@ -8,6 +8,11 @@
 #include "ZAF/Command.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qormediatypes/TickTime.h"
+#include "TK/ComponentParam.h"
+
+namespace QV {
+class KeyframeSelectionEditor;
+}
 
 namespace Vantrel {
 
@@ -90,6 +95,19 @@ public:
     bool TrimOutPointToCTI(const ZAF::Command& command);
     bool TrimSelectionEdge(const SelectionRef& selection, std::uint32_t edge, TickTime delta);
     bool PlayerCommand(const ZAF::Command& command);
+
+    // ---- the keyframe clipboard (one for the process, made on first use)
+    static QV::KeyframeSelectionEditor& GetKeyframeSelectionEditor();
+    struct KeyframePasteTarget {
+        qorcore::classref::InterfaceRef<TK::IComponent> component;
+        qorcore::classref::InterfaceRef<TK::IComponentParam> param;
+        ItemRef item;
+        TickTime paramTime;
+    };
+    // Where the clipboard's keyframes go at the playhead: the same parameter on the selected
+    // clip (or one of its linked clips) when they came from a clip, else on the targeted audio
+    // track or the track they came from; the row must show the band and the clip lie there.
+    bool FindKeyframePasteTarget(TickTime cti, KeyframePasteTarget& target) const;
     bool ChangeTracksHeight(const ZAF::Command& command);
 
 private:
@@ -97,10 +115,23 @@ private:
     static bool IsOpenInWorkflow(ZAF::CommandID id);
     // The small commands carried out in the dispatch itself; false for an id that is not one.
     bool ObeyInline(ZAF::CommandID id, bool& handled);
+    // What a frame-step command (nudge, slide, slip) works on: the bound sequence, its
+    // selection, the alignment value and the offset of its frames.
+    struct FrameStep {
+        SequenceRef sequence;
+        SelectionRef selection;
+        std::uint32_t alignment = 0;
+        TickTime offset;
+    };
+    // False, nothing to do, without a bound sequence or a timed selection.
+    bool BeginFrameStep(ZAF::CommandID id, ZAF::CommandID first, FrameStep& step) const;
     // The signed frame count of a step command of a family (first id of the family's four).
     std::int32_t StepFrames(ZAF::CommandID id, ZAF::CommandID first) const;
     // The alignment value of the step commands: 0 when the selection holds video.
     std::uint32_t StepAlignment(const SelectionRef& selection) const;
+    // The selected keyframes of the band being edited; false when they are not complete.
+    bool CopyOrCutKeyframes(bool cut);
+    bool PasteKeyframes(TickTime cti);
     bool CanLinkAudioAndVideo() const;
     bool CanUnlinkAudioAndVideo() const;
     bool FrameAlignmentFlag() const;

@@ -133,15 +133,30 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("SHat"): case FourCC("SHvt"):
             enabled = true;
             return true;
-        case FourCC("cut "):
-            enabled = !keyframes && (model.CanCutTransitionItem() || model.CanCutItems(false, videoFrames));
+        case FourCC("cut "): case FourCC("copy"): {
+            if (keyframes) {
+                ItemRef item;
+                ControlPointEditor::ChainPtr chain;
+                ControlPointEditor::ComponentPtr component;
+                ControlPointEditor::ParamRef param;
+                TickTime start, end;
+                enabled = mController->GetKeyframeTarget(item, chain, component, param, start, end) && chain && component &&
+                          param;
+            } else if (id == FourCC("cut ")) {
+                enabled = model.CanCutTransitionItem() || model.CanCutItems(false, videoFrames);
+            } else {
+                enabled = model.CanCopyTransitionItem() || model.CanCopyItems();
+            }
             return true;
-        case FourCC("copy"):
-            enabled = !keyframes && (model.CanCopyTransitionItem() || model.CanCopyItems());
-            return true;
+        }
         case 57637: {
             TK::MediaType kind;
             bool landsOnTracks = false;
+            KeyframePasteTarget target;
+            if (mArea->IsCTIVisible() && FindKeyframePasteTarget(playhead, target)) {
+                enabled = true;
+                return true;
+            }
             // A clipboard transition goes in only where the transition commands place one,
             // which this panel does not do: such a paste is not offered.
             if (model.CanPasteTransitionItem(kind)) enabled = false;

@@ -50,8 +50,11 @@ bool TrackViewAreaCommander::EditCopy(const ZAF::Command&) {
     if (mArea->IsObjectTrackingMode()) return true;
     SequenceRef sequence = mArea->GetSequence();
     if (!sequence) return true;
-    // Selected keyframes are the keyframe editor's material: no clip is copied with them.
-    if (mController && mController->HasSelectedKeyframes()) return true;
+    // Selected keyframes are the keyframe clipboard's: no clip is copied with them.
+    if (mController && mController->HasSelectedKeyframes()) {
+        CopyOrCutKeyframes(false);
+        return true;
+    }
     QV::Sequence model(sequence);
     const std::int32_t copied = model.CanCopyTransitionItem() ? model.CopyTransitionItem() : model.CopyItems();
     if (copied >= 0) mArea->UpdateDeletedRange();
@@ -61,7 +64,10 @@ bool TrackViewAreaCommander::EditCopy(const ZAF::Command&) {
 bool TrackViewAreaCommander::EditCut(const ZAF::Command&) {
     SequenceRef sequence = mArea->GetSequence();
     if (!sequence) return true;
-    if (mController && mController->HasSelectedKeyframes()) return true;
+    if (mController && mController->HasSelectedKeyframes()) {
+        CopyOrCutKeyframes(true);
+        return true;
+    }
     QV::Sequence model(sequence);
     const bool videoFrames = FrameAlignmentFlag();
     if (model.CanCutTransitionItem()) {
@@ -87,6 +93,8 @@ bool TrackViewAreaCommander::EditPaste(const ZAF::Command&) {
     SequenceRef sequence = mArea->GetSequence();
     if (!sequence) return true;
     const TickTime cti = GetPlayheadTime();
+    // Keyframes first: on the band they fit at the playhead, nothing else is pasted.
+    if (PasteKeyframes(cti)) return true;
     QV::Sequence model(sequence);
     TK::MediaType kind;
     // A clipboard transition is placed only by the transition commands.

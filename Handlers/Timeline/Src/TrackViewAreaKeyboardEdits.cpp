@@ -26,59 +26,53 @@ constexpr std::uint32_t kTrimSnapKind = 1;
 
 }  // namespace
 
+bool TrackViewAreaCommander::BeginFrameStep(ZAF::CommandID id, ZAF::CommandID first, FrameStep& step) const {
+    step.sequence = mArea->GetSequence();
+    if (!step.sequence || !HasTimedSelection()) return false;
+    step.selection = step.sequence->GetSelection();
+    step.alignment = StepAlignment(step.selection);
+    GetFramesDuration(step.offset, StepFrames(id, first), step.alignment);
+    return true;
+}
+
 bool TrackViewAreaCommander::Nudge(const ZAF::Command& command) {
-    const std::int32_t frames = StepFrames(command.GetID(), 5148);
-    SequenceRef sequence = mArea->GetSequence();
-    if (!sequence || !HasTimedSelection()) return true;
-    TLSequenceEditor editor(sequence);
-    SelectionRef selection = sequence->GetSelection();
-    const std::uint32_t alignment = StepAlignment(selection);
-    TickTime offset;
-    GetFramesDuration(offset, frames, alignment);
+    FrameStep step;
+    if (!BeginFrameStep(command.GetID(), 5148, step)) return true;
+    TLSequenceEditor editor(step.sequence);
     QV::EdgeSnapInfoSet snapped;
     TickTime accepted = qormediatypes::kTime_Zero;
     bool dropped = false;
     std::int32_t code = 0;
-    if (!editor.QueryMoveSnap(selection, offset, 0, nullptr, false, false, false, alignment,
+    if (!editor.QueryMoveSnap(step.selection, step.offset, 0, nullptr, false, false, false, step.alignment,
                               mArea->GetSnapTolerance(kMoveSnapKind), mArea->GetSnappingFlags(), false, snapped, nullptr,
                               &accepted, &dropped, &code))
         return true;
     if (accepted == qormediatypes::kTime_Zero) return true;
-    editor.MoveItems(sequence, selection, accepted, 0, nullptr, false, false, false, false, false, alignment);
+    editor.MoveItems(step.sequence, step.selection, accepted, 0, nullptr, false, false, false, false, false, step.alignment);
     return true;
 }
 
 bool TrackViewAreaCommander::SlideByKeyboard(const ZAF::Command& command) {
-    const std::int32_t frames = StepFrames(command.GetID(), 5152);
-    SequenceRef sequence = mArea->GetSequence();
-    if (!sequence || !HasTimedSelection()) return true;
-    TLSequenceEditor editor(sequence);
-    SelectionRef selection = sequence->GetSelection();
-    const std::uint32_t alignment = StepAlignment(selection);
-    TickTime offset;
-    GetFramesDuration(offset, frames, alignment);
+    FrameStep step;
+    if (!BeginFrameStep(command.GetID(), 5152, step)) return true;
+    TLSequenceEditor editor(step.sequence);
     QV::EdgeSnapInfoSet snapped;
     TickTime accepted = qormediatypes::kTime_Zero;
-    if (!editor.QuerySlide(selection, offset, alignment, mArea->GetSnapTolerance(kMoveSnapKind), mArea->GetSnappingFlags(),
-                           snapped, nullptr, &accepted))
+    if (!editor.QuerySlide(step.selection, step.offset, step.alignment, mArea->GetSnapTolerance(kMoveSnapKind),
+                           mArea->GetSnappingFlags(), snapped, nullptr, &accepted))
         return true;
     if (accepted == qormediatypes::kTime_Zero) return true;
-    editor.SlideItems(selection, accepted, alignment);
+    editor.SlideItems(step.selection, accepted, step.alignment);
     return true;
 }
 
 bool TrackViewAreaCommander::SlipByKeyboard(const ZAF::Command& command) {
-    const std::int32_t frames = StepFrames(command.GetID(), 5156);
-    SequenceRef sequence = mArea->GetSequence();
-    if (!sequence || !HasTimedSelection()) return true;
-    TLSequenceEditor editor(sequence);
-    SelectionRef selection = sequence->GetSelection();
-    const std::uint32_t alignment = StepAlignment(selection);
-    TickTime offset;
-    GetFramesDuration(offset, frames, alignment);
+    FrameStep step;
+    if (!BeginFrameStep(command.GetID(), 5156, step)) return true;
+    TLSequenceEditor editor(step.sequence);
     TickTime accepted = qormediatypes::kTime_Zero;
-    if (!editor.QuerySlip(selection, offset, alignment, nullptr, &accepted)) return true;
-    editor.SlipItems(selection, accepted, alignment);
+    if (!editor.QuerySlip(step.selection, step.offset, step.alignment, nullptr, &accepted)) return true;
+    editor.SlipItems(step.selection, accepted, step.alignment);
     return true;
 }
 
