@@ -9,7 +9,10 @@
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemGroup.h"
 #include "TK/ITrackItemSelection.h"
+#include "TK/ITrack.h"
 #include "TK/TKTypes.h"
+#include "YM/ITransitionModule.h"
+#include "ZAF/Point.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qormediatypes/TickTime.h"
 
@@ -105,10 +108,49 @@ public:
     bool Razor(const TickTime& time, const TK::MediaType& mediaType, bool allTracks, std::uint64_t trackIndex, bool linked,
                std::uint32_t frameAlignmentMode, const TickTime& snapTolerance, std::uint32_t snapKindMask);
 
+    // ---- transitions on a cut of a track
+    // A transition at the time is replaced at its own cut with its own alignment; otherwise the
+    // cut nearest the time within the window takes a new one, placed by
+    // ChooseTransitionAlignment. Placement codes: 1 centred for lack of media on either side,
+    // 2 centred, 3 starting at the cut, 4 ending at the cut. The force flag is Ctrl: it puts the
+    // transition on the side of the cut where the drop is.
+    using ModuleRef = qorcore::classref::InterfaceRef<YM::ITransitionModule>;
+    using TrackRef = qorcore::classref::InterfaceRef<TK::ITrack>;
+    // The model is not changed. An incoming placement code of 0 places by the time itself,
+    // another by the cut. True when the model accepts; refused next to a score.
+    bool QueryApplyTransition(const TK::MediaType& mediaType, std::uint64_t trackIndex, const TickTime& time,
+                              std::uint32_t frameAlignmentMode, ModuleRef module, const TickTime& duration,
+                              float defaultAlignment, const TickTime& window, bool force, GroupRef* feedback,
+                              std::uint32_t* placementCode);
+    // True only when a transition was applied; the time becomes the cut used. A nearest-edit
+    // selector other than 0 places a new video transition by the cut rather than the time. Model
+    // errors are shown in the plug-in error dialog; with launchControl the new transition's
+    // settings control opens when the preference asks for it.
+    bool ApplyTransition(const TK::MediaType& mediaType, std::uint64_t trackIndex, TickTime* time,
+                         std::uint32_t frameAlignmentMode, ModuleRef module, const TickTime& duration, float defaultAlignment,
+                         const TickTime& window, bool force, std::int32_t nearestEditSelector, ZAF::Point* screenPoint,
+                         bool launchControl);
+    // The same placement as an action to collect; empty without a track, a cut or the model's
+    // consent.
+    ActionRef CreateApplyTransitionAction(const TK::MediaType& mediaType, std::uint64_t trackIndex, TickTime* time,
+                                          std::uint32_t frameAlignmentMode, ModuleRef module, const TickTime& duration,
+                                          float defaultAlignment, const TickTime& window, bool force,
+                                          std::int32_t nearestEditSelector);
+    void ChooseTransitionAlignment(TrackRef track, const TickTime& dropTime, const TickTime& editPoint, const TickTime& window,
+                                   bool force, std::uint32_t frameAlignmentMode, float defaultAlignment, float* alignment,
+                                   std::uint32_t* placementCode);
+
     // The media type the model's editor is asked with for a frame-alignment mode.
     static TK::MediaType AlignType(std::uint32_t frameAlignmentMode) noexcept;
 
 private:
+    struct TransitionSpot;
+    TrackRef FindTrack(const TK::MediaType& mediaType, std::uint64_t trackIndex) const;
+    bool FindTransitionSpot(const TrackRef& track, const TickTime& time, std::uint32_t frameAlignmentMode,
+                            const TickTime& window, bool force, float defaultAlignment, bool placeByEdit,
+                            TransitionSpot& spot);
+    void LaunchTransitionControl(const TrackRef& track, const TickTime& editPoint, ZAF::Point* screenPoint) const;
+
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;
 };
 
