@@ -18,15 +18,6 @@ namespace {
 using Launch = RUV::ContextualControlLauncher::Kind;
 constexpr ZAF::KeyModifiers kShift = ZAF::kModifierShift;
 
-class CommandRecorder : public ZAF::Commander {
-public:
-    bool ObeyCommand(const ZAF::Command& command) override {
-        ids.push_back(command.GetID());
-        return true;
-    }
-    std::vector<ZAF::CommandID> ids;
-};
-
 class DoubleClick : public SelectionFixture {
 protected:
     void SetUp() override {

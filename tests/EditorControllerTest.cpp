@@ -53,15 +53,6 @@ public:
     std::vector<std::pair<ItemRef, bool>> emptySelections;
 };
 
-class CommandRecorder : public ZAF::Commander {
-public:
-    bool ObeyCommand(const ZAF::Command& command) override {
-        ids.push_back(command.GetID());
-        return true;
-    }
-    std::vector<ZAF::CommandID> ids;
-};
-
 class Controller : public InputFixture {
 protected:
     void SetUp() override {

@@ -3,10 +3,8 @@
 // the limit the model sets.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,8 +23,6 @@ using hosttest::RunHost;
 using hosttest::ScratchFolder;
 using qorcore::classref::InterfaceRef;
 using qormediatypes::TickTime;
-
-const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/birthday-party.otio";
 
 struct Clip {
     double start, end, in, out, speed;
@@ -82,13 +78,7 @@ class HostDragTools : public ::testing::TestWithParam<Case> {};
 TEST_P(HostDragTools, AScriptedDragChangesExactlyTheExpectedClips) {
     const Case& c = GetParam();
     ScratchFolder scratch(std::string("drag-") + c.tool);
-    nlohmann::json project;
-    std::ifstream(kSample) >> project;
-    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
-    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
-    properties["TL.SQTimePerPixel"] = {{"double", 0.05}};
-    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    const auto input = scratch.WriteFile("in.otio", project.dump(2));
+    const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
     std::ostringstream script;
     script << "tool " << c.tool << "\ndown " << c.x0 << " " << c.y << "\nadvance 16\nmove " << (c.x0 + c.x1) / 2 << " " << c.y
            << "\nadvance 16\nmove " << c.x1 << " " << c.y << "\nup " << c.x1 << " " << c.y << "\n";

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 namespace hosttest {
 
@@ -51,13 +52,7 @@ std::filesystem::path ScratchFolder::WriteFile(const std::string& file, const st
 }
 
 std::filesystem::path WriteKnownScaleSample(const ScratchFolder& scratch, const std::string& sample) {
-    nlohmann::json project;
-    std::ifstream(std::string(TIMELINE_SOURCE_DIR) + "/samples/" + sample) >> project;
-    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
-    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
-    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
-    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    return scratch.WriteFile("in.otio", project.dump(2));
+    return WriteScaledSample(scratch, sample, 150, 0.1);
 }
 
 HostRun RunHost(const std::vector<std::string>& args, const ScratchFolder& scratch) {
@@ -72,6 +67,17 @@ HostRun RunHost(const std::vector<std::string>& args, const ScratchFolder& scrat
     run.outputText = ReadAll(out);
     run.errorText = ReadAll(err);
     return run;
+}
+
+std::filesystem::path WriteScaledSample(const ScratchFolder& scratch, const std::string& sample, int headerWidth,
+                                        double secondsPerPixel) {
+    nlohmann::json project;
+    std::ifstream(std::string(TIMELINE_SOURCE_DIR) + "/samples/" + sample) >> project;
+    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
+    properties["TL.SQHeaderWidth"] = {{"int32", headerWidth}};
+    properties["TL.SQTimePerPixel"] = {{"double", secondsPerPixel}};
+    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
+    return scratch.WriteFile("in.otio", project.dump(2));
 }
 
 }  // namespace hosttest

@@ -27,6 +27,10 @@ private:
     std::filesystem::path mPath;
 };
 
+// Writes the sample project (a path under samples/) into the scratch folder as in.otio, shown
+// from time zero at a known scale: the header width in pixels and the seconds per pixel.
+std::filesystem::path WriteScaledSample(const ScratchFolder& scratch, const std::string& sample, int headerWidth,
+                                        double secondsPerPixel);
 // A sample project written into the scratch folder at a known scale: a 150-pixel header and
 // 0.1 s per pixel from time zero. Answers the written file.
 std::filesystem::path WriteKnownScaleSample(const ScratchFolder& scratch, const std::string& sample = "garden-walk.otio");

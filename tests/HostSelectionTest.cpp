@@ -3,9 +3,6 @@
 // script's expectations check it) and the screenshot shows the selected clips selected.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "HostProgramRunner.h"
 #include "PanelResources.h"
 #include "PngImage.h"
@@ -17,20 +14,10 @@ using hosttest::HostRun;
 using hosttest::RunHost;
 using hosttest::ScratchFolder;
 
-const std::string kSample = std::string(TIMELINE_SOURCE_DIR) + "/samples/garden-walk.otio";
-
 // The sample with a 150-pixel header and 0.1 s per pixel from time zero: video 1's clips Walk,
 // Bees and Walk lie at panel x 150-250, 250-310 and 310-390 on the row at y 262-317, their
 // linked audio on the row at y 318-372; narration below, then the soundtrack's Birdsong.
-std::filesystem::path KnownScale(const ScratchFolder& scratch) {
-    nlohmann::json project;
-    std::ifstream(kSample) >> project;
-    auto& properties = project["metadata"]["qv"]["sequence"]["properties"];
-    properties["TL.SQHeaderWidth"] = {{"int32", 150}};
-    properties["TL.SQTimePerPixel"] = {{"double", 0.1}};
-    properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
-    return scratch.WriteFile("in.otio", project.dump(2));
-}
+std::filesystem::path KnownScale(const ScratchFolder& scratch) { return hosttest::WriteKnownScaleSample(scratch); }
 
 ZAF::Color Key(const char* key) {
     EnsurePanelResourcesInTests();
@@ -79,6 +66,27 @@ TEST(HostProgramSelection, AnUnmetExpectationNamesItsLineAndTheSelection) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errorText.find("select.txt:2: the selection is A1:Walk V1:Walk, not V1:Bees V1:Walk"), std::string::npos)
         << run.errorText;
+}
+
+// The drag lines reach the panel; a drop that no view takes is an error naming its line.
+TEST(HostProgramDrags, DropLinesNameTheirLineWhenNothingTakesTheDrop) {
+    ScratchFolder scratch("drag-lines");
+    const auto input = KnownScale(scratch);
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"drop 400 300\n", "drag.txt:1: nothing is being dragged"},
+        {"dragfile in.otio 400 300\nmove 420 300\ndrop 420 300\n", "drag.txt:3: no view took the drop at 420 300"},
+        {"drageffect Blur 400 300\ndrop 400 300 ctrl\n", "drag.txt:2: no view took the drop at 400 300"},
+        {"dragtransition\n", "drag.txt:1: 'dragtransition' needs NAME X Y [modifiers]"},
+    };
+    for (const auto& c : cases) {
+        const auto script = scratch.WriteFile("drag.txt", c.script);
+        const HostRun run = RunHost({"--script", script.string(), input.string()}, scratch);
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        EXPECT_NE(run.errorText.find(c.error), std::string::npos) << run.errorText;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "TrackViewArea.h"
 #include "VisibleRangeControl.h"
 #include "ZAF/Application.h"
+#include "ZAF/Command.h"
+#include "ZAF/Commander.h"
 #include "ZAF/Cursor.h"
 #include "ZAF/EventInjector.h"
 #include "ZAF/WindowImpl.h"
@@ -52,6 +54,16 @@ public:
     TickTime lastStart{0};
     double lastTimePerPixel = 0.0;
     bool lastRedraw = false;
+};
+
+// Takes the commands that reach it and records their ids.
+class CommandRecorder : public ZAF::Commander {
+public:
+    bool ObeyCommand(const ZAF::Command& command) override {
+        ids.push_back(command.GetID());
+        return true;
+    }
+    std::vector<ZAF::CommandID> ids;
 };
 
 class InputFixture : public ::testing::Test {

@@ -2,6 +2,9 @@
 // and Alt, on locked rows and empty space; and how often the change is announced.
 #include "SelectionTestSupport.h"
 #include "LD/LodestepManager.h"
+#include "QV/ComponentChain.h"
+#include "QV/KeyframeUtilities.h"
+#include "TK/KeyframeSelection.h"
 #include "ZAF/Cursor.h"
 
 namespace selectiontest {
@@ -258,6 +261,40 @@ TEST_F(ClickSelection, LabelGroupsCompareTheWholeText) {
         editor().SelectLabelGroup(other);
         EXPECT_TRUE(Selected().empty());
     }
+}
+
+}  // namespace
+}  // namespace selectiontest
+
+namespace selectiontest {
+namespace {
+
+// Selected keyframes follow their parameter: an undo that takes keyframes away leaves none of
+// them selected, whatever else the selection editor receives.
+TEST_F(ClickSelection, AnUndoThatRemovesKeyframesLeavesNoneSelected) {
+    const InterfaceRef<TK::IComponentOwner> owner(items.at("V1"));
+    ASSERT_TRUE(owner);
+    const auto chain = QV::ComponentChain::Create(owner->GetComponentChain(), items.at("V1"), Sequence());
+    InterfaceRef<TK::IComponentParam> opacity;
+    std::shared_ptr<QV::Component> component;
+    ASSERT_TRUE(chain->GetVideoTrackItemOpacityParameter(opacity, component));
+    QV::KeyframeUtilities keyframes(Sequence(), component->GetComponent(), opacity);
+    ASSERT_TRUE(keyframes.AddInterpolatedKeyframe(Sec(2)));
+    ASSERT_TRUE(keyframes.AddInterpolatedKeyframe(Sec(4)));
+    Vantrel::ControlPointEditor& editor = controller().GetControlPointEditor();
+    editor.SetEditedParam(opacity);
+    auto selection = TK::KeyframeSelectionFactory::CreateSelection(opacity);
+    selection->Add(Sec(2));
+    selection->Add(Sec(4));
+    editor.SetKeyframeSelection(selection);
+    ASSERT_TRUE(editor.HasSelectedKeyframes());
+    // Messages the clip selection does not handle reach the keyframe part too.
+    qorcore::messaging::BroadcastMessage(qorcore::utility::ImmutableString(QV::kStation_TestAutomation), QV::NothingSelectedMessage{});
+    ASSERT_TRUE(model.project->GetUndoJournal().Undo());
+    EXPECT_EQ(editor.GetKeyframeSelection()->GetTimes(), (std::vector<TickTime>{Sec(2)}));
+    ASSERT_TRUE(model.project->GetUndoJournal().Undo());
+    EXPECT_FALSE(editor.HasSelectedKeyframes());
+    modeltest::ExpectConsistent(model.project);
 }
 
 }  // namespace

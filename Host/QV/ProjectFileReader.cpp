@@ -767,10 +767,18 @@ private:
 
         auto sequence = project->AddSequence(layout);
         auto timeline = std::make_shared<CarriedObject>();
-        for (auto it = mRoot.begin(); it != mRoot.end(); ++it)
-            if (it.key() != "tracks") timeline->original[it.key()] = it.value();
-        for (auto it = mRoot.at("tracks").begin(); it != mRoot.at("tracks").end(); ++it)
-            if (it.key() != "children") timeline->original["tracks"][it.key()] = it.value();
+        // The timeline as read without its tracks' items (those are carried by each item): copied
+        // member by member, so the items are never copied only to be dropped.
+        timeline->original = json::object();
+        for (auto it = mRoot.begin(); it != mRoot.end(); ++it) {
+            if (it.key() != "tracks" || !it.value().is_object()) {
+                timeline->original[it.key()] = it.value();
+                continue;
+            }
+            json& tracks = timeline->original["tracks"] = json::object();
+            for (auto member = it.value().begin(); member != it.value().end(); ++member)
+                if (member.key() != "children") tracks[member.key()] = member.value();
+        }
         sequence->SetAttachment(timeline);
         if (sj) {
             TK::SequencePoints points;

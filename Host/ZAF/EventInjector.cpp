@@ -1,4 +1,5 @@
 #include "ZAF/EventInjector.h"
+#include "ZAF/DataObject.h"
 #include "ZAF/Cursor.h"
 #include "ZAF/MousePosition.h"
 #include "ZAF/SubView.h"
@@ -97,6 +98,86 @@ bool EventInjector::HorizontalWheelAt(const Point& screen, int delta, KeyModifie
 
 bool EventInjector::PinchAt(const Point& screen, float magnification, KeyModifiers mods) {
     return Bubble(screen, mods, [&](SubView& v, const Point&) { return v.GestureMagnifySelf(magnification); });
+}
+
+namespace {
+
+struct DragSession {
+    std::shared_ptr<DataObject> data;
+    SubView* target = nullptr;
+};
+
+DragSession& Drag() {
+    static DragSession session;
+    return session;
+}
+
+SubView* DropTargetAt(const Point& screen) {
+    for (SubView* v = EventInjector::ViewAt(screen); v; v = v->GetParent())
+        if (v->GetWantsDragAndDropEvents()) return v;
+    return nullptr;
+}
+
+// Moves the drag onto the view under the point: leave the old one, enter the new one.
+SubView* Retarget(const Point& screen, KeyModifiers mods, bool& entered) {
+    DragSession& drag = Drag();
+    SubView* target = DropTargetAt(screen);
+    entered = false;
+    if (target != drag.target) {
+        if (drag.target) drag.target->DragLeaveSelf();
+        drag.target = target;
+        if (target) {
+            target->DragEnterSelf(*drag.data, mods, target->ScreenToClient(screen));
+            entered = true;
+        }
+    }
+    return drag.target;
+}
+
+}  // namespace
+
+void EventInjector::DragEnterAt(const Point& screen, std::shared_ptr<DataObject> data, KeyModifiers mods) {
+    if (Drag().data) DragLeave();
+    if (!data) return;
+    Prepare(screen, mods);
+    Drag().data = std::move(data);
+    bool entered = false;
+    Retarget(screen, mods, entered);
+}
+
+void EventInjector::DragOverAt(const Point& screen, KeyModifiers mods) {
+    if (!Drag().data) return;
+    Prepare(screen, mods);
+    bool entered = false;
+    SubView* target = Retarget(screen, mods, entered);
+    if (target && !entered) target->DragOverSelf(*Drag().data, mods, target->ScreenToClient(screen));
+}
+
+void EventInjector::DragLeave() {
+    DragSession& drag = Drag();
+    SubView* target = drag.target;
+    drag.target = nullptr;
+    if (target) target->DragLeaveSelf();
+    drag.data.reset();
+}
+
+bool EventInjector::DropAt(const Point& screen, KeyModifiers mods) {
+    if (!Drag().data) return false;
+    Prepare(screen, mods);
+    bool entered = false;
+    SubView* target = Retarget(screen, mods, entered);
+    DragSession& drag = Drag();
+    const std::shared_ptr<DataObject> data = drag.data;
+    drag.target = nullptr;
+    drag.data.reset();
+    return target && target->DropSelf(*data, mods, target->ScreenToClient(screen));
+}
+
+bool EventInjector::IsDragging() { return static_cast<bool>(Drag().data); }
+SubView* EventInjector::GetDropTarget() { return Drag().target; }
+
+void EventInjector::ForgetDropTarget(SubView* view) {
+    if (Drag().target == view) Drag().target = nullptr;
 }
 
 bool EventInjector::MouseDown(SubView& r, const Point& p, MouseButtons b, KeyModifiers m) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include "HostExport.h"
 #include "ZAF/KeyModifiers.h"
 #include "ZAF/Point.h"
@@ -7,6 +8,7 @@
 
 namespace ZAF {
 
+class DataObject;
 class SubView;
 class WindowImpl;
 
@@ -48,6 +50,20 @@ public:
     // Typed text (what the keys produce, after the keyboard layout) to the focused view, then
     // up its parents.
     static bool TextInput(const Utf16String& text);
+
+    // A drag from outside the views (files from the desktop, items of another panel): it enters
+    // at a screen point with its data, moves, and ends with a drop or when it leaves. The view
+    // it is over hears DragEnterSelf, DragOverSelf on each move, DragLeaveSelf when the pointer
+    // leaves it, DropSelf at the drop. A new drag ends one that runs.
+    static void DragEnterAt(const Point& screen, std::shared_ptr<DataObject> data, KeyModifiers mods);
+    static void DragOverAt(const Point& screen, KeyModifiers mods);
+    static void DragLeave();
+    // True when a view took the drop.
+    static bool DropAt(const Point& screen, KeyModifiers mods);
+    static bool IsDragging();
+    // The drag's current view, or null; a view that goes away is forgotten.
+    static SubView* GetDropTarget();
+    static void ForgetDropTarget(SubView* view);
 
     // One tick of a view's timer now (the timer must be set); the UI loop's clock drives
     // the same path (UILoop::Advance).

@@ -1,4 +1,5 @@
 #include "ZAF/SubView.h"
+#include "ZAF/EventInjector.h"
 #include "ZAF/ActiveView.h"
 #include <algorithm>
 #include "ZAF/DCSurface.h"
@@ -34,6 +35,7 @@ SubView::~SubView() {
     }
     if (sFocus == this) sFocus = nullptr;
     if (sCapture == this) sCapture = nullptr;
+    EventInjector::ForgetDropTarget(this);
     if (sHovered == this) sHovered = nullptr;
 }
 

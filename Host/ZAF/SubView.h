@@ -12,6 +12,8 @@
 
 namespace ZAF {
 
+class DataObject;
+
 class DCSurface;
 
 // A view: a rectangle of a window that draws itself and takes input. Views form a tree;
@@ -184,6 +186,14 @@ public:
     virtual bool TextInputSelf(const Utf16String& /*text*/) { return false; }
     // Sets the cursor (Cursor::Set) and answers true, or answers false to leave it to the parent.
     virtual bool SetCursorSelf() { return false; }
+    // Drag and drop: a drag goes to the nearest view under the pointer, or one of its parents,
+    // that wants drag-and-drop events. Points are client coordinates; the answers are the
+    // view's (0 for the defaults).
+    virtual std::int32_t DragEnterSelf(DataObject& /*data*/, const KeyModifiers& /*mods*/, const Point& /*p*/) { return 0; }
+    virtual std::int32_t DragOverSelf(DataObject& /*data*/, const KeyModifiers& /*mods*/, const Point& /*p*/) { return 0; }
+    virtual void DragLeaveSelf() {}
+    // True when the drop was taken.
+    virtual bool DropSelf(DataObject& /*data*/, const KeyModifiers& /*mods*/, const Point& /*p*/) { return false; }
     void WantsDragAndDropEvents(bool wants) { mWantsDragAndDrop = wants; }
     bool GetWantsDragAndDropEvents() const noexcept { return mWantsDragAndDrop; }
     // Whether the view takes right clicks while a guided workflow restricts input (recorded for
@@ -217,7 +227,7 @@ private:
     bool mVisible = false;
     bool mPaintHighlight = false;
     bool mDoubleBuffered = false;
-    bool mWantsDragAndDrop = true;
+    bool mWantsDragAndDrop = false;
     bool mWantsRightClicks = true;
     std::uint32_t mRefreshState = 0;
     std::map<std::uint32_t, std::uint64_t> mTimers;  // view timer id → loop timer id

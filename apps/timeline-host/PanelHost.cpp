@@ -1,6 +1,8 @@
 #include "PanelHost.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "HostError.h"
 #include "KeyMap.h"
@@ -14,6 +16,7 @@
 #include "TK/ITrackItemGroup.h"
 #include "TK/ITransitionTrackItem.h"
 #include "ZAF/Command.h"
+#include "ZAF/DataObject.h"
 #include "ZAF/Commander.h"
 #include "ZAF/DCSurface.h"
 #include "ZAF/EventInjector.h"
@@ -109,6 +112,11 @@ void PanelHost::MouseDown(int x, int y, Button button, std::uint8_t modifiers, i
 }
 
 void PanelHost::MouseMove(int x, int y, std::uint8_t modifiers) {
+    // While something is dragged in from outside, the pointer drags it.
+    if (ZAF::EventInjector::IsDragging()) {
+        ZAF::EventInjector::DragOverAt(mWindow->ClientToScreen(ZAF::Point{x, y}), modifiers);
+        return;
+    }
     ZAF::EventInjector::MouseMove(*mWindow, ZAF::Point{x, y}, modifiers);
 }
 
@@ -231,6 +239,41 @@ std::vector<std::string> PanelHost::SelectedItemNames() const {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void PanelHost::DragEnter(DragKind kind, const std::string& what, int x, int y, std::uint8_t modifiers) {
+    auto data = std::make_shared<ZAF::DataObject>();
+    switch (kind) {
+        case DragKind::Files: {
+            std::error_code error;
+            const std::filesystem::path path = std::filesystem::absolute(std::filesystem::u8path(what), error);
+            if (error) throw HostError("cannot drag '" + what + "': " + error.message());
+            data->Set(ZAF::kDataTypeName_Files, std::vector<std::string>{path.string()});
+            break;
+        }
+        case DragKind::Transition:
+            data->Set(ZAF::kDataTypeName_Transition, qorcore::utility::Utf8ToUtf16(what));
+            break;
+        case DragKind::Effect:
+            data->Set(ZAF::kDataTypeName_FilterVector, std::vector<Utf16String>{qorcore::utility::Utf8ToUtf16(what)});
+            break;
+    }
+    ZAF::EventInjector::DragEnterAt(mWindow->ClientToScreen(ZAF::Point{x, y}), data, modifiers);
+}
+
+void PanelHost::Drop(int x, int y, std::uint8_t modifiers) {
+    if (!ZAF::EventInjector::IsDragging()) throw HostError("nothing is being dragged");
+    if (!ZAF::EventInjector::DropAt(mWindow->ClientToScreen(ZAF::Point{x, y}), modifiers))
+        throw HostError("no view took the drop at " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void PanelHost::DropFiles(int x, int y, const std::vector<std::string>& files, std::uint8_t modifiers) {
+    if (files.empty()) return;
+    auto data = std::make_shared<ZAF::DataObject>();
+    data->Set(ZAF::kDataTypeName_Files, files);
+    const ZAF::Point screen = mWindow->ClientToScreen(ZAF::Point{x, y});
+    ZAF::EventInjector::DragEnterAt(screen, data, modifiers);
+    ZAF::EventInjector::DropAt(screen, modifiers);
 }
 
 void PanelHost::Settle() {

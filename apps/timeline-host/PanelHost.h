@@ -46,6 +46,7 @@ public:
     void KeyUp(std::uint32_t keyCode, std::uint8_t modifiers) override;
     void TextInput(const std::string& text) override;
     void Resize(int width, int height) override;
+    void DropFiles(int x, int y, const std::vector<std::string>& files, std::uint8_t modifiers) override;
     // ScriptTarget
     void Command(std::uint32_t id) override;
     void SelectTool(std::uint32_t toolId) override;
@@ -54,6 +55,8 @@ public:
     void Advance(std::uint32_t ms) override;
     void Screenshot(const std::string& path) override;
     std::vector<std::string> SelectedItemNames() const override;
+    void DragEnter(DragKind kind, const std::string& what, int x, int y, std::uint8_t modifiers) override;
+    void Drop(int x, int y, std::uint8_t modifiers) override;
     void Settle() override;
 
 private:

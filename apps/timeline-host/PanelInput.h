@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace timelinehost {
 
@@ -24,6 +25,8 @@ public:
     // Typed text (UTF-8), as the keyboard layout produced it.
     virtual void TextInput(const std::string& text) = 0;
     virtual void Resize(int width, int height) = 0;
+    // Files dragged from the desktop and dropped at the point (absolute paths, UTF-8).
+    virtual void DropFiles(int x, int y, const std::vector<std::string>& files, std::uint8_t modifiers) = 0;
 };
 
 }  // namespace timelinehost

@@ -31,6 +31,10 @@ struct ScriptCommand {
         Answer,         // queues the answer (amount: the box's result) of the next message box
         Type,           // types text into the view that has the keyboard focus
         ExpectSelection,  // the sequence's selection must be the items named in words
+        DragFile,       // a file (path) dragged in from outside at (x, y)
+        DragTransition, // a transition (text: its name) dragged in at (x, y)
+        DragEffect,     // an effect (text: its name) dragged in at (x, y)
+        Drop,           // the drag in progress dropped at (x, y)
     };
 
     Kind kind = Kind::MouseMove;

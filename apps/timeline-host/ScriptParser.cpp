@@ -225,6 +225,18 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         NeedExactly(words, 2, "one file name");
         cmd.kind = Kind::Screenshot;
         cmd.path = words[1];
+    } else if (verb == "dragfile" || verb == "dragtransition" || verb == "drageffect") {
+        NeedAtLeast(words, 4, verb == "dragfile" ? "FILE X Y [modifiers]" : "NAME X Y [modifiers]");
+        cmd.kind = verb == "dragfile" ? Kind::DragFile : verb == "dragtransition" ? Kind::DragTransition : Kind::DragEffect;
+        const std::string& w = words[1];
+        const std::string what = w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w;
+        if (cmd.kind == Kind::DragFile) cmd.path = what;
+        else cmd.text = what;
+        cmd.x = ParseCoordinate(words[2]);
+        cmd.y = ParseCoordinate(words[3]);
+        cmd.modifiers = ParseModifiers(words, 4);
+    } else if (verb == "drop") {
+        pointer(Kind::Drop);
     } else if (verb == "expect") {
         NeedAtLeast(words, 2, "what to check ('selection [ITEM ...]')");
         if (words[1] != "selection") throw HostError("unknown expectation '" + words[1] + "'");

@@ -154,6 +154,18 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Menu:
             // Run takes these as the answers of the line before.
             throw HostError("'menu' must follow a line that opens a menu");
+        case Kind::DragFile:
+            mTarget.DragEnter(ScriptTarget::DragKind::Files, c.path, c.x, c.y, c.modifiers);
+            break;
+        case Kind::DragTransition:
+            mTarget.DragEnter(ScriptTarget::DragKind::Transition, c.text, c.x, c.y, c.modifiers);
+            break;
+        case Kind::DragEffect:
+            mTarget.DragEnter(ScriptTarget::DragKind::Effect, c.text, c.x, c.y, c.modifiers);
+            break;
+        case Kind::Drop:
+            mTarget.Drop(c.x, c.y, c.modifiers);
+            break;
         case Kind::ExpectSelection: {
             std::vector<std::string> expected = c.words;
             std::sort(expected.begin(), expected.end());

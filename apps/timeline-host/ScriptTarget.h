@@ -25,6 +25,11 @@ public:
     // The items of the active sequence's selection, each as TRACK:NAME (V1:Walk, A2:Birdsong;
     // the track numbered from 1 as its header shows it), sorted.
     virtual std::vector<std::string> SelectedItemNames() const = 0;
+    // A drag from outside the panel enters at the point: files, a transition or an effect by
+    // name. The pointer's moves then drag it; Drop ends it (HostError when no view takes it).
+    enum class DragKind { Files, Transition, Effect };
+    virtual void DragEnter(DragKind kind, const std::string& what, int x, int y, std::uint8_t modifiers) = 0;
+    virtual void Drop(int x, int y, std::uint8_t modifiers) = 0;
     // Runs the work the last step queued and repaints, as the real loop does between events.
     virtual void Settle() = 0;
 };

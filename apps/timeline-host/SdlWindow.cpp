@@ -123,6 +123,22 @@ void SdlWindow::HandleEvent(const void* raw, PanelInput& input, bool& open) {
             if (e.wheel.x != 0) input.HorizontalWheel(x, y, sign * e.wheel.x, mods);
             break;
         }
+        case SDL_DROPBEGIN:
+            mDroppedFiles.clear();
+            break;
+        case SDL_DROPFILE:
+            if (e.drop.file != nullptr) {
+                mDroppedFiles.emplace_back(e.drop.file);
+                SDL_free(e.drop.file);
+            }
+            break;
+        case SDL_DROPCOMPLETE: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            input.DropFiles(x, y, mDroppedFiles, mods);
+            mDroppedFiles.clear();
+            break;
+        }
         case SDL_TEXTINPUT:
             input.TextInput(e.text.text);
             break;

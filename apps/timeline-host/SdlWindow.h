@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PanelInput.h"
 
@@ -42,6 +43,8 @@ private:
     void HandleEvent(const void* event, PanelInput& input, bool& open);
     SDL_Window* mWindow = nullptr;
     int mClicks = 0;
+    // The files of a drop from the desktop, gathered until it completes.
+    std::vector<std::string> mDroppedFiles;
 };
 
 }  // namespace timelinehost

@@ -27,6 +27,7 @@ public:
     void KeyUp(std::uint32_t, std::uint8_t) override {}
     void TextInput(const std::string&) override {}
     void Resize(int, int) override {}
+    void DropFiles(int, int, const std::vector<std::string>&, std::uint8_t) override {}
 };
 
 // Thrown from a script step when the user closes the window.
