@@ -1,4 +1,6 @@
 // TrackViewAreaCommander: the keyframe half of cut, copy and paste.
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include "EditorController.h"
 #include "QV/ComponentChain.h"
@@ -40,14 +42,15 @@ bool FindParam(const InterfaceRef<TK::IComponentChain>& chain, const Utf16String
 }  // namespace
 
 QV::KeyframeSelectionEditor& TrackViewAreaCommander::GetKeyframeSelectionEditor() {
-    static QV::KeyframeSelectionEditor* instance = nullptr;
-    static bool created = false;
+    // Kept until the library is unloaded, so a host that lets the module go leaks nothing.
+    static std::unique_ptr<QV::KeyframeSelectionEditor> instance;
+    static std::atomic<bool> created{false};
     static qorcore::threads::RecursiveMutex mutex;
-    if (!created) {
+    if (!created.load()) {
         std::lock_guard<qorcore::threads::RecursiveMutex> lock(mutex);
-        if (!created) {
-            instance = new QV::KeyframeSelectionEditor();
-            created = true;
+        if (!created.load()) {
+            instance = std::make_unique<QV::KeyframeSelectionEditor>();
+            created.store(true);
         }
     }
     return *instance;
