@@ -1,4 +1,5 @@
 #include "ControlPointEditor.h"
+#include "KeyframeTimes.h"
 #include <algorithm>
 #include <cmath>
 #include "QV/KeyframeSelection.h"
@@ -24,10 +25,8 @@ using qormediatypes::TickTime;
 
 namespace {
 
-constexpr TickTime kEpsilon{254};
-constexpr TickTime kTwoEpsilon{508};
-
-TickTime MaximumTimecodeTime() { return TickTime::FromSeconds(RUV::kMaximumTimecodeValue); }
+constexpr TickTime kEpsilon = kKeyframeEpsilon;
+constexpr TickTime kTwoEpsilon = kKeyframeNeighbourGap;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "ControlPointEditor.h"
+#include "KeyframeTimes.h"
 #include "KEL/Timecode.h"
 #include "QV/KeyframeSelection.h"
 #include "QV/KeyframeUtilities.h"
@@ -26,7 +27,7 @@ using qormediatypes::kTime_Min;
 using qormediatypes::TickTime;
 
 namespace {
-constexpr TickTime kTwoEpsilon{508};
+constexpr TickTime kTwoEpsilon = kKeyframeNeighbourGap;
 }
 
 bool ControlPointEditor::Prepare() { return mView && mView->PrepareRubberBandParam(mEditedItem); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "ControlPointEditor.h"
+#include "KeyframeTimes.h"
 #include "EditorController.h"
 #include "QV/KeyframeSegments.h"
 #include "RL/KeyframeCurve.h"
@@ -19,8 +20,8 @@ using qormediatypes::TickTime;
 
 namespace {
 
-constexpr TickTime kEpsilon{254};
-constexpr TickTime kTwoEpsilon{508};
+constexpr TickTime kEpsilon = kKeyframeEpsilon;
+constexpr TickTime kTwoEpsilon = kKeyframeNeighbourGap;
 constexpr std::int64_t kVelocityProbe = 25401600;
 
 // The index of the keyframe at the position, or the count.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include "ControlPointEditor.h"
+#include "KeyframeTimes.h"
 #include "EditorController.h"
 #include "QV/InterpolationModeUtilities.h"
 #include "RL/IControl.h"
@@ -31,10 +32,8 @@ using qormediatypes::TickTime;
 
 namespace {
 
-constexpr TickTime kEpsilon{254};
-constexpr TickTime kTwoEpsilon{508};
-
-TickTime MaximumTimecodeTime() { return TickTime::FromSeconds(RUV::kMaximumTimecodeValue); }
+constexpr TickTime kEpsilon = kKeyframeEpsilon;
+constexpr TickTime kTwoEpsilon = kKeyframeNeighbourGap;
 
 }  // namespace
 
