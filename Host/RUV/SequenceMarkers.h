@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "HostExport.h"
+#include "QV/MarkerActions.h"
 #include "TK/IMarkers.h"
 #include "TK/ISequence.h"
 #include "qorcore/classref/InterfaceRef.h"
@@ -26,6 +28,13 @@ public:
     // With the lowest number that no sequence marker of the list has.
     static bool AddNextAvailableNumberedMarker(const MarkersRef& markers, const MarkersRef& second, qormediatypes::TickTime t);
     static std::int32_t NextFreeNumber(const MarkersRef& markers);
+
+    // Clip markers: one marker in each clip's list (a clip and its linked clips), each at its
+    // own time, as one undo step. A numbered one takes the lowest number that none of the lists
+    // has.
+    static bool AddUnnumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places);
+    static bool AddNextAvailableNumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places);
+    static std::int32_t NextFreeNumber(const std::vector<QV::MarkerActions::MarkerPlace>& places);
 
 private:
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;

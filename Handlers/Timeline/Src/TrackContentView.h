@@ -9,6 +9,7 @@
 #include "RL/ITimeTransform.h"
 #include "TK/IClipTrack.h"
 #include "TK/IComponentParam.h"
+#include "TK/IMarkers.h"
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemGroup.h"
 #include "ZAF/Bitmap.h"
@@ -108,6 +109,19 @@ public:
     virtual bool ShowsTrackKeyframes() const = 0;
     virtual void DrawClipBand(ItemRef item, qorcore::classref::InterfaceRef<qorcore::classref::Unknown> media);
     virtual void DrawSectionOverlay(ItemRef item, qorcore::classref::InterfaceRef<qorcore::classref::Unknown> media);
+
+    // ---- clip markers
+    using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
+    // The clip's markers that lie in its used media, where the playhead plays them, at the foot
+    // of rect and cut at the clip's first and last pixel.
+    virtual void DrawClipMarkers(ZAF::DC& dc, ItemRef item, const ZAF::Rect& rect, std::int32_t extra);
+    virtual void DrawMarkerSet(bool nested, MarkersRef markers, ZAF::DC& dc, ItemRef item, const ZAF::Rect& rect, std::int32_t extra);
+    // The marker's number (0 to 99) in digit images under a marker image at x.
+    virtual void DrawMarkerNumber(ZAF::DC& dc, const Utf16String& text, std::int32_t x, std::int32_t bottom);
+    virtual bool HasText(const Utf16String& text);
+    static std::int32_t MarkerImageWidth();
+    static std::int32_t MarkerImageHeight();
+    static std::int32_t DigitHeight();
 
     TickTime GetViewStartTime() const noexcept { return mViewStart; }
     double GetTimePerPixel() const noexcept { return mSecondsPerPixel; }
