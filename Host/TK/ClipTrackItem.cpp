@@ -195,6 +195,10 @@ void ClipTrackItem::NoteChanged() {
         ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
     }
     if (mTrack) mTrack->NoteItemsChanged(mTiming.start, mTiming.end);
+    // Linked clips show whether they are in sync with this one: they change with it.
+    if (const auto* linked = mLinkID != 0 && mTrack && mTrack->GetSequenceObject() ? mTrack->GetSequenceObject()->LinkedClips(mLinkID) : nullptr)
+        for (ClipTrackItem* other : *linked)
+            if (other != this && other->mTrack) other->mTrack->NoteItemsChanged(other->mTiming.start, other->mTiming.end);
 }
 
 }  // namespace TK
