@@ -93,15 +93,17 @@ TEST(HostProgramClipMarkers, AudioMovedAloneShowsTheSyncBadgeOnBothClipsUntilUnd
     ScratchFolder scratch("syncbadge");
     const auto input = hosttest::WriteKnownScaleSample(scratch);
     const auto inSync = scratch / "a.png", outOfSync = scratch / "b.png", undone = scratch / "c.png";
-    // The last Walk clips: the audio alone (Alt), ten frames later.
-    const std::string script = "screenshot " + inSync.string() +
-                               "\nclick 350 350 alt\nexpect selection A1:Walk\nkey Right alt+shift\nkey Right alt+shift\nscreenshot " +
+    // The last Walk clips: the audio alone (Alt), ten frames later (without snapping, which
+    // holds a nudged clip at the clip it leaves).
+    const std::string script = "command 'Snap'\nclick 350 350 alt\nexpect selection A1:Walk\nscreenshot " + inSync.string() +
+                               "\nkey Right alt+shift\nkey Right alt+shift\nscreenshot " +
                                outOfSync.string() + "\nundo\nundo\nscreenshot " + undone.string() + "\n";
     const HostRun run = RunHost({"--script", scratch.WriteFile("s.txt", script).string(), input.string()}, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     const PngImage a(inSync.string()), b(outOfSync.string()), c(undone.string());
     ASSERT_TRUE(a.Valid() && b.Valid() && c.Valid());
-    EXPECT_EQ(Changed(a, c, 0, 0, a.Width(), a.Height()), 0) << "undo takes the badges away";
+    // (The ruler follows the pointer; the rows must be as before.)
+    EXPECT_EQ(Changed(a, c, 0, 40, a.Width(), a.Height()), 0) << "undo takes the badges away";
     // The badge colours at the left of both clips' label bands.
     int videoBadge = 0, audioBadge = 0;
     for (int x = 150; x < a.Width(); ++x) {
