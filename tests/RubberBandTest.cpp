@@ -4,6 +4,9 @@
 // painted band looks like.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
+#include "FWK/Analytics.h"
+#include "TimelineTooltip.h"
 #include "ContentViewTestSupport.h"
 #include "ModelSnapshot.h"
 #include "EditorController.h"
@@ -87,7 +90,9 @@ struct RubberBand : AreaFixture, testing::Test {
     }
     // Presses, moves in steps (a frame of the test clock apart) and releases; the modifiers are
     // held from the first move on (a press with them would be a click of its own).
-    void Drag(ZAF::Point from, std::vector<ZAF::Point> steps, ZAF::KeyModifiers mods = 0) {
+    // `beforeRelease` looks at the drag after its last move.
+    void Drag(ZAF::Point from, std::vector<ZAF::Point> steps, ZAF::KeyModifiers mods = 0,
+              const std::function<void()>& beforeRelease = {}) {
         auto& loop = qorcore::loop::UILoop::Instance();
         Controller().MouseMove(from, 0, View(), nullptr);
         Controller().LeftButtonDown(from, 0, View());
@@ -96,6 +101,7 @@ struct RubberBand : AreaFixture, testing::Test {
             loop.Advance(16);
             Controller().MouseMove(p, mods, View(), nullptr);
         }
+        if (beforeRelease) beforeRelease();
         loop.Advance(16);
         Controller().LeftButtonUp(steps.back(), mods, View());
         loop.RunUntilIdle();
@@ -368,6 +374,49 @@ TEST_F(RubberBand, CtrlClicksAddKeyframesAndADragMovesOneAsOneStep) {
     UndoRedoBack(modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection()));
     ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
     EXPECT_EQ(Values(Opacity()), (std::vector<double>{100.0, 100.0}));
+}
+
+TEST_F(RubberBand, DragsShowTheirTimeAndValueInATooltipAndLogTheirUse) {
+    auto eventValue = [](const char* name, const char* key) {
+        for (const FWK::UsageEvent& e : FWK::RecordedEvents())
+            if (e.name == name)
+                for (const auto& [k, v] : e.values)
+                    if (k == key) return v;
+        return std::string("(none)");
+    };
+    SetKeys(Opacity(), {Key(3, 50)});
+    Select(video);
+    const ZAF::Point k = PointAt(3);
+    Click(k);
+    FWK::ClearRecordedEvents();
+    Utf16String shown;
+    Drag(k, {ZAF::Point{k.x, k.y + 6}, ZAF::Point{k.x, k.y + 12}}, 0, [&] {
+        EXPECT_TRUE(area->IsTimelineTooltipShown());
+        shown = area->GetTooltip().GetTooltipText();
+    });
+    Utf16String value;
+    View()->PrepareRubberBandParam(ItemRef(video));
+    View()->GetKeyframeValueText(value, Opacity(), Sec(3));
+    View()->ReleaseRubberBandParam();
+    EXPECT_NE(shown.find(value), Utf16String::npos) << "the tip ends with the dragged value";
+    EXPECT_FALSE(area->IsTimelineTooltipShown()) << "hidden at the release";
+    EXPECT_EQ(eventValue("EditEffect", "Param Name"), "Opacity");
+    EXPECT_EQ(eventValue("EditEffect", "Keyframing"), "true");
+    EXPECT_EQ(eventValue("RubberBandUsed", "ComponentParameterName"), "(none)") << "only a line adjust moves the line";
+
+    // A line adjust between two keyframes shows both neighbours' values and logs each move.
+    SetKeys(Opacity(), {Key(2, 50), Key(4, 60)});
+    Select(video);
+    FWK::ClearRecordedEvents();
+    const ZAF::Point line = PointAt(3);
+    Drag(line, {ZAF::Point{line.x, line.y - 4}, ZAF::Point{line.x, line.y - 8}}, 0, [&] {
+        EXPECT_TRUE(area->IsTimelineTooltipShown());
+        shown = area->GetTooltip().GetTooltipText();
+    });
+    EXPECT_NE(shown.find(u"  "), Utf16String::npos) << "two values joined by two blanks";
+    EXPECT_FALSE(area->IsTimelineTooltipShown());
+    EXPECT_EQ(eventValue("RubberBandUsed", "ComponentParameterName"), "Opacity");
+    EXPECT_EQ(eventValue("EditEffect", "Param Name"), "Opacity");
 }
 
 TEST_F(RubberBand, DragConstraints) {
