@@ -10,6 +10,7 @@
 #include "ContentViewTestSupport.h"
 #include "ModelSnapshot.h"
 #include "EditorController.h"
+#include "QV/KeyframeSegments.h"
 #include "QV/KeyframeUtilities.h"
 #include "QV/SequencePointActions.h"
 #include "TK/ComponentChain.h"
@@ -533,6 +534,55 @@ TEST_F(RubberBand, TheEndSpeedKeyframesStay) {
     EXPECT_FALSE(View()->IsTimeInKeyframeRange(Sec(1)));
     EXPECT_TRUE(View()->IsTimeInKeyframeRange(Sec(2)));
     View()->ReleaseRubberBandParam();
+}
+
+TEST_F(RubberBand, ASpeedBandsBodyShowsTheSpeedLineAndMarksTheFrozenStretch) {
+    const auto speed = ParamOf(video, u"TimeRemapping");
+    auto plain = [](double s, double v) {
+        RL::Keyframe k = Key(s, v);
+        k.kind = RL::kSpeedKeyframe_Plain;
+        return k;
+    };
+    // Normal speed from 1 s to 2 s, frozen from 2 s to 4 s, normal again to 5 s.
+    SetKeys(speed, {plain(1, 0), plain(2, 1), plain(4, 1), plain(5, 2)});
+    video->GetComponentChain()->SetActive(1, 0);
+    Settle();
+    const ZAF::Color upper{200, 10, 10, 255}, lower{10, 10, 200, 255};
+    const Vantrel::TrackContentView::Color up{200, 10, 10}, low{10, 10, 200};
+    ZAF::DC dc = View()->GetDC();
+    ASSERT_TRUE(View()->PrepareRubberBandParam(ItemRef(video)));
+    const auto bandRect = View()->GetRubberBandRect();
+    ZAF::Rect geometry;
+    double minimum = 0.0, maximum = 0.0;
+    bool inverted = false;
+    View()->GetRubberBandGeometry(geometry, minimum, maximum, inverted);
+    auto speedLine = [&](double seconds) {
+        std::int32_t y = 0;
+        double v = 0.0;
+        QV::GetVelocityYValue(speed, View()->SequenceTimeToParamTime(Sec(seconds)), minimum, maximum,
+                              QV::BandRect{bandRect.x, bandRect.y, bandRect.width, bandRect.height}, 1.0, y, v);
+        return ZAF::Point{View()->XOfTime(Sec(seconds)), y};
+    };
+    const ZAF::Point normal = speedLine(1.5), frozen = speedLine(3);
+    // The body reaches above the band, so that the guide strip along its top lies clear of the line.
+    const int bandTop = static_cast<int>(bandRect.y), bandBottom = static_cast<int>(bandRect.y + bandRect.height);
+    const ZAF::Rect body{View()->XOfTime(Sec(1)), bandTop - 20, View()->XOfTime(Sec(5)), bandBottom};
+    View()->DrawMusicItemBody(dc, body, up, low, false, TK::kMediaType_Video, false, false, false);
+    View()->ReleaseRubberBandParam();
+    ASSERT_LT(normal.y, frozen.y) << "a frozen stretch lies lower on the band";
+    const int x = normal.x, fx = frozen.x;
+    ASSERT_GT(frozen.y - 1, body.top + 11) << "the frozen line lies below the guide strip";
+    EXPECT_EQ(dc.GetPixel({x, body.bottom - 1}), lower) << "below the speed line";
+    EXPECT_EQ(dc.GetPixel({fx + 3, frozen.y - 1}), upper) << "above the frozen line";
+    EXPECT_EQ(dc.GetPixel({fx + 3, body.bottom - 1}), lower);
+    // The guide strip along the top: light, with upright marks every 8 px over the freeze only.
+    EXPECT_EQ(dc.GetPixel({x, body.top + 5}), (ZAF::Color{230, 230, 230, 255}));
+    int marks = 0;
+    for (int mx = View()->XOfTime(Sec(2)); mx < View()->XOfTime(Sec(4)); ++mx)
+        if (dc.GetPixel({mx, body.top + 5}) == (ZAF::Color{102, 102, 102, 255})) ++marks;
+    EXPECT_GT(marks, 10);
+    for (int mx = body.left; mx < View()->XOfTime(Sec(2)); ++mx)
+        EXPECT_NE(dc.GetPixel({mx, body.top + 5}), (ZAF::Color{102, 102, 102, 255})) << mx;
 }
 
 TEST_F(RubberBand, ASpeedDragMovesTheGrabbedKeyframeAloneAndClearsItsFlag) {
