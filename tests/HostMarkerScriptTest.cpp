@@ -36,4 +36,25 @@ TEST(HostProgramMarkers, MAddsASequenceMarkerAtThePlayheadsFrame) {
     EXPECT_EQ(framesOf(saved), expected) << "the third M found the marker at frame 2";
 }
 
+// The marker editor and the number prompt, answered by the script.
+TEST(HostProgramMarkers, TheEditorAndTheNumberPromptAreAnsweredFromTheScript) {
+    ScratchFolder scratch("markereditor");
+    const auto script = scratch.WriteFile("m.txt", "key Right\nkey M\nanswer ok Intro | the first scene\ncommand 'EdSM'\nkey Right\nanswer ok 7\ncommand 'SSMN'\n");
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunHost({"--script", script.string(), "--save", saved.string(), kSample}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    nlohmann::json project;
+    std::ifstream(saved) >> project;
+    const auto& markers = project.at("tracks").at("markers");
+    ASSERT_GE(markers.size(), 2u);
+    EXPECT_EQ(markers[0].at("name"), "Intro");
+    EXPECT_EQ(markers[0].at("comment"), "the first scene");
+    EXPECT_EQ(markers[1].at("name"), "7");
+    // A dialog left without an answer is an error naming its line.
+    const auto unanswered = scratch.WriteFile("u.txt", "key M\ncommand 'EdSM'\n");
+    const HostRun second = RunHost({"--script", unanswered.string(), kSample}, scratch);
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_NE(second.errorText.find("u.txt:2"), std::string::npos) << second.errorText;
+}
+
 }  // namespace

@@ -189,9 +189,23 @@ MarkerRef GetMarkerByName(const MarkersRef& markers, const Utf16String& name) {
     return {};
 }
 
+bool SetMarkerText(const MarkersRef& markers, const MarkerRef& marker, const Utf16String& name, const Utf16String& comment) {
+    InterfaceRef<TK::Markers> list(TK::AsMarkersObject(markers));
+    InterfaceRef<TK::Marker> object(TK::AsMarkerObject(marker));
+    if (!list || !object) return false;
+    TK::MarkerInfo info = object->GetInfo();
+    if (info.name == name && info.comment == comment) return false;
+    info.name = name;
+    info.comment = comment;
+    return QV::ExecuteAction(ExecutorOf(markers), TK::SetMarkerAction::Create(list, object, info), {},
+                             qorcore::utility::Localize("$$$/Ambrel/QVEditMarkerActionName=Edit Marker"));
+}
+
 }  // namespace QV::MarkerActions
 
 namespace QV::DVDMarkerActions {
+
+using qorcore::classref::InterfaceRef;
 
 using qormediatypes::TickTime;
 
@@ -207,5 +221,40 @@ bool SetMarkerTime(const MarkersRef& markers, const MarkerRef& marker, TickTime 
 }
 
 bool RemoveMarker(const MarkersRef& markers, const MarkerRef& marker, bool) { return MarkerActions::RemoveMarker(markers, marker); }
+
+namespace {
+TK::MarkerList DiscMarkers(const MarkersRef& markers) {
+    TK::MarkerList out;
+    if (markers)
+        for (const auto& m : markers->GetMarkers())
+            if (TK::IsDiscMarkerKind(m->GetKind())) out.push_back(m);
+    return out;
+}
+}  // namespace
+
+std::size_t GetNumberOfMarkers(const MarkersRef& markers) { return DiscMarkers(markers).size(); }
+TK::MarkerList GetMarkers(const MarkersRef& markers) { return DiscMarkers(markers); }
+MarkerRef GetNextMarker(const MarkersRef& markers, TickTime t) {
+    for (const auto& m : DiscMarkers(markers))
+        if (m->GetTime() > t) return m;
+    return {};
+}
+MarkerRef GetPreviousMarker(const MarkersRef& markers, TickTime t) {
+    MarkerRef found;
+    for (const auto& m : DiscMarkers(markers))
+        if (m->GetTime() < t) found = m;
+    return found;
+}
+TickTime GetTime(const MarkerRef& marker) { return MarkerActions::GetTime(marker); }
+
+bool RemoveAllSequenceMarkers(const MarkersRef& markers) {
+    InterfaceRef<TK::Markers> list(TK::AsMarkersObject(markers));
+    if (!list) return false;
+    auto compound = TK::CompoundAction::Create(qorcore::utility::Localize("$$$/Ambrel/QVRemoveAllDVDMarkersActionName=Remove All Disc Markers"));
+    for (const auto& m : DiscMarkers(markers))
+        if (InterfaceRef<TK::Marker> object{TK::AsMarkerObject(m)}) compound->AddAction(TK::RemoveMarkerAction::Create(list, object));
+    if (compound->IsEmpty()) return false;
+    return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(markers), InterfaceRef<TK::IAction>(compound));
+}
 
 }  // namespace QV::DVDMarkerActions

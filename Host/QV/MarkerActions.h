@@ -61,6 +61,8 @@ HOST_API bool RemoveAllMarkers(const std::vector<MarkersRef>& lists);
 HOST_API bool RemoveMarkers(const std::vector<MarkersRef>& lists, const TK::MarkerList& markers);
 // The first sequence marker of the list with that name.
 HOST_API MarkerRef GetMarkerByName(const MarkersRef& markers, const Utf16String& name);
+// A marker's name and comment, as one step; false when they are already so.
+HOST_API bool SetMarkerText(const MarkersRef& markers, const MarkerRef& marker, const Utf16String& name, const Utf16String& comment);
 
 }  // namespace QV::MarkerActions
 
@@ -71,6 +73,13 @@ using MarkerActions::MarkerRef;
 using MarkerActions::MarkersRef;
 
 HOST_API MarkerRef GetMarker(const MarkersRef& markers, qormediatypes::TickTime t);
+HOST_API std::size_t GetNumberOfMarkers(const MarkersRef& markers);
+HOST_API TK::MarkerList GetMarkers(const MarkersRef& markers);
+HOST_API MarkerRef GetNextMarker(const MarkersRef& markers, qormediatypes::TickTime t);
+HOST_API MarkerRef GetPreviousMarker(const MarkersRef& markers, qormediatypes::TickTime t);
+HOST_API qormediatypes::TickTime GetTime(const MarkerRef& marker);
+// Every disc marker of the list, as one step (the sequence is the list's).
+HOST_API bool RemoveAllSequenceMarkers(const MarkersRef& markers);
 HOST_API bool SetMarkerTime(const MarkersRef& markers, const MarkerRef& marker, qormediatypes::TickTime t,
                             qormediatypes::TickTime dragStart, bool final);
 // The flag is the host's (it asks for an undo step) and is kept for the callers that pass it.

@@ -8,6 +8,8 @@ struct Answer {
     std::int32_t result = 0;  // a raw result
     bool positive = false;    // by meaning
     bool doNotShow = false;
+    bool hasText = false;
+    std::wstring text{};
 };
 struct BoxState {
     std::deque<Answer> answers;
@@ -25,6 +27,19 @@ std::int32_t Show(MessageBoxRecord record, bool* doNotShow) {
         const Answer answer = state.answers.front();
         state.answers.pop_front();
         record.result = answer.byMeaning ? MessageBoxResultFor(record.buttons, answer.positive) : answer.result;
+        if (answer.hasText) {
+            std::size_t field = 0, from = 0;
+            for (;;) {
+                const std::size_t bar = answer.text.find(L'|', from);
+                std::wstring value = answer.text.substr(from, bar == std::wstring::npos ? std::wstring::npos : bar - from);
+                const std::size_t first = value.find_first_not_of(L' '), last = value.find_last_not_of(L' ');
+                value = first == std::wstring::npos ? std::wstring() : value.substr(first, last - first + 1);
+                if (field < record.fieldValues.size()) record.fieldValues[field] = value;
+                ++field;
+                if (bar == std::wstring::npos) break;
+                from = bar + 1;
+            }
+        }
         if (record.hasDoNotShow && answer.doNotShow) record.doNotShow = true;
         record.answered = true;
     } else if (state.presenter) {
@@ -34,6 +49,12 @@ std::int32_t Show(MessageBoxRecord record, bool* doNotShow) {
     if (doNotShow) *doNotShow = record.doNotShow;
     state.shown.push_back(record);
     return record.result;
+}
+
+std::int32_t ShowRecord(MessageBoxRecord& record) {
+    const std::int32_t result = Show(record, nullptr);
+    record = State().shown.back();
+    return result;
 }
 }  // namespace
 
@@ -58,6 +79,12 @@ std::int32_t MessageBoxWithDoNotShow(const std::wstring& text, const std::wstrin
 
 void MessageBoxAnswers::SetPresenter(Presenter presenter) { State().presenter = std::move(presenter); }
 void MessageBoxAnswers::Push(std::int32_t result) { State().answers.push_back(Answer{false, result, false, false}); }
+void MessageBoxAnswers::PushTextAnswer(const std::wstring& text) {
+    Answer answer{true, 0, true, false};
+    answer.hasText = true;
+    answer.text = text;
+    State().answers.push_back(std::move(answer));
+}
 void MessageBoxAnswers::PushAnswer(bool positive, bool doNotShow) {
     State().answers.push_back(Answer{true, 0, positive, doNotShow});
 }
@@ -66,6 +93,20 @@ const std::vector<MessageBoxRecord>& MessageBoxAnswers::Shown() { return State()
 void MessageBoxAnswers::Reset() {
     State().answers.clear();
     State().shown.clear();
+}
+
+bool TextFieldDialog(const std::wstring& caption, const std::vector<std::wstring>& labels, std::vector<std::wstring>& values) {
+    MessageBoxRecord record;
+    record.text = caption;
+    record.caption = caption;
+    record.buttons = 1;  // OK and Cancel
+    record.result = 2;
+    record.fieldLabels = labels;
+    record.fieldValues = values;
+    record.fieldValues.resize(labels.size());
+    if (ShowRecord(record) != 1) return false;
+    values = record.fieldValues;
+    return true;
 }
 
 }  // namespace ZAF

@@ -21,6 +21,9 @@ struct MessageBoxRecord {
     // A box with a do-not-show-again box, and whether it was ticked.
     bool hasDoNotShow = false;
     bool doNotShow = false;
+    // A dialog with text fields: their labels, and the values it shows and answers.
+    std::vector<std::wstring> fieldLabels{};
+    std::vector<std::wstring> fieldValues{};
 };
 
 // The button set of a yes/no box and its results; other boxes answer 1 for their first button
@@ -49,8 +52,15 @@ public:
     // An answer by its meaning, taken as the result the box's button set gives it; doNotShow
     // ticks the do-not-show-again box of a box that has one.
     static void PushAnswer(bool positive, bool doNotShow = false);
+    // An OK answer for a dialog with text fields: the text gives the fields' values, separated
+    // by '|' (blanks around each are dropped; fields left out keep their values).
+    static void PushTextAnswer(const std::wstring& text);
     static const std::vector<MessageBoxRecord>& Shown();
     static void Reset();
 };
+
+// A modal dialog of text fields with OK and Cancel, shown and answered as message boxes are
+// (an answer without text keeps the values). True, with the values, when it was confirmed.
+HOST_API bool TextFieldDialog(const std::wstring& caption, const std::vector<std::wstring>& labels, std::vector<std::wstring>& values);
 
 }  // namespace ZAF

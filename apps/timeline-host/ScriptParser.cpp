@@ -124,6 +124,19 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
                                                 : "'type' needs the text to type");
             return cmd;
         }
+        // 'answer ok TEXT' fills a dialog's text fields with the rest of the line as written.
+        if (first == "answer") {
+            const std::string rest = RestOfLine(line, first, false);
+            std::string lower = rest.substr(0, 3);
+            for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (lower == "ok " && RestOfLine(rest, "ok", false) != "dontshow" && RestOfLine(rest, "OK", false) != "dontshow") {
+                isEmpty = false;
+                cmd.kind = Kind::Answer;
+                cmd.words = {"text"};
+                cmd.text = RestOfLine(rest, rest.substr(0, 2), false);
+                return cmd;
+            }
+        }
     }
     const std::vector<std::string> words = Tokenize(line);
     isEmpty = words.empty();

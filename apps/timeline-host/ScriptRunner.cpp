@@ -150,6 +150,7 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             break;
         case Kind::Answer:
             if (c.words.empty()) ZAF::MessageBoxAnswers::Push(c.amount);
+            else if (c.words[0] == "text") ZAF::MessageBoxAnswers::PushTextAnswer(qorcore::utility::Utf8ToWide(c.text));
             else ZAF::MessageBoxAnswers::PushAnswer(c.words[0] == "positive", c.words.size() > 1);
             break;
         case Kind::Menu:

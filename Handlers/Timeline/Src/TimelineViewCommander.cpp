@@ -191,11 +191,15 @@ bool TimelineViewCommander::ComputeCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("CBMA"):
             if (beatMarker(MarkerQuery::kAny)) enabled = true;
             return true;
-        case FourCC("CBMC"): case 5221:
-            // Only a marker under the ruler's clicked point enables them; no click point is kept.
+        case FourCC("CBMC"):
+            // Only a marker under the ruler's clicked point enables them; left as passed otherwise.
+            if (GetBeatMarkerAtClickPoint()) enabled = true;
+            return true;
+        case 5221:
+            if (const auto marker = GetSequenceMarkerAtClickPoint()) enabled = marker->GetKind() == TK::MarkerKind::kSequence;
             return true;
         case 5222:
-            enabled = false;
+            enabled = static_cast<bool>(GetDVDMarkerAtClickPoint());
             return true;
         case FourCC("AGDM"): {
             bool media = false;
@@ -267,8 +271,8 @@ bool TimelineViewCommander::ObeyCommand(const ZAF::Command& command) {
         case FourCC("DAPr"): return DeleteAllRenderFiles(command);
         case FourCC("ExTp"): return CreateSequencePlayer(command);
         default:
-            // The sequence marker commands; the other marker commands, the in and out commands
-            // and the views and modes this panel does not have are left to the rest of the chain.
+            // The marker commands; the in and out commands and the views and modes this panel
+            // does not have are left to the rest of the chain.
             return ObeyMarkerCommand(command);
     }
 }

@@ -68,17 +68,33 @@ public:
     bool ClearOutPoint();
     bool ClearInAndOutPoints();
 
-    // The sequence marker commands: add (unnumbered or with the next free number) at the
-    // frame-aligned playhead, go to the next or previous one, clear the one at the playhead or all.
+    // The marker commands: sequence markers (unnumbered, with the next free number or a number
+    // asked for), disc markers and beat markers, added at the frame-aligned playhead, visited,
+    // edited and cleared.
     bool ObeyMarkerCommand(const ZAF::Command& command);
+    // The marker under the ruler's last clicked point; empty when none.
+    qorcore::classref::InterfaceRef<TK::IMarker> GetSequenceMarkerAtClickPoint() const;
+    qorcore::classref::InterfaceRef<TK::IMarker> GetDVDMarkerAtClickPoint() const;
+    qorcore::classref::InterfaceRef<TK::IMarker> GetBeatMarkerAtClickPoint() const;
 
 private:
-    bool AddSequenceMarker(bool numbered);
-    bool GoToSequenceMarker(bool next);
+    // Kind 0 unnumbered, 1 a number asked for, 2 the next free number.
+    bool AddSequenceMarker(std::int32_t kind);
+    // Family 0 sequence, 1 disc, 2 beat markers.
+    bool GoToMarker(std::int32_t family, bool next);
+    bool GoToNumberedSequenceMarker();
     bool ClearSequenceMarkerAtCTI();
-    bool ClearAllSequenceMarkers();
+    bool ClearNumberedSequenceMarker();
+    bool AddDVDMarker(TK::MarkerKind type, bool openEditor);
+    bool EditDVDMarkerAtCTI();
+    bool AddBeatMarkerAtCTI();
+    bool RemoveAndRedraw(const qorcore::classref::InterfaceRef<TK::IMarkers>& markers, const qorcore::classref::InterfaceRef<TK::IMarker>& marker);
+    void MovePlayheadTo(qormediatypes::TickTime t);
     qorcore::classref::InterfaceRef<TK::IMarkers> SequenceMarkerList() const;
+    qorcore::classref::InterfaceRef<TK::IMarkers> DVDMarkerList() const;
     qormediatypes::TickTime CurrentTime() const;
+    qormediatypes::TickTime AlignedCurrentTime() const;
+    bool IsPlayerStopped() const;
     void RedrawRulerMarkers();
     bool RenderFilesExist() const;
     bool AnyRenderFolderHoldsSomething() const;
