@@ -11,6 +11,9 @@
 #include "TK/ComponentParam.h"
 #include "TK/PropertyStore.h"
 #include "YM/ITransitionModule.h"
+#include "TK/IMarkers.h"
+#include "QV/MarkerActions.h"
+#include <vector>
 
 namespace QV {
 class KeyframeSelectionEditor;
@@ -148,6 +151,36 @@ public:
     // 'SLbG': selects every clip that carries the selected clip's label.
     void SelectLabelGroupOfSelection();
 
+    // ---- clip markers: each clip keeps its own markers in its media time
+    using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
+    using MarkerRef = qorcore::classref::InterfaceRef<TK::IMarker>;
+    // The clips a clip marker command works on: the selected clip and its linked clips (none
+    // without a single clip selected).
+    TK::TrackItemList ClipMarkerItems(ItemRef& first) const;
+    // The clip's markers; empty for an item that is not a clip.
+    static MarkersRef ClipMarkerList(const ItemRef& item);
+    // The item's media time at the frame-aligned playhead (through speed and reverse);
+    // kTime_Invalid for an item that is not a clip.
+    TickTime GetClipTimeAtPlayhead(const ItemRef& item) const;
+    // Where the marker of the item plays in the sequence.
+    static TickTime ClipMarkerToSequenceTime(const ItemRef& item, const MarkerRef& marker);
+    // The nearest marker inside the clip's used range after (direction 0) or before (1) the
+    // clip time in the sequence's direction.
+    static bool FindAdjacentClipMarker(const ItemRef& item, TickTime clipTime, std::int32_t direction, MarkerRef& marker);
+    // The earliest next (latest previous) clip marker of the clips; kTime_Invalid for none.
+    TickTime FindClipMarkerTime(std::int32_t direction) const;
+    bool CanSetClipMarker() const;
+    bool SelectedClipHasMarkers() const;
+    bool SelectedClipHasMarkerAtPlayhead() const;
+    // Kind 0 the next free number, 2 unnumbered.
+    void SetClipMarker(std::int32_t kind);
+    void ClearAllClipMarkers();
+    void ClearClipMarkerAtPlayhead();
+    bool FindClipMarkerStatus(ZAF::CommandID id, bool& enabled) const;
+    // The status of 'SynC' (carrying it out does nothing).
+    bool CanResync() const;
+    bool ObeyClipMarkerCommand(ZAF::CommandID id);
+
 private:
     // Where the transition would go on the track at the time; outcome: 1 it repeats frames, 4
     // refused.
@@ -159,6 +192,9 @@ private:
     bool PlaceOnTracks(const TK::MediaType& mediaType, TickTime time, const TransitionRef& transition, TickTime duration,
                        const TK::PropertyStore* settings);
 
+    TickTime ClipMarkerPlayhead() const;
+    // Where each clip takes a marker at the playhead: those whose used range holds it.
+    std::vector<QV::MarkerActions::MarkerPlace> ClipMarkerPlaces() const;
     // Whether the guided workflow's step leaves the command open.
     static bool IsOpenInWorkflow(ZAF::CommandID id);
     // The small commands carried out in the dispatch itself; false for an id that is not one.
