@@ -303,14 +303,6 @@ void TrackContentView::SetAnimating(std::int32_t mode, std::int32_t x) {
     mAnimatingX = x;
 }
 
-void TrackContentView::RenderAnimationImage(std::int32_t /*shift*/) {}
-
-std::int32_t TrackContentView::BlitAnimationFrame(std::int32_t totalSteps, std::int32_t /*step*/, std::int32_t /*startColumn*/,
-                                                  std::int32_t distance, std::int32_t /*widthLimit*/, bool /*source*/) {
-    return totalSteps != 0 ? distance / totalSteps : 0;
-}
-
-void TrackContentView::ReleaseAnimationImage() { mAnimationImage = ZAF::DC(); }
 
 bool TrackContentView::ShowsKeyframesForItem(const ItemRef& /*item*/) { return false; }
 

@@ -97,10 +97,28 @@ public:
     virtual bool ConcernsItem(const ItemRef& item) const;
     virtual void RedrawInOutRange();
     virtual void SetAnimating(std::int32_t mode, std::int32_t x);
+    // The row animation: the view rendered once into an image (wider by -shift when shift is
+    // negative), then copied shifted for each step (distance / steps pixels a step, the
+    // uncovered strip filled with the row's background); the answer is the pixels per step.
     virtual void RenderAnimationImage(std::int32_t shift);
-    virtual std::int32_t BlitAnimationFrame(std::int32_t totalSteps, std::int32_t step, std::int32_t startColumn,
-                                            std::int32_t distance, std::int32_t widthLimit, bool source);
+    virtual std::int32_t BlitAnimationFrame(std::int32_t steps, std::int32_t step, std::int32_t inset, std::int32_t distance,
+                                            std::int32_t maxWidth, bool reverse);
     virtual void ReleaseAnimationImage();
+
+    // ---- drawing at once, and inversion
+    virtual void DrawSingleItem(ZAF::DC& dc, const ZAF::Rect& r, ItemRef item, bool selected);
+    virtual void DrawTrackNow();
+    virtual void PaintRect(ZAF::DC& dc, const ZAF::Rect& dirty);
+    // Inverts the items' x ranges in r: a shared edge once, sub-pixel items a new column once,
+    // x clamped to ±32000; frame only inverts a 3-pixel frame.
+    virtual void InvertItems(ZAF::DC& dc, const ZAF::Rect& r, const std::vector<ItemRef>& items, bool frameOnly, bool flag);
+    virtual void InvertItemsNow(const std::vector<ItemRef>& items, bool frameOnly, bool flag);
+    virtual void InvertItemFrame(ItemRef item, const ZAF::Rect& r, bool frameOnly);
+    virtual void InvertItem(ZAF::DC& dc, const ZAF::Rect& rect, ItemRef item, bool frameOnly, bool flag);
+    virtual void InvertTransitionItem(ZAF::DC& dc, const ZAF::Rect& rect, ItemRef item, bool frameOnly);
+    virtual void InvertClipItem(ZAF::DC& dc, const ZAF::Rect& rect, ItemRef item, bool frameOnly);
+    virtual void InvertThinItem(ZAF::DC& dc, const ZAF::Rect& rect);
+    void InvertFrame(ZAF::DC& dc, const ZAF::Rect& r, bool frameOnly);
     virtual bool ShowsKeyframesForItem(const ItemRef& item);
     virtual bool IsKeyframeStyleZero();
     virtual bool IsOnSyncIndicator(const ItemRef& item, const ZAF::Point& p, std::uint8_t modifiers);
