@@ -283,9 +283,14 @@ void BeatTrackViewArea::MoveBeatMarker(const MarkerRef& marker, TickTime t, Tick
     }
     const auto markers = MarkersOf(mSequence);
     if (!markers || markers->GetMarkerCount() == 0) return;
-    // A marker is never moved onto another one's time.
+    // A marker is never moved onto another one's time; a release there keeps where the drag
+    // last left it, as one step.
     for (const auto& m : markers->GetMarkers())
-        if (m->GetTime() == at && !qorcore::classref::IsSameObject(m, marker)) return;
+        if (m->GetTime() == at && !qorcore::classref::IsSameObject(m, marker)) {
+            if (!final) return;
+            at = marker->GetTime();
+            break;
+        }
     QV::MarkerActions::SetMarkerTime(markers, marker, at, dragStart, final);
 }
 
