@@ -99,6 +99,8 @@ public:
     // only through the track (Track::SetClipTimes).
     void SetMediaTiming(const ClipTiming& timing);
     void SetAttributes(const ClipAttributes& attributes);
+    // Makes the clip play another master clip, which must offer the clip's media type.
+    void SetMasterClip(const qorcore::classref::InterfaceRef<MasterClip>& masterClip);
     // Changes the link and group ids, keeping the sequence's index of links up to date.
     void SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID);
     // Gives a clip that is on no track its whole timing, the place it takes when inserted.
