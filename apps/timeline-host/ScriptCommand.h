@@ -35,6 +35,8 @@ struct ScriptCommand {
         DragTransition, // a transition (text: its name) dragged in at (x, y)
         DragEffect,     // an effect (text: its name) dragged in at (x, y)
         Drop,           // the drag in progress dropped at (x, y)
+        MediaImport,    // imports a file (path) into the project's media list and chooses it
+        MediaSelect,    // chooses the media (text: its name) in the media list
     };
 
     Kind kind = Kind::MouseMove;

@@ -237,6 +237,19 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         cmd.modifiers = ParseModifiers(words, 4);
     } else if (verb == "drop") {
         pointer(Kind::Drop);
+    } else if (verb == "media") {
+        NeedExactly(words, 3, "'import FILE' or 'select NAME' (a name with blanks in single quotes)");
+        const std::string& w = words[2];
+        const std::string what = w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w;
+        if (words[1] == "import") {
+            cmd.kind = Kind::MediaImport;
+            cmd.path = what;
+        } else if (words[1] == "select") {
+            cmd.kind = Kind::MediaSelect;
+            cmd.text = what;
+        } else {
+            throw HostError("unknown media line '" + words[1] + "' (import or select)");
+        }
     } else if (verb == "expect") {
         NeedAtLeast(words, 2, "what to check ('selection [ITEM ...]')");
         if (words[1] != "selection") throw HostError("unknown expectation '" + words[1] + "'");

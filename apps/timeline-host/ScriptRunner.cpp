@@ -163,6 +163,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::DragEffect:
             mTarget.DragEnter(ScriptTarget::DragKind::Effect, c.text, c.x, c.y, c.modifiers);
             break;
+        case Kind::MediaImport:
+            mTarget.MediaImport(c.path);
+            break;
+        case Kind::MediaSelect:
+            mTarget.MediaSelect(c.text);
+            break;
         case Kind::Drop:
             mTarget.Drop(c.x, c.y, c.modifiers);
             break;

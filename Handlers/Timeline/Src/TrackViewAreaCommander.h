@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "TK/IMasterClip.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemSelection.h"
@@ -109,6 +110,17 @@ public:
     // track or the track they came from; the row must show the band and the clip lie there.
     bool FindKeyframePasteTarget(TickTime cti, KeyframePasteTarget& target) const;
     bool ChangeTracksHeight(const ZAF::Command& command);
+
+    // ---- clip media, options and dialogs
+    // Replace from the catalog (5193) or the media window (5194): the source's master clip
+    // for the single selected clip, when it offers the clip's media type.
+    qorcore::classref::InterfaceRef<TK::IMasterClip> ReplacementFor(ZAF::CommandID id, ItemRef& item) const;
+    bool CanReplaceClip(ZAF::CommandID id) const;
+    bool ReplaceClip(const ZAF::Command& command);
+    // The clip option commands carried out here; false for an id that is not one.
+    bool ObeyClipOption(const ZAF::Command& command, bool& handled);
+    // Their status; false for an id that is not one.
+    bool FindClipOptionStatus(ZAF::CommandID id, bool& enabled, bool& checked);
 
 private:
     // Whether the guided workflow's step leaves the command open.

@@ -115,6 +115,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
     const bool hasVideo = SelectionHasMediaType(sequence, TK::kMediaType_Video);
     const bool hasAudio = SelectionHasMediaType(sequence, TK::kMediaType_Audio);
     auto project = QV::GetProject();
+    if (FindClipOptionStatus(id, enabled, checked)) return true;
 
     switch (id) {
         case FourCC("SPrp"): case FourCC("Renm"): case 5516: case FourCC("RvlP"): case FourCC("RinO"):
@@ -293,9 +294,8 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             enabled = IsSingleClipSelection() && SelectedClipHasMediaType(sequence, TK::kMediaType_Video) &&
                       !CanUngroupSelection(sequence);
             return true;
-        case FourCC("EMec"): case FourCC("EMrc"): case FourCC("BART"): case 5524: case 5193: case 5194:
-            // Set only when they apply; nothing here carries a mask, a title or a collage, and no
-            // replace source is offered.
+        case FourCC("EMec"): case FourCC("EMrc"): case FourCC("BART"): case 5524:
+            // Set only when they apply; nothing here carries a mask, a title or a collage.
             return true;
         case FourCC("AAdk"): case FourCC("ReCl"):
         default:
