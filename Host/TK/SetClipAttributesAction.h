@@ -5,8 +5,8 @@
 
 namespace TK {
 
-// Gives a clip a new name, disabled switch, audio stream and opacity and volume. Refused for
-// a negative stream or a parameter value that is NaN or infinite.
+// Gives a clip a new name, switches, audio stream, parameters and options. Refused for a
+// negative stream, a parameter value that is NaN or infinite, or an option out of its range.
 class HOST_API SetClipAttributesAction : public ModelAction {
 public:
     static qorcore::classref::InterfaceRef<IAction> Create(const qorcore::classref::InterfaceRef<ClipTrackItem>& clip,

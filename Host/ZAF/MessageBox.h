@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "HostExport.h"
 
@@ -23,6 +24,12 @@ struct MessageBoxRecord {
 HOST_API std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& caption, std::int32_t buttons, std::int32_t icon,
                                   std::int32_t defaultResult, const std::wstring& button1 = {}, const std::wstring& button2 = {},
                                   const std::wstring& button3 = {});
+
+// The same with buttons of the caller's results: an answer naming a button by its text takes
+// that button's result (MessageBoxW's three buttons answer 1, 2 and 3).
+HOST_API std::int32_t MessageBoxWithResults(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
+                                            std::int32_t icon, std::int32_t defaultResult,
+                                            const std::vector<std::pair<std::wstring, std::int32_t>>& labelled);
 
 class HOST_API MessageBoxAnswers {
 public:

@@ -76,7 +76,10 @@ PanelHost::PanelHost(int width, int height) {
     // Shown as the workspace shows a view it brings up: the panel lays its views out on first show.
     mWorkspace.ShowView(mPanel, true);
     mWindow = mPanel->GetWindow();
-    mWindow->SetSuperCommander(&mMedia);
+    // The media list answers at the top of the window's command chain.
+    ZAF::Commander* top = mWindow;
+    while (ZAF::Commander* up = top->GetSuperCommander()) top = up;
+    top->SetSuperCommander(&mMedia);
     mWindow->SetFocus();
     Settle();
     // The panel opens with the keyboard focus in its middle, on the track rows, as after a click.

@@ -193,16 +193,25 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         cmd.kind = Kind::Tool;
         cmd.id = *id;
     } else if (verb == "answer") {
-        NeedExactly(words, 2, "one answer: yes, no, ok, cancel or a result number");
+        NeedAtLeast(words, 2, "an answer: yes, no, ok [VALUE ...], cancel, a result number or a button's text");
         std::string word = words[1];
         for (auto& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        auto unquoted = [](const std::string& w) { return w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w; };
         cmd.kind = Kind::Answer;
-        cmd.text = words[1];
         // The framework's box results: 1 for the first button (OK, Yes), 2 for the second.
-        if (word == "yes" || word == "ok") cmd.amount = 1;
-        else if (word == "no" || word == "cancel") cmd.amount = 2;
-        else if (const auto n = KeyNames::Unsigned(words[1]); n && *n <= 100) cmd.amount = static_cast<int>(*n);
-        else throw HostError("answer '" + words[1] + "' is none of yes, no, ok, cancel or a result number");
+        if (word == "ok") {
+            cmd.amount = 1;
+            // A dialog's field values, in order; one with blanks in single quotes.
+            for (std::size_t i = 2; i < words.size(); ++i) cmd.words.push_back(unquoted(words[i]));
+        } else if (words.size() == 2 && (word == "yes" || word == "no" || word == "cancel")) {
+            cmd.amount = word == "yes" ? 1 : 2;
+        } else if (const auto n = KeyNames::Unsigned(words[1]); n && words.size() == 2) {
+            if (*n > 100) throw HostError("answer '" + words[1] + "' is no result number (0 to 100)");
+            cmd.amount = static_cast<int>(*n);
+        } else {
+            // The text of the button to press, as the box shows it.
+            for (std::size_t i = 1; i < words.size(); ++i) cmd.text += (i > 1 ? " " : "") + unquoted(words[i]);
+        }
     } else if (verb == "undo" || verb == "redo") {
         NeedExactly(words, 1, "no arguments");
         cmd.kind = verb == "undo" ? Kind::Undo : Kind::Redo;

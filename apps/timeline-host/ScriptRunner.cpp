@@ -7,6 +7,7 @@
 #include "HostError.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 #include "qorcore/utility/Utf16String.h"
 
 namespace timelinehost {
@@ -149,7 +150,7 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.TextInput(c.text);
             break;
         case Kind::Answer:
-            ZAF::MessageBoxAnswers::Push(c.amount);
+            ZAF::PushAnswer(ZAF::QueuedAnswer{c.amount, c.text, c.words});
             break;
         case Kind::Menu:
             // Run takes these as the answers of the line before.

@@ -193,7 +193,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("Lbl4"): case FourCC("Lbl5"): case FourCC("Lbl6"): case FourCC("Lbl7"):
             if (timed) enabled = true;
             return true;
-        case FourCC("SLbG"): case FourCC("EdOr"): case FourCC("EdPS"): case FourCC("EnMC"):
+        case FourCC("SLbG"): case FourCC("EnMC"):
         case FourCC("MCm1"): case FourCC("MCm2"): case FourCC("MCm3"): case FourCC("MCm4"):
         case FourCC("SynC"): case FourCC("DVFX"): case FourCC("DVtc"): case FourCC("DAFX"): case FourCC("DAtc"):
         case FourCC("SCMU"): case FourCC("SCMN"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
@@ -229,9 +229,6 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             return true;
         case FourCC("UGrp"):
             enabled = CanUngroupSelection(sequence);
-            return true;
-        case FourCC("Sped"):
-            enabled = timed && !SelectedClips(sequence).empty();
             return true;
         case FourCC("AuGn"):
             enabled = SelectedClipHasMediaType(sequence, TK::kMediaType_Audio);
