@@ -40,8 +40,14 @@ protected:
         KEL::SetLanguageString("en_US");
         CommandTest::TearDown();
     }
-    static void Answer(std::int32_t result, std::vector<std::string> values = {}, std::string button = {}) {
-        ZAF::PushAnswer(ZAF::QueuedAnswer{result, std::move(button), std::move(values)});
+    // 1: ok (with the values), 2: cancel, 0: the button of that text.
+    static void Answer(int meaning, std::vector<std::string> values = {}, std::string button = {}) {
+        ZAF::QueuedAnswer a;
+        a.byMeaning = meaning != 0;
+        a.positive = meaning == 1;
+        a.button = std::move(button);
+        a.values = std::move(values);
+        ZAF::PushAnswer(std::move(a));
     }
     static std::string LastBox() {
         const auto& shown = ZAF::MessageBoxAnswers::Shown();

@@ -346,6 +346,16 @@ private:
         if (a.reverseFieldDominance) qv["reverse_field_dominance"] = true;
         if (a.fieldProcessing != plain.fieldProcessing) qv["field_processing"] = a.fieldProcessing;
         if (a.frameHold) qv["frame_hold"] = a.frameHoldTime.GetTicks();
+        if (!a.sections.empty()) {
+            json sections = json::array();
+            for (const TK::BestScenesSection& s : a.sections)
+                sections.push_back(json{{"id", s.id},
+                                        {"start", s.start.GetTicks()},
+                                        {"end", s.end.GetTicks()},
+                                        {"selected", s.selected},
+                                        {"reason", Utf8(s.reason)}});
+            qv["best_scenes"] = sections;
+        }
         return qv;
     }
 
@@ -362,6 +372,14 @@ private:
                     }
             warp["time_scalar"] = t.reversed ? -t.speed : t.speed;
             effects.push_back(warp);
+        }
+        for (const TK::ClipEffect& e : clip.GetAttributes().effects) {
+            json params = json::array();
+            for (const TK::ClipEffectParam& p : e.params) params.push_back(json{{"name", p.name}, {"value", p.value}});
+            effects.push_back(json{{"OTIO_SCHEMA", "Effect.1"},
+                                   {"name", Utf8(e.name)},
+                                   {"effect_name", e.matchName},
+                                   {"metadata", {{pf::kMetadataKey, {{"params", params}}}}}});
         }
         if (carried)
             for (const json& e : carried->effects) effects.push_back(e);

@@ -5,6 +5,7 @@
 #include "TK/IClipTrackItem.h"
 #include "TK/MasterClip.h"
 #include "RL/ITimeTransform.h"
+#include "TK/ClipEffect.h"
 #include "TK/ComponentChain.h"
 #include "TK/ITimeRemapping.h"
 #include "TK/ParamData.h"
@@ -60,6 +61,10 @@ struct ClipAttributes {
     // Frame hold: the clip shows the one frame at that media time for its whole length.
     bool frameHold = false;
     TickTime frameHoldTime = qormediatypes::kTime_Zero;
+    // The effects the user applied, in the order they apply.
+    ClipEffectList effects;
+    // Best-scenes sections (video clips), ordered by id.
+    BestScenesSectionList sections;
     bool operator==(const ClipAttributes&) const = default;
 };
 

@@ -10,12 +10,17 @@ struct BoxState {
     std::deque<QueuedAnswer> answers;
     std::vector<MessageBoxRecord> shown;
     std::vector<DialogRecord> dialogs;
-    DialogAnswers::Presenter dialogPresenter;
     MessageBoxAnswers::Presenter presenter;
+    DialogAnswers::Presenter dialogPresenter;
 };
 BoxState& State() {
     static BoxState state;
     return state;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 // Whether a button's text is the answer's: case, '&' marks and a trailing "..." do not matter.
@@ -23,14 +28,40 @@ bool SameButton(const std::wstring& button, const std::string& answer) {
     auto plain = [](std::string s) {
         s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
         if (s.size() >= 3 && s.compare(s.size() - 3, 3, "...") == 0) s.resize(s.size() - 3);
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
+        return Lower(s);
     };
     std::string narrow;
     for (wchar_t c : button) narrow.push_back(c < 0x80 ? static_cast<char>(c) : '?');
     return !answer.empty() && plain(narrow) == plain(answer);
 }
 
+using Labelled = std::vector<std::pair<std::wstring, std::int32_t>>;
+
+std::int32_t Show(MessageBoxRecord record, bool* doNotShow, const Labelled& labelled) {
+    BoxState& state = State();
+    QueuedAnswer answer;
+    if (TakeAnswer(answer)) {
+        record.answered = true;
+        if (!answer.button.empty()) {
+            // A button named by its text; a name the box does not show answers nothing.
+            record.answered = false;
+            for (const auto& [label, result] : labelled)
+                if (SameButton(label, answer.button)) {
+                    record.result = result;
+                    record.answered = true;
+                }
+        } else {
+            record.result = answer.byMeaning ? MessageBoxResultFor(record.buttons, answer.positive) : answer.result;
+        }
+        if (record.hasDoNotShow && answer.doNotShow) record.doNotShow = true;
+    } else if (state.presenter) {
+        record.result = state.presenter(record);
+        record.answered = true;
+    }
+    if (doNotShow) *doNotShow = record.doNotShow;
+    state.shown.push_back(record);
+    return record.result;
+}
 }  // namespace
 
 void PushAnswer(QueuedAnswer answer) { State().answers.push_back(std::move(answer)); }
@@ -43,40 +74,29 @@ bool TakeAnswer(QueuedAnswer& answer) {
     return true;
 }
 
-void ClearAnswers() { State().answers.clear(); }
+std::int32_t MessageBoxResultFor(std::int32_t buttons, bool positive) {
+    if (buttons & kMessageBoxYesNo) return positive ? kMessageBoxResultYes : kMessageBoxResultNo;
+    return positive ? 1 : 2;
+}
 
 std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& caption, std::int32_t buttons, std::int32_t icon,
                          std::int32_t defaultResult, const std::wstring& button1, const std::wstring& button2,
                          const std::wstring& button3) {
-    return MessageBoxWithResults(text, caption, buttons, icon, defaultResult,
-                                 {{button1, 1}, {button2, 2}, {button3, 3}});
+    return Show(MessageBoxRecord{text, caption, buttons, icon, defaultResult, false}, nullptr,
+                {{button1, 1}, {button2, 2}, {button3, 3}});
 }
 
-std::int32_t MessageBoxWithResults(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
-                                   std::int32_t icon, std::int32_t defaultResult,
-                                   const std::vector<std::pair<std::wstring, std::int32_t>>& labelled) {
-    BoxState& state = State();
+std::int32_t MessageBoxWithResults(const std::wstring& text, const std::wstring& caption, std::int32_t buttons, std::int32_t icon,
+                                   std::int32_t defaultResult, const Labelled& labelled) {
+    return Show(MessageBoxRecord{text, caption, buttons, icon, defaultResult, false}, nullptr, labelled);
+}
+
+std::int32_t MessageBoxWithDoNotShow(const std::wstring& text, const std::wstring& caption, std::int32_t buttons, std::int32_t icon,
+                                     std::int32_t defaultResult, bool& doNotShow) {
     MessageBoxRecord record{text, caption, buttons, icon, defaultResult, false};
-    QueuedAnswer answer;
-    if (TakeAnswer(answer)) {
-        record.answered = true;
-        record.result = answer.result;
-        if (!answer.button.empty()) {
-            // A button named by its text; a name the box does not show answers nothing.
-            record.result = 0;
-            record.answered = false;
-            for (const auto& [label, result] : labelled)
-                if (SameButton(label, answer.button)) {
-                    record.result = result;
-                    record.answered = true;
-                }
-        }
-    } else if (state.presenter) {
-        record.result = state.presenter(record);
-        record.answered = true;
-    }
-    state.shown.push_back(record);
-    return record.result;
+    record.hasDoNotShow = true;
+    record.doNotShow = doNotShow;
+    return Show(std::move(record), &doNotShow, {});
 }
 
 bool RunModalDialog(const std::string& title, std::vector<DialogField>& fields) {
@@ -85,9 +105,9 @@ bool RunModalDialog(const std::string& title, std::vector<DialogField>& fields) 
     QueuedAnswer answer;
     if (TakeAnswer(answer)) {
         record.answered = true;
-        std::string button = answer.button;
-        for (char& c : button) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        record.accepted = button.empty() ? answer.result == 1 : button == "ok";
+        const std::string button = Lower(answer.button);
+        if (!button.empty()) record.accepted = button == "ok";
+        else record.accepted = answer.byMeaning ? answer.positive : answer.result == 1;
         if (!button.empty() && button != "ok" && button != "cancel") record.answered = false;
         if (record.accepted) {
             // More values than fields is no answer for this dialog.
@@ -101,20 +121,17 @@ bool RunModalDialog(const std::string& title, std::vector<DialogField>& fields) 
     if (record.accepted) fields = record.fields;
     state.dialogs.push_back(record);
     // Also listed with the boxes, so an unanswered dialog is found where boxes are.
-    std::wstring wideTitle(title.begin(), title.end());
-    state.shown.push_back(MessageBoxRecord{L"dialog: " + wideTitle, wideTitle, 0, 0, record.accepted ? 1 : 2, record.answered});
+    const std::wstring wideTitle(title.begin(), title.end());
+    MessageBoxRecord listed{L"dialog: " + wideTitle, wideTitle, 0, 0, record.accepted ? 1 : 2, record.answered};
+    state.shown.push_back(listed);
     return record.accepted;
 }
 
-void DialogAnswers::SetPresenter(Presenter presenter) { State().dialogPresenter = std::move(presenter); }
-const std::vector<DialogRecord>& DialogAnswers::Shown() { return State().dialogs; }
-void DialogAnswers::Reset() {
-    State().dialogs.clear();
-    State().answers.clear();
-}
-
 void MessageBoxAnswers::SetPresenter(Presenter presenter) { State().presenter = std::move(presenter); }
-void MessageBoxAnswers::Push(std::int32_t result) { State().answers.push_back(QueuedAnswer{result, {}, {}}); }
+void MessageBoxAnswers::Push(std::int32_t result) { ZAF::PushAnswer(QueuedAnswer{false, result, false, false, {}, {}}); }
+void MessageBoxAnswers::PushAnswer(bool positive, bool doNotShow) {
+    ZAF::PushAnswer(QueuedAnswer{true, 0, positive, doNotShow, {}, {}});
+}
 const std::vector<MessageBoxRecord>& MessageBoxAnswers::Shown() { return State().shown; }
 
 void MessageBoxAnswers::Reset() {
@@ -122,5 +139,9 @@ void MessageBoxAnswers::Reset() {
     State().shown.clear();
     State().dialogs.clear();
 }
+
+void DialogAnswers::SetPresenter(Presenter presenter) { State().dialogPresenter = std::move(presenter); }
+const std::vector<DialogRecord>& DialogAnswers::Shown() { return State().dialogs; }
+void DialogAnswers::Reset() { MessageBoxAnswers::Reset(); }
 
 }  // namespace ZAF

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "HostExport.h"
+#include "ZAF/MessageBox.h"
 
 namespace ZAF {
 
@@ -25,13 +26,6 @@ struct DialogRecord {
     bool answered = false;
 };
 
-// The answer queue shared by message boxes and dialogs, filled in order.
-struct QueuedAnswer {
-    std::int32_t result = 0;          // a box's result: 1 for yes or ok (the first button), 2 for no or cancel
-    std::string button;               // or the text of the button to press
-    std::vector<std::string> values;  // a dialog's field values, in order (ok)
-};
-
 // Runs the dialog; true when it was accepted, with the fields' values as accepted.
 HOST_API bool RunModalDialog(const std::string& title, std::vector<DialogField>& fields);
 
@@ -43,10 +37,5 @@ public:
     static const std::vector<DialogRecord>& Shown();
     static void Reset();
 };
-
-// The queue itself (message boxes take from it too).
-HOST_API void PushAnswer(QueuedAnswer answer);
-HOST_API bool TakeAnswer(QueuedAnswer& answer);
-HOST_API void ClearAnswers();
 
 }  // namespace ZAF

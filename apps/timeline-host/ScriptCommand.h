@@ -52,7 +52,9 @@ struct ScriptCommand {
     int height = 0;
     std::string path;               // screenshot file
     std::string text;               // the key's name as written; a menu answer; typed text
-    std::vector<std::string> words; // item names of an expectation
+    std::vector<std::string> words; // item names of an expectation; a dialog answer's values
+    int meaning = 0;                // an answer: 1 yes or ok, -1 no or cancel, 0 a result or button
+    bool doNotShow = false;         // an answer that ticks the box's do-not-show-again box
 };
 
 }  // namespace timelinehost

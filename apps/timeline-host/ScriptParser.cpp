@@ -193,25 +193,33 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         cmd.kind = Kind::Tool;
         cmd.id = *id;
     } else if (verb == "answer") {
-        NeedAtLeast(words, 2, "an answer: yes, no, ok [VALUE ...], cancel, a result number or a button's text");
-        std::string word = words[1];
+        NeedAtLeast(words, 2, "an answer: yes, no, ok [VALUE ...], cancel, a result number or a button's text, "
+                              "then 'dontshow' to tick the box's do-not-show-again box");
+        std::vector<std::string> rest(words.begin() + 1, words.end());
+        if (rest.size() > 1 && rest.back() == "dontshow") {
+            cmd.doNotShow = true;
+            rest.pop_back();
+        }
+        std::string word = rest[0];
         for (auto& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         auto unquoted = [](const std::string& w) { return w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w; };
         cmd.kind = Kind::Answer;
-        // The framework's box results: 1 for the first button (OK, Yes), 2 for the second.
+        // Yes and OK are the box's first button, no and cancel its second; the box's button set
+        // gives their results (1 and 2, or yes and no of a yes/no box). A number is the result.
         if (word == "ok") {
-            cmd.amount = 1;
+            cmd.meaning = 1;
             // A dialog's field values, in order; one with blanks in single quotes.
-            for (std::size_t i = 2; i < words.size(); ++i) cmd.words.push_back(unquoted(words[i]));
-        } else if (words.size() == 2 && (word == "yes" || word == "no" || word == "cancel")) {
-            cmd.amount = word == "yes" ? 1 : 2;
-        } else if (const auto n = KeyNames::Unsigned(words[1]); n && words.size() == 2) {
-            if (*n > 100) throw HostError("answer '" + words[1] + "' is no result number (0 to 100)");
+            for (std::size_t i = 1; i < rest.size(); ++i) cmd.words.push_back(unquoted(rest[i]));
+        } else if (rest.size() == 1 && (word == "yes" || word == "no" || word == "cancel")) {
+            cmd.meaning = word == "yes" ? 1 : -1;
+        } else if (const auto n = KeyNames::Unsigned(rest[0]); n && rest.size() == 1) {
+            if (*n > 100) throw HostError("answer '" + rest[0] + "' is no result number (0 to 100)");
             cmd.amount = static_cast<int>(*n);
         } else {
             // The text of the button to press, as the box shows it.
-            for (std::size_t i = 1; i < words.size(); ++i) cmd.text += (i > 1 ? " " : "") + unquoted(words[i]);
+            for (std::size_t i = 0; i < rest.size(); ++i) cmd.text += (i > 0 ? " " : "") + unquoted(rest[i]);
         }
+        if (cmd.doNotShow && cmd.meaning == 0) throw HostError("'dontshow' goes with yes, no, ok or cancel");
     } else if (verb == "undo" || verb == "redo") {
         NeedExactly(words, 1, "no arguments");
         cmd.kind = verb == "undo" ? Kind::Undo : Kind::Redo;

@@ -150,7 +150,7 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.TextInput(c.text);
             break;
         case Kind::Answer:
-            ZAF::PushAnswer(ZAF::QueuedAnswer{c.amount, c.text, c.words});
+            ZAF::PushAnswer(ZAF::QueuedAnswer{c.meaning != 0, c.amount, c.meaning > 0, c.doNotShow, c.text, c.words});
             break;
         case Kind::Menu:
             // Run takes these as the answers of the line before.

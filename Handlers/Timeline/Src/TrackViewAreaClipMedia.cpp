@@ -28,8 +28,8 @@ constexpr const char* kReplaceCaption = "$$$/Libraries/RUV/ReplaceClipString=Rep
 constexpr const char* kShorterWarning =
     "$$$/Libraries/RUV/RUVReplaceWithShorterDurationClipWarning=The replacement clip is of shorter duration than the "
     "selected clip. After replacement, black frames will fill up the remaining portion.\n\nDo you want to Replace?";
-// The question's buttons (yes and no) and its warning icon; this framework answers 1 for yes.
-constexpr std::int32_t kYesNoButtons = 16, kWarningIcon = 16, kAnswerYes = 1;
+// The question's warning icon.
+constexpr std::int32_t kWarningIcon = 16;
 
 std::int32_t ReplaceSource(ZAF::CommandID id) {
     return id == 5193 ? QV::kReplaceClipClient_MossaryId : QV::kReplaceClipClient_MediaWindowId;
@@ -130,7 +130,8 @@ bool TrackViewAreaCommander::ReplaceClip(const ZAF::Command& command) {
     auto master = sequence ? ReplacementFor(command.GetID(), item) : InterfaceRef<TK::IMasterClip>{};
     if (!master) return true;
     if (QV::IsReplacementShorter(item, master) &&
-        ZAF::MessageBoxW(Text(kShorterWarning), Text(kReplaceCaption), kYesNoButtons, kWarningIcon, 0) != kAnswerYes)
+        ZAF::MessageBoxW(Text(kShorterWarning), Text(kReplaceCaption), ZAF::kMessageBoxYesNo, kWarningIcon, 0) !=
+            ZAF::kMessageBoxResultYes)
         return true;
     // The panel's own sequence, whichever sequence is active elsewhere.
     QV::ReplaceClip(sequence, sequence->GetSelection(), master, false);
