@@ -37,6 +37,10 @@ struct ScriptCommand {
         Drop,           // the drag in progress dropped at (x, y)
         MediaImport,    // imports a file (path) into the project's media list and chooses it
         MediaSelect,    // chooses the media (text: its name) in the media list
+        WorkflowStart,  // a guided workflow (text: its name, steps: its step ids) starts
+        WorkflowNext,   // the workflow's Next
+        WorkflowCancel, // the workflow is cancelled
+        ExpectWorkflowDone,  // the workflow's step id must have been done
     };
 
     Kind kind = Kind::MouseMove;
@@ -55,6 +59,7 @@ struct ScriptCommand {
     std::vector<std::string> words; // item names of an expectation; a dialog answer's values
     int meaning = 0;                // an answer: 1 yes or ok, -1 no or cancel, 0 a result or button
     bool doNotShow = false;         // an answer that ticks the box's do-not-show-again box
+    std::vector<std::uint32_t> steps;  // a workflow's step ids
 };
 
 }  // namespace timelinehost

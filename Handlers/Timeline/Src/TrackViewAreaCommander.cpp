@@ -95,6 +95,7 @@ bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command& command) {
             return PlayerCommand(command);
         default: break;
     }
+    if (ObeyClipMarkerCommand(id)) return true;
     bool handled = false;
     if (ObeyClipOption(command, handled)) return handled;
     if (ObeyInline(id, handled)) return handled;
