@@ -39,7 +39,7 @@ TEST(HostProgramMarkers, MAddsASequenceMarkerAtThePlayheadsFrame) {
 // The marker editor and the number prompt, answered by the script.
 TEST(HostProgramMarkers, TheEditorAndTheNumberPromptAreAnsweredFromTheScript) {
     ScratchFolder scratch("markereditor");
-    const auto script = scratch.WriteFile("m.txt", "key Right\nkey M\nanswer ok Intro | the first scene\ncommand 'EdSM'\nkey Right\nanswer ok 7\ncommand 'SSMN'\n");
+    const auto script = scratch.WriteFile("m.txt", "key Right\nkey M\nanswer ok Intro 'the first scene'\ncommand 'EdSM'\nkey Right\nanswer ok 7\ncommand 'SSMN'\n");
     const auto saved = scratch / "out.otio";
     const HostRun run = RunHost({"--script", script.string(), "--save", saved.string(), kSample}, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errorText;

@@ -6,6 +6,7 @@
 #include "TK/IMarkers.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 
 namespace commandtest {
 namespace {
@@ -17,17 +18,20 @@ protected:
         model.Place(TK::kMediaType_Video, 0, Sec(0), Sec(10));
         MakeShown();
         ZAF::MessageBoxAnswers::Reset();
+        ZAF::DialogAnswers::Reset();
         ZAF::MenuAnswers::Clear();
     }
     void TearDown() override {
         ZAF::MessageBoxAnswers::Reset();
+        ZAF::DialogAnswers::Reset();
         ZAF::MenuAnswers::Clear();
         CommandTest::TearDown();
     }
     InterfaceRef<TK::IMarkers> Disc() const {
         return InterfaceRef<TK::IDVDMarkerOwner>(InterfaceRef<TK::ISequence>(model.sequence))->GetDVDMarkers();
     }
-    std::size_t Boxes() const { return ZAF::MessageBoxAnswers::Shown().size(); }
+    std::size_t Boxes() const { return ZAF::MessageBoxAnswers::Shown().size() + ZAF::DialogAnswers::Shown().size(); }
+    static void Ok(std::vector<std::string> values) { ZAF::PushAnswer(ZAF::QueuedAnswer{true, 0, true, false, "", std::move(values)}); }
     RUV::Player& Player() { return *view->GetSequencePlayer(); }
     // A stop takes the engine a moment.
     void Settle() {
@@ -117,7 +121,7 @@ TEST_F(SequenceMarkerCommands, AnAddOnAMarkerEditsItWhileStoppedAndDoesNothingWh
     Player().StopPlayback();
     Settle();
     SetPlayhead(Frames(10));
-    ZAF::MessageBoxAnswers::PushTextAnswer(L"Intro | the first scene");
+    Ok({"Intro", "the first scene"});
     ASSERT_TRUE(Obey(FourCC("SSMX")));
     ASSERT_EQ(Boxes(), 1u);
     const auto marker = QV::MarkerActions::GetMarker(Markers(), Frames(10));
@@ -136,20 +140,21 @@ TEST_F(SequenceMarkerCommands, AnAddOnAMarkerEditsItWhileStoppedAndDoesNothingWh
 TEST_F(SequenceMarkerCommands, NumberedMarkersAskANumberAndAreVisitedAndClearedFromTheirList) {
     struct Case {
         std::int64_t frame;
-        const wchar_t* answer;  // null: cancel
+        const char* answer;  // null: cancel
         bool added;
     };
     // A number in use is refused with a message; so is one that is not a number.
-    for (const Case& c : {Case{5, L"5", true}, Case{8, L"5", false}, Case{9, L"x", false}, Case{11, nullptr, false}, Case{12, L"2", true}}) {
+    for (const Case& c : {Case{5, "5", true}, Case{8, "5", false}, Case{9, "x", false}, Case{11, nullptr, false}, Case{12, "2", true}}) {
         SCOPED_TRACE(c.frame);
         const std::size_t before = Listed().size();
         SetPlayhead(Frames(c.frame));
-        if (c.answer) ZAF::MessageBoxAnswers::PushTextAnswer(c.answer);
+        if (c.answer) Ok({c.answer});
         else ZAF::MessageBoxAnswers::PushAnswer(false, false);
         if (c.answer && !c.added) ZAF::MessageBoxAnswers::PushAnswer(true, false);
         ASSERT_TRUE(Obey(FourCC("SSMN")));
         EXPECT_EQ(Listed().size(), before + (c.added ? 1 : 0));
         for (const auto& box : ZAF::MessageBoxAnswers::Shown()) EXPECT_TRUE(box.answered);
+        for (const auto& dialog : ZAF::DialogAnswers::Shown()) EXPECT_TRUE(dialog.answered);
     }
     SetPlayhead(Frames(0));
     ZAF::MenuAnswers::Push("5");
@@ -190,7 +195,7 @@ TEST_F(SequenceMarkerCommands, DiscMarkersStopAt99AndACancelledEditorTakesTheNew
     EXPECT_TRUE(Player().IsStopped());
     EXPECT_EQ(QV::DVDMarkerActions::GetNumberOfMarkers(Disc()), 0u);
     SetPlayhead(Frames(40));
-    ZAF::MessageBoxAnswers::PushTextAnswer(L"Chapter");
+    Ok({"Chapter"});
     ASSERT_TRUE(Obey(FourCC("StDM")));
     ASSERT_EQ(QV::DVDMarkerActions::GetNumberOfMarkers(Disc()), 1u);
     EXPECT_EQ(QV::DVDMarkerActions::GetMarker(Disc(), Frames(40))->GetName(), u"Chapter");

@@ -13,6 +13,7 @@
 #include "TK/ModelAccess.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace RUV {
@@ -83,19 +84,19 @@ void SequenceMarkers::SetEditor(Editor editor) { TheEditor() = std::move(editor)
 namespace {
 
 std::wstring Wide(const Utf16String& s) { return qorcore::utility::Utf8ToWide(qorcore::utility::Utf16ToUtf8(s)); }
-Utf16String FromWide(const std::wstring& s) { return qorcore::utility::Utf8ToUtf16(qorcore::utility::WideToUtf8(s)); }
 std::wstring Text(const char* key) { return Wide(qorcore::utility::Localize(key)); }
 
 // The editor dialog of a marker: its name and comment.
 bool EditMarkerText(const SequenceMarkers::MarkersRef& markers, const QV::MarkerActions::MarkerRef& marker, const char* caption) {
     if (!marker) return false;
-    std::vector<std::wstring> values{Wide(marker->GetName()), Wide(marker->GetComment())};
-    if (!ZAF::TextFieldDialog(Text(caption),
-                              {Text("$$$/Handlers/TimelineHandler/TLMarkerNameLabel=Name"),
-                               Text("$$$/Handlers/TimelineHandler/TLMarkerCommentLabel=Comment")},
-                              values))
-        return false;
-    return QV::MarkerActions::SetMarkerText(markers, marker, FromWide(values[0]), FromWide(values[1]));
+    std::vector<ZAF::DialogField> fields{
+        {qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMarkerNameLabel=Name")),
+         qorcore::utility::Utf16ToUtf8(marker->GetName())},
+        {qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMarkerCommentLabel=Comment")),
+         qorcore::utility::Utf16ToUtf8(marker->GetComment())}};
+    if (!ZAF::RunModalDialog(qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize(caption)), fields)) return false;
+    return QV::MarkerActions::SetMarkerText(markers, marker, qorcore::utility::Utf8ToUtf16(fields[0].value),
+                                            qorcore::utility::Utf8ToUtf16(fields[1].value));
 }
 
 // The numbered markers of a list by number.
@@ -140,11 +141,14 @@ bool SequenceMarkers::EditSequenceDVDMarker(const MarkersRef& discMarkers, qorme
 }
 
 bool SequenceMarkers::AddNumberedMarker(const MarkersRef& markers, const MarkersRef&, qormediatypes::TickTime t) {
-    std::vector<std::wstring> values{std::to_wstring(NextFreeNumber(markers))};
-    if (!ZAF::TextFieldDialog(Text("$$$/Handlers/TimelineHandler/TLMarkerNumberTitle=Set Numbered Marker"),
-                              {Text("$$$/Handlers/TimelineHandler/TLMarkerNumberLabel=Number")}, values))
+    std::vector<ZAF::DialogField> fields{
+        {qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMarkerNumberLabel=Number")),
+         std::to_string(NextFreeNumber(markers))}};
+    if (!ZAF::RunModalDialog(
+            qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMarkerNumberTitle=Set Numbered Marker")),
+            fields))
         return false;
-    const std::string text = qorcore::utility::WideToUtf8(values[0]);
+    const std::string text = fields[0].value;
     const bool digits = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
     const std::int32_t number = digits ? std::stoi(text) : 0;
     if (number < 1) {

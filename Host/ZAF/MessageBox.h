@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "HostExport.h"
 
@@ -21,9 +22,6 @@ struct MessageBoxRecord {
     // A box with a do-not-show-again box, and whether it was ticked.
     bool hasDoNotShow = false;
     bool doNotShow = false;
-    // A dialog with text fields: their labels, and the values it shows and answers.
-    std::vector<std::wstring> fieldLabels{};
-    std::vector<std::wstring> fieldValues{};
 };
 
 // The button set of a yes/no box and its results; other boxes answer 1 for their first button
@@ -42,25 +40,39 @@ HOST_API std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& 
 HOST_API std::int32_t MessageBoxWithDoNotShow(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
                                               std::int32_t icon, std::int32_t defaultResult, bool& doNotShow);
 
+// The same with buttons of the caller's results: an answer naming a button by its text takes
+// that button's result.
+HOST_API std::int32_t MessageBoxWithResults(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
+                                            std::int32_t icon, std::int32_t defaultResult,
+                                            const std::vector<std::pair<std::wstring, std::int32_t>>& labelled);
+
+// One answer of the queue that message boxes and dialogs (ZAF/ModalDialog.h) take from in
+// order: a raw result, a meaning (yes or OK, no or cancel), or the text of a button; a dialog's
+// field values go with a positive answer.
+struct QueuedAnswer {
+    bool byMeaning = false;
+    std::int32_t result = 0;
+    bool positive = false;
+    bool doNotShow = false;
+    std::string button;
+    std::vector<std::string> values;
+};
+HOST_API void PushAnswer(QueuedAnswer answer);
+HOST_API bool TakeAnswer(QueuedAnswer& answer);
+
 class HOST_API MessageBoxAnswers {
 public:
-    // Where a box with no queued answer is shown to the user (the host program's window); it Without one such a box takes its default result, unanswered.
-    // answers the result and may tick the box's do-not-show-again box.
+    // Where a box with no queued answer is shown to the user (the host program's window); it
+    // answers the result and may tick the box's do-not-show-again box. Without one such a box
+    // takes its default result, unanswered.
     using Presenter = std::function<std::int32_t(MessageBoxRecord&)>;
     static void SetPresenter(Presenter presenter);
     static void Push(std::int32_t result);
     // An answer by its meaning, taken as the result the box's button set gives it; doNotShow
     // ticks the do-not-show-again box of a box that has one.
     static void PushAnswer(bool positive, bool doNotShow = false);
-    // An OK answer for a dialog with text fields: the text gives the fields' values, separated
-    // by '|' (blanks around each are dropped; fields left out keep their values).
-    static void PushTextAnswer(const std::wstring& text);
     static const std::vector<MessageBoxRecord>& Shown();
     static void Reset();
 };
-
-// A modal dialog of text fields with OK and Cancel, shown and answered as message boxes are
-// (an answer without text keeps the values). True, with the values, when it was confirmed.
-HOST_API bool TextFieldDialog(const std::wstring& caption, const std::vector<std::wstring>& labels, std::vector<std::wstring>& values);
 
 }  // namespace ZAF
