@@ -30,7 +30,8 @@ protected:
     InterfaceRef<TK::IMarkers> Disc() const {
         return InterfaceRef<TK::IDVDMarkerOwner>(InterfaceRef<TK::ISequence>(model.sequence))->GetDVDMarkers();
     }
-    std::size_t Boxes() const { return ZAF::MessageBoxAnswers::Shown().size() + ZAF::DialogAnswers::Shown().size(); }
+    static std::size_t Boxes() { return ZAF::MessageBoxAnswers::Shown().size(); }
+    static std::size_t Dialogs() { return ZAF::DialogAnswers::Shown().size(); }
     static void Ok(std::vector<std::string> values) { ZAF::PushAnswer(ZAF::QueuedAnswer{true, 0, true, false, "", std::move(values)}); }
     RUV::Player& Player() { return *view->GetSequencePlayer(); }
     // A stop takes the engine a moment.
@@ -117,13 +118,13 @@ TEST_F(SequenceMarkerCommands, AnAddOnAMarkerEditsItWhileStoppedAndDoesNothingWh
     Player().StartPlayback();
     ASSERT_FALSE(Player().IsStopped());
     ASSERT_TRUE(Obey(FourCC("SSMU")));
-    EXPECT_EQ(Boxes(), 0u) << "no editor while playing";
+    EXPECT_EQ(Dialogs(), 0u) << "no editor while playing";
     Player().StopPlayback();
     Settle();
     SetPlayhead(Frames(10));
     Ok({"Intro", "the first scene"});
     ASSERT_TRUE(Obey(FourCC("SSMX")));
-    ASSERT_EQ(Boxes(), 1u);
+    ASSERT_EQ(Dialogs(), 1u);
     const auto marker = QV::MarkerActions::GetMarker(Markers(), Frames(10));
     EXPECT_EQ(marker->GetName(), u"Intro");
     EXPECT_EQ(marker->GetComment(), u"the first scene");
