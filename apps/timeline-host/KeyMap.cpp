@@ -94,6 +94,10 @@ constexpr KeyBinding kBindings[] = {
     {'V', 0, Action::Tool, 100, "V", "pointer tool"},
     {'P', 0, Action::Tool, 1100, "P", "pen tool (keyframes)"},
     Bind('R', kCtrl, MakeCommandID("TiRe"), "Ctrl+R", "time remapping of the selected clip: its speed band"),
+    Bind('T', kCtrl | kShift, 13232, "Ctrl+Shift+T", "motion tracking on the selected video clip (again: stop)"),
+    Bind('B', kCtrl | kShift, MakeCommandID("TSTr"), "Ctrl+Shift+B", "best scenes over the clips (again: off)"),
+    Bind('S', kCtrl | kAlt, 5506, "Ctrl+Alt+S", "scene view"),
+    Bind('T', kCtrl | kAlt, 5507, "Ctrl+Alt+T", "track view"),
 };
 
 }  // namespace
