@@ -5,7 +5,14 @@
 
 #include "LD/LodestepManager.h"
 #include "QBW/MediaCatalog.h"
+#include "AutoFitAdjustmentLayerMessage.h"
+#include "QV/AdjustmentLayerUtils.h"
 #include "QV/FeaturePreferences.h"
+#include "QV/NavigationMessages.h"
+#include "QV/SequencePointActions.h"
+#include "QV/TitleMessages.h"
+#include "TK/ModelMessages.h"
+#include "ZAF/WorkspaceMessages.h"
 #include "QV/ObjectTrackingHelper.h"
 #include "QV/ObjectTrackingMessages.h"
 #include "QV/ParewayManager.h"
@@ -319,6 +326,105 @@ TEST_F(ViewWorkflow, BestScenesWarnOnAnEmptyFirstTrackAndMarkTheClipsOtherwise) 
     EXPECT_EQ(pareway.GetTrimmableSections(InterfaceRef<TK::ITrackItem>(clip)).size(), 2u) << "two whole 5-second blocks";
     view->RunPareway();
     EXPECT_FALSE(pareway.IsParewayModeOn()) << "again: off";
+}
+
+}  // namespace
+
+namespace {
+
+// The dispatcher: each row's message reaches its handler; about another sequence it changes nothing.
+TEST_F(ViewWorkflow, TheDispatcherHandsEachMessageToItsHandlerAndIgnoresOtherSequences) {
+    auto clip = model.Place(TK::kMediaType_Video, 0, Sec(0), Sec(20));
+    MakeShown();
+    modeltest::ModelFixture other;
+    auto broadcast = [&](const qorcore::messaging::Message& m) { view->ReceiveMessage(m); };
+    struct Row {
+        const char* what;
+        std::function<void()> send;
+        std::function<bool()> changed;
+    };
+    const double zoom = view->GetCurrentTimePerPixel();
+    const Row rows[] = {
+        {"navigation of another sequence",
+         [&] {
+             QV::NavigateSequenceMessage m;
+             m.sequence = InterfaceRef<TK::ISequence>(other.sequence);
+             m.kind = 1;
+             broadcast(m);
+         },
+         [&] { return view->GetCurrentTimePerPixel() != zoom; }},
+        {"navigation: zoom out",
+         [&] {
+             QV::NavigateSequenceMessage m;
+             m.sequence = Sequence();
+             m.kind = 1;
+             broadcast(m);
+         },
+         [&] { return view->GetCurrentTimePerPixel() > zoom; }},
+        {"a sub-workspace of another kind",
+         [&] {
+             ZAF::SubWorkspaceLoadingMessage m;
+             m.kind = 3;
+             broadcast(m);
+         },
+         [&] { return !view->AreSelectionHintsAllowed(); }},
+        {"the timeline's sub-workspace",
+         [&] {
+             ZAF::SubWorkspaceLoadingMessage m;
+             m.kind = 1;
+             broadcast(m);
+         },
+         [&] { return view->AreSelectionHintsAllowed(); }},
+        {"the zero point",
+         [&] {
+             QV::SequenceActions::SetZeroPoint(Sequence(), Sec(3));
+             broadcast(QV::SequenceZeroPointChangedMessage());
+         },
+         [&] { return view->GetTimecodeEntryManager()->GetOffsetTime() == Sec(3); }},
+        {"the title editor's duration",
+         [&] {
+             Select({clip});
+             QV::TitleTrackDurationChangedMessage m;
+             m.seconds = 5;
+             broadcast(m);
+         },
+         [&] { return clip->GetEnd() == Sec(5); }},
+        {"the remix tip", [&] { broadcast(RUV::ShowRemixToolTipMessage()); },
+         [&] { return RUV::ToolTipWindowLauncher::Instance()->GetLaunchCount() == 1; }},
+        {"a change of no item with no held layer",
+         [&] { broadcast(TK::TrackItemChangedMessage()); },
+         [&] { return !view->GetGlobalAdjustmentLayer(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_THROW(row.send());
+        if (std::string(row.what).find("another sequence") != std::string::npos) EXPECT_FALSE(row.changed());
+        else EXPECT_TRUE(row.changed());
+    }
+}
+
+// A replaced layer is taken and joined at once; the layer already held asks for no new fit.
+TEST_F(ViewWorkflow, TheAdjustmentLayerIsTakenAtOnceAndFittedOnlyWhenItChanges) {
+    auto first = model.Place(TK::kMediaType_Video, 1, Sec(0), Sec(10));
+    auto second = model.Place(TK::kMediaType_Video, 1, Sec(10), Sec(20));
+    MakeShown();
+    QV::AdjustmentLayerUtils::SetGlobalAdjustmentLayer(Sequence(), InterfaceRef<TK::ITrackItem>(first));
+    TK::SequenceInfoChangedMessage info;
+    info.sequence = Sequence();
+    std::size_t posted = 0;
+    qorcore::messaging::SetPostObserver([&](const auto&, const qorcore::messaging::Message& m, bool) {
+        if (m.GetMessageID() == Vantrel::AutoFitAdjustmentLayerMessage::ID()) ++posted;
+    });
+    view->ReceiveMessage(info);
+    EXPECT_TRUE(qorcore::classref::IsSameObject(view->GetGlobalAdjustmentLayer(), first));
+    view->ReceiveMessage(info);
+    EXPECT_EQ(posted, 1u) << "the same layer: no further fit";
+    QV::AdjustmentLayerUtils::SetGlobalAdjustmentLayer(Sequence(), InterfaceRef<TK::ITrackItem>(second));
+    view->ReceiveMessage(info);
+    EXPECT_TRUE(qorcore::classref::IsSameObject(view->GetGlobalAdjustmentLayer(), second)) << "taken at once";
+    EXPECT_EQ(posted, 2u);
+    qorcore::messaging::SetPostObserver({});
+    QV::AdjustmentLayerUtils::Reset();
 }
 
 }  // namespace
