@@ -17,6 +17,7 @@
 #include "QV/ObjectTrackingMessages.h"
 #include "QV/ParewayManager.h"
 #include "QV/SelectionMessages.h"
+#include "RUV/SceneView.h"
 #include "RUV/TimelineMessages.h"
 #include "RUV/ToolTipWindowLauncher.h"
 #include "TK/Backend.h"
@@ -425,6 +426,23 @@ TEST_F(ViewWorkflow, TheAdjustmentLayerIsTakenAtOnceAndFittedOnlyWhenItChanges) 
     EXPECT_EQ(posted, 2u);
     qorcore::messaging::SetPostObserver({});
     QV::AdjustmentLayerUtils::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewWorkflow, TheSceneViewShowsTheFirstVideoTracksClipsAsTiles) {
+    model.Place(TK::kMediaType_Video, 0, Sec(0), Sec(4));
+    model.Place(TK::kMediaType_Video, 0, Sec(6), Sec(8));
+    model.Place(TK::kMediaType_Video, 1, Sec(0), Sec(8));  // not the first track
+    MakeShown();
+    RUV::SceneView scene(window.get(), Sequence());
+    scene.Create(ZAF::Rect::FromXYWH(0, 30, 800, 370), true);
+    const auto tiles = scene.TileRects();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_LT(tiles[0].right, tiles[1].left) << "in time order, left to right";
+    EXPECT_EQ(tiles[0].top, tiles[1].top);
 }
 
 }  // namespace
