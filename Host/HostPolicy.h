@@ -182,5 +182,7 @@ inline constexpr double kClipVolumeMinimumDb = -60.0;
 inline constexpr double kClipVolumeMaximumDb = 6.0;
 inline constexpr double kTrackFaderMinimumDb = -60.0;
 inline constexpr double kTrackFaderMaximumDb = 6.0;
+// The master volume is a linear gain up to 0 dB, the top of the master fader's scale.
+inline constexpr double kMasterVolumeMaximumGain = 1.0;
 
 }  // namespace host::policy

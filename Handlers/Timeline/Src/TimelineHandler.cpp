@@ -256,6 +256,14 @@ int TimelineHandler::GetMasterVolumeWidth() {
     return width;
 }
 
+int TimelineHandler::MasterStripWidth() const {
+    // A master track of many channels widens the strip; otherwise it keeps its design width.
+    const InterfaceRef<TK::IAudioTrack> master(mCurrentSequence ? mCurrentSequence->GetMasterTrack() : InterfaceRef<TK::ITrack>());
+    if (!master) return GetMasterVolumeWidth();
+    return std::max(GetMasterVolumeWidth(),
+                    MasterVolumeView::PreferredWidthFor(MasterVolumeView::ChannelCountForChannelType(master->GetChannelType())));
+}
+
 TimelineView* TimelineHandler::GetCommandTarget() const noexcept {
     if (mCommandTargetOverride) return mCommandTargetOverride;
     return mTimelineViews.empty() ? nullptr : mTimelineViews.back();
@@ -285,7 +293,7 @@ void TimelineHandler::DestroySelf() {
 
 void TimelineHandler::SetSizeSelf(const ZAF::Size& size) {
     if (!mTimelineView || !mTimelineView->IsCreated()) return;
-    const int width = size.width - (IsAudioMode() ? GetMasterVolumeWidth() : 0);
+    const int width = size.width - (IsAudioMode() ? MasterStripWidth() : 0);
     mTimelineView->SetBounds(ZAF::Rect::FromXYWH(0, 0, width, size.height));
     if (IsAudioMode() && mMasterVolumeView) {
         const ZAF::Rect view = mTimelineView->GetBounds();
@@ -584,7 +592,7 @@ bool TimelineHandler::SwitchTimelineMode(std::uint8_t mode) {
     mTimelineMode = mode;
     auto rectForMode = [this] {
         const ZAF::Rect client = ClientRect();
-        return ZAF::Rect::FromXYWH(0, 0, client.Width() - (IsAudioMode() ? GetMasterVolumeWidth() : 0), client.Height());
+        return ZAF::Rect::FromXYWH(0, 0, client.Width() - (IsAudioMode() ? MasterStripWidth() : 0), client.Height());
     };
     try {
         CreateTimelineViewForMode(rectForMode(), Variant::kModeSwitch, sequence);

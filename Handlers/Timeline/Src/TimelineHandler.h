@@ -121,6 +121,8 @@ public:
     static qorcore::messaging::StationName GetPanelStation();
     // The master volume view's width: 90 design pixels, scaled and truncated.
     static int GetMasterVolumeWidth();
+    // The master volume strip's width for the bound sequence's master track.
+    int MasterStripWidth() const;
 
 private:
     enum class Variant { kWindowCreation, kModeSwitch };
