@@ -103,6 +103,8 @@ inline constexpr const char* kHostColorTable =
     "colors.kel.LightTimecodeText\t= $RGB(235, 235, 235)\r\n"
     // The reversible black stays dark: the panel writes it on its light track headers (180 grey).
     "colors.kel.reversible.black\t= $RGB(24, 24, 24)\r\n"
+    // The edges of the master volume strip: a dark grey beside its 180 grey.
+    "colors.kel.reversible.dark.gray\t= $RGB(90, 90, 90)\r\n"
     "colors.kel.WindowBackground\t= $MAP(colors.app.Formula.B)\r\n"
     // The guided workflow's highlight: a saturated orange that stands out on every grey.
     "colors.kel.Lodestep\t= $RGB(255, 140, 0)";

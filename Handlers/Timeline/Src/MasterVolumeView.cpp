@@ -157,7 +157,6 @@ void MasterVolumeView::SetSequence(const InterfaceRef<TK::ISequence>& sequence) 
     if (IsCreated()) {
         DestroyChildren();
         FinishCreateSelf(GetBounds());
-        SetSizeSelf(ClientRect().GetSize());
         Invalidate();
     }
 }
@@ -213,6 +212,8 @@ void MasterVolumeView::FinishCreateSelf(const ZAF::Rect&) {
     mCaption = mMasterTrack ? mMasterTrack->GetName() : Utf16String();
     if (mMasterTrack) mFader.EnableWindow(!mMasterTrack->IsLocked());
     qorcore::messaging::AddListener(ZAF::kStation_Theme, this);
+    // The children take their places for the view's size at once.
+    SetSizeSelf(ClientRect().GetSize());
 }
 
 void MasterVolumeView::DestroySelf() {
@@ -383,6 +384,16 @@ void MasterVolumeView::ReceiveMessage(const qorcore::messaging::Message& message
     } else if (MessageCast<TK::TrackChangedMessage>(message)) {
         OnTrackChanged();
     }
+}
+
+bool MasterVolumeView::FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark, std::wstring& text) {
+    ZAF::SubView* target = mCommandTarget ? mCommandTarget() : nullptr;
+    return target && target->DispatchFindCommandStatus(id, enabled, checked, mark, text);
+}
+
+bool MasterVolumeView::ObeyCommand(const ZAF::Command& command) {
+    ZAF::SubView* target = mCommandTarget ? mCommandTarget() : nullptr;
+    return target && target->DispatchCommand(command);
 }
 
 void MasterVolumeView::EraseBackgroundSelf(ZAF::DC& dc) { dc.FillRect(ClientRect(), kViewBackground); }

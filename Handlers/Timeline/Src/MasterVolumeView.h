@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 #include "Fader.h"
@@ -77,6 +78,10 @@ public:
     void PaintSelf(ZAF::DC& dc) override;
     void EraseBackgroundSelf(ZAF::DC& dc) override;
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
+    // Commands from the strip (Space with the fader focused) go to the panel's timeline view.
+    void SetCommandTarget(std::function<ZAF::SubView*()> target) { mCommandTarget = std::move(target); }
+    bool FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark, std::wstring& text) override;
+    bool ObeyCommand(const ZAF::Command& command) override;
 
 private:
     void OnTrackLockChanged();
@@ -105,6 +110,7 @@ private:
     qorcore::messaging::StationName mPanelStation;
     qorcore::messaging::StationName mTrackStation;
     qorcore::messaging::StationName mPlayerStation;
+    std::function<ZAF::SubView*()> mCommandTarget;
 };
 
 }  // namespace Vantrel

@@ -256,6 +256,13 @@ int TimelineHandler::GetMasterVolumeWidth() {
     return width;
 }
 
+ZAF::SubView* TimelineHandler::KeyboardHome() const {
+    TimelineView* view = GetCommandTarget();
+    if (!view || !view->IsCreated()) return nullptr;
+    const auto area = view->GetTrackViewArea();
+    return area && area->IsCreated() ? static_cast<ZAF::SubView*>(area.get()) : view;
+}
+
 int TimelineHandler::MasterStripWidth() const {
     // A master track of many channels widens the strip; otherwise it keeps its design width.
     const InterfaceRef<TK::IAudioTrack> master(mCurrentSequence ? mCurrentSequence->GetMasterTrack() : InterfaceRef<TK::ITrack>());
@@ -355,6 +362,7 @@ void TimelineHandler::CreateMasterVolumeView() {
     const ZAF::Rect rect{view.right, 0, client.right, client.bottom};
     mMasterVolumeView = std::make_unique<MasterVolumeView>(this, mCurrentSequence, mCurrentSequence->GetMasterTrack(),
                                                            mOwnStation);
+    mMasterVolumeView->SetCommandTarget([this]() -> ZAF::SubView* { return KeyboardHome(); });
     mMasterVolumeView->SetSequence(mCurrentSequence);
     mMasterVolumeView->Create("MasterVolume", this, rect, true, true);
 }
@@ -605,6 +613,9 @@ bool TimelineHandler::SwitchTimelineMode(std::uint8_t mode) {
             }
         }
         if (IsAudioMode()) CreateMasterVolumeView();
+        // The keyboard focus went with the old view: it comes back in the new one.
+        if (!ZAF::SubView::GetFocus())
+            if (ZAF::SubView* home = KeyboardHome()) home->SetFocus();
     } catch (const std::exception& e) {
         // Put the old mode back whole, and tell the workspace it stayed.
         qorcore::utility::DebugTrace(std::string("TimelineHandler: the mode switch failed (") + e.what() +
