@@ -142,7 +142,12 @@ void Fader::SetPosition(float position) {
     }
 }
 
-double Fader::GetDecibelValue() const { return mTranslator ? mTranslator->GetDecibelValue(mPosition) : 0.0; }
+double Fader::GetDecibelValue() const {
+    if (!mTranslator) return 0.0;
+    // The position is kept in single precision: the unity position as stored reads 0 dB exactly.
+    if (mPosition == static_cast<float>(mTranslator->GetZeroPosition())) return 0.0;
+    return mTranslator->GetDecibelValue(mPosition);
+}
 
 ZAF::Rect Fader::GetThumbBounds() const {
     const ZAF::Rect client = ClientRect();

@@ -7,6 +7,7 @@
 #include "TK/IComponentParam.h"
 #include "TK/INotification.h"
 #include "TK/ModelMessages.h"
+#include "TK/ParamMessages.h"
 #include "TK/TKTypes.h"
 #include "YM/PlayerMessages.h"
 #include "ZAF/ColorManager.h"
@@ -110,6 +111,7 @@ MasterVolumeView::MasterVolumeView(ZAF::SubView* parent, const InterfaceRef<TK::
 
 MasterVolumeView::~MasterVolumeView() {
     if (!mTrackStation.empty()) qorcore::messaging::RemoveListener(mTrackStation, this);
+    if (!mParamStation.empty()) qorcore::messaging::RemoveListener(mParamStation, this);
     if (!mPlayerStation.empty()) qorcore::messaging::RemoveListener(mPlayerStation, this);
     qorcore::messaging::RemoveListener(KEL::kStation_Idle, this);
     qorcore::messaging::RemoveListener(KEL::kStation_Repeat, this);
@@ -151,6 +153,13 @@ void MasterVolumeView::SetSequence(const InterfaceRef<TK::ISequence>& sequence) 
     }
     if (!mVolumeParam) throw NullInterfaceException();
     mVolumeControl = InterfaceRef<RL::IControl>(mVolumeParam);
+    // The volume's own changes (an undo of a drag, keyframe edits) move the fader too.
+    if (!mParamStation.empty()) qorcore::messaging::RemoveListener(mParamStation, this);
+    mParamStation = {};
+    if (const InterfaceRef<TK::INotification> paramNotification{mVolumeParam}) {
+        mParamStation = paramNotification->GetStationName();
+        qorcore::messaging::AddListener(mParamStation, this);
+    }
     std::shared_ptr<RUV::Player> player;
     RUV::SequencePlayer::Create(sequence, QV::GetProject(), player);
     SetPlayer(player);
@@ -219,6 +228,8 @@ void MasterVolumeView::FinishCreateSelf(const ZAF::Rect&) {
 void MasterVolumeView::DestroySelf() {
     if (!mTrackStation.empty()) qorcore::messaging::RemoveListener(mTrackStation, this);
     mTrackStation = {};
+    if (!mParamStation.empty()) qorcore::messaging::RemoveListener(mParamStation, this);
+    mParamStation = {};
     qorcore::messaging::RemoveListener(KEL::kStation_Idle, this);
     qorcore::messaging::RemoveListener(KEL::kStation_Repeat, this);
     qorcore::messaging::RemoveListener(ZAF::kStation_Theme, this);
@@ -381,7 +392,7 @@ void MasterVolumeView::ReceiveMessage(const qorcore::messaging::Message& message
         UpdateFaderAtTime(position->time);
     } else if (MessageCast<ZAF::ThemeChangedMessage>(message)) {
         mLabelFont = ZAF::FontManager::GetFont(ZAF::FontManager::GetFontID(1, ZAF::Font::kRegular));
-    } else if (MessageCast<TK::TrackChangedMessage>(message)) {
+    } else if (MessageCast<TK::TrackChangedMessage>(message) || MessageCast<TK::ParamChangedMessage>(message)) {
         OnTrackChanged();
     }
 }

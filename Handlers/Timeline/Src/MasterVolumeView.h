@@ -110,6 +110,7 @@ private:
     qorcore::messaging::StationName mPanelStation;
     qorcore::messaging::StationName mTrackStation;
     qorcore::messaging::StationName mPlayerStation;
+    qorcore::messaging::StationName mParamStation;
     std::function<ZAF::SubView*()> mCommandTarget;
 };
 

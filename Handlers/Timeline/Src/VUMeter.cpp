@@ -111,17 +111,10 @@ void VUMeter::PaintBar(ZAF::DC& dc, int h, int b) const {
         segment(red, orangeEnd, kOrange, kYellow);
         segment(orangeEnd, b, kYellow, kGreen);
     }
-    // Placed no higher than y 1 and no taller than the client less 2.
-    int y = client.bottom - b - 1;
-    int height = b;
-    int skip = 0;
-    if (y < client.top + 1) {
-        skip = client.top + 1 - y;
-        y = client.top + 1;
-        height -= skip;
-    }
-    height = std::min(height, client.Height() - 2);
-    if (height > 0) dc.BitBlt(ZAF::Rect::FromXYWH(client.left + 1, y, width, height), bar, ZAF::Point{0, skip});
+    // Placed no higher than y 1 and no taller than the client less 2 (a full bar loses its bottom).
+    const int y = std::max(client.top + 1, client.bottom - b - 1);
+    const int height = std::min(b, client.Height() - 2);
+    if (height > 0) dc.BitBlt(ZAF::Rect::FromXYWH(client.left + 1, y, width, height), bar, ZAF::Point{0, 0});
 }
 
 void VUMeter::PaintSelf(ZAF::DC& dc) {
