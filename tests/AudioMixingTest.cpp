@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <numbers>
 
 #include "MasterVolumeView.h"
@@ -222,6 +223,25 @@ TEST_F(MasterStrip, TheFaderWritesLinearGainAsOneUndoStepSavedAndReadBack) {
     ASSERT_TRUE(QV::Redo(InterfaceRef<TK::IProject>(project)));
     EXPECT_NEAR(fader().GetDecibelValue(), -6.0, 1e-4);
     modeltest::ExpectConsistent(project);
+}
+
+TEST_F(MasterStrip, AFileWithAMasterOutsideItsRangeIsRefused) {
+    const auto text = QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(project));
+    ASSERT_TRUE(text);
+    struct Case {
+        const char* key;
+        nlohmann::json value;
+    } cases[] = {{"volume", {{"value", 2.0}, {"keyframes", nlohmann::json::array()}}},
+                 {"volume", {{"value", -0.5}, {"keyframes", nlohmann::json::array()}}},
+                 {"channel_type", 9}};
+    for (const Case& c : cases) {
+        nlohmann::json file = nlohmann::json::parse(*text);
+        file["metadata"]["qv"]["sequence"]["master"][c.key] = c.value;
+        const QV::ProjectFileResult read = QV::ProjectFileReader::ReadText(file.dump());
+        EXPECT_FALSE(read.Ok()) << c.key << " " << c.value.dump();
+        ASSERT_TRUE(read.error);
+        EXPECT_NE(read.error->Message().find("master"), std::string::npos) << read.error->Message();
+    }
 }
 
 TEST_F(MasterStrip, SilenceAndNaNPutTheFaderAtTheBottom) {
