@@ -29,6 +29,7 @@
 #include "qorcore/loop/UILoop.h"
 #include "qorcore/threads/WorkerPool.h"
 #include "qorcore/utility/FaderTranslator.h"
+#include "qorui/utility/ModKeys.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ struct MasterStrip : ::testing::Test {
     void TearDown() override {
         Close();
         window.Destroy();
+        // The injected presses leave modifiers and buttons behind; the next test starts clean.
+        qorui::utility::ResetInputState();
         QV::SetProject({});
         qorcore::threads::WorkerPool::Instance().WaitIdle();
         XW::DecodedAudioCache::Instance().Clear();
@@ -369,7 +372,10 @@ struct MeterDrawing : ::testing::Test {
         d.station = "test.meter";
         meter.Create(d);
     }
-    void TearDown() override { window.Destroy(); }
+    void TearDown() override {
+        window.Destroy();
+        qorui::utility::ResetInputState();
+    }
     ZAF::Color At(int y) {
         window.Update();
         return meter.GetDC().GetPixel(ZAF::Point{4, y});
