@@ -145,6 +145,18 @@ bool AddPlacementSteps(const InterfaceRef<TK::ISequence>& sequence, const Interf
     if (!editor || !compound || !newSelection || start < TickTime(0)) return false;
     const std::int32_t removal = editor->QueryRemoveItems(oldSelection, 0, TK::kMediaType_Audio, false);
     if (removal == 0 || removal == 11) compound->AddAction(editor->CreateRemoveItemsAction(oldSelection, 0, TK::kMediaType_Video, false));
+    // The placed clip keeps the name and the volume the user gave the music.
+    const InterfaceRef<TK::ITrackItemGroup> olds(oldSelection), news(newSelection);
+    if (olds && news && olds->GetItemCount() == 1 && news->GetItemCount() == 1) {
+        const TK::ClipTrackItem* was = TK::AsClipObject(olds->GetItems().front());
+        TK::ClipTrackItem* placed = TK::AsClipObject(news->GetItems().front());
+        if (was && placed && !placed->GetTrackObject()) {
+            TK::ClipAttributes attributes = placed->GetAttributes();
+            attributes.name = was->GetAttributes().name;
+            attributes.volume = was->GetAttributes().volume;
+            placed->SetAttributes(attributes);
+        }
+    }
     TickTime offset = start;
     bool limit = false;
     if (editor->QueryMoveItems(newSelection, offset, 0, audioTrackIndex, false, false, TK::kMediaType_Video, true, limit, nullptr) != 0 ||

@@ -82,7 +82,8 @@ HOST_API qorcore::classref::InterfaceRef<TK::IMasterClip> CreateFittedMasterClip
 
 // Adds to the compound the steps that put the new selection's clip at the start on the audio
 // track in place of the old selection: the old clips are lifted when they can be, then the
-// new clip is placed over what lies there. False when the placement is refused.
+// new clip (given the old one's name and volume) is placed over what lies there. False when
+// the placement is refused.
 HOST_API bool AddPlacementSteps(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence,
                                 const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& oldSelection,
                                 const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& newSelection, TickTime start,
