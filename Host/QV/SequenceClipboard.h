@@ -21,6 +21,8 @@ public:
         Utf16String name;
         qormediatypes::TickTime duration;
         double alignment = 0.5;
+        // The transition's kept properties (its settings).
+        TK::PropertyStore settings;
     };
 
     static SequenceClipboard& Instance();
