@@ -34,6 +34,7 @@ public:
     void Clear();
 
     bool HasClips() const noexcept { return !mClips.empty(); }
+    const std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>>& Clips() const noexcept { return mClips; }
     bool HasTransition() const noexcept { return mHasTransition; }
     const Transition& GetTransition() const noexcept { return mTransition; }
     // The earliest start of the held clips.

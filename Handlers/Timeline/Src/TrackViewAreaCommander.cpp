@@ -100,6 +100,14 @@ bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command& command) {
         case FourCC("SLbG"):
             SelectLabelGroupOfSelection();
             return true;
+        case FourCC("Daae"): case FourCC("Dave"): case FourCC("Daec"): return ClearEffects(command);
+        case FourCC("EMac"): case FourCC("EMec"): case FourCC("EMrc"): return EffectsMask(command);
+        case 5223: return ApplyAutoKeyer(command);
+        case 5522: return ApplyAutoFix(command);
+        case FourCC("PstA"):
+            if (SequenceRef sequence = mArea->GetSequence()) QV::Sequence(sequence).PasteAttributes();
+            return true;
+        case FourCC("AAdk"): return ApplyAutoDucking(command);
         case FourCC("DVtc"): case FourCC("DAtc"): return ApplyDefaultTransition(command);
         case FourCC("Play"): case FourCC("P2Ot"): case FourCC("PFat"): case FourCC("PI2O"): case FourCC("PlyE"):
         case FourCC("ShuL"): case FourCC("ShuR"): case FourCC("ShSL"): case FourCC("ShSR"): case FourCC("ShSp"):

@@ -9,6 +9,7 @@
 #include "qorcore/classref/InterfaceRef.h"
 #include "qormediatypes/TickTime.h"
 #include "TK/ComponentParam.h"
+#include "TK/IFilterPreset.h"
 #include "TK/PropertyStore.h"
 #include "YM/ITransitionModule.h"
 #include "TK/IMarkers.h"
@@ -150,6 +151,27 @@ public:
     bool IsSelectedClipLabel(int n) const;
     // 'SLbG': selects every clip that carries the selected clip's label.
     void SelectLabelGroupOfSelection();
+
+    // ---- effects: clearing them by kind ('Daae', 'Dave', 'Daec'), the effects mask ('EMac',
+    // 'EMec', 'EMrc'), the automatic keyer (5223) and ducking ('AAdk')
+    bool ClearEffects(const ZAF::Command& command);
+    bool SelectionHasClearableEffects(ZAF::CommandID id) const;
+    bool IsEffectsMaskedSelection() const;
+    bool EffectsMask(const ZAF::Command& command);
+    // True when the keyer was appended to the selection's first video clip.
+    bool ApplyAutoKeyer(const ZAF::Command& command);
+    bool ApplyAutoDucking(const ZAF::Command& command);
+    // 5522: the selected video clips that need it get a Levels effect (one step); false for
+    // an empty selection.
+    bool ApplyAutoFix(const ZAF::Command& command);
+
+    // ---- effect presets: files of a folder (hidden ones left out, by name), the preset of a
+    // tree file (empty, with the reason, for a file without one), and appending one to a clip
+    // with its geometry effect kept last (one step; answers false, as the host's does)
+    using PresetRef = qorcore::classref::InterfaceRef<TK::IFilterPreset>;
+    static void ListPresetFiles(const std::string& folder, std::vector<std::string>& paths);
+    static PresetRef LoadFilterPresetFile(const std::string& path, std::string& reason);
+    bool AppendPresetKeepingOpacityOrder(const ItemRef& item, const SequenceRef& sequence, const PresetRef& preset);
 
     // ---- clip markers: each clip keeps its own markers in its media time
     using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;

@@ -167,7 +167,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             return true;
         }
         case FourCC("PstA"):
-            enabled = false;  // no attributes are held to paste
+            enabled = model.CanPasteAttributes();
             return true;
         case FourCC("clea"):
             enabled = keyframes || model.CanClearItems(false, videoFrames);
@@ -206,7 +206,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             enabled = CanResync();
             return true;
         case FourCC("SCMN"): case FourCC("GCMN"): case FourCC("CCMN"): case 11346:
-        case 11348: case 11349: case FourCC("DeBe"): case FourCC("Daae"): case FourCC("Dave"): case FourCC("Daec"):
+        case 11348: case 11349: case FourCC("DeBe"):
         case FourCC("STss"): case FourCC("MnTr"): case FourCC("USTr"): case FourCC("STrS"):
             // What these need (labels, multicam sources, clip markers, effects, slide shows,
             // automatic movies, best scenes, sync analysis, default transitions) the model here
@@ -310,7 +310,13 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             enabled = IsSingleClipSelection() && SelectedClipHasMediaType(sequence, TK::kMediaType_Video) &&
                       !CanUngroupSelection(sequence);
             return true;
-        case FourCC("EMec"): case FourCC("EMrc"): case FourCC("BART"): case 5524: case 5193: case 5194:
+        case FourCC("Daae"): case FourCC("Dave"): case FourCC("Daec"):
+            enabled = SelectionHasClearableEffects(id);
+            return true;
+        case FourCC("EMec"): case FourCC("EMrc"):
+            if (IsEffectsMaskedSelection()) enabled = true;
+            return true;
+        case FourCC("BART"): case 5524: case 5193: case 5194:
             // Set only when they apply; nothing here carries a mask, a title or a collage, and no
             // replace source is offered.
             return true;
