@@ -12,6 +12,7 @@ struct ScriptCommand {
         MouseMove,      // pointer moves to (x, y), with whatever buttons are held
         MouseUp,        // left button up at (x, y)
         Click,          // left button down and up at (x, y)
+        DoubleClick,    // a click, then the second press (a double click) and its release
         RightDown,
         RightUp,
         Wheel,          // vertical wheel steps (amount) at (x, y)

@@ -152,6 +152,7 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
     else if (verb == "move") pointer(Kind::MouseMove);
     else if (verb == "up") pointer(Kind::MouseUp);
     else if (verb == "click") pointer(Kind::Click);
+    else if (verb == "dclick") pointer(Kind::DoubleClick);
     else if (verb == "rdown") pointer(Kind::RightDown);
     else if (verb == "rup") pointer(Kind::RightUp);
     else if (verb == "wheel" || verb == "hwheel") {

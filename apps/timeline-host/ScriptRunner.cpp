@@ -99,6 +99,17 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.Settle();
             mTarget.MouseUp(c.x, c.y, Button::Left, c.modifiers);
             break;
+        case Kind::DoubleClick:
+            mTarget.MouseMove(c.x, c.y, c.modifiers);
+            mTarget.Settle();
+            mTarget.MouseDown(c.x, c.y, Button::Left, c.modifiers, 1);
+            mTarget.Settle();
+            mTarget.MouseUp(c.x, c.y, Button::Left, c.modifiers);
+            mTarget.Settle();
+            mTarget.MouseDown(c.x, c.y, Button::Left, c.modifiers, 2);
+            mTarget.Settle();
+            mTarget.MouseUp(c.x, c.y, Button::Left, c.modifiers);
+            break;
         case Kind::RightDown:
             mTarget.MouseDown(c.x, c.y, Button::Right, c.modifiers, 1);
             break;
