@@ -6,6 +6,7 @@
 #include "QV/ExecuteAction.h"
 #include "QV/ParewayMessages.h"
 #include "QV/SequenceEditActions.h"
+#include "QV/StabilizerEffect.h"
 #include "TK/ClipTrackItem.h"
 #include "TK/CompoundAction.h"
 #include "TK/IClipTrack.h"
@@ -292,6 +293,11 @@ std::int32_t ParewayManager::TrimSelectedSections(const InterfaceRef<TK::IProjec
         }
         if (!any) continue;
         std::erase_if(kept.sections, [](const TK::BestScenesSection& s) { return s.selected; });
+        // Cutting changes the frames a stabilizer analysed: it goes, inside this same step.
+        if (auto cancel = QV::Utilities::CreateCancelStabilizerAction(own, item)) {
+            compound->AddAction(cancel);
+            std::erase_if(kept.effects, [](const TK::ClipEffect& e) { return e.matchName == QV::Utilities::kStabilizerMatchName; });
+        }
         // The trimmed sections leave the clip before it is cut, so no piece keeps them.
         compound->AddAction(TK::SetClipAttributesAction::Create(InterfaceRef<TK::ClipTrackItem>(clip), kept));
     }
