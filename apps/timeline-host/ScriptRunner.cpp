@@ -6,8 +6,11 @@
 
 #include "HostError.h"
 #include "LD/LodestepManager.h"
+#include "QV/TitleMessages.h"
+#include "qorcore/messaging/Messaging.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 #include "qorcore/utility/Utf16String.h"
 
 namespace timelinehost {
@@ -161,8 +164,7 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.TextInput(c.text);
             break;
         case Kind::Answer:
-            if (c.words.empty()) ZAF::MessageBoxAnswers::Push(c.amount);
-            else ZAF::MessageBoxAnswers::PushAnswer(c.words[0] == "positive", c.words.size() > 1);
+            ZAF::PushAnswer(ZAF::QueuedAnswer{c.meaning != 0, c.amount, c.meaning > 0, c.doNotShow, c.text, c.words});
             break;
         case Kind::Menu:
             // Run takes these as the answers of the line before.
@@ -175,6 +177,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             break;
         case Kind::DragEffect:
             mTarget.DragEnter(ScriptTarget::DragKind::Effect, c.text, c.x, c.y, c.modifiers);
+            break;
+        case Kind::MediaImport:
+            mTarget.MediaImport(c.path);
+            break;
+        case Kind::MediaSelect:
+            mTarget.MediaSelect(c.text);
             break;
         case Kind::Drop:
             mTarget.Drop(c.x, c.y, c.modifiers);
@@ -195,6 +203,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             if (!workflow || !workflow->IsActive()) throw HostError("no workflow runs");
             if (c.kind == Kind::WorkflowNext) workflow->Next();
             else workflow->Cancel();
+            break;
+        }
+        case Kind::TitleDuration: {
+            QV::TitleTrackDurationChangedMessage message;
+            message.seconds = static_cast<std::uint32_t>(c.amount);
+            qorcore::messaging::BroadcastMessage(qorcore::messaging::StationName(QV::kStation_TitlerRightPanel), message);
             break;
         }
         case Kind::ExpectWorkflowDone: {
