@@ -9,3 +9,12 @@ inline constexpr const char* kPrefsMasterVolumeLogged = "BE.Prefs.MasterVolumeLo
 inline constexpr const char* kPrefsGeneralShowContextualPopUps = "BE.Prefs.General.ShowContextualPopUps";
 
 }  // namespace QV
+
+namespace QV {
+
+// Back-end preferences of the best-scenes tip shown after trims: whether the user has seen it
+// (bool), and how many times it was shown (32-bit integer).
+inline constexpr const char* kPrefsParebitsTooltipShown = "BE.Prefs.General.ParebitsTooltipShown";
+inline constexpr const char* kPrefsParebitsTooltipShownCount = "BE.Prefs.General.ParebitsTooltipShownCount";
+
+}  // namespace QV

@@ -1,18 +1,19 @@
 #include "QV/ParewayManager.h"
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include "QV/ClipKinds.h"
 #include "QV/ExecuteAction.h"
 #include "QV/ParewayMessages.h"
 #include "QV/SequenceEditActions.h"
+#include "QV/StabilizerEffect.h"
 #include "TK/ClipTrackItem.h"
 #include "TK/CompoundAction.h"
 #include "TK/IClipTrack.h"
 #include "TK/ISequenceEditor.h"
 #include "TK/ITrack.h"
 #include "TK/ITrackItemGroup.h"
+#include "TK/LateAction.h"
 #include "TK/ModelAccess.h"
 #include "TK/SetClipAttributesAction.h"
 #include "TK/TrackItemSelection.h"
@@ -81,26 +82,6 @@ bool Execute(const ItemRef& item, InterfaceRef<TK::IAction> action, const char* 
     Announce(item);
     return true;
 }
-
-// An action made when it executes: the later steps of a compound refer to items that the
-// earlier steps make.
-class LateAction : public qorcore::classref::RefCounted<TK::IAction> {
-public:
-    using Maker = std::function<InterfaceRef<TK::IAction>()>;
-    static InterfaceRef<TK::IAction> Create(Maker make) { return InterfaceRef<TK::IAction>(new LateAction(std::move(make))); }
-    bool Execute() override {
-        mAction = mMake();
-        return mAction && mAction->Execute();
-    }
-    void Undo() override { mAction->Undo(); }
-    void Redo() override { mAction->Redo(); }
-    Utf16String GetName() const override { return mAction ? mAction->GetName() : Utf16String(); }
-
-private:
-    explicit LateAction(Maker make) : mMake(std::move(make)) {}
-    Maker mMake;
-    InterfaceRef<TK::IAction> mAction;
-};
 
 }  // namespace
 
@@ -312,6 +293,11 @@ std::int32_t ParewayManager::TrimSelectedSections(const InterfaceRef<TK::IProjec
         }
         if (!any) continue;
         std::erase_if(kept.sections, [](const TK::BestScenesSection& s) { return s.selected; });
+        // Cutting changes the frames a stabilizer analysed: it goes, inside this same step.
+        if (auto cancel = QV::Utilities::CreateCancelStabilizerAction(own, item)) {
+            compound->AddAction(cancel);
+            std::erase_if(kept.effects, [](const TK::ClipEffect& e) { return e.matchName == QV::Utilities::kStabilizerMatchName; });
+        }
         // The trimmed sections leave the clip before it is cut, so no piece keeps them.
         compound->AddAction(TK::SetClipAttributesAction::Create(InterfaceRef<TK::ClipTrackItem>(clip), kept));
     }
@@ -324,7 +310,7 @@ std::int32_t ParewayManager::TrimSelectedSections(const InterfaceRef<TK::IProjec
         const std::int32_t index = cut.item->GetTrackIndex();
         compound->AddAction(QV::SequenceActions::SplitClipAction(sequence, to, TK::kMediaType_Video, static_cast<std::uint64_t>(index), true, true));
         compound->AddAction(QV::SequenceActions::SplitClipAction(sequence, from, TK::kMediaType_Video, static_cast<std::uint64_t>(index), true, true));
-        compound->AddAction(LateAction::Create([sequence, index, from, to]() -> InterfaceRef<TK::IAction> {
+        compound->AddAction(TK::LateAction::Create([sequence, index, from, to]() -> InterfaceRef<TK::IAction> {
             const InterfaceRef<TK::IClipTrack> track(sequence->GetTrack(TK::kMediaType_Video, index));
             const ItemRef piece = track ? track->GetItemAt(from) : ItemRef();
             if (!piece || piece->GetType() != TK::kTrackItemType_Clip || piece->GetStart() != from || piece->GetEnd() != to) return {};

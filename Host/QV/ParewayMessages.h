@@ -1,4 +1,5 @@
 #pragma once
+#include "QV/EditOccurringMessages.h"
 #include "TK/ITrackItem.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qorcore/messaging/Message.h"
@@ -19,3 +20,15 @@ struct ParewaySectionsChanged : qorcore::messaging::MessageImpl<ParewaySectionsC
 };
 
 }  // namespace QV::Pareway
+
+namespace QV {
+
+// A best-scenes section's edge is dragged: the drag's record (its time: the edge's item time)
+// and a value (0), at the start, each step and the end, on the sequence's station.
+struct ParewaySectionStartEndChangeOccuringMessage : qorcore::messaging::MessageImpl<ParewaySectionStartEndChangeOccuringMessage> {
+    ParewaySectionStartEndChangeOccuringMessage(EditOccurringInfo i, std::uint32_t v) : info(std::move(i)), value(v) {}
+    EditOccurringInfo info;
+    std::uint32_t value;
+};
+
+}  // namespace QV

@@ -1,4 +1,5 @@
 #include "TK/Project.h"
+#include <algorithm>
 #include "TK/ModelMessages.h"
 #include "qorcore/utility/Contract.h"
 
@@ -48,6 +49,13 @@ InterfaceRef<Sequence> Project::AddSequence(const SequenceLayout& layout) {
 void Project::AddMasterClip(const InterfaceRef<MasterClip>& clip) {
     QOR_CONTRACT(clip);
     mMasterClips.push_back(clip);
+}
+
+bool Project::RemoveMasterClip(const InterfaceRef<MasterClip>& clip) {
+    const auto it = std::find_if(mMasterClips.begin(), mMasterClips.end(), [&](const auto& m) { return m.Get() == clip.Get(); });
+    if (it == mMasterClips.end()) return false;
+    mMasterClips.erase(it);
+    return true;
 }
 
 void Project::SetSettings(const ProjectSettings& settings) {

@@ -30,6 +30,8 @@ public:
     // reading a file, importing media); they are not steps of the journal.
     qorcore::classref::InterfaceRef<Sequence> AddSequence(const SequenceLayout& layout);
     void AddMasterClip(const qorcore::classref::InterfaceRef<MasterClip>& clip);
+    // Takes a master clip out of the project; false when it is not there.
+    bool RemoveMasterClip(const qorcore::classref::InterfaceRef<MasterClip>& clip);
     const std::vector<qorcore::classref::InterfaceRef<MasterClip>>& MasterClips() const noexcept { return mMasterClips; }
     const std::vector<qorcore::classref::InterfaceRef<Sequence>>& Sequences() const noexcept { return mSequences; }
     Sequence* GetSequenceObject(std::int32_t index) const;

@@ -1,5 +1,7 @@
 #include "TK/TrackItemSelection.h"
 #include <algorithm>
+#include "TK/ClipTrackItem.h"
+#include "TK/MasterClip.h"
 
 namespace TK {
 
@@ -116,6 +118,17 @@ bool TrackItemSelection::GetTrackExtent(const MediaType& type, std::int32_t& low
         }
     }
     return any;
+}
+
+InterfaceRef<ITrackItemSelection> TrackItemSelectionFactory::CreateSelection(const InterfaceRef<IMasterClip>& master,
+                                                                            const MediaType& type) {
+    InterfaceRef<ITrackItemSelection> selection = CreateSelection();
+    const InterfaceRef<MasterClip> masterClip(dynamic_cast<MasterClip*>(master.Get()));
+    if (!masterClip || !masterClip->HasMediaType(type)) return selection;
+    const TickTime in = masterClip->GetMediaStart(), length = masterClip->GetDuration(type);
+    if (length <= TickTime(0)) return selection;
+    selection->AddItem(InterfaceRef<ITrackItem>(ClipTrackItem::Create(masterClip, type, ClipTiming{TickTime(0), length, in, in + length})));
+    return selection;
 }
 
 }  // namespace TK

@@ -1,4 +1,5 @@
 #pragma once
+#include "TK/IMasterClip.h"
 #include <unordered_set>
 #include "HostExport.h"
 #include "TK/ITrackItemGroup.h"
@@ -37,10 +38,13 @@ private:
     std::unordered_set<const qorcore::classref::Unknown*> mMembers;
 };
 
-// New empty selections.
+// New selections: empty, or holding a new clip of all of a master clip's media of one type,
+// on no track yet, from time zero (what placing media on a track starts from).
 class HOST_API TrackItemSelectionFactory {
 public:
     static qorcore::classref::InterfaceRef<ITrackItemSelection> CreateSelection();
+    static qorcore::classref::InterfaceRef<ITrackItemSelection> CreateSelection(
+        const qorcore::classref::InterfaceRef<IMasterClip>& masterClip, const MediaType& type);
 };
 
 }  // namespace TK

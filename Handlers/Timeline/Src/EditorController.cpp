@@ -426,7 +426,7 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
                               mPressContentView->HitTestTransition(mPressPoint, mPressModifiers, transition, transitionEdgeFlag);
 
     std::uint32_t code = GetToolVariant(mPressModifiers);
-    if (!locked && StartKeyframeGesture(code)) {
+    if (!locked && (StartKeyframeGesture(code) || StartSectionGesture(code))) {
         ContinueDrag(p, mods, view);
         return true;
     }
@@ -543,7 +543,7 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
 void EditorController::ContinueDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
     if (mActiveTool != nullptr) {
         mActiveTool->DragTo(p, mods, view);
-    } else if (!ContinueKeyframeGesture(p, mods)) {
+    } else if (!ContinueKeyframeGesture(p, mods) && !ContinueSectionGesture(p, mods, view)) {
         switch (mDragCode) {
             case kCodeSelectionMarquee:
             case kCodePenMarquee:
@@ -565,7 +565,7 @@ void EditorController::EndDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, Trac
         mActiveTool = nullptr;
         return;
     }
-    if (EndKeyframeGesture(p, mods)) return;
+    if (EndKeyframeGesture(p, mods) || EndSectionGesture(view)) return;
     switch (mDragCode) {
         case kCodeSelectionMarquee:
         case kCodePenMarquee:

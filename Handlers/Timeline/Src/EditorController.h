@@ -47,6 +47,8 @@ public:
     static constexpr std::uint32_t kCodePenLineAdjust = 1104;
     static constexpr std::uint32_t kCodeAddKeyframe = 1105;
     static constexpr std::uint32_t kCodeLineAdjust = 1106;
+    static constexpr std::uint32_t kCodeSectionStart = 1107;
+    static constexpr std::uint32_t kCodeSectionEnd = 1108;
     // A drag starts once the pointer is this many pixels from the press in either direction.
     static constexpr std::int32_t kDragThreshold = 3;
 
@@ -117,6 +119,12 @@ protected:
     // A step and the end of a running keyframe gesture; false when the drag is none.
     bool ContinueKeyframeGesture(const ZAF::Point& p, ZAF::KeyModifiers mods);
     bool EndKeyframeGesture(const ZAF::Point& p, ZAF::KeyModifiers mods);
+    // The best-scenes section gestures: the hover over a section's edge (refines the code to
+    // 1107 or 1108), and the edge drag's start, steps and end; false when not theirs.
+    bool HoverSectionEdge(const ZAF::Point& p, TrackContentView* view, std::uint32_t& code);
+    bool StartSectionGesture(std::uint32_t& code);
+    bool ContinueSectionGesture(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    bool EndSectionGesture(TrackContentView* view);
     // The right release; inEveryMode shows the context menu in application mode 3 too.
     bool FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode);
     // The double click; audioView follows the rules of the audio-only view.

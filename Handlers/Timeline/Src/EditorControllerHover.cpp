@@ -114,6 +114,8 @@ const char* EditorController::HoverStatusKey(std::uint32_t code, ZAF::KeyModifie
         case 1101: case 1105: return kKeyframeAdd;
         case 1102: return (mods & ZAF::kModifierShift) != 0 ? kPenShift : kKeyframeSelection;
         case 1104: case 1106: return kPenVerticalAdjust;
+        case kCodeSectionStart: case kCodeSectionEnd:
+            return "$$$/Handlers/TimelineHandler/TLParewayStatusString=Drag edge to adjust Pareway trimmable section.";
         case kToolSelection: {
             const bool shift = (mods & ZAF::kModifierShift) != 0;
             const bool alt = (mods & ZAF::kModifierAlt) != 0;
@@ -160,6 +162,7 @@ void EditorController::UpdateHoverStatus(const ZAF::Point& p, ZAF::KeyModifiers 
             }
         }
     }
+    if (code == kToolSelection && view != nullptr && !locked && !onTransition) HoverSectionEdge(p, view, code);
     if (ShouldDragCTI(p, mods, view, code)) code = kCodePlayheadDrag;
 
     SelectionRef selection;
@@ -176,6 +179,10 @@ void EditorController::UpdateHoverStatus(const ZAF::Point& p, ZAF::KeyModifiers 
         case kCodePlayheadDrag:
             cursor = GetCursorForCode(code);
             mOwner->ClearStatusText();
+            break;
+        case kCodeSectionStart: case kCodeSectionEnd:
+            cursor = GetCursorForCode(code);
+            showText(HoverStatusKey(code, mods));
             break;
         case 140: case 141: case 300: case 301: case 400: case 401: {
             Editor* edge = code < 200 ? static_cast<Editor*>(RateEditor::GetInstance())

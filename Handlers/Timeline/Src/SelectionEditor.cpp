@@ -1,4 +1,6 @@
 #include "SelectionEditor.h"
+#include "ParewayEditor.h"
+#include "QV/ParewayManager.h"
 #include "EditorController.h"
 #include "LD/LodestepManager.h"
 #include "QV/ClipKinds.h"
@@ -596,6 +598,9 @@ void SelectionEditor::SelectAtPoint(const ZAF::Point& p, ZAF::KeyModifiers mods,
         return;
     }
     if (item->GetType() == TK::kTrackItemType_Clip && SelectRubberBandKeyframe(p, mods, view, item, tool, handled)) return;
+    // A click in best-scenes mode also selects the section under it.
+    if (item->GetType() == TK::kTrackItemType_Clip && mAllowSectionSelection && QV::Pareway::GetParewayManagerInstance()->IsParewayModeOn())
+        ParewayEditor::GetInstance()->SelectSectionAtPoint(p, view, item);
 
     if (shift) {
         if (tool == 1100) return;

@@ -116,20 +116,6 @@ bool TLSequenceEditor::QuerySlip(SelectionRef selection, const TickTime& delta, 
     return true;
 }
 
-bool TLSequenceEditor::QueryTrim(SelectionRef selection, std::uint32_t edge, const TickTime& delta, bool flag1, bool flag2,
-                                 bool flag3, bool flag4, std::uint32_t frameAlignmentMode, const TickTime& snapTolerance,
-                                 std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet, GroupRef* feedback,
-                                 TickTime* result) {
-    const TickTime snapped = QV::Sequence(mSequence).GetTrimSnapInfo(selection, edge, delta, flag1, flag2, flag3, flag4,
-                                                                     snapTolerance, snapKindMask, snapSet);
-    // This model has no background-music scores and no remix items, so every selection takes the
-    // ordinary trim query.
-    const TickTime constrained = EditorOf(mSequence)->QueryTrimItems(selection, edge, snapped, flag1, flag2, flag3, true, false,
-                                                                     flag4, AlignType(frameAlignmentMode), feedback);
-    if (result) *result = constrained;
-    return true;
-}
-
 bool TLSequenceEditor::QueryTrimTransition(ItemRef transition, std::uint32_t edge, const TickTime& delta,
                                            std::uint32_t frameAlignmentMode, const TickTime& /*snapTolerance*/,
                                            std::uint32_t /*snapKindMask*/, QV::EdgeSnapInfoSet& /*snapSet*/,
@@ -141,27 +127,6 @@ bool TLSequenceEditor::QueryTrimTransition(ItemRef transition, std::uint32_t edg
 }
 
 // ---- commits
-
-bool TLSequenceEditor::TrimItems(SelectionRef selection, std::uint32_t edge, const TickTime& delta, bool flag1, bool flag2,
-                                 bool flag3, bool flag4, std::uint32_t frameAlignmentMode, const std::vector<ActionRef>& joined) {
-    if (IsEmpty(selection)) return false;
-    bool trimmed = false;
-    if (joined.empty()) {
-        trimmed = QV::SequenceActions::TrimItems(mSequence, selection, edge, delta, flag1, flag2, flag3, flag4,
-                                                 frameAlignmentMode == 0, false, {});
-    } else {
-        // The joined actions become part of the trim's undo step, and only when the trim is made.
-        const CompoundRef compound = TK::CompoundAction::Create();
-        for (const ActionRef& action : joined)
-            if (action) compound->AddAction(action);
-        if (QV::SequenceActions::TrimItems(mSequence, selection, edge, delta, flag1, flag2, flag3, flag4, frameAlignmentMode == 0,
-                                           false, compound))
-            trimmed = QV::ExecuteAction(InterfaceRef<TK::IExecutor>(mSequence), InterfaceRef<TK::IAction>(compound), "QV.Trim",
-                                        qorcore::utility::Localize("$$$/QV/SequenceActions/Trim=Trim"));
-    }
-    if (trimmed) FWK::FWKDataGroup usage("Trim", "", "", true);
-    return trimmed;
-}
 
 bool TLSequenceEditor::TrimTransition(ItemRef transition, std::uint32_t edge, const TickTime& delta,
                                       std::uint32_t frameAlignmentMode) {

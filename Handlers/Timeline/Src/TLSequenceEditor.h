@@ -164,10 +164,17 @@ public:
     bool AppendMovieLookPreset(const TK::MediaType& mediaType, std::uint64_t trackIndex, const TickTime& dropTime,
                                SelectionRef current, const std::vector<PresetRef>& presets);
 
+    // Forgets the user's do-not-show-again choice of the question before a short remix.
+    static void ResetRemixQuestionChoice();
+
     // The media type the model's editor is asked with for a frame-alignment mode.
     static TK::MediaType AlignType(std::uint32_t frameAlignmentMode) noexcept;
 
 private:
+    enum class RemixAnswer { kPlainTrim, kRemixed, kRefused };
+    // The remix branch of a trim: a music clip on the background track is remixed to its new
+    // duration (after the questions) instead of being cut.
+    RemixAnswer TrimByRemix(const SelectionRef& selection, std::uint32_t edge, const TickTime& delta);
     struct TransitionSpot;
     TrackRef FindTrack(const TK::MediaType& mediaType, std::uint64_t trackIndex) const;
     bool FindTransitionSpot(const TrackRef& track, const TickTime& time, std::uint32_t frameAlignmentMode,

@@ -1,4 +1,7 @@
 #include "TrackContentView.h"
+#include "ParewayEditor.h"
+#include "QV/ParewayManager.h"
+#include "qorcore/classref/Exceptions.h"
 #include <algorithm>
 #include <cmath>
 #include "ControlPointEditor.h"
@@ -315,5 +318,12 @@ bool TrackContentView::IsOnSyncIndicator(const ItemRef& item, const ZAF::Point& 
 void TrackContentView::DrawClipBand(ItemRef /*item*/, InterfaceRef<qorcore::classref::Unknown> /*media*/) {}
 
 void TrackContentView::DrawSectionOverlay(ItemRef /*item*/, InterfaceRef<qorcore::classref::Unknown> /*media*/) {}
+
+void TrackContentView::DrawTrimmableSections(ZAF::DC& dc, ItemRef item, const ZAF::Rect& itemRect) {
+    if (!dc.IsValid() || !QV::Pareway::GetParewayManagerInstance()->IsParewayModeOn()) return;
+    const InterfaceRef<ParewayEditor> editor = ParewayEditor::GetInstance();
+    if (!editor) throw qorcore::classref::NullInterfaceException();
+    editor->DrawTrimmableSections(dc, this, item, itemRect);
+}
 
 }  // namespace Vantrel

@@ -126,6 +126,8 @@ public:
     virtual bool ShowsTrackKeyframes() const = 0;
     virtual void DrawClipBand(ItemRef item, qorcore::classref::InterfaceRef<qorcore::classref::Unknown> media);
     virtual void DrawSectionOverlay(ItemRef item, qorcore::classref::InterfaceRef<qorcore::classref::Unknown> media);
+    // The best-scenes sections of a clip over its rectangle, while best-scenes mode is on.
+    void DrawTrimmableSections(ZAF::DC& dc, ItemRef item, const ZAF::Rect& itemRect);
 
     // ---- the out-of-sync badge
     struct SyncBadge {

@@ -2,6 +2,8 @@
 // audio or video.
 #include <optional>
 #include "EditorController.h"
+#include "ParewayEditor.h"
+#include "QV/ParewayManager.h"
 #include "RUV/Player.h"
 #include "LD/LDMessages.h"
 #include "LD/LodestepManager.h"
@@ -152,6 +154,10 @@ bool TrackViewAreaCommander::EditRippleDelete(const ZAF::Command&) {
         return true;
     }
     ZAF::PlayerControl::StopAllPlayers();
+    // In best-scenes mode the selected sections go first.
+    if (QV::Pareway::GetParewayManagerInstance()->IsParewayModeOn() &&
+        ParewayEditor::GetInstance()->TrimSelectedSections(sequence->GetSelection()))
+        return true;
     const bool videoFrames = FrameAlignmentFlag();
     QV::Sequence model(sequence);
     if (!HasTimedSelection()) {

@@ -60,6 +60,7 @@ void VideoTrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, c
     DrawClipBody(dc, client, itemRect, item, selected);
     DrawNestedSequenceTail(dc, client, itemRect, item, selected);
     DrawClipMarkers(dc, item, client.Intersect(itemRect), 0);
+    DrawTrimmableSections(dc, item, itemRect);
     if (dc.IsValid() && mRow && IsRowExpanded() && !mRow->UsesKeyframeDisplay()) DrawItemKeyframes(dc, client.Intersect(itemRect), item, selected);
 }
 

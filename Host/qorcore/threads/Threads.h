@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include "HostExport.h"
@@ -7,6 +8,8 @@ namespace qorcore::threads {
 
 // Queues a call to run later on the UI thread (the UI loop); returns at once.
 HOST_API void AsyncCallFromMainThread(std::function<void()> call);
+// The same, run delayMs after the UI loop takes it.
+HOST_API void AsyncCallFromMainThread(std::function<void()> call, std::uint32_t delayMs);
 
 class RecursiveMutex {
 public:

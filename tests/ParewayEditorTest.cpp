@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include "ParewayEditor.h"
+#include "TrackContentView.h"
+#include <cstdio>
+#include "QV/EditOccurringMessages.h"
+#include "QV/ExecuteAction.h"
+#include "QV/ParewayManager.h"
+#include "QV/ParewayMessages.h"
+#include "TK/INotification.h"
+#include "TrackAreaTestSupport.h"
+#include "qorcore/messaging/Messaging.h"
+
+using namespace trackareatest;
+
+namespace {
+
+qormediatypes::TickTime Secs(double s) { return qormediatypes::TickTime(static_cast<std::int64_t>(std::llround(s * qormediatypes::TickTime::kTicksPerSecond))); }
+
+// Records the section-edge messages on the sequence's station.
+struct PhaseRecorder : qorcore::messaging::Listener {
+    std::vector<std::pair<std::uint32_t, double>> seen;  // phase, item time
+    void ReceiveMessage(const qorcore::messaging::Message& m) override {
+        if (const auto* change = qorcore::messaging::MessageCast<QV::ParewaySectionStartEndChangeOccuringMessage>(m))
+            seen.emplace_back(change->info.phase, change->info.offset.GetSeconds());
+    }
+};
+
+// A clip on video 1 at [10, 30) with sections at item times [2, 4) and [8, 12), the second
+// without a reason; best-scenes mode on.
+class BestScenesEditor : public TrackAreaFixture {
+protected:
+    void SetUp() override {
+        TrackAreaFixture::SetUp();
+        clip = model.Place(TK::kMediaType_Video, 0, Secs(10), Secs(30));
+        ASSERT_TRUE(manager->MarkSections(Item(), {{Secs(2), Secs(4), u"Shaky"}, {Secs(8), Secs(12), u""}}));
+        manager->SetParewayMode(true);
+        OpenArea(400);
+        area->SetVisibleTimeRange(qormediatypes::TickTime(0), 0.1, false);
+        RunLoop();
+        stack = area->GetVideoTrackTypeViewArea();
+        view = stack->FindTrackView(1, 0)->GetContentView();
+        const InterfaceRef<TK::INotification> notification(Sequence());
+        qorcore::messaging::AddListener(notification->GetStationName(), &phases);
+    }
+    void TearDown() override {
+        manager->Shutdown();
+        Vantrel::ParewayEditor::ReleaseInstance();
+        TrackAreaFixture::TearDown();
+    }
+    InterfaceRef<TK::ITrackItem> Item() const { return InterfaceRef<TK::ITrackItem>(clip); }
+    // The content-view x of a sequence time.
+    int X(double seconds) const {
+        return static_cast<int>(std::lround((Secs(seconds) - stack->GetViewStartTime()).GetSeconds() / stack->GetTimePerPixel()));
+    }
+    QV::Pareway::SectionRef Section(std::uint32_t n) const {
+        auto sections = manager->GetTrimmableSections(Item());
+        auto it = sections.begin();
+        std::advance(it, n);
+        return it->second;
+    }
+    static std::pair<double, double> Range(const QV::Pareway::SectionRef& s) {
+        qormediatypes::TickTime a, b;
+        EXPECT_TRUE(s->GetSectionsStartEnd(a, b));
+        return {a.GetSeconds(), b.GetSeconds()};
+    }
+
+    QV::Pareway::ParewayManager* manager = QV::Pareway::GetParewayManagerInstance();
+    InterfaceRef<TK::ClipTrackItem> clip;
+    Vantrel::TrackTypeViewArea* stack = nullptr;
+    Vantrel::TrackContentView* view = nullptr;
+    PhaseRecorder phases;
+};
+
+}  // namespace
+
+TEST_F(BestScenesEditor, AnEdgeDragIsHeldInItsValidRangeAndCommitsWhatItShowed) {
+    const auto editor = Vantrel::ParewayEditor::GetInstance();
+    std::uint32_t edge = 2;
+    QV::Pareway::SectionRef section;
+    const ZAF::Point atStart{X(18), 20};
+    ASSERT_TRUE(editor->IsNearSectionEdge(atStart, stack, Item(), edge, section));
+    EXPECT_EQ(edge, 0u);
+    EXPECT_EQ(Range(section), (std::pair<double, double>{8, 12}));
+    EXPECT_FALSE(editor->IsNearSectionEdge(ZAF::Point{X(16), 20}, stack, Item(), edge, section));
+
+    editor->SetHoverSectionEdge(true, Item(), Section(1), 0);
+    ASSERT_TRUE(editor->BeginSectionEdgeDrag(atStart, 0, view, {}));
+    // Dragged far before the previous section: held at its end (item time 4, sequence 14).
+    editor->DragSectionEdge(ZAF::Point{X(1), 20}, 0, view);
+    EXPECT_EQ(editor->GetValidMinimum(), Secs(14));
+    editor->DragSectionEdge(ZAF::Point{X(0), 20}, 0, view);
+    editor->EndSectionEdgeDrag(view);
+    EXPECT_EQ(Range(Section(1)), (std::pair<double, double>{4, 12}));
+    ASSERT_EQ(phases.seen.size(), 4u);
+    EXPECT_EQ(phases.seen[0].first, QV::kEditPhase_Start);
+    EXPECT_EQ(phases.seen[1], (std::pair<std::uint32_t, double>{QV::kEditPhase_Move, 4}));
+    EXPECT_EQ(phases.seen[3].first, QV::kEditPhase_Cancel);
+    // The drag is over: no edge, no range until the next hover.
+    EXPECT_EQ(editor->GetHoverEdgeType(), 2u);
+    EXPECT_EQ(editor->GetValidMinimum(), qormediatypes::kTime_Invalid);
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(model.project)));
+    EXPECT_EQ(Range(Section(1)), (std::pair<double, double>{8, 12}));
+}
+
+TEST_F(BestScenesEditor, ClickSelectsASectionTheTipNamesItAndTheSelectedAreTrimmedAway) {
+    const auto editor = Vantrel::ParewayEditor::GetInstance();
+    EXPECT_TRUE(editor->IsPointInSection(ZAF::Point{X(20), 20}, stack, Item()));
+    EXPECT_FALSE(editor->IsPointInSection(ZAF::Point{X(16), 20}, stack, Item()));
+    Utf16String heading, text;
+    editor->GetSectionTooltipText(Item(), view, ZAF::Point{X(20), 20}, heading, text);
+    EXPECT_EQ(text, u"Parewayming:Bad Quality Section");
+    editor->GetSectionTooltipText(Item(), view, ZAF::Point{X(13), 20}, heading, text);
+    EXPECT_EQ(text, u"Shaky");
+
+    const auto selection = TK::TrackItemSelectionFactory::CreateSelection();
+    selection->AddItem(Item());
+    EXPECT_FALSE(editor->TrimSelectedSections(selection));
+    ASSERT_TRUE(editor->SelectSectionAtPoint(ZAF::Point{X(20), 20}, view, Item()));
+    EXPECT_TRUE(Section(1)->IsSectionSelected());
+    EXPECT_FALSE(Section(0)->IsSectionSelected());
+    ASSERT_TRUE(editor->TrimSelectedSections(selection));
+    // The 4 s of the section are gone from video 1: [10,18) then [18,26).
+    std::vector<std::pair<double, double>> spans;
+    for (const auto& [start, c] : model.Track(TK::kMediaType_Video, 0).Clips())
+        spans.emplace_back(c->GetStart().GetSeconds(), c->GetEnd().GetSeconds());
+    EXPECT_EQ(spans, (std::vector<std::pair<double, double>>{{10, 18}, {18, 26}}));
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(model.project)));
+    EXPECT_EQ(model.Track(TK::kMediaType_Video, 0).Clips().size(), 1u);
+    // Out of best-scenes mode nothing is trimmed.
+    manager->SetParewayMode(false);
+    EXPECT_FALSE(editor->TrimSelectedSections(selection));
+}
