@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "HostProgramRunner.h"
+#include "QV/ClipEffectActions.h"
 #include "QV/ProjectFileReader.h"
 #include "TK/IChildClip.h"
 #include "TK/IClip.h"
@@ -120,6 +121,20 @@ TEST(HostProgramClipCommands, TheClipMenuLabelsAndFadesTheClickedClip) {
         const InterfaceRef<TK::IComponentOwner> owner(InterfaceRef<TK::IClipTrack>(sequence->GetTrack(type, 0))->GetClips()[1]);
         EXPECT_EQ(owner->GetComponentChain()->GetComponent(0)->GetParam(0)->GetKeyframeCount(), 2u);
     }
+}
+
+TEST(HostProgramClipCommands, TheMaskEditorTakesTheScriptsAnswer) {
+    ScratchFolder scratch("clip-mask");
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input, "click 280 300\nanswer ok 10 20 60 70\ncommand 'EMac'\n", saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    const auto bees = InterfaceRef<TK::IClipTrack>(read.project->GetSequence(0)->GetTrack(TK::kMediaType_Video, 0))->GetClips()[1];
+    QV::MaskRect rect;
+    ASSERT_TRUE(QV::EffectsMasks::GetMask(bees, rect));
+    EXPECT_EQ(rect, (QV::MaskRect{10, 20, 60, 70}));
 }
 
 }  // namespace
