@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "HostProgramRunner.h"
+#include "QV/ClipEffectActions.h"
 #include "QV/ProjectFileReader.h"
 #include "TK/IChildClip.h"
 #include "TK/IClip.h"
@@ -96,6 +97,44 @@ TEST(HostProgramClipCommands, LabelFadeAndDefaultTransitionAreSavedAndUndoneStep
     const HostRun clickOnly = RunScript(scratch, input, "click 280 300\n", plain);
     ASSERT_EQ(clickOnly.exitCode, 0) << clickOnly.errorText;
     EXPECT_EQ(Read(undone), Read(plain));
+}
+
+TEST(HostProgramClipCommands, TheClipMenuLabelsAndFadesTheClickedClip) {
+    ScratchFolder scratch("clip-menu");
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input,
+                                  "rdown 280 300\nrup 280 300\nmenu Lavender\n"
+                                  "rdown 280 300\nrup 280 300\nmenu Fade In Audio and Video\n",
+                                  saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    auto sequence = read.project->GetSequence(0);
+    const auto bees = InterfaceRef<TK::IClipTrack>(sequence->GetTrack(TK::kMediaType_Video, 0))->GetClips()[1];
+    const InterfaceRef<TK::IProperties> master(InterfaceRef<TK::IClipTrackItem>(bees)->GetChildClip()->GetMasterClip());
+    TK::SerializeableValue<std::string> label;
+    ASSERT_TRUE(master->GetValue("kel.clip.label.name", label));
+    EXPECT_EQ(label.GetValue(), "BE.Prefs.LabelColor3");
+    // Both the video and its linked audio fade in.
+    for (const auto& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
+        const InterfaceRef<TK::IComponentOwner> owner(InterfaceRef<TK::IClipTrack>(sequence->GetTrack(type, 0))->GetClips()[1]);
+        EXPECT_EQ(owner->GetComponentChain()->GetComponent(0)->GetParam(0)->GetKeyframeCount(), 2u);
+    }
+}
+
+TEST(HostProgramClipCommands, TheMaskEditorTakesTheScriptsAnswer) {
+    ScratchFolder scratch("clip-mask");
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input, "click 280 300\nanswer ok 10 20 60 70\ncommand 'EMac'\n", saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    const auto bees = InterfaceRef<TK::IClipTrack>(read.project->GetSequence(0)->GetTrack(TK::kMediaType_Video, 0))->GetClips()[1];
+    QV::MaskRect rect;
+    ASSERT_TRUE(QV::EffectsMasks::GetMask(bees, rect));
+    EXPECT_EQ(rect, (QV::MaskRect{10, 20, 60, 70}));
 }
 
 }  // namespace

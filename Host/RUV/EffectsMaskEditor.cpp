@@ -5,6 +5,7 @@
 #include "QV/ClipEffectActions.h"
 #include "TK/ITrackItemGroup.h"
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace RUV {
@@ -14,6 +15,15 @@ namespace {
 std::unique_ptr<EffectsMaskEditor::DialogRunner>& Runner() {
     static std::unique_ptr<EffectsMaskEditor::DialogRunner> runner;
     return runner;
+}
+
+// The framework's modal dialog, answered by a script's `answer` lines or by the user.
+bool RunFrameworkDialog(const std::string& title, std::vector<EffectsMaskEditor::Field>& fields) {
+    std::vector<ZAF::DialogField> shown;
+    for (const auto& f : fields) shown.push_back({f.label, f.value});
+    if (!ZAF::RunModalDialog(title, shown)) return false;
+    for (std::size_t i = 0; i < fields.size() && i < shown.size(); ++i) fields[i].value = shown[i].value;
+    return true;
 }
 
 std::string Text(double v) {
@@ -50,12 +60,13 @@ bool EffectsMaskEditor::EditEffectMask(const qorcore::classref::InterfaceRef<TK:
             masked = clip;
             break;
         }
-    if (!masked || !Runner()) return false;
+    if (!masked) return false;
     std::vector<Field> fields{{"Left (%)", Text(rect.left)}, {"Top (%)", Text(rect.top)},
                               {"Right (%)", Text(rect.right)}, {"Bottom (%)", Text(rect.bottom)}};
     const std::string title = qorcore::utility::Utf16ToUtf8(
         qorcore::utility::Localize("$$$/Handlers/TimelineHandler/EffectsMaskDialogTitle=Effects Mask"));
-    if (!(*Runner())(title, fields) || fields.size() != 4) return false;
+    const bool accepted = Runner() ? (*Runner())(title, fields) : RunFrameworkDialog(title, fields);
+    if (!accepted || fields.size() != 4) return false;
     QV::MaskRect edited;
     double* edges[4] = {&edited.left, &edited.top, &edited.right, &edited.bottom};
     bool valid = true;

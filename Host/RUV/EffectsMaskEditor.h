@@ -25,7 +25,8 @@ public:
     // True when the dialog was accepted with values that make a mask.
     static bool EditEffectMask(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection,
                                const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
-    // Where the dialog runs (the framework's modal dialogs); without one it is cancelled.
+    // Runs the dialog elsewhere than in the framework's modal dialog (tests); an empty function
+    // brings the framework's back.
     static void SetDialogRunner(DialogRunner runner);
 };
 
