@@ -6,13 +6,15 @@
 namespace ZAF {
 
 namespace {
+// Never destroyed: views that outlive the end of the program (the workflow's own windows) leave
+// the lists from their destructors.
 std::vector<const SubView*>& Views() {
-    static std::vector<const SubView*> views;
-    return views;
+    static auto* views = new std::vector<const SubView*>();
+    return *views;
 }
 std::vector<const SubView*>& WorkflowWindows() {
-    static std::vector<const SubView*> windows;
-    return windows;
+    static auto* windows = new std::vector<const SubView*>();
+    return *windows;
 }
 bool gRestricting = false;
 
