@@ -8,6 +8,7 @@
 #include "LD/LodestepManager.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 #include "qorcore/utility/Utf16String.h"
 
 namespace timelinehost {
@@ -161,8 +162,7 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.TextInput(c.text);
             break;
         case Kind::Answer:
-            if (c.words.empty()) ZAF::MessageBoxAnswers::Push(c.amount);
-            else ZAF::MessageBoxAnswers::PushAnswer(c.words[0] == "positive", c.words.size() > 1);
+            ZAF::PushAnswer(ZAF::QueuedAnswer{c.meaning != 0, c.amount, c.meaning > 0, c.doNotShow, c.text, c.words});
             break;
         case Kind::Menu:
             // Run takes these as the answers of the line before.
@@ -175,6 +175,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             break;
         case Kind::DragEffect:
             mTarget.DragEnter(ScriptTarget::DragKind::Effect, c.text, c.x, c.y, c.modifiers);
+            break;
+        case Kind::MediaImport:
+            mTarget.MediaImport(c.path);
+            break;
+        case Kind::MediaSelect:
+            mTarget.MediaSelect(c.text);
             break;
         case Kind::Drop:
             mTarget.Drop(c.x, c.y, c.modifiers);
