@@ -2,6 +2,7 @@
 // drag of the out point is saved frame-aligned at the drag's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -107,6 +108,22 @@ TEST(HostProgramRuler, TheWorkBarIsDraggedAndADoubleClickGivesItTheViewAgain) {
     const auto sequence = ReadSequence(second);
     EXPECT_EQ(sequence.at("work_start").get<std::int64_t>(), 0);
     EXPECT_EQ(TickTime(sequence.at("work_end").get<std::int64_t>()), kRate.FramesToTime(719)) << "the sample's end";
+}
+
+TEST(HostProgramRuler, TheRightClickMenuSetsASequenceMarkerAtThePlayhead) {
+    ScratchFolder scratch("ruler-menu");
+    const auto in = hosttest::WriteKnownScaleSample(scratch);
+    const auto saved = scratch / "out.otio";
+    const std::string script = "click 250 " + std::to_string(kLabelRow) + "\nrdown 300 4\nmenu Set Sequence Marker\nrup 300 4\n";
+    const HostRun run = RunHost({"--script", scratch.WriteFile("s.txt", script).string(), "--save", saved.string(), in.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    nlohmann::json project;
+    std::ifstream(saved) >> project;
+    std::vector<std::int64_t> frames;
+    for (const auto& marker : project.at("tracks").at("markers"))
+        if (marker.at("metadata").at("qv").at("kind") == "sequence")
+            frames.push_back(marker.at("marked_range").at("start_time").at("value").get<std::int64_t>());
+    EXPECT_NE(std::find(frames.begin(), frames.end(), kRate.FrameCount(TimeAt(250))), frames.end()) << "a marker at the playhead's frame";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "ResourceModule.h"
 #include "TK/INotification.h"
 #include "TK/ModelMessages.h"
-#include "TimelineColors.h"
+#include "TimelineStrips.h"
 #include "TimelineFonts.h"
 #include "TimelineView.h"
 #include "ZAF/BitmapDB.h"
@@ -29,16 +29,8 @@ using qormediatypes::TickTime;
 
 namespace {
 
-ZAF::Color Opaque(std::int32_t id) {
-    const auto c = GetTimelineColor(id);
-    return ZAF::Color{c.red, c.green, c.blue, 255};
-}
-
-qorcore::utility::ImmutableString StationOf(const InterfaceRef<qorcore::classref::Unknown>& object) {
-    InterfaceRef<TK::INotification> n(object);
-    if (!n) throw NullInterfaceException();
-    return n->GetStationName();
-}
+using strips::Opaque;
+using strips::StationOf;
 
 InterfaceRef<TK::IMarkers> MarkersOf(const InterfaceRef<TK::ISequence>& sequence) {
     InterfaceRef<TK::IMarkerOwner> owner(sequence);
@@ -100,13 +92,7 @@ void BeatTrackViewArea::SetVisibleRange(TickTime base, double timePerPixel, bool
     if (invalidate) Invalidate();
 }
 
-std::uint32_t BeatTrackViewArea::SetRefreshState(std::uint32_t state) {
-    const std::uint32_t before = mRefreshState;
-    if (before == 4 && state != 1) return before;
-    if (before == 3 && state == 2) return before;
-    mRefreshState = state;
-    return before;
-}
+std::uint32_t BeatTrackViewArea::SetRefreshState(std::uint32_t state) { return strips::ApplyRefreshState(mRefreshState, state); }
 
 void BeatTrackViewArea::FinishCreateSelf(const ZAF::Rect&) {
     SetDoubleBuffered(true);
@@ -117,18 +103,9 @@ void BeatTrackViewArea::SetBoundsSelf(const ZAF::Rect&) { SetRefreshState(3); }
 
 // ---------------------------------------------------------------- pixel arithmetic
 
-TickTime BeatTrackViewArea::PixelSpan() const {
-    const double perSecond = 1.0 / mTimePerPixel;
-    if (perSecond == 0.0 || !std::isfinite(perSecond)) return qormediatypes::kTime_Max;
-    return TickTime(static_cast<std::int64_t>(static_cast<double>(TickTime::kTicksPerSecond) / perSecond));
-}
+TickTime BeatTrackViewArea::PixelSpan() const { return strips::PixelSpan(mTimePerPixel); }
 
-std::int64_t BeatTrackViewArea::Spans(TickTime t) const {
-    const std::int64_t span = std::max<std::int64_t>(1, PixelSpan().GetTicks());
-    std::int64_t q = t.GetTicks() / span;
-    if (t.GetTicks() % span != 0 && t.GetTicks() < 0) --q;
-    return q;
-}
+std::int64_t BeatTrackViewArea::Spans(TickTime t) const { return strips::WholeSpans(t, PixelSpan()); }
 
 std::int32_t BeatTrackViewArea::TimeAreaLeft() const { return ClientRect().left + static_cast<std::int32_t>(mHeaderWidth) + 1; }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 #include "TK/INotification.h"
-#include "TimelineColors.h"
+#include "TimelineStrips.h"
 #include "TimelineView.h"
 #include "ZAF/ScrollBar.h"
 #include "qorcore/classref/Exceptions.h"
@@ -17,16 +17,8 @@ using qormediatypes::TickTime;
 
 namespace {
 
-ZAF::Color Opaque(std::int32_t id) {
-    const auto c = GetTimelineColor(id);
-    return ZAF::Color{c.red, c.green, c.blue, 255};
-}
-
-qorcore::utility::ImmutableString StationOf(const InterfaceRef<qorcore::classref::Unknown>& object) {
-    InterfaceRef<TK::INotification> n(object);
-    if (!n) throw NullInterfaceException();
-    return n->GetStationName();
-}
+using strips::Opaque;
+using strips::StationOf;
 
 constexpr TickTime kOpenStart(-qormediatypes::kTime_Max.GetTicks());
 
@@ -73,13 +65,7 @@ void PreviewBarArea::SetVisibleRange(TickTime base, double timePerPixel, bool re
     }
 }
 
-std::uint32_t PreviewBarArea::SetRefreshState(std::uint32_t state) {
-    const std::uint32_t before = mRefreshState;
-    if (before == 4 && state != 1) return before;
-    if (before == 3 && state == 2) return before;
-    mRefreshState = state;
-    return before;
-}
+std::uint32_t PreviewBarArea::SetRefreshState(std::uint32_t state) { return strips::ApplyRefreshState(mRefreshState, state); }
 
 void PreviewBarArea::FinishCreateSelf(const ZAF::Rect&) {
     SetDoubleBuffered(true);
@@ -88,21 +74,11 @@ void PreviewBarArea::FinishCreateSelf(const ZAF::Rect&) {
 
 void PreviewBarArea::SetBoundsSelf(const ZAF::Rect&) { SetRefreshState(3); }
 
-// One pixel's time, whole ticks; the time a zoom of 0 could never reach.
-TickTime PreviewBarArea::PixelSpan() const {
-    const double perSecond = 1.0 / mTimePerPixel;
-    if (perSecond == 0.0 || !std::isfinite(perSecond)) return qormediatypes::kTime_Max;
-    return TickTime(static_cast<std::int64_t>(static_cast<double>(TickTime::kTicksPerSecond) / perSecond));
-}
+TickTime PreviewBarArea::PixelSpan() const { return strips::PixelSpan(mTimePerPixel); }
 
 std::int64_t PreviewBarArea::ColumnOf(TickTime t) const {
-    const std::int64_t span = std::max<std::int64_t>(1, PixelSpan().GetTicks());
-    auto spans = [&](std::int64_t ticks) {
-        std::int64_t q = ticks / span;
-        if (ticks % span != 0 && ticks < 0) --q;
-        return q;
-    };
-    return spans(t.GetTicks()) - spans(mBase.GetTicks());
+    const TickTime span = PixelSpan();
+    return strips::WholeSpans(t, span) - strips::WholeSpans(mBase, span);
 }
 
 TickTime PreviewBarArea::VisibleEnd() const {

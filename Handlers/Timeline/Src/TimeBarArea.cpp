@@ -10,6 +10,7 @@
 #include "RUV/SequenceTimeLimits.h"
 #include "TK/INotification.h"
 #include "TK/IProject.h"
+#include "TimelineStrips.h"
 #include "TimelineView.h"
 #include "ZAF/ZoomLimiter.h"
 #include "ZUN/ApplicationType.h"
@@ -24,11 +25,7 @@ using qormediatypes::TickTime;
 
 namespace {
 
-qorcore::utility::ImmutableString StationOf(const InterfaceRef<qorcore::classref::Unknown>& object) {
-    InterfaceRef<TK::INotification> notification(object);
-    if (!notification) throw NullInterfaceException();
-    return notification->GetStationName();
-}
+using strips::StationOf;
 
 constexpr double kPixelsPerFrameMax = 64.0;
 constexpr double kPixelsPerSampleMax = 4.0;

@@ -100,16 +100,12 @@ private:
     // Gesture handlers (TimeBarAreaEdits.cpp).
     void OnEditTimeChanging(TickTime t);
     void OnEditTimeChanged(TickTime t);
-    void OnMarkInTimeChanging(TickTime t);
-    void OnMarkInTimeChanged(TickTime t);
-    void OnMarkOutTimeChanging(TickTime t);
-    void OnMarkOutTimeChanged(TickTime t);
-    void OnMarkInOutTimeChanging(TickTime in, TickTime out);
-    void OnMarkInOutTimeChanged(TickTime in, TickTime out);
-    void OnWorkTimeChanging(bool in, TickTime t);
-    void OnWorkTimeChanged(bool in, TickTime t);
-    void OnWorkInOutTimeChanging(TickTime in, TickTime out);
-    void OnWorkInOutTimeChanged(TickTime in, TickTime out);
+    // In or out thumb, the in/out bar, a work-area end, the work bar: a step of the drag, or
+    // (final) its release.
+    void OnMarkTime(bool in, TickTime t, bool final);
+    void OnMarkRange(TickTime in, TickTime out, bool final);
+    void OnWorkTime(bool in, TickTime t, bool final);
+    void OnWorkRange(TickTime in, TickTime out, bool final);
     void OnWorkBarDoubleClicked(bool whole);
     void OnMarkerTimeChanging(bool disc, const qorcore::classref::InterfaceRef<TK::IMarker>& m, TickTime t, TickTime t2);
     void OnMarkerTimeChanged(bool disc, const qorcore::classref::InterfaceRef<TK::IMarker>& m, TickTime t, TickTime t2);
@@ -128,9 +124,6 @@ private:
     template <class Kind>
     QV::SequenceInOutActorCore& InOutActor();
     void EndInOutDrag();
-    // The in point kept at or before the out point, and the reverse.
-    TickTime InNotAfterOut(TickTime in) const;
-    TickTime OutNotBeforeIn(TickTime out) const;
     TickTime TimeAtPixel(std::int32_t x) const;
     qorcore::classref::InterfaceRef<TK::IMarkers> SequenceMarkerList() const;
     qorcore::classref::InterfaceRef<TK::IMarkers> DVDMarkerList() const;

@@ -133,111 +133,55 @@ void TimeBarArea::EndInOutDrag() {
     if (mNotifier) mNotifier->DrawInOutBackground();
 }
 
-// A dragged thumb stops at the other point, so the model never holds them inverted.
-TickTime TimeBarArea::InNotAfterOut(TickTime in) const {
-    const TickTime out = QV::SequenceActions::GetOutPoint(mSequence);
-    return (out != qormediatypes::kTime_Invalid && in > out) ? out : in;
-}
-
-TickTime TimeBarArea::OutNotBeforeIn(TickTime out) const {
-    const TickTime in = QV::SequenceActions::GetInPoint(mSequence);
-    return (in != qormediatypes::kTime_Invalid && out < in) ? in : out;
-}
-
-void TimeBarArea::OnMarkInTimeChanging(TickTime t) {
+// A dragged thumb stops at the other point (as the drag found it), so the model never holds
+// the points inverted. Changing messages preview the point and show the snap; the Changed one
+// commits the drag as one step.
+void TimeBarArea::OnMarkTime(bool in, TickTime t, bool final) {
     if (!mSequence) return;
     QV::EdgeSnapInfoSet found;
-    auto& actor = InOutActor<QV::SetSequenceInPointActor>();
-    const TickTime out = actor.GetRecordedOut();
+    auto& actor = in ? InOutActor<QV::SetSequenceInPointActor>() : InOutActor<QV::SetSequenceOutPointActor>();
+    const TickTime other = in ? actor.GetRecordedOut() : actor.GetRecordedIn();
     TickTime snapped = Snap(t, QV::kSnapKind_InOut, found);
-    if (out != qormediatypes::kTime_Invalid && snapped > out) snapped = out;
-    ShowSnapFeedback(found, kInOutMask);
-    if (snapped != t) SetMarkIn(snapped);
-    actor.SetInPoint(snapped);
+    if (other != qormediatypes::kTime_Invalid && (in ? snapped > other : snapped < other)) snapped = other;
+    if (final) ClearSnapFeedback();
+    else ShowSnapFeedback(found, kInOutMask);
+    if (snapped != t) {
+        if (in) SetMarkIn(snapped);
+        else SetMarkOut(snapped);
+    }
+    if (in) actor.SetInPoint(snapped);
+    else actor.SetOutPoint(snapped);
+    if (final) EndInOutDrag();
 }
 
-void TimeBarArea::OnMarkInTimeChanged(TickTime t) {
-    if (!mSequence) return;
-    QV::EdgeSnapInfoSet found;
-    auto& actor = InOutActor<QV::SetSequenceInPointActor>();
-    const TickTime out = actor.GetRecordedOut();
-    TickTime snapped = Snap(t, QV::kSnapKind_InOut, found);
-    if (out != qormediatypes::kTime_Invalid && snapped > out) snapped = out;
-    ClearSnapFeedback();
-    if (snapped != t) SetMarkIn(snapped);
-    actor.SetInPoint(snapped);
-    EndInOutDrag();
-}
-
-void TimeBarArea::OnMarkOutTimeChanging(TickTime t) {
-    if (!mSequence) return;
-    QV::EdgeSnapInfoSet found;
-    auto& actor = InOutActor<QV::SetSequenceOutPointActor>();
-    const TickTime in = actor.GetRecordedIn();
-    TickTime snapped = Snap(t, QV::kSnapKind_InOut, found);
-    if (in != qormediatypes::kTime_Invalid && snapped < in) snapped = in;
-    ShowSnapFeedback(found, kInOutMask);
-    if (snapped != t) SetMarkOut(snapped);
-    actor.SetOutPoint(snapped);
-}
-
-void TimeBarArea::OnMarkOutTimeChanged(TickTime t) {
-    if (!mSequence) return;
-    QV::EdgeSnapInfoSet found;
-    auto& actor = InOutActor<QV::SetSequenceOutPointActor>();
-    const TickTime in = actor.GetRecordedIn();
-    TickTime snapped = Snap(t, QV::kSnapKind_InOut, found);
-    if (in != qormediatypes::kTime_Invalid && snapped < in) snapped = in;
-    ClearSnapFeedback();
-    if (snapped != t) SetMarkOut(snapped);
-    actor.SetOutPoint(snapped);
-    EndInOutDrag();
-}
-
-void TimeBarArea::OnMarkInOutTimeChanging(TickTime in, TickTime out) {
+void TimeBarArea::OnMarkRange(TickTime in, TickTime out, bool final) {
     if (!mSequence) return;
     QV::EdgeSnapInfoSet found;
     const TickTime start = std::max(TickTime(0), SnapRange(in, out, QV::kSnapKind_InOut, found));
     const TickTime end = start + (out - in);
+    if (final) ClearSnapFeedback();
     if (start != in) SetMarkInOutPoints(start, end);
     InOutActor<QV::SetSequenceInOutPointActor>().SetInOutPoint(start, end);
-    ShowSnapFeedback(found, kInOutMask);
-}
-
-void TimeBarArea::OnMarkInOutTimeChanged(TickTime in, TickTime out) {
-    if (!mSequence) return;
-    QV::EdgeSnapInfoSet found;
-    const TickTime start = std::max(TickTime(0), SnapRange(in, out, QV::kSnapKind_InOut, found));
-    const TickTime end = start + (out - in);
-    ClearSnapFeedback();
-    if (start != in) SetMarkInOutPoints(start, end);
-    InOutActor<QV::SetSequenceInOutPointActor>().SetInOutPoint(start, end);
-    EndInOutDrag();
+    if (final) EndInOutDrag();
+    else ShowSnapFeedback(found, kInOutMask);
 }
 
 // ---------------------------------------------------------------- work area
 
-void TimeBarArea::OnWorkTimeChanging(bool in, TickTime t) {
+// The model changes at the release only.
+void TimeBarArea::OnWorkTime(bool in, TickTime t, bool final) {
     if (!mSequence) return;
     QV::EdgeSnapInfoSet found;
     TickTime snapped = Snap(t, QV::kSnapKind_WorkArea, found);
     snapped = in ? std::min(snapped, GetWorkOut()) : std::max(snapped, GetWorkIn());
+    if (final) ClearSnapFeedback();
     if (snapped != t) {
         if (in) SetWorkIn(snapped);
         else SetWorkOut(snapped);
     }
-    ShowSnapFeedback(found, kWorkAreaMask);
-}
-
-void TimeBarArea::OnWorkTimeChanged(bool in, TickTime t) {
-    if (!mSequence) return;
-    QV::EdgeSnapInfoSet found;
-    TickTime snapped = Snap(t, QV::kSnapKind_WorkArea, found);
-    snapped = in ? std::min(snapped, GetWorkOut()) : std::max(snapped, GetWorkIn());
-    ClearSnapFeedback();
-    if (snapped != t) {
-        if (in) SetWorkIn(snapped);
-        else SetWorkOut(snapped);
+    if (!final) {
+        ShowSnapFeedback(found, kWorkAreaMask);
+        return;
     }
     QV::SequenceActions::SetWorkBarAdjustedValue(mSequence);
     if (in) QV::SequenceActions::SetWorkInPoint(mSequence, snapped);
@@ -245,21 +189,17 @@ void TimeBarArea::OnWorkTimeChanged(bool in, TickTime t) {
     msg::BroadcastMessage(QV::kStation_SharingCenter, QV::WorkBarAreaChangedMessage());
 }
 
-void TimeBarArea::OnWorkInOutTimeChanging(TickTime in, TickTime out) {
-    if (!mSequence) return;
-    QV::EdgeSnapInfoSet found;
-    const TickTime start = std::max(TickTime(0), SnapRange(in, out, QV::kSnapKind_WorkArea, found));
-    if (start != in) SetWorkInOutPoints(start, start + (out - in));
-    ShowSnapFeedback(found, kWorkAreaMask);
-}
-
-void TimeBarArea::OnWorkInOutTimeChanged(TickTime in, TickTime out) {
+void TimeBarArea::OnWorkRange(TickTime in, TickTime out, bool final) {
     if (!mSequence) return;
     QV::EdgeSnapInfoSet found;
     const TickTime start = std::max(TickTime(0), SnapRange(in, out, QV::kSnapKind_WorkArea, found));
     const TickTime end = start + (out - in);
-    ClearSnapFeedback();
+    if (final) ClearSnapFeedback();
     if (start != in) SetWorkInOutPoints(start, end);
+    if (!final) {
+        ShowSnapFeedback(found, kWorkAreaMask);
+        return;
+    }
     QV::SequenceActions::SetWorkBarAdjustedValue(mSequence);
     QV::SequenceActions::SetWorkInOutPoint(mSequence, start, end);
     msg::BroadcastMessage(QV::kStation_SharingCenter, QV::WorkBarAreaMovedMessage());
@@ -400,18 +340,18 @@ void TimeBarArea::ReceiveMessage(const msg::Message& message) {
     else if (const auto* m = msg::MessageCast<ZAF::EditTimeChangedProgramaticallyMessage>(message)) {
         if (mNotifier) mNotifier->MoveCTI(m->time);
     }
-    else if (const auto* m = msg::MessageCast<ZAF::MarkInTimeChangingMessage>(message)) OnMarkInTimeChanging(m->time);
-    else if (const auto* m = msg::MessageCast<ZAF::MarkInTimeChangedMessage>(message)) OnMarkInTimeChanged(m->time);
-    else if (const auto* m = msg::MessageCast<ZAF::MarkOutTimeChangingMessage>(message)) OnMarkOutTimeChanging(m->time);
-    else if (const auto* m = msg::MessageCast<ZAF::MarkOutTimeChangedMessage>(message)) OnMarkOutTimeChanged(m->time);
-    else if (const auto* m = msg::MessageCast<ZAF::MarkInOutTimeChangingMessage>(message)) OnMarkInOutTimeChanging(m->in, m->out);
-    else if (const auto* m = msg::MessageCast<ZAF::MarkInOutTimeChangedMessage>(message)) OnMarkInOutTimeChanged(m->in, m->out);
-    else if (const auto* m = msg::MessageCast<ZAF::WorkInTimeChangingMessage>(message)) OnWorkTimeChanging(true, m->time);
-    else if (const auto* m = msg::MessageCast<ZAF::WorkInTimeChangedMessage>(message)) OnWorkTimeChanged(true, m->time);
-    else if (const auto* m = msg::MessageCast<ZAF::WorkOutTimeChangingMessage>(message)) OnWorkTimeChanging(false, m->time);
-    else if (const auto* m = msg::MessageCast<ZAF::WorkOutTimeChangedMessage>(message)) OnWorkTimeChanged(false, m->time);
-    else if (const auto* m = msg::MessageCast<ZAF::WorkInOutTimeChangingMessage>(message)) OnWorkInOutTimeChanging(m->in, m->out);
-    else if (const auto* m = msg::MessageCast<ZAF::WorkInOutTimeChangedMessage>(message)) OnWorkInOutTimeChanged(m->in, m->out);
+    else if (const auto* m = msg::MessageCast<ZAF::MarkInTimeChangingMessage>(message)) OnMarkTime(true, m->time, false);
+    else if (const auto* m = msg::MessageCast<ZAF::MarkInTimeChangedMessage>(message)) OnMarkTime(true, m->time, true);
+    else if (const auto* m = msg::MessageCast<ZAF::MarkOutTimeChangingMessage>(message)) OnMarkTime(false, m->time, false);
+    else if (const auto* m = msg::MessageCast<ZAF::MarkOutTimeChangedMessage>(message)) OnMarkTime(false, m->time, true);
+    else if (const auto* m = msg::MessageCast<ZAF::MarkInOutTimeChangingMessage>(message)) OnMarkRange(m->in, m->out, false);
+    else if (const auto* m = msg::MessageCast<ZAF::MarkInOutTimeChangedMessage>(message)) OnMarkRange(m->in, m->out, true);
+    else if (const auto* m = msg::MessageCast<ZAF::WorkInTimeChangingMessage>(message)) OnWorkTime(true, m->time, false);
+    else if (const auto* m = msg::MessageCast<ZAF::WorkInTimeChangedMessage>(message)) OnWorkTime(true, m->time, true);
+    else if (const auto* m = msg::MessageCast<ZAF::WorkOutTimeChangingMessage>(message)) OnWorkTime(false, m->time, false);
+    else if (const auto* m = msg::MessageCast<ZAF::WorkOutTimeChangedMessage>(message)) OnWorkTime(false, m->time, true);
+    else if (const auto* m = msg::MessageCast<ZAF::WorkInOutTimeChangingMessage>(message)) OnWorkRange(m->in, m->out, false);
+    else if (const auto* m = msg::MessageCast<ZAF::WorkInOutTimeChangedMessage>(message)) OnWorkRange(m->in, m->out, true);
     else if (const auto* m = msg::MessageCast<ZAF::WorkBarDoubleClickedMessage>(message)) OnWorkBarDoubleClicked(m->first);
     else if (const auto* m = msg::MessageCast<ZAF::MarkerTimeChangingMessage>(message)) OnMarkerTimeChanging(false, m->marker, m->time, m->second);
     else if (const auto* m = msg::MessageCast<ZAF::MarkerTimeChangedMessage>(message)) OnMarkerTimeChanged(false, m->marker, m->time, m->second);
