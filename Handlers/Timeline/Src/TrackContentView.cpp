@@ -303,11 +303,43 @@ void TrackContentView::SetAnimating(std::int32_t mode, std::int32_t x) {
     mAnimatingX = x;
 }
 
-void TrackContentView::RenderAnimationImage(std::int32_t /*shift*/) {}
+void TrackContentView::RenderAnimationImage(std::int32_t shift) {
+    const ZAF::Rect client = ClientRect();
+    if (!mAnimationImage.IsImageValid()) {
+        const std::int32_t width = client.Width() - std::min(shift, 0);
+        if (width <= 0 || client.Height() <= 0) return;
+        mAnimationImage = ZAF::DC(width, client.Height(), static_cast<int>(ZAF::GetScaleFactor()));
+    }
+    if (!mAnimationImage.IsImageValid()) {
+        mAnimationImage = ZAF::DC();
+        return;
+    }
+    DrawTrack(mAnimationImage, client, client);
+    if (shift < 0) {
+        const ZAF::Rect strip = ZAF::Rect::FromXYWH(client.left + client.Width(), client.top, -shift, client.Height());
+        DrawTrack(mAnimationImage, client, strip);
+    }
+}
 
-std::int32_t TrackContentView::BlitAnimationFrame(std::int32_t totalSteps, std::int32_t /*step*/, std::int32_t /*startColumn*/,
-                                                  std::int32_t distance, std::int32_t /*widthLimit*/, bool /*source*/) {
-    return totalSteps != 0 ? distance / totalSteps : 0;
+std::int32_t TrackContentView::BlitAnimationFrame(std::int32_t totalSteps, std::int32_t step, std::int32_t startColumn,
+                                                  std::int32_t distance, std::int32_t widthLimit, bool source) {
+    if (totalSteps == 0) return 0;
+    const ZAF::Rect client = ClientRect();
+    const double perStep = static_cast<double>(distance) / totalSteps;
+    const auto shift = static_cast<std::int32_t>(step * perStep);
+    std::int32_t width = client.Width() - std::min(shift, 0) - startColumn;
+    if (widthLimit != -1) width = std::min(width, widthLimit);
+    const std::int32_t destX = source ? client.left + startColumn + distance : client.left + startColumn + shift;
+    const std::int32_t srcX = source ? client.left + startColumn + distance - shift : client.left + startColumn;
+    if (mAnimationImage.IsImageValid() && width > 0) {
+        ZAF::DC dc = GetDC();
+        dc.BitBlt(ZAF::Rect::FromXYWH(destX, client.top, width, client.Height() - 1), mAnimationImage, ZAF::Point{srcX, client.top},
+                  1.0f);
+        // The strip the moving part uncovered.
+        if (!source && shift > 0)
+            dc.FillRect(ZAF::Rect::FromXYWH(destX - shift, client.top, shift, client.Height() - 1), TrackColor(5012));
+    }
+    return static_cast<std::int32_t>(perStep);
 }
 
 void TrackContentView::ReleaseAnimationImage() { mAnimationImage = ZAF::DC(); }
