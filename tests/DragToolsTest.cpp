@@ -345,6 +345,15 @@ TEST_F(DragTools, TheHoverCursorShowsWhatAPressThereWouldDo) {
         {"slip on a body", 500, 1, 250, 0, ZAF::Cursor::kSlip},
         {"slip on a gap is not allowed", 500, 1, 350, 0, ZAF::Cursor::kSlipNA},
         {"slide on a body", 600, 1, 250, 0, ZAF::Cursor::kSlide},
+        {"razor on a clip", 700, 1, 250, 0, ZAF::Cursor::kTalvenRazor},
+        {"razor with Shift cuts every track", 700, 1, 250, ZAF::kModifierShift, ZAF::Cursor::kMultiRazor},
+        {"razor on a gap", 700, 1, 350, 0, ZAF::Cursor::kRazorNA},
+        {"zoom", 800, 1, 250, 0, ZAF::Cursor::kTLZoomIn},
+        {"zoom with Alt zooms out", 800, 1, 250, ZAF::kModifierAlt, ZAF::Cursor::kTLZoomOut},
+        {"hand", 900, 1, 250, 0, ZAF::Cursor::kHand},
+        {"track select", 200, 1, 250, 0, ZAF::Cursor::kSelectRight},
+        {"track select with Shift takes one track", 200, 1, 250, ZAF::kModifierShift, ZAF::Cursor::kMultiSelectRight},
+        {"pen on a clip", 1100, 1, 250, 0, ZAF::Cursor::kPen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,17 +35,9 @@ struct LabelColorsTest : ::testing::Test {
 
 TEST_F(TimelineColorsTest, IdsResolveThroughThePanelTable) {
     EXPECT_EQ(Vantrel::GetOwnModuleHandle(), Vantrel::resources::kEmbeddedFiles);
-    const struct {
-        std::int32_t id;
-        Rgb color;
-    } cases[] = {
-        {5001, {123, 123, 123}}, {5005, {41, 41, 41}},   {5011, {180, 180, 180}}, {5033, {255, 32, 32}},
-        {5035, {41, 41, 41}},    {5041, {241, 241, 241}}, {5042, {155, 155, 155}}, {5046, {0, 0, 0}},
-        {5047, {93, 85, 61}},
-        // Through two maps into the framework's table.
-        {5037, ZAF::ColorManager::GetColor("colors.app.Formula.F")},
-    };
-    for (const auto& c : cases) EXPECT_EQ(GetTimelineColor(c.id), c.color) << c.id;
+    // Colours as drawn are checked in the rows; here the ids' reach: through two maps into the
+    // framework's table, every id of the range, and nothing outside it.
+    EXPECT_EQ(GetTimelineColor(5037), ZAF::ColorManager::GetColor("colors.app.Formula.F"));
     EXPECT_EQ(GetTimelineColor(5005), GetTimelineColor(5035));
     for (std::int32_t id = 5001; id <= 5047; ++id) EXPECT_NE(GetTimelineColor(id), Rgb(255, 0, 255)) << id;
     for (std::int32_t id : {5000, 5048, 0, -5005}) EXPECT_EQ(GetTimelineColor(id), Rgb(255, 0, 255)) << id;

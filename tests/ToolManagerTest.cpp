@@ -30,39 +30,10 @@ TEST(ToolVariants, OnlyShiftAndAltMakeVariantsOfTheirTools) {
     }
 }
 
-TEST(ToolCursors, EveryCodeHasItsCursorAndTheFlagAsksForTheRefusedOne) {
-    struct Case {
-        std::uint32_t code;
-        Cursor::ID cursor;
-    };
-    const Case cases[] = {
-        {100, Cursor::kInvalid},          {101, Cursor::kTinyMarquee},         {110, Cursor::kDirectControlPointSelect},
-        {111, Cursor::kDirectionHandleSelection}, {112, Cursor::kEditAnchor},  {120, Cursor::kLift},
-        {121, Cursor::kExtract},          {122, Cursor::kZAFInsert},           {123, Cursor::kZAFOverlay},
-        {124, Cursor::kRearrangeLeft},    {125, Cursor::kRearrangeRight},      {126, Cursor::kInsertLimitedShift},
-        {150, Cursor::kSingleTransitionStart}, {151, Cursor::kSingleTransitionCenter}, {152, Cursor::kSingleTransitionEnd},
-        {153, Cursor::kDoubleTransitionStart}, {154, Cursor::kDoubleTransitionCenter}, {155, Cursor::kDoubleTransitionEnd},
-        {160, Cursor::kSplitterHorizontalBig}, {200, Cursor::kSelectRight},    {201, Cursor::kMultiSelectRight},
-        {202, Cursor::kSelectLeft},       {203, Cursor::kMultiSelectLeft},     {700, Cursor::kTalvenRazor},
-        {701, Cursor::kMultiRazor},       {800, Cursor::kTLZoomIn},            {801, Cursor::kTLZoomOut},
-        {802, Cursor::kTinyMarquee},      {900, Cursor::kHand},                {1000, Cursor::kSplitterVerticalBig},
-        {1001, Cursor::kSplitterHorizontalBig}, {1100, Cursor::kPen},          {1101, Cursor::kPenAdd},
-        {1102, Cursor::kPenSelection},    {1103, Cursor::kTinyMarquee},        {1104, Cursor::kPenVerticalAdjust},
-        {1105, Cursor::kDirectSelectAdd}, {1106, Cursor::kRubberbandMove},     {1107, Cursor::kTrimHead},
-        {1108, Cursor::kTrimTail},
-        // Tools whose cursor comes from their drag tool, and codes without a cursor.
-        {140, Cursor::kInvalid}, {141, Cursor::kInvalid}, {300, Cursor::kInvalid}, {401, Cursor::kInvalid},
-        {500, Cursor::kInvalid}, {600, Cursor::kInvalid}, {1109, Cursor::kInvalid}, {1113, Cursor::kInvalid},
-        {99, Cursor::kInvalid},
-        // The not-allowed flag.
-        {0x8000 | 140, Cursor::kRateNA},  {0x8000 | 141, Cursor::kRateNA},     {0x8000 | 300, Cursor::kRollNA},
-        {0x8000 | 301, Cursor::kRollNA},  {0x8000 | 400, Cursor::kRippleNA},   {0x8000 | 401, Cursor::kRippleNA},
-        {0x8000 | 500, Cursor::kSlipNA},  {0x8000 | 600, Cursor::kSlideNA},    {0x8000 | 700, Cursor::kRazorNA},
-        {0x8000 | 1114, Cursor::kTrimHead}, {0x8000 | 1117, Cursor::kTrimHead}, {0x8000 | 100, Cursor::kNo},
-        {0x8000 | 701, Cursor::kNo},      {0x8000 | 1118, Cursor::kNo},
-    };
+// What each tool shows over clips, edges and gaps is checked by hovering (DragTools); here only
+// what a tool manager keeps of its own.
+TEST(ToolCursors, TheSetCursorIsShownAndTheRefusedCursorIsNo) {
     TimelineToolManager tools(nullptr);
-    for (const Case& c : cases) EXPECT_EQ(tools.GetCursorForCode(c.code), c.cursor) << "code " << c.code;
     EXPECT_EQ(tools.GetNotAllowedCursor(), Cursor::kNo);
     EXPECT_EQ(tools.GetCurrentCursor(), Cursor::kInvalid);
     tools.SetCursor(Cursor::kHand);

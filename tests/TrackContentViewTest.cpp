@@ -93,7 +93,7 @@ TEST_F(ContentViewTest, ItemRectanglesAndTransitionHitsOnThePixelGrid) {
     (void)lone;
 }
 
-TEST_F(ContentViewTest, ClipColoursFollowTheKindOfClip) {
+TEST_F(ContentViewTest, EachKindOfClipIsDrawnInItsColoursNormalAndSelected) {
     struct Case {
         QV::ClipContentType type;
         const TK::MediaType* media;
@@ -114,31 +114,47 @@ TEST_F(ContentViewTest, ClipColoursFollowTheKindOfClip) {
         {QV::ClipContentType::kScore, &TK::kMediaType_Audio, false, "ScoreTrackItemNormalTop", "ScoreTrackItemSelectedTop"},
         {QV::ClipContentType::kRemix, &TK::kMediaType_Audio, false, "RemixTrackItemNormalTop", "RemixTrackItemSelectedTop"},
     };
-    Show(400, 300, 0.02);
-    auto* view = Content(TK::kMediaType_Video, 0);
-    ASSERT_NE(view, nullptr);
-    for (const Case& c : cases) {
+    // Each kind gets a slot of two seconds (100 pixels) on the first track of its type; the
+    // probe is the middle of its label band, clear of the frame and the name.
+    std::vector<InterfaceRef<TK::ClipTrackItem>> clips;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         TK::MasterClipInfo info;
-        info.name = u"kind";
+        info.name = u"k";
         info.mediaPath = "kind.mp4";
         info.hasVideo = info.hasAudio = true;
         info.videoDuration = info.audioDuration = Sec(10);
         info.contentType = static_cast<std::int32_t>(c.type);
-        auto clip = TK::ClipTrackItem::Create(TK::MasterClip::Create(info), *c.media, {Sec(0), Sec(1), Sec(0), Sec(1)});
+        const TickTime at = Sec(2 * static_cast<double>(i));
+        auto clip = PlaceClip(TK::MasterClip::Create(info), *c.media, 0, {at, at + Sec(1), Sec(0), Sec(1)});
+        ASSERT_TRUE(clip);
         auto attributes = clip->GetAttributes();
         attributes.disabled = c.disabled;
         clip->SetAttributes(attributes);
-        ZAF::GDIObjectID top, bottom;
-        view->GetItemColors(InterfaceRef<TK::ITrackItem>(clip), false, top, bottom);
-        EXPECT_EQ(top, ZAF::GDIObjectID(std::string("colors.timeline.") + c.normal)) << c.normal;
-        view->GetItemColors(InterfaceRef<TK::ITrackItem>(clip), true, top, bottom);
-        EXPECT_EQ(top, ZAF::GDIObjectID(std::string("colors.timeline.") + c.selected)) << c.selected;
+        clips.push_back(clip);
+    }
+    Show(1300, 400, 0.02);
+    for (bool selected : {false, true}) {
+        if (selected) {
+            auto selection = Seq()->GetSelection();
+            for (const auto& clip : clips) selection->AddItem(InterfaceRef<TK::ITrackItem>(clip));
+        }
+        Settle();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            auto* view = Content(*c.media, 0);
+            ASSERT_NE(view, nullptr);
+            const int x = view->XOfTime(Sec(2 * static_cast<double>(i) + 0.5));
+            const char* key = selected ? c.selected : c.normal;
+            EXPECT_EQ(PixelAt(view, {x, view->GetLabelBandHeight() / 2}), Key(std::string("colors.timeline.") + key))
+                << key << (selected ? " (selected)" : "");
+        }
     }
     // The label text colour is the top colour mixed 60 % toward white.
     auto m = Generated("label.mp4", true, false);
-    auto clip = PlaceClip(m, TK::kMediaType_Video, 0, {Sec(0), Sec(1), Sec(0), Sec(1)});
+    auto clip = PlaceClip(m, TK::kMediaType_Video, 1, {Sec(0), Sec(1), Sec(0), Sec(1)});
     const auto top = Vantrel::ResolveTimelineColorID(ZAF::GDIObjectID("colors.timeline.VideoNormalTop"));
-    const auto text = view->GetLabelTextColor(InterfaceRef<TK::ITrackItem>(clip), false);
+    const auto text = Content(TK::kMediaType_Video, 0)->GetLabelTextColor(InterfaceRef<TK::ITrackItem>(clip), false);
     EXPECT_EQ(text.red, static_cast<unsigned char>(top.red * 0.4 + 255 * 0.6 + 0.5));
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -166,7 +167,10 @@ bool MediaDecoder::Probe(const std::string& path, MediaProbe& probe, std::string
                 probe.videoDuration = StreamDuration(input.get(), s);
                 const AVRational rate = s->r_frame_rate.num > 0 && s->r_frame_rate.den > 0 ? s->r_frame_rate : s->avg_frame_rate;
                 if (rate.num > 0 && rate.den > 0) probe.frameTicks = static_cast<std::int64_t>(static_cast<__int128>(kT) * rate.den / rate.num);
-                probe.still = (input->iformat->flags & AVFMT_NOTIMESTAMPS) != 0 || s->nb_frames == 1;
+                // Picture files are read by the image demuxers ("image2", "jpeg_pipe", ...).
+                const std::string_view format = input->iformat->name ? input->iformat->name : "";
+                const bool picture = format == "image2" || (format.size() > 5 && format.ends_with("_pipe"));
+                probe.still = picture || (input->iformat->flags & AVFMT_NOTIMESTAMPS) != 0 || s->nb_frames == 1;
             }
         } else if (p->codec_type == AVMEDIA_TYPE_AUDIO) {
             if (probe.audioStreams++ == 0) {
