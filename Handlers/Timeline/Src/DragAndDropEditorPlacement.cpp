@@ -5,6 +5,8 @@
 #include "QV/ActiveProject.h"
 #include "TK/IClipTrackItem.h"
 #include "TK/IMarkers.h"
+#include "TK/IProperties.h"
+#include "TK/SerializeableValue.h"
 #include "TK/ITrackGroup.h"
 #include "TK/TrackItemSelection.h"
 #include "TLSequenceEditor.h"
@@ -173,7 +175,10 @@ bool DragAndDropEditor::HasBeatMarkers(const SequenceRef& sequence) {
     if (!owner || !owner->GetMarkers()) return false;
     for (const auto& marker : owner->GetMarkers()->GetMarkers()) {
         const InterfaceRef<TK::IProperties> properties(marker);
-        if (properties && properties->GetBool("BeatDetect.IsBeatMarker", false)) return true;
+        TK::SerializeableValue<bool> beat(false);
+        if (properties && properties->GetValue(qorcore::utility::ImmutableString("BeatDetect.IsBeatMarker"), beat) &&
+            beat.GetValue())
+            return true;
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include "TK/ITrack.h"
 #include "TK/ITrackItemSelection.h"
 #include "TimelineColors.h"
+#include "TrackColorIDs.h"
 #include "TimelineFonts.h"
 #include "TrackTypeViewArea.h"
 #include "TrackView.h"

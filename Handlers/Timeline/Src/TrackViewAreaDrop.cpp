@@ -4,7 +4,7 @@
 #include "EditorController.h"
 #include "LD/LDMessages.h"
 #include "LD/LodestepManager.h"
-#include "QV/SequenceActions.h"
+#include "QV/SequencePointActions.h"
 #include "RUV/MediaDrop.h"
 #include "TK/CompoundAction.h"
 #include "TK/ITrackItemSelection.h"
@@ -50,7 +50,7 @@ std::int32_t TrackViewArea::DropRowIndex(const ZAF::Point& p) const {
 bool TrackViewArea::DropSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& /*unused*/, const ZAF::Point& p) {
     DropRun run(*this);
     DragAndDropEditor& dnd = mEditorController->GetDragAndDropEditor();
-    const CompoundRef compound = TK::CompoundAction::Create();
+    const qorcore::classref::InterfaceRef<TK::ICompoundAction> compound(TK::CompoundAction::Create());
     // A drop that ends early still ends the feedback and the drag, here and in the other areas.
     const auto endEarly = [&]() {
         EndDragFeedback();

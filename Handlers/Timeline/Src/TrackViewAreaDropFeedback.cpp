@@ -91,7 +91,7 @@ void TrackViewArea::PrepareTrackAnimation(const TK::MediaType& mediaType, std::i
 void TrackViewArea::AnimateClipMoveFeedback(const std::vector<std::shared_ptr<ClipMoveUIFeedbackNode>>& nodes) {
     for (std::int32_t step = 1; step <= kAnimationSteps; ++step) {
         mVideoStack.StepClipMoveAnimation(kAnimationSteps, step, nodes);
-        Win::Sleep(kAnimationStepMilliseconds);
+        ::Sleep(kAnimationStepMilliseconds);
     }
 }
 
