@@ -97,7 +97,8 @@ bool EventInjector::MouseMoveAt(const Point& screen, KeyModifiers mods) {
     SubView* v = MouseTarget(screen);
     SubView::SetHovered(v);
     const bool handled = v && v->MouseMoveSelf(v->ScreenToClient(screen), mods);
-    UpdateCursor(screen);
+    // A drag that the move started shows the cursor of its drop target.
+    if (!IsSourceDragging()) UpdateCursor(screen);
     return handled;
 }
 

@@ -165,7 +165,12 @@ void DragAndDropEditor::EndTransitionDrag() {
 }
 
 void DragAndDropEditor::EndCurrentDrag() {
-    switch (GetDragKind()) {
+    // Every kind the drag started ends, not only the one that ranks first.
+    for (std::int32_t kind = GetDragKind(); kind != 0; kind = GetDragKind()) EndDragKind(kind);
+}
+
+void DragAndDropEditor::EndDragKind(std::int32_t kind) {
+    switch (kind) {
         case 1: EndClipDrag(); break;
         case 2: EndEffectDrag(); break;
         case 3: EndEffectPresetDrag(); break;

@@ -60,6 +60,8 @@ public:
     void BeginMovieLookDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, Utf16String name, EffectList presets);
     void BeginTransitionDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TransitionRef transition, TickTime duration,
                              float alignment);
+    // The media type of the tracks the dragged transition is for (any: every clip track).
+    void SetDraggedTransitionMediaType(const TK::MediaType& type) { mTransitionMediaType = type; }
     void BeginMovieThemeDrag() { mKinds.movieTheme = true; }
     void BeginOnlineMovieThemeDrag() { mKinds.onlineMovieTheme = true; }
     void BeginOnlineEffectDrag() { mKinds.onlineEffect = true; }
@@ -73,8 +75,9 @@ public:
     void EndMovieThemeDrag() { mKinds.movieTheme = false; }
     void EndOnlineMovieThemeDrag() { mKinds.onlineMovieTheme = false; }
     void EndOnlineEffectDrag() { mKinds.onlineEffect = false; }
-    // Ends the kind GetDragKind reports.
+    // Ends every kind of the drag (a drag can carry several).
     void EndCurrentDrag();
+    void EndDragKind(std::int32_t kind);
     virtual bool GetDraggedClipSelection(SelectionRef& selection) const;
     void SetDraggedEffectMatchName(Utf16String name) { mDraggedEffectName = std::move(name); }
     const Utf16String& GetDraggedEffectName() const noexcept { return mDraggedEffectName; }
@@ -195,6 +198,7 @@ private:
     TickTime mTransitionDuration{0};
     float mTransitionAlignment = 0.5f;
     TickTime mTransitionSnapDistance{0};
+    TK::MediaType mTransitionMediaType = TK::kMediaType_Any;
     bool mSelectDroppedItems = false;
     bool mTrackRowHit = false;
     ItemRef mLastDroppedItem;

@@ -114,6 +114,7 @@ bool DragAndDropEditor::DropTransition(const ZAF::Point& p, ZAF::KeyModifiers mo
     std::int64_t trackIndex = 0;
     TickTime time(0);
     if (!FindDropTarget(p, mods, mediaType, trackIndex, time)) return false;
+    if (mTransitionMediaType != TK::kMediaType_Any && mediaType != mTransitionMediaType) return false;
     const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
     const bool active = workflow && workflow->IsActive();
     if (active && workflow->GetWorkflowStepID() == 2006 && mDraggedEffectName != u"VEXA Gradient Wipe") return false;

@@ -340,6 +340,8 @@ bool DragAndDropEditor::DragOverTransition(const ZAF::Point& p, ZAF::KeyModifier
     std::int64_t trackIndex = 0;
     TickTime time(0);
     if (!FindDropTarget(p, mods, mediaType, trackIndex, time) || time < TickTime(0)) return false;
+    // A transition lands only on tracks of its media type.
+    if (mTransitionMediaType != TK::kMediaType_Any && mediaType != mTransitionMediaType) return false;
     if (const LD::LodestepManager* manager = ActiveWorkflow())
         if (manager->GetWorkflowStepID() == 2006 && mDraggedEffectName != u"VEXA Gradient Wipe") return false;
     std::uint32_t code = static_cast<std::uint32_t>(placement);

@@ -288,6 +288,8 @@ public:
     void BroadcastDragGroupInfo(SequenceRef group, TickTime time, std::uint32_t trackIndex, const TK::MediaType& mediaType,
                                 bool notInsert, bool extract);
     void BroadcastStopDragGroup();
+    // Whether a drag this area started is still running.
+    bool IsDragOutRunning() const noexcept { return mDragOutRunning; }
     void OnDragGroupInfo(const SequenceRef& group, TickTime time, std::uint32_t trackIndex, const TK::MediaType& mediaType,
                          std::uint32_t flags);
 
@@ -489,6 +491,7 @@ private:
     std::unique_ptr<QV::EdgeSnapInfoSet> mDropFeedback;
     GroupRef mDropGroup;
     GroupRef mHighlightedTargets;
+    bool mDragOutRunning = false;
     // Lives as long as the area: a drag of its clips that ends later finds it gone.
     std::shared_ptr<TrackViewArea*> mAliveToken = std::make_shared<TrackViewArea*>(this);
 

@@ -48,10 +48,12 @@ void TrackViewArea::StartDragOut(const ZAF::Point& p, ZAF::KeyModifiers mods, co
     // The drag goes on with the pointer; when it ends, every area hears that the group stopped
     // (unless this area has gone meanwhile).
     const std::weak_ptr<TrackViewArea*> alive = mAliveToken;
+    mDragOutRunning = true;
     source->DoDragAndDrop(5, [alive, source](bool) {
         const auto area = alive.lock();
         if (!area) return;
         TrackViewArea& self = **area;
+        self.mDragOutRunning = false;
         self.BroadcastStopDragGroup();
         if (self.mCTIRepaintPending) {
             self.InvalidateCTI();

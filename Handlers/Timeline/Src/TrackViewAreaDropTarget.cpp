@@ -248,6 +248,7 @@ std::int32_t TrackViewArea::DragEnterSelf(ZAF::DataObject& data, const ZAF::KeyM
             if (rate.IsValid()) duration = rate.AlignToFrame(duration + rate.FrameDuration() / 2);
         }
         mTransitionPlacement = 2;
+        dnd.SetDraggedTransitionMediaType(mDragMediaType);
         dnd.BeginTransitionDrag(p, mods, module, duration, 0.5f);
         SetStatusText(Text(kTransitionText));
     }
