@@ -48,6 +48,13 @@ inline constexpr std::uint32_t kTimeBarBackgroundColor = 0x3C3C3C;
 inline constexpr std::uint32_t kTimeBarTickColor = 0xB4B4B4;
 inline constexpr std::uint32_t kTimeBarWorkAreaColor = 0x5A6E8C;
 inline constexpr std::uint32_t kTimeBarPlayheadColor = 0xE04040;
+// The ruler's in/out band, its thumbs, the hover line and its markers (sequence markers in
+// the usual marker green, disc markers in blue).
+inline constexpr std::uint32_t kTimeBarInOutColor = 0x8C7A3C;
+inline constexpr std::uint32_t kTimeBarThumbColor = 0xE6E6E6;
+inline constexpr std::uint32_t kTimeBarCursorColor = 0x9A9A9A;
+inline constexpr std::uint32_t kTimeBarMarkerColor = 0x4CC24C;
+inline constexpr std::uint32_t kTimeBarDVDMarkerColor = 0x4C8CE0;
 inline constexpr std::uint32_t kThemeButtonColor = 0x464646;
 inline constexpr std::uint32_t kThemeButtonOnColor = 0x5F5F5F;
 inline constexpr std::uint32_t kMenuBackColor = 0x303030;
@@ -70,6 +77,8 @@ inline constexpr double kSyntheticClipSeconds = 5.0;
 // Smallest distance between two labelled ticks of the ruler, in design pixels: room for a
 // timecode label.
 inline constexpr int kTimeBarLabelSpacing = 90;
+// A press within this many design pixels of a ruler thumb or marker grabs it.
+inline constexpr int kTimeBarGrabPixels = 4;
 
 // The playback engine posts its position every 40 ms while it plays: a smooth playhead at
 // 25 updates a second without flooding the UI loop.

@@ -2,8 +2,11 @@
 // invalidation, shutdown, the waiting-media counter, and the waveform drawing.
 #include <gtest/gtest.h>
 #include <cmath>
-#include "MediaTestSupport.h"
 #include "MediaRequestToken.h"
+#include "MediaTestSupport.h"
+#include "QV/ComponentChain.h"
+#include "QV/KeyframeUtilities.h"
+#include "QV/TimeRemapping.h"
 #include "TK/ClipMediaServices.h"
 #include "XW/AudioWaveformBuffer.h"
 #include "YM/RenderFrame.h"
@@ -262,6 +265,36 @@ TEST_F(CacheTest, ReversedClipsReadTheirMediaBackwardsFromTheOutPoint) {
     auto a = PlaceClip(m, TK::kMediaType_Audio, 1, timing);
     UnknownRef wave;
     EXPECT_EQ(Wave(a, Sec(11.5), wave), kMediaRequest_None);
+}
+
+TEST_F(CacheTest, ATimeRemappedClipShowsTheFrameItsSpeedKeyframesGive) {
+    auto m = Generated("cache-remapped.mp4", true, false);
+    auto clip = PlaceClip(m, TK::kMediaType_Video, 1, {Sec(20), Sec(30), Sec(2), Sec(12)});
+    ASSERT_TRUE(QV::TimeRemapping::TurnOn(Seq(), InterfaceRef<TK::ITrackItem>(clip)));
+    // Freeze from 4 s of media on: parameter times 4 s to 12 s all play media 4 s.
+    const auto chain = QV::ComponentChain::Create(clip->GetComponentChain(), InterfaceRef<TK::ITrackItem>(clip), Seq());
+    InterfaceRef<TK::IComponentParam> speed;
+    std::shared_ptr<QV::Component> component;
+    ASSERT_TRUE(chain->GetTimeRemappingParameter(speed, component));
+    TK::ParamData data = QV::ParamDataOf(speed);
+    ASSERT_EQ(data.keyframes.size(), 2u);
+    RL::Keyframe freeze = data.keyframes[0];
+    freeze.position = Sec(4);
+    freeze.value = 4.0;
+    data.keyframes.insert(data.keyframes.begin() + 1, freeze);
+    data.keyframes.back().value = 4.0;
+    ASSERT_TRUE(QV::CommitParamData(Seq(), speed, data));
+    UnknownRef frame;
+    Thumb(clip, Sec(6), frame);  // parameter time 8 s: frozen
+    loop.RunUntilIdle();
+    ASSERT_EQ(view.thumbnails.size(), 1u);
+    InterfaceRef<YM::IRenderFrame> renderer(Vantrel::GetMediaRequestRenderer());
+    renderer->SetOutputFormat(YM::FrameRect{0, 0, 54, 40}, 1.0);
+    InterfaceRef<YM::IFrameHolder> holder;
+    const auto videoClip = TK::GetVideoClip(InterfaceRef<TK::IClip>(clip));
+    EXPECT_TRUE(renderer->GetCachedFrame(Sec(4), "", videoClip, {qormediatypes::kPixelFormat_BGRA_4444_8u}, holder));
+    EXPECT_FALSE(renderer->GetCachedFrame(Sec(8), "", videoClip, {qormediatypes::kPixelFormat_BGRA_4444_8u}, holder))
+        << "not the frame the clip would show without its keyframes";
 }
 
 TEST(WaveformDrawing, ScaleSampleFollowsTheSquareRootLaw) {

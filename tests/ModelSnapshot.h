@@ -91,6 +91,14 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
             detail::Describe(out, "opacity", a.opacity);
             detail::Describe(out, "volume", a.volume);
             detail::Describe(out, "time remapping", a.timeRemapping);
+            if (const std::int32_t kind = c->GetMasterClipObject()->GetContentType()) out << " kind " << kind;
+            for (const auto& e : a.effects) {
+                out << " effect '" << detail::Text(e.name) << "' " << e.matchName;
+                for (const auto& p : e.params) out << " " << p.name << "=" << p.value;
+            }
+            for (const auto& sec : a.sections)
+                out << " section " << sec.id << " [" << sec.start.GetTicks() << "," << sec.end.GetTicks() << ")"
+                    << (sec.selected ? " selected" : "") << " '" << detail::Text(sec.reason) << "'";
             detail::Describe(out, c->GetPropertyStore());
             out << (selected(c.Get()) ? " selected" : "") << "]";
         }

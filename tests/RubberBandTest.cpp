@@ -4,9 +4,13 @@
 // painted band looks like.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
+#include "FWK/Analytics.h"
+#include "TimelineTooltip.h"
 #include "ContentViewTestSupport.h"
 #include "ModelSnapshot.h"
 #include "EditorController.h"
+#include "QV/KeyframeSegments.h"
 #include "QV/KeyframeUtilities.h"
 #include "QV/SequencePointActions.h"
 #include "TK/ComponentChain.h"
@@ -87,7 +91,9 @@ struct RubberBand : AreaFixture, testing::Test {
     }
     // Presses, moves in steps (a frame of the test clock apart) and releases; the modifiers are
     // held from the first move on (a press with them would be a click of its own).
-    void Drag(ZAF::Point from, std::vector<ZAF::Point> steps, ZAF::KeyModifiers mods = 0) {
+    // `beforeRelease` looks at the drag after its last move.
+    void Drag(ZAF::Point from, std::vector<ZAF::Point> steps, ZAF::KeyModifiers mods = 0,
+              const std::function<void()>& beforeRelease = {}) {
         auto& loop = qorcore::loop::UILoop::Instance();
         Controller().MouseMove(from, 0, View(), nullptr);
         Controller().LeftButtonDown(from, 0, View());
@@ -96,6 +102,7 @@ struct RubberBand : AreaFixture, testing::Test {
             loop.Advance(16);
             Controller().MouseMove(p, mods, View(), nullptr);
         }
+        if (beforeRelease) beforeRelease();
         loop.Advance(16);
         Controller().LeftButtonUp(steps.back(), mods, View());
         loop.RunUntilIdle();
@@ -370,6 +377,49 @@ TEST_F(RubberBand, CtrlClicksAddKeyframesAndADragMovesOneAsOneStep) {
     EXPECT_EQ(Values(Opacity()), (std::vector<double>{100.0, 100.0}));
 }
 
+TEST_F(RubberBand, DragsShowTheirTimeAndValueInATooltipAndLogTheirUse) {
+    auto eventValue = [](const char* name, const char* key) {
+        for (const FWK::UsageEvent& e : FWK::RecordedEvents())
+            if (e.name == name)
+                for (const auto& [k, v] : e.values)
+                    if (k == key) return v;
+        return std::string("(none)");
+    };
+    SetKeys(Opacity(), {Key(3, 50)});
+    Select(video);
+    const ZAF::Point k = PointAt(3);
+    Click(k);
+    FWK::ClearRecordedEvents();
+    Utf16String shown;
+    Drag(k, {ZAF::Point{k.x, k.y + 6}, ZAF::Point{k.x, k.y + 12}}, 0, [&] {
+        EXPECT_TRUE(area->IsTimelineTooltipShown());
+        shown = area->GetTooltip().GetTooltipText();
+    });
+    Utf16String value;
+    View()->PrepareRubberBandParam(ItemRef(video));
+    View()->GetKeyframeValueText(value, Opacity(), Sec(3));
+    View()->ReleaseRubberBandParam();
+    EXPECT_NE(shown.find(value), Utf16String::npos) << "the tip ends with the dragged value";
+    EXPECT_FALSE(area->IsTimelineTooltipShown()) << "hidden at the release";
+    EXPECT_EQ(eventValue("EditEffect", "Param Name"), "Opacity");
+    EXPECT_EQ(eventValue("EditEffect", "Keyframing"), "true");
+    EXPECT_EQ(eventValue("RubberBandUsed", "ComponentParameterName"), "(none)") << "only a line adjust moves the line";
+
+    // A line adjust between two keyframes shows both neighbours' values and logs each move.
+    SetKeys(Opacity(), {Key(2, 50), Key(4, 60)});
+    Select(video);
+    FWK::ClearRecordedEvents();
+    const ZAF::Point line = PointAt(3);
+    Drag(line, {ZAF::Point{line.x, line.y - 4}, ZAF::Point{line.x, line.y - 8}}, 0, [&] {
+        EXPECT_TRUE(area->IsTimelineTooltipShown());
+        shown = area->GetTooltip().GetTooltipText();
+    });
+    EXPECT_NE(shown.find(u"  "), Utf16String::npos) << "two values joined by two blanks";
+    EXPECT_FALSE(area->IsTimelineTooltipShown());
+    EXPECT_EQ(eventValue("RubberBandUsed", "ComponentParameterName"), "Opacity");
+    EXPECT_EQ(eventValue("EditEffect", "Param Name"), "Opacity");
+}
+
 TEST_F(RubberBand, DragConstraints) {
     const auto band = Band();
     const double perPixel = 100.0 / static_cast<double>(band.height);
@@ -484,6 +534,55 @@ TEST_F(RubberBand, TheEndSpeedKeyframesStay) {
     EXPECT_FALSE(View()->IsTimeInKeyframeRange(Sec(1)));
     EXPECT_TRUE(View()->IsTimeInKeyframeRange(Sec(2)));
     View()->ReleaseRubberBandParam();
+}
+
+TEST_F(RubberBand, ASpeedBandsBodyShowsTheSpeedLineAndMarksTheFrozenStretch) {
+    const auto speed = ParamOf(video, u"TimeRemapping");
+    auto plain = [](double s, double v) {
+        RL::Keyframe k = Key(s, v);
+        k.kind = RL::kSpeedKeyframe_Plain;
+        return k;
+    };
+    // Normal speed from 1 s to 2 s, frozen from 2 s to 4 s, normal again to 5 s.
+    SetKeys(speed, {plain(1, 0), plain(2, 1), plain(4, 1), plain(5, 2)});
+    video->GetComponentChain()->SetActive(1, 0);
+    Settle();
+    const ZAF::Color upper{200, 10, 10, 255}, lower{10, 10, 200, 255};
+    const Vantrel::TrackContentView::Color up{200, 10, 10}, low{10, 10, 200};
+    ZAF::DC dc = View()->GetDC();
+    ASSERT_TRUE(View()->PrepareRubberBandParam(ItemRef(video)));
+    const auto bandRect = View()->GetRubberBandRect();
+    ZAF::Rect geometry;
+    double minimum = 0.0, maximum = 0.0;
+    bool inverted = false;
+    View()->GetRubberBandGeometry(geometry, minimum, maximum, inverted);
+    auto speedLine = [&](double seconds) {
+        std::int32_t y = 0;
+        double v = 0.0;
+        QV::GetVelocityYValue(speed, View()->SequenceTimeToParamTime(Sec(seconds)), minimum, maximum,
+                              QV::BandRect{bandRect.x, bandRect.y, bandRect.width, bandRect.height}, 1.0, y, v);
+        return ZAF::Point{View()->XOfTime(Sec(seconds)), y};
+    };
+    const ZAF::Point normal = speedLine(1.5), frozen = speedLine(3);
+    // The body reaches above the band, so that the guide strip along its top lies clear of the line.
+    const int bandTop = static_cast<int>(bandRect.y), bandBottom = static_cast<int>(bandRect.y + bandRect.height);
+    const ZAF::Rect body{View()->XOfTime(Sec(1)), bandTop - 20, View()->XOfTime(Sec(5)), bandBottom};
+    View()->DrawMusicItemBody(dc, body, up, low, false, TK::kMediaType_Video, false, false, false);
+    View()->ReleaseRubberBandParam();
+    ASSERT_LT(normal.y, frozen.y) << "a frozen stretch lies lower on the band";
+    const int x = normal.x, fx = frozen.x;
+    ASSERT_GT(frozen.y - 1, body.top + 11) << "the frozen line lies below the guide strip";
+    EXPECT_EQ(dc.GetPixel({x, body.bottom - 1}), lower) << "below the speed line";
+    EXPECT_EQ(dc.GetPixel({fx + 3, frozen.y - 1}), upper) << "above the frozen line";
+    EXPECT_EQ(dc.GetPixel({fx + 3, body.bottom - 1}), lower);
+    // The guide strip along the top: light, with upright marks every 8 px over the freeze only.
+    EXPECT_EQ(dc.GetPixel({x, body.top + 5}), (ZAF::Color{230, 230, 230, 255}));
+    int marks = 0;
+    for (int mx = View()->XOfTime(Sec(2)); mx < View()->XOfTime(Sec(4)); ++mx)
+        if (dc.GetPixel({mx, body.top + 5}) == (ZAF::Color{102, 102, 102, 255})) ++marks;
+    EXPECT_GT(marks, 10);
+    for (int mx = body.left; mx < View()->XOfTime(Sec(2)); ++mx)
+        EXPECT_NE(dc.GetPixel({mx, body.top + 5}), (ZAF::Color{102, 102, 102, 255})) << mx;
 }
 
 TEST_F(RubberBand, ASpeedDragMovesTheGrabbedKeyframeAloneAndClearsItsFlag) {

@@ -4,6 +4,7 @@
 #include <vector>
 #include "HostExport.h"
 #include "ORV/IORVView.h"
+#include "ORV/ToolsTip.h"
 #include "ZAF/Command.h"
 #include "ZAF/Commander.h"
 #include "ZAF/Rect.h"
@@ -50,6 +51,8 @@ public:
     unsigned GetTimelineModeSwitchCount() const noexcept { return mModeSwitches; }
     // The commands that reached the workspace because no view took them, in order.
     const std::vector<ZAF::CommandID>& GetUnhandledCommands() const noexcept { return mUnhandled; }
+    // The tips of the tools the workspace was asked to show.
+    ToolsTipRecorder& GetToolsTips() noexcept { return mToolsTips; }
 
     // The end of the command chain: the host's own in and out point commands for the active
     // sequence at its playhead ('SSMI', 'SSMO' and the clearing ones); nothing else.
@@ -69,6 +72,7 @@ private:
     std::uint8_t mTimelineMode = 0;
     unsigned mModeSwitches = 0;
     std::vector<ZAF::CommandID> mUnhandled;
+    ToolsTipRecorder mToolsTips;
 };
 
 }  // namespace ORV

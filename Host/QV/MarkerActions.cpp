@@ -6,6 +6,7 @@
 #include "TK/Markers.h"
 #include "TK/ModelAccess.h"
 #include "TK/RemoveMarkerAction.h"
+#include "TK/SetMarkerAction.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace QV::MarkerActions {
@@ -15,55 +16,86 @@ using qormediatypes::TickTime;
 
 namespace {
 
-
-TK::MarkerList SequenceMarkers(const MarkersRef& markers) {
-    return markers ? markers->GetMarkersOfKind(TK::MarkerKind::kSequence) : TK::MarkerList{};
-}
-
 InterfaceRef<TK::IExecutor> ExecutorOf(const MarkersRef& markers) { return InterfaceRef<TK::IExecutor>(markers); }
 
-}  // namespace
+TK::MarkerList OfKind(const MarkersRef& markers, TK::MarkerKind kind) {
+    return markers ? markers->GetMarkersOfKind(kind) : TK::MarkerList{};
+}
 
-bool IsBeatMarker(const MarkerRef& marker) { return marker && marker->GetKind() == TK::MarkerKind::kBeat; }
-
-std::size_t GetNumberOfMarkers(const MarkersRef& markers) { return SequenceMarkers(markers).size(); }
-
-TK::MarkerList GetMarkers(const MarkersRef& markers) { return SequenceMarkers(markers); }
-
-MarkerRef GetMarker(const MarkersRef& markers, TickTime t) {
-    for (const auto& m : SequenceMarkers(markers))
+MarkerRef AtTime(const MarkersRef& markers, TK::MarkerKind kind, TickTime t) {
+    for (const auto& m : OfKind(markers, kind))
         if (m->GetTime() == t) return m;
     return {};
 }
 
-MarkerRef GetNextMarker(const MarkersRef& markers, TickTime t) {
-    for (const auto& m : SequenceMarkers(markers))
+MarkerRef After(const MarkersRef& markers, TK::MarkerKind kind, TickTime t) {
+    for (const auto& m : OfKind(markers, kind))
         if (m->GetTime() > t) return m;
     return {};
 }
 
-MarkerRef GetPreviousMarker(const MarkersRef& markers, TickTime t) {
+MarkerRef Before(const MarkersRef& markers, TK::MarkerKind kind, TickTime t) {
     MarkerRef found;
-    for (const auto& m : SequenceMarkers(markers))
+    for (const auto& m : OfKind(markers, kind))
         if (m->GetTime() < t) found = m;
     return found;
 }
 
+MarkerRef Add(const MarkersRef& markers, const TK::MarkerInfo& info, const qorcore::utility::ImmutableString& id,
+              const char* name) {
+    InterfaceRef<TK::Markers> list(TK::AsMarkersObject(markers));
+    if (!list) return {};
+    auto action = TK::AddMarkerAction::Create(list, info);
+    if (!QV::ExecuteAction(ExecutorOf(markers), action, id, qorcore::utility::Localize(name))) return {};
+    auto* add = dynamic_cast<TK::AddMarkerAction*>(action.Get());
+    return add ? MarkerRef(add->GetMarker()) : MarkerRef();
+}
+
+bool RemoveAllOfKind(const MarkersRef& markers, TK::MarkerKind kind, const qorcore::utility::ImmutableString& id,
+                     const char* name) {
+    InterfaceRef<TK::Markers> list(TK::AsMarkersObject(markers));
+    if (!list) return false;
+    auto compound = TK::CompoundAction::Create(qorcore::utility::Localize(name));
+    for (const auto& m : OfKind(markers, kind))
+        if (InterfaceRef<TK::Marker> object{TK::AsMarkerObject(m)}) compound->AddAction(TK::RemoveMarkerAction::Create(list, object));
+    return QV::ExecuteAction(ExecutorOf(markers), InterfaceRef<TK::IAction>(compound), id);
+}
+
+constexpr TK::MarkerKind kSequenceKind = TK::MarkerKind::kSequence;
+constexpr TK::MarkerKind kBeatKind = TK::MarkerKind::kBeat;
+
+}  // namespace
+
+bool IsBeatMarker(const MarkerRef& marker) { return marker && marker->GetKind() == kBeatKind; }
+
+std::size_t GetNumberOfMarkers(const MarkersRef& markers) { return OfKind(markers, kSequenceKind).size(); }
+TK::MarkerList GetMarkers(const MarkersRef& markers) { return OfKind(markers, kSequenceKind); }
+MarkerRef GetMarker(const MarkersRef& markers, TickTime t) { return AtTime(markers, kSequenceKind, t); }
+MarkerRef GetNextMarker(const MarkersRef& markers, TickTime t) { return After(markers, kSequenceKind, t); }
+MarkerRef GetPreviousMarker(const MarkersRef& markers, TickTime t) { return Before(markers, kSequenceKind, t); }
+
+std::size_t GetNumberOfBeatMarkers(const MarkersRef& markers) { return OfKind(markers, kBeatKind).size(); }
+TK::MarkerList GetBeatMarkers(const MarkersRef& markers) { return OfKind(markers, kBeatKind); }
+MarkerRef GetBeatMarker(const MarkersRef& markers, TickTime t) { return AtTime(markers, kBeatKind, t); }
+MarkerRef GetNextBeatMarker(const MarkersRef& markers, TickTime t) { return After(markers, kBeatKind, t); }
+MarkerRef GetPreviousBeatMarker(const MarkersRef& markers, TickTime t) { return Before(markers, kBeatKind, t); }
+
 TickTime GetTime(const MarkerRef& marker) { return marker ? marker->GetTime() : qormediatypes::kTime_Invalid; }
 
 MarkerRef AddMarker(const MarkersRef& markers, TK::MarkerKind kind, TickTime t, const Utf16String& name) {
-    InterfaceRef<TK::Markers> list(TK::AsMarkersObject(markers));
-    if (!list) return {};
     TK::MarkerInfo info;
     info.kind = kind;
     info.time = t;
     info.name = name;
-    auto action = TK::AddMarkerAction::Create(list, info);
-    if (!QV::ExecuteAction(ExecutorOf(markers), action, {},
-                           qorcore::utility::Localize("$$$/Ambrel/QVAddMarkerActionName=Add Marker")))
-        return {};
-    auto* add = dynamic_cast<TK::AddMarkerAction*>(action.Get());
-    return add ? MarkerRef(add->GetMarker()) : MarkerRef();
+    return Add(markers, info, kAction_AddMarker, "$$$/Ambrel/QVAddMarkerActionName=Add Marker");
+}
+
+MarkerRef AddBeatMarker(const MarkersRef& markers, TickTime t, TickTime duration) {
+    TK::MarkerInfo info;
+    info.kind = kBeatKind;
+    info.time = t;
+    info.duration = duration;
+    return Add(markers, info, kAction_AddBeatMarker, "$$$/Ambrel/QVAddBeatMarkerActionName=Add Beat Marker");
 }
 
 bool RemoveMarker(const MarkersRef& markers, const MarkerRef& marker) {
@@ -75,12 +107,50 @@ bool RemoveMarker(const MarkersRef& markers, const MarkerRef& marker) {
 }
 
 bool RemoveAllSequenceMarkers(const MarkersRef& markers) {
+    return RemoveAllOfKind(markers, kSequenceKind, {}, "$$$/Ambrel/QVRemoveAllMarkersActionName=Remove All Markers");
+}
+
+bool RemoveAllBeatMarkers(const MarkersRef& markers) {
+    return RemoveAllOfKind(markers, kBeatKind, kAction_RemoveAllBeatMarkers,
+                           "$$$/Ambrel/QVRemoveBeatMarkerActionName=Remove All Beat Markers");
+}
+
+bool SetMarkerTime(const MarkersRef& markers, const MarkerRef& marker, TickTime t, TickTime dragStart, bool final) {
     InterfaceRef<TK::Markers> list(TK::AsMarkersObject(markers));
-    if (!list) return false;
-    auto compound = TK::CompoundAction::Create(qorcore::utility::Localize("$$$/Ambrel/QVRemoveAllMarkersActionName=Remove All Markers"));
-    for (const auto& m : SequenceMarkers(markers))
-        if (InterfaceRef<TK::Marker> object{TK::AsMarkerObject(m)}) compound->AddAction(TK::RemoveMarkerAction::Create(list, object));
-    return QV::ExecuteAction(ExecutorOf(markers), InterfaceRef<TK::IAction>(compound));
+    InterfaceRef<TK::Marker> object(TK::AsMarkerObject(marker));
+    if (!list || !object || t == qormediatypes::kTime_Invalid || t < TickTime(0)) return false;
+    if (!list->FindMarker(object->GetID())) return false;
+    auto moved = [&](TickTime at) {
+        TK::MarkerInfo info = object->GetInfo();
+        info.time = at;
+        return TK::SetMarkerAction::Create(list, object, info);
+    };
+    if (!final) return object->GetTime() == t || QV::ExecuteActionWithoutUndo(ExecutorOf(markers), moved(t));
+    // The step runs from the drag's start, so its undo puts the marker back there.
+    if (dragStart != qormediatypes::kTime_Invalid && dragStart >= TickTime(0) && object->GetTime() != dragStart)
+        QV::ExecuteActionWithoutUndo(ExecutorOf(markers), moved(dragStart));
+    if (object->GetTime() == t) return false;
+    return QV::ExecuteAction(ExecutorOf(markers), moved(t), kAction_MoveMarker,
+                             qorcore::utility::Localize("$$$/Ambrel/QVMoveMarkerActionName=Move Marker"));
 }
 
 }  // namespace QV::MarkerActions
+
+namespace QV::DVDMarkerActions {
+
+using qormediatypes::TickTime;
+
+MarkerRef GetMarker(const MarkersRef& markers, TickTime t) {
+    if (!markers) return {};
+    for (const auto& m : markers->GetMarkers())
+        if (TK::IsDiscMarkerKind(m->GetKind()) && m->GetTime() == t) return m;
+    return {};
+}
+
+bool SetMarkerTime(const MarkersRef& markers, const MarkerRef& marker, TickTime t, TickTime dragStart, bool final) {
+    return MarkerActions::SetMarkerTime(markers, marker, t, dragStart, final);
+}
+
+bool RemoveMarker(const MarkersRef& markers, const MarkerRef& marker, bool) { return MarkerActions::RemoveMarker(markers, marker); }
+
+}  // namespace QV::DVDMarkerActions

@@ -7,6 +7,7 @@
 #include "HostExport.h"
 #include "TK/IMarkers.h"
 #include "qorcore/classref/InterfaceRef.h"
+#include "qorcore/utility/ImmutableString.h"
 #include "qormediatypes/TickTime.h"
 
 namespace QV::MarkerActions {
@@ -14,7 +15,18 @@ namespace QV::MarkerActions {
 using MarkerRef = qorcore::classref::InterfaceRef<TK::IMarker>;
 using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
 
+// The ids of the marker steps.
+inline const qorcore::utility::ImmutableString kAction_AddMarker{"QV.MarkerActions.AddMarker"};
+inline const qorcore::utility::ImmutableString kAction_AddBeatMarker{"QV.MarkerActions.AddBeatMarker"};
+inline const qorcore::utility::ImmutableString kAction_RemoveAllBeatMarkers{"QV.MarkerActions.RemoveAllBeatMarkers"};
+inline const qorcore::utility::ImmutableString kAction_MoveMarker{"QV.MarkerActions.MoveMarker"};
+
 HOST_API bool IsBeatMarker(const MarkerRef& marker);
+HOST_API std::size_t GetNumberOfBeatMarkers(const MarkersRef& markers);
+HOST_API TK::MarkerList GetBeatMarkers(const MarkersRef& markers);
+HOST_API MarkerRef GetBeatMarker(const MarkersRef& markers, qormediatypes::TickTime t);
+HOST_API MarkerRef GetNextBeatMarker(const MarkersRef& markers, qormediatypes::TickTime t);
+HOST_API MarkerRef GetPreviousBeatMarker(const MarkersRef& markers, qormediatypes::TickTime t);
 HOST_API std::size_t GetNumberOfMarkers(const MarkersRef& markers);
 HOST_API TK::MarkerList GetMarkers(const MarkersRef& markers);
 HOST_API MarkerRef GetMarker(const MarkersRef& markers, qormediatypes::TickTime t);
@@ -23,8 +35,30 @@ HOST_API MarkerRef GetPreviousMarker(const MarkersRef& markers, qormediatypes::T
 HOST_API qormediatypes::TickTime GetTime(const MarkerRef& marker);
 // Adds a point marker of the kind at t, with a name; the marker added, empty when refused.
 HOST_API MarkerRef AddMarker(const MarkersRef& markers, TK::MarkerKind kind, qormediatypes::TickTime t, const Utf16String& name = {});
+// A beat marker of the duration at t, under its own add id.
+HOST_API MarkerRef AddBeatMarker(const MarkersRef& markers, qormediatypes::TickTime t, qormediatypes::TickTime duration);
 HOST_API bool RemoveMarker(const MarkersRef& markers, const MarkerRef& marker);
+HOST_API bool RemoveAllBeatMarkers(const MarkersRef& markers);
 // Every sequence marker of the list, as one step.
 HOST_API bool RemoveAllSequenceMarkers(const MarkersRef& markers);
+// Moves a marker of the list to t. Not final: at once and outside the undo journal (a drag's
+// preview). Final: one step of the journal that undoes to the time the marker had at
+// dragStart. Refused for a time before 0 or kTime_Invalid, or a marker not in the list.
+HOST_API bool SetMarkerTime(const MarkersRef& markers, const MarkerRef& marker, qormediatypes::TickTime t,
+                            qormediatypes::TickTime dragStart, bool final);
 
 }  // namespace QV::MarkerActions
+
+// The same operations on a sequence's disc marker list (every kind of disc marker).
+namespace QV::DVDMarkerActions {
+
+using MarkerActions::MarkerRef;
+using MarkerActions::MarkersRef;
+
+HOST_API MarkerRef GetMarker(const MarkersRef& markers, qormediatypes::TickTime t);
+HOST_API bool SetMarkerTime(const MarkersRef& markers, const MarkerRef& marker, qormediatypes::TickTime t,
+                            qormediatypes::TickTime dragStart, bool final);
+// The flag is the host's (it asks for an undo step) and is kept for the callers that pass it.
+HOST_API bool RemoveMarker(const MarkersRef& markers, const MarkerRef& marker, bool flag);
+
+}  // namespace QV::DVDMarkerActions

@@ -1,12 +1,16 @@
 #include "QV/Pareway.h"
 #include <atomic>
+#include "QV/ParewayManager.h"
 
-namespace QV {
+namespace QV::Pareway {
 namespace {
 std::atomic<unsigned> gShutdowns{0};
 }
 
-void Pareway::ShutdownPareway() { ++gShutdowns; }
-unsigned Pareway::ShutdownCount() { return gShutdowns; }
+void ShutdownPareway() {
+    ++gShutdowns;
+    if (auto manager = GetParewayManagerInstance()) manager->Shutdown();
+}
+unsigned ShutdownCount() { return gShutdowns; }
 
-}  // namespace QV
+}  // namespace QV::Pareway

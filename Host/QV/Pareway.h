@@ -1,14 +1,11 @@
 #pragma once
 #include "HostExport.h"
 
-namespace QV {
+namespace QV::Pareway {
 
-// The editing model's best-scenes service.
-class HOST_API Pareway {
-public:
-    static void ShutdownPareway();
-    // How many times it was shut down (tests).
-    static unsigned ShutdownCount();
-};
+// Shuts down the editing model's best-scenes service (the panel does at its end).
+HOST_API void ShutdownPareway();
+// How many times it was shut down (tests).
+HOST_API unsigned ShutdownCount();
 
-}  // namespace QV
+}  // namespace QV::Pareway

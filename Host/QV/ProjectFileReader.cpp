@@ -456,6 +456,45 @@ private:
         return index;
     }
 
+    // One of this editor's effects: its names and its parameter values in order.
+    static TK::ClipEffect EffectOf(const json& e, const json& qv, const std::string& place) {
+        TK::ClipEffect effect;
+        effect.name = U16(OptString(e, "name", place));
+        effect.matchName = String(Member(e, "effect_name", place), Join(place, "effect_name"));
+        if (effect.matchName.empty()) Fail(Join(place, "effect_name"), "an effect needs a name");
+        const std::string pp = Join(place, "metadata.qv.params");
+        const json& params = Member(qv, "params", Join(place, "metadata.qv"));
+        if (!params.is_array()) Fail(pp, "expected a list");
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            const std::string at = Index(pp, i);
+            effect.params.push_back({String(Member(params[i], "name", at), Join(at, "name")),
+                                     Finite(Member(params[i], "value", at), Join(at, "value"))});
+        }
+        return effect;
+    }
+
+    // Best-scenes sections: ids rising, each ending after it starts.
+    static TK::BestScenesSectionList SectionsOf(const json& list, const std::string& place) {
+        if (!list.is_array()) Fail(place, "expected a list");
+        TK::BestScenesSectionList sections;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string at = Index(place, i);
+            const json& s = list[i];
+            TK::BestScenesSection section;
+            const std::int64_t id = Int(Member(s, "id", at), Join(at, "id"));
+            if (id < 0 || id > 0xFFFFFFFFll) Fail(Join(at, "id"), "section ids are 32-bit numbers");
+            section.id = static_cast<std::uint32_t>(id);
+            if (!sections.empty() && section.id <= sections.back().id) Fail(Join(at, "id"), "sections are listed by rising id");
+            section.start = Ticks(Member(s, "start", at), Join(at, "start"));
+            section.end = Ticks(Member(s, "end", at), Join(at, "end"));
+            if (!(section.start < section.end)) Fail(at, "a section ends after it starts");
+            section.selected = OptBool(s, "selected", at, false);
+            section.reason = U16(OptString(s, "reason", at));
+            sections.push_back(std::move(section));
+        }
+        return sections;
+    }
+
     // The speed of a clip's (or nested item's) time warps; other effects are kept with it.
     void ReadEffects(const json& c, const std::string& place, ClipDesc& d) {
         const json* effects = Optional(c, "effects");
@@ -478,6 +517,11 @@ private:
                     continue;
                 }
             }
+            if (s == "Effect.1")
+                if (const json* qv = QvOf(e); qv && Optional(*qv, "params")) {
+                    d.attributes.effects.push_back(EffectOf(e, *qv, ep));
+                    continue;
+                }
             Note("effects this editor does not apply are kept on their clip", ep);
             d.carried->effects.push_back(e);
         }
@@ -543,6 +587,7 @@ private:
             d.attributes.audioStreamIndex = OptInt32(*qv, "audio_stream", qp, 0);
             if (d.attributes.audioStreamIndex < 0) Fail(Join(qp, "audio_stream"), "stream numbers are not negative");
             d.properties = PropertiesOf(qv, qp);
+            if (const json* v = Optional(*qv, "best_scenes")) d.attributes.sections = SectionsOf(*v, Join(qp, "best_scenes"));
         }
         d.attributes.opacity = ParameterOf(qv, "opacity", qp, d.attributes.opacity);
         d.attributes.volume = ParameterOf(qv, "volume", qp, d.attributes.volume);

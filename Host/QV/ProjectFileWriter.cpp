@@ -338,6 +338,16 @@ private:
                    {"time_remapping", Parameter(a.timeRemapping)},
                    {"properties", Properties(clip.GetPropertyStore())}};
         if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
+        if (!a.sections.empty()) {
+            json sections = json::array();
+            for (const TK::BestScenesSection& s : a.sections)
+                sections.push_back(json{{"id", s.id},
+                                        {"start", s.start.GetTicks()},
+                                        {"end", s.end.GetTicks()},
+                                        {"selected", s.selected},
+                                        {"reason", Utf8(s.reason)}});
+            qv["best_scenes"] = sections;
+        }
         return qv;
     }
 
@@ -354,6 +364,14 @@ private:
                     }
             warp["time_scalar"] = t.reversed ? -t.speed : t.speed;
             effects.push_back(warp);
+        }
+        for (const TK::ClipEffect& e : clip.GetAttributes().effects) {
+            json params = json::array();
+            for (const TK::ClipEffectParam& p : e.params) params.push_back(json{{"name", p.name}, {"value", p.value}});
+            effects.push_back(json{{"OTIO_SCHEMA", "Effect.1"},
+                                   {"name", Utf8(e.name)},
+                                   {"effect_name", e.matchName},
+                                   {"metadata", {{pf::kMetadataKey, {{"params", params}}}}}});
         }
         if (carried)
             for (const json& e : carried->effects) effects.push_back(e);

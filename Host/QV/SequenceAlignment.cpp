@@ -17,3 +17,13 @@ bool GetWorkBarAdjustedValue(const qorcore::classref::InterfaceRef<TK::ISequence
 }
 
 }  // namespace QV::SequenceActions
+
+namespace QV::SequenceActions {
+
+void SetWorkBarAdjustedValue(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence) {
+    qorcore::classref::InterfaceRef<TK::IProperties> properties(sequence);
+    if (!properties || GetWorkBarAdjustedValue(sequence)) return;
+    TK::SetPropertyValue<bool>(properties, kWorkBarAdjustedKey, true, true);
+}
+
+}  // namespace QV::SequenceActions

@@ -15,5 +15,7 @@ inline constexpr const char* kWorkBarAdjustedKey = "QV.WorkBarAdjusted";
 HOST_API std::uint32_t GetFrameAlignment(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
 // Whether the user has moved the sequence's work area.
 HOST_API bool GetWorkBarAdjustedValue(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+// Notes that the user has moved the work area, so it no longer follows the sequence's length.
+HOST_API void SetWorkBarAdjustedValue(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
 
 }  // namespace QV::SequenceActions

@@ -41,6 +41,21 @@ bool SetInOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime in, Tic
         p.outPoint = out;
     });
 }
+bool SetInOutPointWithoutUndo(const InterfaceRef<TK::ISequence>& sequence, TickTime in, TickTime out) {
+    return ChangePoints(
+        sequence,
+        [&](TK::SequencePoints& p) {
+            p.inPoint = in;
+            p.outPoint = out;
+        },
+        false);
+}
+bool SetWorkInPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {
+    return ChangePoints(sequence, [&](TK::SequencePoints& p) { p.workAreaStart = t; });
+}
+bool SetWorkOutPoint(const InterfaceRef<TK::ISequence>& sequence, TickTime t) {
+    return ChangePoints(sequence, [&](TK::SequencePoints& p) { p.workAreaEnd = t; });
+}
 bool FollowWithWorkArea(const InterfaceRef<TK::ISequence>& sequence, TickTime start, TickTime end) {
     return ChangePoints(
         sequence,

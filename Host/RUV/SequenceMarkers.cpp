@@ -27,4 +27,28 @@ bool SequenceMarkers::AddNextAvailableNumberedMarker(const MarkersRef& markers, 
                                                           qorcore::utility::Utf8ToUtf16(std::to_string(number))));
 }
 
+namespace {
+SequenceMarkers::Editor& TheEditor() {
+    static SequenceMarkers::Editor editor;
+    return editor;
+}
+}  // namespace
+
+bool SequenceMarkers::AddDVDMarker(const MarkersRef& discMarkers, qormediatypes::TickTime t, bool, std::int32_t, bool) {
+    if (!discMarkers || QV::DVDMarkerActions::GetMarker(discMarkers, t)) return false;
+    return static_cast<bool>(QV::MarkerActions::AddMarker(discMarkers, TK::MarkerKind::kDiscScene, t));
+}
+
+void SequenceMarkers::SetEditor(Editor editor) { TheEditor() = std::move(editor); }
+
+bool SequenceMarkers::EditSequenceMarker(const MarkersRef& markers, qormediatypes::TickTime t,
+                                         const qorcore::classref::InterfaceRef<TK::ISequence>&) {
+    return TheEditor() ? TheEditor()(markers, t, false) : false;
+}
+
+bool SequenceMarkers::EditSequenceDVDMarker(const MarkersRef& discMarkers, qormediatypes::TickTime t,
+                                            const qorcore::classref::InterfaceRef<TK::ISequence>&, bool, bool) {
+    return TheEditor() ? TheEditor()(discMarkers, t, true) : false;
+}
+
 }  // namespace RUV

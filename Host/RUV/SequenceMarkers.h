@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include "HostExport.h"
 #include "TK/IMarkers.h"
 #include "TK/ISequence.h"
@@ -26,6 +27,19 @@ public:
     // With the lowest number that no sequence marker of the list has.
     static bool AddNextAvailableNumberedMarker(const MarkersRef& markers, const MarkersRef& second, qormediatypes::TickTime t);
     static std::int32_t NextFreeNumber(const MarkersRef& markers);
+    // A disc scene marker at t (the flags and number are the host's); refused when a disc
+    // marker sits there.
+    static bool AddDVDMarker(const MarkersRef& discMarkers, qormediatypes::TickTime t, bool flag, std::int32_t number, bool undoable);
+
+    // The host's marker editors for the marker at a time. This host has no such dialog: each
+    // call goes to the editor set here (none by default), which answers whether it changed
+    // the marker; without one the call answers false.
+    using Editor = std::function<bool(const MarkersRef& markers, qormediatypes::TickTime t, bool disc)>;
+    static void SetEditor(Editor editor);
+    static bool EditSequenceMarker(const MarkersRef& markers, qormediatypes::TickTime t,
+                                   const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+    static bool EditSequenceDVDMarker(const MarkersRef& discMarkers, qormediatypes::TickTime t,
+                                      const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, bool added, bool flag);
 
 private:
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;

@@ -5,6 +5,7 @@
 #include "TK/IClipTrackItem.h"
 #include "TK/MasterClip.h"
 #include "RL/ITimeTransform.h"
+#include "TK/ClipEffect.h"
 #include "TK/ComponentChain.h"
 #include "TK/ITimeRemapping.h"
 #include "TK/ParamData.h"
@@ -40,6 +41,10 @@ struct ClipAttributes {
     ClipParameter volume{0.0, {}};
     // Media seconds at each parameter time; on while it has keyframes.
     ClipParameter timeRemapping{0.0, {}};
+    // The effects the user applied, in the order they apply.
+    ClipEffectList effects;
+    // Best-scenes sections (video clips), ordered by id.
+    BestScenesSectionList sections;
     bool operator==(const ClipAttributes&) const = default;
 };
 

@@ -15,8 +15,26 @@ static bool Finite(const ClipParameter& p) {
     return true;
 }
 
+static bool Valid(const ClipEffectList& effects) {
+    for (const auto& e : effects) {
+        if (e.matchName.empty()) return false;
+        for (const auto& p : e.params)
+            if (!std::isfinite(p.value)) return false;
+    }
+    return true;
+}
+
+static bool Valid(const BestScenesSectionList& sections) {
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (!(sections[i].start < sections[i].end)) return false;
+        if (i > 0 && !(sections[i - 1].id < sections[i].id)) return false;
+    }
+    return true;
+}
+
 bool SetClipAttributesAction::Prepare() {
     if (!mClip || !Finite(mNew.opacity) || !Finite(mNew.volume) || !Finite(mNew.timeRemapping) || mNew.audioStreamIndex < 0) return false;
+    if (!Valid(mNew.effects) || !Valid(mNew.sections)) return false;
     mOld = mClip->GetAttributes();
     return true;
 }

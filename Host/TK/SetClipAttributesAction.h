@@ -5,8 +5,9 @@
 
 namespace TK {
 
-// Gives a clip a new name, disabled switch, audio stream and opacity and volume. Refused for
-// a negative stream or a parameter value that is NaN or infinite.
+// Gives a clip a new name, disabled switch, audio stream, opacity and volume, effects and
+// best-scenes sections. Refused for a negative stream, a parameter or effect value that is NaN
+// or infinite, an effect without a match name, or sections that are empty or out of id order.
 class HOST_API SetClipAttributesAction : public ModelAction {
 public:
     static qorcore::classref::InterfaceRef<IAction> Create(const qorcore::classref::InterfaceRef<ClipTrackItem>& clip,

@@ -18,19 +18,37 @@ struct MessageBoxRecord {
     std::int32_t icon = 0;
     std::int32_t result = 0;
     bool answered = false;
+    // A box with a do-not-show-again box, and whether it was ticked.
+    bool hasDoNotShow = false;
+    bool doNotShow = false;
 };
+
+// The button set of a yes/no box and its results; other boxes answer 1 for their first button
+// (OK, Yes) and 2 for the second.
+inline constexpr std::int32_t kMessageBoxYesNo = 0x10;
+inline constexpr std::int32_t kMessageBoxResultYes = 0x20;
+inline constexpr std::int32_t kMessageBoxResultNo = 0x40;
+// The result of a box of that button set for a positive (yes, OK) or negative answer.
+HOST_API std::int32_t MessageBoxResultFor(std::int32_t buttons, bool positive);
 
 HOST_API std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& caption, std::int32_t buttons, std::int32_t icon,
                                   std::int32_t defaultResult, const std::wstring& button1 = {}, const std::wstring& button2 = {},
                                   const std::wstring& button3 = {});
+// A box with a do-not-show-again box; doNotShow comes in as its initial state and goes out as
+// the user left it.
+HOST_API std::int32_t MessageBoxWithDoNotShow(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
+                                              std::int32_t icon, std::int32_t defaultResult, bool& doNotShow);
 
 class HOST_API MessageBoxAnswers {
 public:
-    // Where a box with no queued answer is shown to the user (the host program's window); it
-    // answers the result. Without one such a box takes its default result, unanswered.
-    using Presenter = std::function<std::int32_t(const MessageBoxRecord&)>;
+    // Where a box with no queued answer is shown to the user (the host program's window); it Without one such a box takes its default result, unanswered.
+    // answers the result and may tick the box's do-not-show-again box.
+    using Presenter = std::function<std::int32_t(MessageBoxRecord&)>;
     static void SetPresenter(Presenter presenter);
     static void Push(std::int32_t result);
+    // An answer by its meaning, taken as the result the box's button set gives it; doNotShow
+    // ticks the do-not-show-again box of a box that has one.
+    static void PushAnswer(bool positive, bool doNotShow = false);
     static const std::vector<MessageBoxRecord>& Shown();
     static void Reset();
 };

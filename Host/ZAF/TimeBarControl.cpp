@@ -2,15 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include "HostPolicy.h"
-#include "KEL/Timecode.h"
-#include "ZAF/DC.h"
-#include "ZAF/Font.h"
-#include "ZAF/PolicyColor.h"
 #include "ZAF/ScaleFactor.h"
 #include "ZAF/TimeBarMessages.h"
 #include "qorcore/messaging/Messaging.h"
 
 namespace ZAF {
+
+using qormediatypes::TickTime;
 
 bool IsWorkAreaMessage(const qorcore::messaging::Message& m) {
     const auto id = m.GetMessageID();
@@ -19,10 +17,16 @@ bool IsWorkAreaMessage(const qorcore::messaging::Message& m) {
            id == WorkInOutTimeChangingMessage::ID() || id == WorkInOutTimeChangedMessage::ID();
 }
 
-TimeBarControl::TimeBarControl(SubView* parent)
-    : SubView(parent), mStation(qorcore::messaging::RegisterUniqueStation("zaf.timebar")) {}
+TimeBarControl::TimeBarControl(SubView* parent, ZoomLimiter* zoomLimiter)
+    : SubView(parent),
+      mStation(qorcore::messaging::RegisterUniqueStation("zaf.timebar")),
+      mZoomStation(qorcore::messaging::RegisterUniqueStation("zaf.timebar.zoom")),
+      mZoomLimiter(zoomLimiter) {}
 
-TimeBarControl::~TimeBarControl() { qorcore::messaging::DisposeStation(mStation); }
+TimeBarControl::~TimeBarControl() {
+    qorcore::messaging::DisposeStation(mZoomStation);
+    qorcore::messaging::DisposeStation(mStation);
+}
 
 bool TimeBarControl::Create(SubView* parent, const Point& origin, int width, bool thin, bool scrubbing) {
     mThin = thin;
@@ -35,22 +39,67 @@ int TimeBarControl::Height() const {
     return static_cast<int>(host::policy::kTimeBarHeight * GetViewScaleFactor());
 }
 
-void TimeBarControl::SetTime(qormediatypes::TickTime time) {
-    if (time == mTime) return;
-    mTime = time;
+void TimeBarControl::Enable(bool enable) {
+    if (enable == mEnabled) return;
+    mEnabled = enable;
     Invalidate();
 }
 
-void TimeBarControl::SetCursorPosition(qormediatypes::TickTime time) {
+TickTime TimeBarControl::GetZoomOut() const {
+    if (!(mTimePerPixel > 0.0) || !std::isfinite(mTimePerPixel)) return mBase;
+    const int width = std::max(0, ClientRect().Width() - mLeftInset);
+    return mBase + TickTime::FromSeconds(width * mTimePerPixel);
+}
+
+void TimeBarControl::SetTime(TickTime time) {
+    if (time == mTime) return;
+    mTime = time;
+    Invalidate();
+    EditTimeChangedProgramaticallyMessage m;
+    m.time = time;
+    qorcore::messaging::BroadcastMessage(mStation, m);
+}
+
+void TimeBarControl::SetCursorPosition(TickTime time) {
     if (time == mCursor) return;
     mCursor = time;
     Invalidate();
 }
 
-void TimeBarControl::SetWorkInOut(qormediatypes::TickTime in, qormediatypes::TickTime out, bool notify) {
+void TimeBarControl::SetMarkIn(TickTime time) {
+    if (time == mMarkIn) return;
+    mMarkIn = time;
+    Invalidate();
+}
+
+void TimeBarControl::SetMarkOut(TickTime time) {
+    if (time == mMarkOut) return;
+    mMarkOut = time;
+    Invalidate();
+}
+
+void TimeBarControl::SetMarkInOutPoints(TickTime in, TickTime out) {
+    SetMarkIn(in);
+    SetMarkOut(out);
+}
+
+void TimeBarControl::UseWorkBar(bool use) {
+    mWorkBar = use;
+    Invalidate();
+}
+
+void TimeBarControl::SetWorkIn(TickTime time) { SetWorkInOutPoints(time, mWorkOut); }
+void TimeBarControl::SetWorkOut(TickTime time) { SetWorkInOutPoints(mWorkIn, time); }
+
+void TimeBarControl::SetWorkInOutPoints(TickTime in, TickTime out) {
+    if (in == mWorkIn && out == mWorkOut) return;
     mWorkIn = in;
     mWorkOut = out;
     Invalidate();
+}
+
+void TimeBarControl::SetWorkInOut(TickTime in, TickTime out, bool notify) {
+    SetWorkInOutPoints(in, out);
     if (!notify) return;
     WorkInOutTimeChangedMessage m;
     m.in = in;
@@ -58,75 +107,75 @@ void TimeBarControl::SetWorkInOut(qormediatypes::TickTime in, qormediatypes::Tic
     qorcore::messaging::BroadcastMessage(mStation, m);
 }
 
-double TimeBarControl::TimeToX(qormediatypes::TickTime time) const {
+void TimeBarControl::SetMarkers(const qorcore::classref::InterfaceRef<TK::IMarkers>& markers) {
+    mMarkers = markers;
+    Invalidate();
+}
+
+void TimeBarControl::SetDVDMarkers(const qorcore::classref::InterfaceRef<TK::IMarkers>& markers) {
+    mDVDMarkers = markers;
+    Invalidate();
+}
+
+void TimeBarControl::UseDVDMarkers(bool use) {
+    mUseDVDMarkers = use;
+    Invalidate();
+}
+
+void TimeBarControl::ShowSequenceMarkers(bool show) {
+    mShowSequenceMarkers = show;
+    Invalidate();
+}
+
+void TimeBarControl::ShowDVDMarkers(bool show) {
+    mShowDVDMarkers = show;
+    Invalidate();
+}
+
+void TimeBarControl::SetVideoTimecodeDisplay(int timeDisplay, int style, qormediatypes::FrameRate rate, double maxPixelsPerFrame) {
+    mVideo = TimeDisplaySetting{timeDisplay, style, rate, maxPixelsPerFrame};
+    Invalidate();
+}
+
+void TimeBarControl::SetAudioTimecodeDisplay(int timeDisplay, int style, qormediatypes::FrameRate rate, double maxPixelsPerFrame) {
+    mAudio = TimeDisplaySetting{timeDisplay, style, rate, maxPixelsPerFrame};
+    Invalidate();
+}
+
+void TimeBarControl::UseVideoTimecodeDisplay() {
+    mUseAudio = false;
+    Invalidate();
+}
+
+void TimeBarControl::UseAudioTimecodeDisplay() {
+    mUseAudio = true;
+    Invalidate();
+}
+
+void TimeBarControl::SetZeroPointOffset(TickTime time) {
+    if (time == mZeroPoint) return;
+    mZeroPoint = time;
+    Invalidate();
+}
+
+double TimeBarControl::TimeToX(TickTime time) const {
     if (!(mTimePerPixel > 0.0) || !std::isfinite(mTimePerPixel)) return mLeftInset;
     return mLeftInset + (time - mBase).GetSeconds() / mTimePerPixel;
 }
 
-qormediatypes::TickTime TimeBarControl::XToTime(int x) const {
+TickTime TimeBarControl::XToTime(int x) const {
     if (!(mTimePerPixel > 0.0) || !std::isfinite(mTimePerPixel)) return mBase;
-    return mBase + qormediatypes::TickTime::FromSeconds((x - mLeftInset) * mTimePerPixel);
+    return mBase + TickTime::FromSeconds((x - mLeftInset) * mTimePerPixel);
 }
 
-namespace {
-
-// The tick step in seconds: the smallest of a fixed ladder (frames up to hours) whose width in
-// pixels reaches the label spacing.
-double TickStepSeconds(double secondsPerPixel, double frameSeconds, double spacing) {
-    static const double kLadder[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 18000, 36000};
-    const double wanted = spacing * secondsPerPixel;
-    for (double frames : {1.0, 2.0, 5.0, 10.0}) {
-        if (frames * frameSeconds >= wanted && frames * frameSeconds < 1.0) return frames * frameSeconds;
-    }
-    for (double s : kLadder) {
-        if (s >= wanted) return s;
-    }
-    return 86400.0;
+TimeBarControl::Rows TimeBarControl::GetRows() const {
+    const int h = ClientRect().Height();
+    return Rows{0, h * 8 / 30, h * 20 / 30, h * 25 / 30, h};
 }
 
-}  // namespace
-
-void TimeBarControl::PaintSelf(DC& dc) {
-    const Rect c = ClientRect();
-    dc.FillRect(c, PolicyColor(host::policy::kTimeBarBackgroundColor));
-    if (!(mTimePerPixel > 0.0) || !std::isfinite(mTimePerPixel)) return;
-
-    // The work area band along the bottom.
-    if (mWorkOut > mWorkIn) {
-        const int x0 = static_cast<int>(std::clamp(TimeToX(mWorkIn), -1.0, c.right + 1.0));
-        const int x1 = static_cast<int>(std::clamp(TimeToX(mWorkOut), -1.0, c.right + 1.0));
-        const int bandHeight = std::max(2, c.Height() / 6);
-        dc.FillRect(Rect{x0, c.bottom - bandHeight, x1, c.bottom}, PolicyColor(host::policy::kTimeBarWorkAreaColor));
-    }
-
-    // Ticks and labels.
-    const double frameSeconds = mFrameRate.IsValid() ? mFrameRate.FrameDuration().GetSeconds() : 1.0 / 30.0;
-    const double spacing = host::policy::kTimeBarLabelSpacing * GetViewScaleFactor();
-    const double step = TickStepSeconds(mTimePerPixel, frameSeconds, spacing);
-    const Color tick = PolicyColor(host::policy::kTimeBarTickColor);
-    const double firstSeconds = mBase.GetSeconds() - mLeftInset * mTimePerPixel;
-    const double lastSeconds = firstSeconds + c.Width() * mTimePerPixel;
-    const double start = std::floor(std::max(0.0, firstSeconds) / step) * step;
-    const Font font("Sans", std::max(8.0f, 10.0f * GetViewScaleFactor()));
-    int drawn = 0;
-    for (double s = start; s <= lastSeconds && drawn < 500; s += step, ++drawn) {
-        const auto t = qormediatypes::TickTime::FromSeconds(s);
-        const int x = static_cast<int>(std::lround(TimeToX(t)));
-        dc.DrawLine(Point{x, c.bottom - c.Height() / 2}, Point{x, c.bottom}, tick);
-        for (int k = 1; k < 4; ++k) {
-            const int minor = static_cast<int>(std::lround(TimeToX(qormediatypes::TickTime::FromSeconds(s + k * step / 4))));
-            dc.DrawLine(Point{minor, c.bottom - c.Height() / 5}, Point{minor, c.bottom}, tick);
-        }
-        const auto label = KEL::Timecode::ToText(t + mZeroPoint, mFrameRate, mTimeDisplay);
-        dc.DrawText(font, Point{x + 3, c.top + 2}, label, tick);
-    }
-
-    // The current-time line.
-    const double px = TimeToX(mTime);
-    if (px >= c.left - 1 && px <= c.right + 1) {
-        const int x = static_cast<int>(std::lround(px));
-        dc.DrawLine(Point{x, c.top}, Point{x, c.bottom}, PolicyColor(host::policy::kTimeBarPlayheadColor), 1);
-    }
+int TimeBarControl::GetBeatMarkerOffset() const {
+    const Rows rows = GetRows();
+    return (rows.markerTop + rows.markerBottom) / 2;
 }
 
 }  // namespace ZAF

@@ -193,16 +193,23 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         cmd.kind = Kind::Tool;
         cmd.id = *id;
     } else if (verb == "answer") {
-        NeedExactly(words, 2, "one answer: yes, no, ok, cancel or a result number");
+        NeedAtLeast(words, 2, "one answer: yes, no, ok, cancel or a result number, then 'dontshow' to tick the box's do-not-show-again box");
+        if (words.size() > 3) throw HostError("an answer takes at most one more word: 'dontshow'");
         std::string word = words[1];
         for (auto& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         cmd.kind = Kind::Answer;
         cmd.text = words[1];
-        // The framework's box results: 1 for the first button (OK, Yes), 2 for the second.
-        if (word == "yes" || word == "ok") cmd.amount = 1;
-        else if (word == "no" || word == "cancel") cmd.amount = 2;
+        // Yes and OK are the box's first button, no and cancel its second; the box's button set
+        // gives their results (1 and 2, or yes and no of a yes/no box). A number is the result.
+        if (word == "yes" || word == "ok") cmd.words = {"positive"};
+        else if (word == "no" || word == "cancel") cmd.words = {"negative"};
         else if (const auto n = KeyNames::Unsigned(words[1]); n && *n <= 100) cmd.amount = static_cast<int>(*n);
         else throw HostError("answer '" + words[1] + "' is none of yes, no, ok, cancel or a result number");
+        if (words.size() == 3) {
+            if (words[2] != "dontshow") throw HostError("answer '" + words[2] + "' is not 'dontshow'");
+            if (cmd.words.empty()) throw HostError("'dontshow' goes with yes, no, ok or cancel");
+            cmd.words.push_back("dontshow");
+        }
     } else if (verb == "undo" || verb == "redo") {
         NeedExactly(words, 1, "no arguments");
         cmd.kind = verb == "undo" ? Kind::Undo : Kind::Redo;

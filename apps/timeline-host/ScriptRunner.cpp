@@ -149,7 +149,8 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.TextInput(c.text);
             break;
         case Kind::Answer:
-            ZAF::MessageBoxAnswers::Push(c.amount);
+            if (c.words.empty()) ZAF::MessageBoxAnswers::Push(c.amount);
+            else ZAF::MessageBoxAnswers::PushAnswer(c.words[0] == "positive", c.words.size() > 1);
             break;
         case Kind::Menu:
             // Run takes these as the answers of the line before.

@@ -30,17 +30,21 @@ SdlWindow::~SdlWindow() {
     SDL_Quit();
 }
 
-std::int32_t SdlWindow::AskYesNo(const std::wstring& caption, const std::wstring& text) {
-    const std::string title = qorcore::utility::WideToUtf8(caption);
-    const std::string message = qorcore::utility::WideToUtf8(text);
+std::int32_t SdlWindow::AskBox(ZAF::MessageBoxRecord& box) {
+    const std::string title = qorcore::utility::WideToUtf8(box.caption);
+    const std::string message = qorcore::utility::WideToUtf8(box.text);
+    // SDL's box has no check box: the do-not-show-again box is a third button.
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        {0, 3, "Yes, and do not ask again"},
     };
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING, mWindow, title.c_str(), message.c_str(), 2, buttons, nullptr};
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_WARNING, mWindow, title.c_str(), message.c_str(), box.hasDoNotShow ? 3 : 2, buttons,
+                                  nullptr};
     int chosen = 2;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0) return 2;
-    return chosen == 1 ? 1 : 2;
+    if (SDL_ShowMessageBox(&data, &chosen) != 0) chosen = 2;
+    if (chosen == 3) box.doNotShow = true;
+    return ZAF::MessageBoxResultFor(box.buttons, chosen != 2);
 }
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(mWindow, title.c_str()); }

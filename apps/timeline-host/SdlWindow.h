@@ -1,4 +1,5 @@
 #pragma once
+#include "ZAF/MessageBox.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,8 +31,8 @@ public:
     void SetTitle(const std::string& title);
     // Sizes the window's client area (a script resized the panel).
     void SetClientSize(int width, int height);
-    // A modal question over the window: answers 1 for Yes, 2 for No (or a closed box).
-    std::int32_t AskYesNo(const std::wstring& caption, const std::wstring& text);
+    // Shows a message box and answers its result (ticking its do-not-show-again box when chosen).
+    std::int32_t AskBox(ZAF::MessageBoxRecord& box);
 
     // The modifier byte (0x02 Shift, 0x04 Ctrl, 0x10 Alt) for SDL's key modifier state.
     static std::uint8_t ModifierByte(unsigned sdlModifiers);

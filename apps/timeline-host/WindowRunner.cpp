@@ -64,7 +64,7 @@ bool WindowRunner::Step() {
 void WindowRunner::RunInteractive() {
     auto& loop = qorcore::loop::UILoop::Instance();
     // Message boxes are asked in the window while the user works in it.
-    ZAF::MessageBoxAnswers::SetPresenter([this](const ZAF::MessageBoxRecord& box) { return mWindow.AskYesNo(box.caption, box.text); });
+    ZAF::MessageBoxAnswers::SetPresenter([this](ZAF::MessageBoxRecord& box) { return mWindow.AskBox(box); });
     struct PresenterReset {
         ~PresenterReset() { ZAF::MessageBoxAnswers::SetPresenter({}); }
     } presenterReset;

@@ -169,9 +169,14 @@ void ControlPointEditor::SelectKeyframeAt(const ZAF::Point& p, ZAF::KeyModifiers
     }
     if (showTooltip) {
         view->PrepareRubberBandParam(item);
-        BuildDragTooltipText(mTooltipText, time, mEditedParam, true, true, mods);
+        ZAF::Rect band;
+        double low = 0.0, high = 0.0;
+        bool inverted = false;
+        view->GetRubberBandGeometry(band, low, high, inverted);
+        BuildDragTooltipText(mTooltipText, time, mEditedParam, true, low != high, mods);
+        // A click shows it until the release; a drag from here keeps it until its finish.
+        ShowTooltipBelowRow(view, p.x, mTooltipText, false);
     }
-    (void)p;
     view->ReleaseRubberBandParam();
 }
 

@@ -130,6 +130,16 @@ protected:
     TrackViewArea* mOwner = nullptr;
 
 private:
+    // The point of a row in the track area's coordinates.
+    void ConvertPointToTrackArea(TrackContentView* view, ZAF::Point& point) const;
+    // The drag's tool tip: shown at x, 2 px below the row (at most 2 px below the area), its text
+    // replaced as the drag goes, and hidden.
+    void ShowTooltipBelowRow(TrackContentView* view, std::int32_t x, const Utf16String& text, bool keepOpen);
+    void ShowTooltipText(const Utf16String& text);
+    void HideTooltip();
+    // Usage events: a line moved on a band, and an effect parameter edited (at every finish).
+    void LogRubberBandUsed() const;
+    void LogEditEffectUsage() const;
     bool CommonBegin(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool lineOnly, KeyframeHit& hit,
                      double& hitValue);
     bool Prepare();

@@ -4,7 +4,9 @@
 #include <cmath>
 #include "ControlPointEditor.h"
 #include "KeyframeTimes.h"
+#include "FWK/Analytics.h"
 #include "KEL/Timecode.h"
+#include "QV/ComponentChain.h"
 #include "QV/KeyframeSelection.h"
 #include "QV/KeyframeUtilities.h"
 #include "QV/SequencePointActions.h"
@@ -17,6 +19,7 @@
 #include "TrackView.h"
 #include "TrackViewArea.h"
 #include "qorcore/messaging/Messaging.h"
+#include "qorcore/utility/Utf16String.h"
 
 namespace Vantrel {
 
@@ -150,6 +153,52 @@ void ControlPointEditor::ClearDragFeedback() {
     }
 }
 
+void ControlPointEditor::ConvertPointToTrackArea(TrackContentView* view, ZAF::Point& point) const {
+    if (view == nullptr || mOwner == nullptr) return;
+    point = view->ClientToScreen(point) - mOwner->ClientToScreen(ZAF::Point{0, 0});
+}
+
+void ControlPointEditor::ShowTooltipBelowRow(TrackContentView* view, std::int32_t x, const Utf16String& text, bool keepOpen) {
+    if (view == nullptr || mOwner == nullptr) return;
+    ZAF::Point at{x, view->GetSize().height + 2};
+    ConvertPointToTrackArea(view, at);
+    at.y = std::min(at.y, mOwner->GetSize().height + 2);
+    mOwner->ActivateToolTip(at, view, text, keepOpen);
+}
+
+void ControlPointEditor::ShowTooltipText(const Utf16String& text) {
+    if (mOwner != nullptr) mOwner->UpdateToolTipText(text);
+}
+
+void ControlPointEditor::HideTooltip() {
+    if (mOwner != nullptr) mOwner->ClearToolTip(true);
+    mTooltipText.clear();
+}
+
+void ControlPointEditor::LogRubberBandUsed() const {
+    if (!mEditedParam) return;
+    FWK::FWKDataGroup group("Timeline", "Timeline", "RubberBandUsed", false);
+    group.SetDataValue("ComponentParameterName", qorcore::utility::Utf16ToUtf8(mEditedParam->GetName()));
+}
+
+void ControlPointEditor::LogEditEffectUsage() const {
+    if (mView == nullptr) return;
+    // The chain captured at the begin: a committed edit may have rebuilt the view's own.
+    ChainPtr chain = mCapturedChain;
+    if (!chain) {
+        ParamRef shownParam;
+        mView->GetRubberBandParamContext(chain, shownParam);
+    }
+    ComponentPtr component;
+    ParamRef param;
+    mView->GetDisplayedParam(chain, false, component, param);
+    if (!component || !param) return;
+    FWK::FWKDataGroup group("Timeline", "Timeline", "EditEffect", true);
+    group.SetDataValue("Effect Name", qorcore::utility::Utf16ToUtf8(component->GetDisplayName()));
+    group.SetDataValue("Param Name", qorcore::utility::Utf16ToUtf8(param->GetName()));
+    group.SetDataValue("Keyframing", param->IsTimeVarying() ? "true" : "false");
+}
+
 void ControlPointEditor::BroadcastTimeKeyframeEdit(std::uint32_t phase, TickTime t, const ParamRef& param) {
     const InterfaceRef<TK::ISequence> sequence = Sequence();
     const InterfaceRef<TK::INotification> station(sequence);
@@ -221,6 +270,9 @@ bool ControlPointEditor::BeginKeyframeDrag(const ZAF::Point& p, ZAF::KeyModifier
     mAnchorValue = value;
     mCurrentValue = value;
     view->SetKeyframeDragActive(true);
+    // The tip that each step fills with the time and value (unless a click already showed one).
+    mTooltipText.assign(1, u' ');
+    ShowTooltipBelowRow(view, p.x, mTooltipText, true);
     // The fine value step: a hundredth of the range.
     mLowerBound = std::min(mBandMin, mBandMax);
     mUpperBound = std::max(mBandMin, mBandMax);
@@ -283,6 +335,7 @@ void ControlPointEditor::DragKeyframes(const ZAF::Point& point, ZAF::KeyModifier
         ShowDragFeedback();
         mCurrentValue = valueDelta + mAnchorValue;
         BuildDragTooltipText(mTooltipText, mView->ParamTimeToSequenceTime(newAnchor), mFeedbackParam, timeMoves, valueMoves, mods);
+        ShowTooltipText(mTooltipText);
         if (IsSpeed(mFeedbackParam)) BroadcastTimeKeyframeEdit(1, newAnchor, mFeedbackParam);
     }
     Prepare();
@@ -298,8 +351,7 @@ bool ControlPointEditor::EndKeyframeDrag(const ZAF::Point& point, ZAF::KeyModifi
     if (mSpeedParam) valueDelta = 0.0;
     // The fine steps commit the value the last step showed.
     if (FineSteps(mods)) valueDelta = mCurrentValue - mAnchorValue;
-    if (mOwner) mOwner->ClearToolTip(false);
-    mTooltipText.clear();
+    HideTooltip();
     ClearDragFeedback();
     mView->SetKeyframeDragActive(false);
     ParamRef feedback;
@@ -330,8 +382,8 @@ bool ControlPointEditor::EndKeyframeDrag(const ZAF::Point& point, ZAF::KeyModifi
 
 void ControlPointEditor::FinishKeyframeDrag() {
     if (!mDragging) return;
-    if (mOwner) mOwner->ClearToolTip(false);
-    mTooltipText.clear();
+    LogEditEffectUsage();
+    HideTooltip();
     mDragSelection.Reset();
     ClearDragFeedback();
     if (mView) mView->SetKeyframeDragActive(false);
@@ -376,6 +428,7 @@ bool ControlPointEditor::BeginLineAdjust(const ZAF::Point& p, ZAF::KeyModifiers 
         mClampHigh = std::min(mBandMax - prevValue, mBandMax - nextValue);
     }
     mTooltipText.assign(1, u' ');
+    ShowTooltipBelowRow(view, p.x, mTooltipText, true);
     return true;
 }
 
@@ -397,10 +450,12 @@ void ControlPointEditor::DragLineAdjust(const ZAF::Point& p, ZAF::KeyModifiers m
     if (FineSteps(mods)) delta = ClampLineDelta(ComputeFineValueDelta(p, mods));
     ParamRef feedback;
     if (QueryLineMove(delta, feedback)) {
+        if (!mSpeedParam) LogRubberBandUsed();
         mFeedbackParam = feedback;
         ShowDragFeedback();
         mCurrentValue = delta + mAnchorValue;
         BuildDragTooltipText(mTooltipText, mStartTime, mFeedbackParam, false, true, mods);
+        ShowTooltipText(mTooltipText);
     }
     Prepare();
 }
@@ -420,9 +475,9 @@ bool ControlPointEditor::EndLineAdjust(const ZAF::Point& p, ZAF::KeyModifiers mo
 
 void ControlPointEditor::FinishLineAdjust() {
     if (!mDragging) return;
-    if (mOwner) mOwner->ClearToolTip(false);
-    mTooltipText.clear();
+    HideTooltip();
     ClearDragFeedback();
+    LogEditEffectUsage();
     Release();
     ClearKeyframeSelection();
     mView = nullptr;
@@ -491,6 +546,7 @@ bool ControlPointEditor::EndHandleDrag(const ZAF::Point& p, ZAF::KeyModifiers mo
 
 void ControlPointEditor::FinishHandleDrag() {
     if (!mDragging) return;
+    LogEditEffectUsage();
     mDragSelection.Reset();
     ClearDragFeedback();
     Release();

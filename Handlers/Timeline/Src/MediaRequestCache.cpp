@@ -12,7 +12,9 @@
 #include "KEL/IdleMessages.h"
 #include "MediaRequestRecords.h"
 #include "MediaRequestToken.h"
+#include "QV/ComponentChain.h"
 #include "TK/ClipMediaServices.h"
+#include "TK/IComponentParam.h"
 #include "TK/IChildClip.h"
 #include "TK/IClip.h"
 #include "TK/IClipTrackItem.h"
@@ -195,6 +197,19 @@ void ShutdownMediaRequests() {
     s.station = qorcore::utility::ImmutableString("");
 }
 
+namespace {
+// The speed parameter of a clip item whose time is remapped (it has speed keyframes).
+InterfaceRef<TK::IComponentParam> RemappingOf(const InterfaceRef<TK::ISequence>& sequence, const InterfaceRef<TK::ITrackItem>& item) {
+    const InterfaceRef<TK::IComponentOwner> owner(item);
+    if (!owner) return {};
+    const auto chain = QV::ComponentChain::Create(owner->GetComponentChain(), item, sequence);
+    InterfaceRef<TK::IComponentParam> param;
+    std::shared_ptr<QV::Component> component;
+    if (!chain || !chain->GetTimeRemappingParameter(param, component) || !param || param->GetKeyframeCount() == 0) return {};
+    return param;
+}
+}  // namespace
+
 std::int32_t RequestThumbnailFrames(InterfaceRef<TK::ISequence> sequence, MediaRequestView* view, InterfaceRef<TK::ITrackItem> trackItem,
                                     const TickTime& time, const double& secondsPerPixel, std::uint32_t width, std::uint32_t height,
                                     bool leftAnchored, InterfaceRef<Unknown>& frame) {
@@ -205,11 +220,15 @@ std::int32_t RequestThumbnailFrames(InterfaceRef<TK::ISequence> sequence, MediaR
     const InterfaceRef<TK::IClip> clip = ClipOf(trackItem);
     const InterfaceRef<TK::IVideoClip> videoClip = TK::GetVideoClip(clip);
     if (!videoClip) return kMediaRequest_None;
-    // A reversed clip shows its media backwards from the last frame before its out point.
+    // A reversed clip shows its media backwards from the last frame before its out point; a
+    // time-remapped one the media time its speed keyframes give at that point.
     const TickTime scaled = time * clip->GetSpeed();
-    const TickTime sourceTime = clip->IsReversed()
-                                    ? clip->GetOutPoint() - TK::GetClipFrameRate(clip).FrameDuration() - scaled
-                                    : clip->GetInPoint() + scaled;
+    TickTime sourceTime = clip->IsReversed() ? clip->GetOutPoint() - TK::GetClipFrameRate(clip).FrameDuration() - scaled
+                                             : clip->GetInPoint() + scaled;
+    if (const InterfaceRef<TK::IComponentParam> speed = RemappingOf(sequence, trackItem)) {
+        const TickTime paramTime = clip->IsReversed() ? clip->GetOutPoint() - scaled : clip->GetInPoint() + scaled;
+        sourceTime = TickTime::FromSeconds(speed->GetValueAt(paramTime));
+    }
     if (sourceTime < qormediatypes::kTime_Zero) return kMediaRequest_None;
     // Without the host's renderer there is no thumbnail to wait for.
     if (!s.renderer) return kMediaRequest_None;

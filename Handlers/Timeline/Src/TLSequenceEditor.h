@@ -12,6 +12,8 @@
 #include "TK/ITrackItemSelection.h"
 #include "TK/ITrack.h"
 #include "TK/TKTypes.h"
+#include "TK/IFilterPreset.h"
+#include "YM/IFilterModule.h"
 #include "YM/ITransitionModule.h"
 #include "ZAF/Point.h"
 #include "qorcore/classref/InterfaceRef.h"
@@ -146,6 +148,28 @@ public:
     void ChooseTransitionAlignment(TrackRef track, const TickTime& dropTime, const TickTime& editPoint, const TickTime& window,
                                    bool force, std::uint32_t frameAlignmentMode, float defaultAlignment, float* alignment,
                                    std::uint32_t* placementCode);
+
+    // ---- effects, presets and movie looks dropped on a clip
+    using FilterRef = qorcore::classref::InterfaceRef<YM::IFilterModule>;
+    using PresetRef = qorcore::classref::InterfaceRef<TK::IFilterPreset>;
+    // Whether the first entry of the list can be appended to the clip at the time on the track
+    // (the feedback group receives that clip). The selection is only released.
+    bool QueryAppendTrackItemFilter(const TK::MediaType& mediaType, std::uint64_t trackIndex, const TickTime& time,
+                                    SelectionRef ignored, const std::vector<FilterRef>& modules, GroupRef* feedback);
+    bool QueryAppendTrackItemFilterPreset(const TK::MediaType& mediaType, std::uint64_t trackIndex, const TickTime& time,
+                                          SelectionRef ignored, const std::vector<PresetRef>& presets, GroupRef* feedback);
+    // The clips a drop at the time on the track applies to: the current selection when it holds
+    // the clip there, else that clip with its group (or, ungrouped, its linked clips). Empty
+    // when no clip lies there or the time is before zero.
+    SelectionRef ResolveEffectTargetSelection(const TK::MediaType& mediaType, std::uint64_t trackIndex, const TickTime& dropTime,
+                                              SelectionRef current);
+    // Each resolves the target and answers what the host's filter services answer.
+    bool ApplyFilterPresetOnSelection(const TK::MediaType& mediaType, std::uint64_t trackIndex, const TickTime& dropTime,
+                                      SelectionRef current, const std::vector<PresetRef>& presets);
+    bool ApplyFilterOnSelection(const TK::MediaType& mediaType, std::uint64_t trackIndex, const TickTime& dropTime,
+                                SelectionRef current, const std::vector<FilterRef>& modules);
+    bool AppendMovieLookPreset(const TK::MediaType& mediaType, std::uint64_t trackIndex, const TickTime& dropTime,
+                               SelectionRef current, const std::vector<PresetRef>& presets);
 
     // The media type the model's editor is asked with for a frame-alignment mode.
     static TK::MediaType AlignType(std::uint32_t frameAlignmentMode) noexcept;

@@ -1,5 +1,6 @@
 // Transitions, gaps and clip overlays of the content view.
 #include <algorithm>
+#include "QV/KeyframeSegments.h"
 #include "ResourceModule.h"
 #include "TK/IClipTrackItem.h"
 #include "TimelineColors.h"
@@ -118,9 +119,25 @@ void TrackContentView::DrawStripes(ZAF::DC& dc, const ZAF::Rect& rect, bool inve
     dc.RestoreState(saved);
 }
 
-void TrackContentView::DrawMusicItemBody(ZAF::DC& dc, const ZAF::Rect& rect, const Color& /*upper*/, const Color& lower, bool selected,
+void TrackContentView::DrawMusicItemBody(ZAF::DC& dc, const ZAF::Rect& rect, const Color& upper, const Color& lower, bool selected,
                                          const TK::MediaType& /*mediaType*/, bool score, bool remix, bool /*image*/) {
     if (!dc.IsValid() || rect.IsEmpty()) return;
+    if (mParam && ParamKind() == 21) {
+        // A speed band: the upper colour above the speed line, the lower below it, column by
+        // column; then the guide strip over frozen and reversed stretches.
+        const ZAF::Rect columns = rect.Intersect(ClientRect());
+        const QV::BandRect band{mRubberBandRect.x, mRubberBandRect.y, mRubberBandRect.width, mRubberBandRect.height};
+        for (int x = columns.left; x < columns.right; ++x) {
+            double speed = 0.0;
+            std::int32_t lineY = rect.top;
+            QV::GetVelocityYValue(mParam, SequenceTimeToParamTime(TimeAtX(x)), mMinValue, mMaxValue, band, 1.0, lineY, speed);
+            const int y = std::clamp(lineY, rect.top, rect.bottom);
+            dc.FillRect(ZAF::Rect{x, rect.top, x + 1, y}, ToColor(upper));
+            dc.FillRect(ZAF::Rect{x, y, x + 1, rect.bottom}, ToColor(lower));
+        }
+        DrawGuideTrack(dc, rect);
+        return;
+    }
     dc.FillRect(rect, ToColor(lower));
     dc.FillRect(ZAF::Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom},
                 selected ? ZAF::Color{165, 199, 240, 255} : ZAF::Color{25, 25, 25, 255});
