@@ -1,7 +1,7 @@
 #pragma once
 // A text picture of a whole model, read from its objects (never through the project file): every
-// track's state, every clip's place, media, speed, direction, links, groups, attributes and
-// keyframes, every transition, the selection, the markers and the sequence's points. Two models
+// track's state, every clip's place, media, speed, direction, links, groups, sync, attributes,
+// markers and keyframes, every transition, the selection, the markers and the sequence's points. Two models
 // that picture the same are the same to the user. Link and group ids can be numbered by first
 // appearance, so that a model read from a file compares with the one that was written.
 #include <map>
@@ -100,6 +100,10 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
                 out << " section " << sec.id << " [" << sec.start.GetTicks() << "," << sec.end.GetTicks() << ")"
                     << (sec.selected ? " selected" : "") << " '" << detail::Text(sec.reason) << "'";
             detail::Describe(out, c->GetPropertyStore());
+            if (c->GetLinkID() != 0) out << " sync " << c->GetSyncReference().GetTicks();
+            for (const auto& m : c->GetMarkersObject().GetMarkers())
+                out << " marker " << static_cast<int>(m->GetKind()) << " @" << m->GetTime().GetTicks() << " '"
+                    << detail::Text(m->GetName()) << "'";
             out << (selected(c.Get()) ? " selected" : "") << "]";
         }
         for (const auto& [start, tr] : t->Transitions()) {

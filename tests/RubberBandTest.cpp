@@ -12,6 +12,7 @@
 #include "EditorController.h"
 #include "QV/KeyframeSegments.h"
 #include "QV/KeyframeUtilities.h"
+#include "QV/TimeRemappingEdits.h"
 #include "QV/SequencePointActions.h"
 #include "TK/ComponentChain.h"
 #include "TimelineColors.h"
@@ -583,6 +584,93 @@ TEST_F(RubberBand, ASpeedBandsBodyShowsTheSpeedLineAndMarksTheFrozenStretch) {
     EXPECT_GT(marks, 10);
     for (int mx = body.left; mx < View()->XOfTime(Sec(2)); ++mx)
         EXPECT_NE(dc.GetPixel({mx, body.top + 5}), (ZAF::Color{102, 102, 102, 255})) << mx;
+}
+
+TEST_F(RubberBand, DraggingASpeedSegmentUpDoublesItsSpeedAndSlipsTheMediaAfterIt) {
+    const auto speed = ParamOf(video, u"TimeRemapping");
+    auto plain = [](double s, double v) {
+        RL::Keyframe k = Key(s, v);
+        k.kind = RL::kSpeedKeyframe_Plain;
+        return k;
+    };
+    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 5)});
+    video->GetComponentChain()->SetActive(1, 0);
+    Select(video);
+    const std::string before = modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection());
+    // The speed line in the middle of the first segment.
+    ZAF::Rect geometry;
+    double minimum = 0.0, maximum = 0.0;
+    bool inverted = false;
+    View()->PrepareRubberBandParam(ItemRef(video));
+    View()->GetRubberBandGeometry(geometry, minimum, maximum, inverted);
+    const auto bandRect = View()->GetRubberBandRect();
+    std::int32_t y = 0;
+    double v = 0.0;
+    QV::GetVelocityYValue(speed, Sec(2), minimum, maximum, QV::BandRect{bandRect.x, bandRect.y, bandRect.width, bandRect.height}, 1.0, y, v);
+    View()->ReleaseRubberBandParam();
+    const ZAF::Point line{View()->XOfTime(Sec(2)), y};
+    Drag(line, {ZAF::Point{line.x, line.y - 25}, ZAF::Point{line.x, line.y - 50}});
+    EXPECT_EQ(Times(speed), (std::vector<TickTime>{Sec(1), Sec(3), Sec(5)})) << "the segment keeps its place";
+    EXPECT_EQ(Values(speed), (std::vector<double>{1.0, 5.0, 7.0})) << "twice as fast; the rest plays later media";
+    EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 1u);
+    UndoRedoBack(modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection()));
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
+    EXPECT_EQ(modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection()), before);
+
+    // Refused: a frozen segment, and a change that needs media past the clip's end.
+    TK::ParamData out;
+    TickTime end;
+    SetKeys(speed, {plain(1, 1), plain(3, 1), plain(5, 3)});
+    EXPECT_FALSE(QV::TimeRemapping::SegmentSpeedChange(speed, InterfaceRef<TK::IClipTrackItem>(video), Sec(2), 50, out, end));
+    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 50)});  // the media is 60 s long
+    EXPECT_FALSE(QV::TimeRemapping::SegmentSpeedChange(speed, InterfaceRef<TK::IClipTrackItem>(video), Sec(2), 500, out, end));
+    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 5)});
+    EXPECT_TRUE(QV::TimeRemapping::SegmentSpeedChange(speed, InterfaceRef<TK::IClipTrackItem>(video), Sec(2), -50, out, end));
+    EXPECT_DOUBLE_EQ(out.keyframes[1].value, 2.0) << "50 px down: half the speed";
+}
+
+TEST_F(RubberBand, DraggingASpeedHandleOpensTheKeyframeIntoARamp) {
+    const auto speed = ParamOf(video, u"TimeRemapping");
+    auto plain = [](double s, double v) {
+        RL::Keyframe k = Key(s, v);
+        k.kind = RL::kSpeedKeyframe_Plain;
+        return k;
+    };
+    // 100 % up to 3 s, 50 % after it.
+    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 4)});
+    video->GetComponentChain()->SetActive(1, 0);
+    Select(video);
+    auto& editor = Controller().GetControlPointEditor();
+    View()->PrepareRubberBandParam(ItemRef(video));
+    editor.SelectKeyframeAt(ZAF::Point{View()->XOfTime(Sec(3)), 0}, 0, View(), ItemRef(video), Sec(3), false);
+    View()->PrepareRubberBandParam(ItemRef(video));
+    ZAF::Point handle;
+    TickTime ht;
+    double hv = 0.0;
+    ASSERT_TRUE(View()->GetBezierHandlePoint(Sec(3), true, true, ht, hv, handle));
+    View()->ReleaseRubberBandParam();
+    // 40 px right at 100 px a second: the ramp reaches 0.2 s to either side.
+    Drag(handle, {ZAF::Point{handle.x + 20, handle.y}, ZAF::Point{handle.x + 40, handle.y}});
+    const auto keys = speed->GetKeyframes(qormediatypes::kTime_Min, qormediatypes::kTime_Max);
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[1].position, Sec(2.8));
+    EXPECT_EQ(keys[2].position, Sec(3.2));
+    EXPECT_EQ(keys[1].kind, RL::kSpeedKeyframe_FirstHalf);
+    EXPECT_EQ(keys[2].kind, RL::kSpeedKeyframe_SecondHalf);
+    EXPECT_NEAR(keys[1].value, 2.8, 1e-9) << "on the 100 % line";
+    EXPECT_NEAR(keys[2].value, 3.1, 1e-9) << "on the 50 % line";
+    EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 1u);
+    UndoRedoBack(modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection()));
+
+    // Widening an open keyframe keeps its middle; a ramp into a neighbour or under a frame is refused.
+    TK::ParamData out;
+    const TickTime frame = sequence->GetVideoFrameRate().FrameDuration();
+    ASSERT_TRUE(QV::TimeRemapping::SpeedRampChange(speed, Sec(3.2), Sec(0.3), frame, out));
+    EXPECT_EQ(out.keyframes[1].position, Sec(2.5));
+    EXPECT_EQ(out.keyframes[2].position, Sec(3.5));
+    EXPECT_FALSE(QV::TimeRemapping::SpeedRampChange(speed, Sec(2.8), Sec(2), frame, out));
+    EXPECT_FALSE(QV::TimeRemapping::SpeedRampChange(speed, Sec(2.8), Sec(-0.2), frame, out));
+    EXPECT_FALSE(QV::TimeRemapping::SpeedRampChange(speed, Sec(1), Sec(0.2), frame, out)) << "the ends stay whole";
 }
 
 TEST_F(RubberBand, ASpeedDragMovesTheGrabbedKeyframeAloneAndClearsItsFlag) {

@@ -28,7 +28,7 @@ InterfaceRef<TK::ClipTrackItem> ClipSplit::Split(ItemEditPlan& plan, TK::ClipTra
     ClipPlacement left = planned ? *planned : ItemEditPlan::PlacementOf(clip);
     const TickTime end = left.timing.end;
     auto right = TK::ClipTrackItem::Create(clip.GetMasterClipObject(), clip.GetMediaType(), Part(clip, at, end));
-    right->SetAttributes(clip.GetAttributes());
+    clip.CopyContentTo(*right);
     right->SetAttachment(clip.GetAttachment());
     left.timing = Part(clip, clip.GetStart(), at);
     plan.SetClip(InterfaceRef<TK::ClipTrackItem>(&clip), left, shown);

@@ -134,6 +134,61 @@ bool SetMarkerTime(const MarkersRef& markers, const MarkerRef& marker, TickTime 
                              qorcore::utility::Localize("$$$/Ambrel/QVMoveMarkerActionName=Move Marker"));
 }
 
+namespace {
+
+// Runs the compound on the journal of the first list; nothing when it holds no step.
+bool ExecuteOnLists(const MarkersRef& first, const InterfaceRef<TK::ICompoundAction>& compound) {
+    if (!first || compound->IsEmpty()) return false;
+    return QV::ExecuteAction(ExecutorOf(first), InterfaceRef<TK::IAction>(compound));
+}
+
+}  // namespace
+
+bool AddMarkers(const std::vector<MarkerPlace>& places, TK::MarkerKind kind, const Utf16String& name) {
+    if (places.empty()) return false;
+    auto compound = TK::CompoundAction::Create(qorcore::utility::Localize("$$$/Ambrel/QVAddMarkerActionName=Add Marker"));
+    for (const MarkerPlace& place : places) {
+        InterfaceRef<TK::Markers> list(TK::AsMarkersObject(place.markers));
+        if (!list) return false;
+        TK::MarkerInfo info;
+        info.kind = kind;
+        info.time = place.time;
+        info.name = name;
+        compound->AddAction(TK::AddMarkerAction::Create(list, info));
+    }
+    return ExecuteOnLists(places.front().markers, compound);
+}
+
+bool RemoveAllMarkers(const std::vector<MarkersRef>& lists) {
+    if (lists.empty()) return false;
+    auto compound = TK::CompoundAction::Create(qorcore::utility::Localize("$$$/Ambrel/QVRemoveAllMarkersActionName=Remove All Markers"));
+    for (const MarkersRef& markers : lists) {
+        InterfaceRef<TK::Markers> list(TK::AsMarkersObject(markers));
+        if (!list) continue;
+        for (const auto& m : OfKind(markers, kSequenceKind))
+            if (InterfaceRef<TK::Marker> object{TK::AsMarkerObject(m)}) compound->AddAction(TK::RemoveMarkerAction::Create(list, object));
+    }
+    return ExecuteOnLists(lists.front(), compound);
+}
+
+bool RemoveMarkers(const std::vector<MarkersRef>& lists, const TK::MarkerList& markers) {
+    if (lists.empty() || lists.size() != markers.size()) return false;
+    auto compound = TK::CompoundAction::Create(qorcore::utility::Localize("$$$/Ambrel/QVRemoveMarkerActionName=Remove Marker"));
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        InterfaceRef<TK::Markers> list(TK::AsMarkersObject(lists[i]));
+        InterfaceRef<TK::Marker> object(TK::AsMarkerObject(markers[i]));
+        if (!list || !object) return false;
+        compound->AddAction(TK::RemoveMarkerAction::Create(list, object));
+    }
+    return ExecuteOnLists(lists.front(), compound);
+}
+
+MarkerRef GetMarkerByName(const MarkersRef& markers, const Utf16String& name) {
+    for (const auto& m : OfKind(markers, kSequenceKind))
+        if (m->GetName() == name) return m;
+    return {};
+}
+
 }  // namespace QV::MarkerActions
 
 namespace QV::DVDMarkerActions {

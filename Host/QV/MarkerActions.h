@@ -4,6 +4,7 @@
 // (MarkerActions) or disc markers (DVDMarkerActions); next and previous are strict. Each change
 // is one step of the list's project's undo journal and answers whether it was made.
 #include <cstddef>
+#include <vector>
 #include "HostExport.h"
 #include "TK/IMarkers.h"
 #include "qorcore/classref/InterfaceRef.h"
@@ -46,6 +47,20 @@ HOST_API bool RemoveAllSequenceMarkers(const MarkersRef& markers);
 // dragStart. Refused for a time before 0 or kTime_Invalid, or a marker not in the list.
 HOST_API bool SetMarkerTime(const MarkersRef& markers, const MarkerRef& marker, qormediatypes::TickTime t,
                             qormediatypes::TickTime dragStart, bool final);
+
+// Several lists at once (a clip and its linked clips), each change one step for all of them.
+struct MarkerPlace {
+    MarkersRef markers;
+    qormediatypes::TickTime time;
+};
+// A point marker of the kind and name at each place; refused as a whole when one is refused.
+HOST_API bool AddMarkers(const std::vector<MarkerPlace>& places, TK::MarkerKind kind, const Utf16String& name = {});
+// Every sequence marker of every list; false when there is none.
+HOST_API bool RemoveAllMarkers(const std::vector<MarkersRef>& lists);
+// The n-th marker from the n-th list.
+HOST_API bool RemoveMarkers(const std::vector<MarkersRef>& lists, const TK::MarkerList& markers);
+// The first sequence marker of the list with that name.
+HOST_API MarkerRef GetMarkerByName(const MarkersRef& markers, const Utf16String& name);
 
 }  // namespace QV::MarkerActions
 

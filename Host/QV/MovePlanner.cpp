@@ -77,7 +77,7 @@ void Overwrite(ItemEditPlan& plan, TK::Track& track, const std::vector<std::pair
         for (std::size_t i = 1; i < pieces.size(); ++i) {
             auto piece = TK::ClipTrackItem::Create(c->GetMasterClipObject(), c->GetMediaType(),
                                                    ClipSplit::Part(*c, pieces[i].first, pieces[i].second));
-            piece->SetAttributes(c->GetAttributes());
+            c->CopyContentTo(*piece);
             ClipPlacement np;
             np.track = p.track;
             np.timing = piece->GetTiming();
@@ -140,7 +140,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         }
         if (copy) {
             m.placed = TK::ClipTrackItem::Create(c->GetMasterClipObject(), c->GetMediaType(), c->GetTiming());
-            m.placed->SetAttributes(c->GetAttributes());
+            c->CopyContentTo(*m.placed);
         } else {
             m.placed = InterfaceRef<TK::ClipTrackItem>(c);
         }

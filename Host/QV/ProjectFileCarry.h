@@ -24,6 +24,8 @@ struct CarriedObject : TK::Attachment {
     mutable nlohmann::json fingerprint;
     // Of a clip: the effects the model has no value for, in their order.
     std::vector<nlohmann::json> effects;
+    // Of a clip: the markers that give no time, in their order (written after the clip's own).
+    std::vector<nlohmann::json> markers;
     // Of a track: its gaps.
     std::vector<CarriedGap> gaps;
 };

@@ -11,6 +11,7 @@
 #include "QV/ProjectFileFormat.h"
 #include "QV/ProjectFileText.h"
 #include "QV/ProjectFileWriter.h"
+#include "QV/SequenceSync.h"
 #include "TK/ModelAccess.h"
 
 namespace QV {
@@ -164,11 +165,21 @@ struct MediaDesc {
     bool fromTable = false;
     std::shared_ptr<CarriedMedia> carried;
 };
+struct MarkerDesc {
+    std::uint64_t id = 0;
+    TK::MarkerInfo info;
+    std::string place;
+    std::shared_ptr<CarriedObject> carried;
+};
 struct ClipDesc {
     std::size_t media = 0;
     TK::ClipTiming timing;
     TK::ClipAttributes attributes;
     std::uint64_t link = 0, group = 0;
+    // Where the clip is in sync with its linked clips; unknown in files from before it was kept.
+    std::optional<TickTime> syncReference;
+    // Its own markers, in media time.
+    std::vector<MarkerDesc> markers;
     TK::PropertyStore properties;
     std::string place;
     std::shared_ptr<CarriedObject> carried;
@@ -187,12 +198,6 @@ struct TrackDesc {
     std::vector<ClipDesc> clips;
     std::vector<TransitionDesc> transitions;
     TK::PropertyStore properties;
-    std::string place;
-    std::shared_ptr<CarriedObject> carried;
-};
-struct MarkerDesc {
-    std::uint64_t id = 0;
-    TK::MarkerInfo info;
     std::string place;
     std::shared_ptr<CarriedObject> carried;
 };
@@ -584,6 +589,7 @@ private:
             if (link < 0 || group < 0) Fail(qp, "link and group ids are not negative");
             d.link = static_cast<std::uint64_t>(link);
             d.group = static_cast<std::uint64_t>(group);
+            if (const json* v = Optional(*qv, "sync_reference")) d.syncReference = Ticks(*v, Join(qp, "sync_reference"));
             d.attributes.audioStreamIndex = OptInt32(*qv, "audio_stream", qp, 0);
             if (d.attributes.audioStreamIndex < 0) Fail(Join(qp, "audio_stream"), "stream numbers are not negative");
             d.properties = PropertiesOf(qv, qp);
@@ -600,7 +606,17 @@ private:
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
         d.carried->original = c;
-        if (NonEmptyList(c, "markers", place)) Note("markers of a clip are kept in the file but not shown", Join(place, "markers"));
+        if (const json* markers = Optional(c, "markers")) {
+            json timed = json::array();
+            if (markers->is_array())
+                for (const json& m : *markers) {
+                    if (m.is_object() && (!m.contains("marked_range") || m["marked_range"].is_null())) d.carried->markers.push_back(m);
+                    else timed.push_back(m);
+                }
+            if (!d.carried->markers.empty())
+                Note("markers of a clip without a time are kept in the file but not shown", Join(place, "markers"));
+            d.markers = ReadMarkerList(markers->is_array() ? timed : *markers, Join(place, "markers"), true);
+        }
         const json* qv = QvOf(c);
         const std::string qp = Join(place, "metadata.qv");
         const std::string key = OptString(c, "active_media_reference_key", place, OtioSchemaUpgrade::kDefaultMediaKey);
@@ -655,7 +671,13 @@ private:
     }
 
     void ReadMarkers(const json& list, const std::string& place) {
+        for (MarkerDesc& d : ReadMarkerList(list, place, false)) mMarkers.push_back(std::move(d));
+    }
+
+    // A clip's markers lie in its media time and are sequence or beat markers.
+    std::vector<MarkerDesc> ReadMarkerList(const json& list, const std::string& place, bool ofClip) {
         if (!list.is_array()) Fail(place, "expected a list");
+        std::vector<MarkerDesc> read;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const json& m = list[i];
             const std::string mp = Index(place, i);
@@ -665,7 +687,8 @@ private:
             d.carried = std::make_shared<CarriedObject>();
             d.carried->original = m;
             const Range r = TimeRangeOf(Member(m, "marked_range", mp), Join(mp, "marked_range"));
-            if (r.start < TickTime(0)) Fail(Join(mp, "marked_range.start_time"), "a marker before the start of the sequence");
+            if (r.start < TickTime(0))
+                Fail(Join(mp, "marked_range.start_time"), ofClip ? "a marker before the start of the media" : "a marker before the start of the sequence");
             d.info.time = r.start;
             d.info.duration = r.duration;
             d.info.name = U16(OptString(m, "name", mp));
@@ -683,8 +706,19 @@ private:
                 else if (kind == pf::kMarkerDiscMainMenu) d.info.kind = TK::MarkerKind::kDiscMainMenu;
                 else if (kind == pf::kMarkerDiscStopPoint) d.info.kind = TK::MarkerKind::kDiscStopPoint;
                 else Fail(Join(qp, "kind"), "unknown marker kind " + Quoted(kind));
+                if (ofClip && TK::IsDiscMarkerKind(d.info.kind)) Fail(Join(qp, "kind"), "disc markers belong to the timeline, not to a clip");
             }
-            mMarkers.push_back(std::move(d));
+            read.push_back(std::move(d));
+        }
+        return read;
+    }
+
+    void InsertMarkers(TK::Markers& list, std::vector<MarkerDesc>& markers) {
+        for (MarkerDesc& m : markers) {
+            auto marker = m.id != 0 ? TK::Marker::Create(m.id, m.info) : list.MakeMarker(m.info);
+            if (list.FindMarker(marker->GetID())) Fail(m.place, "a second marker with the same id");
+            marker->SetAttachment(m.carried);
+            list.InsertMarker(marker);
         }
     }
 
@@ -841,6 +875,7 @@ private:
         }
 
         bool narration = false, soundtrack = false;
+        std::map<std::uint64_t, std::vector<TK::ClipTrackItem*>> unknownSync;
         for (TrackDesc& t : mTracks) {
             if (t.role == TK::TrackRole::kNarration) {
                 if (narration) Fail(t.place, "a second narration track");
@@ -862,6 +897,9 @@ private:
                 clip->SetAttachment(c.carried);
                 track->InsertClip(clip);
                 clip->SetLinkAndGroup(c.link, c.group);
+                InsertMarkers(clip->GetMarkersObject(), c.markers);
+                if (c.syncReference) clip->SetSyncReference(*c.syncReference);
+                else if (c.link != 0) unknownSync[c.link].push_back(clip.Get());
             }
             TickTime previousEnd(0);
             for (TransitionDesc& d : t.transitions) {
@@ -902,12 +940,15 @@ private:
             audio.InsertTrack(audio.GetTrackCount(), track, sequence.Get());
         }
 
+        // Linked clips of files that did not keep where they are in sync count as in sync as read.
+        for (auto& [link, clips] : unknownSync) {
+            const std::vector<const TK::ClipTrackItem*> linked(clips.begin(), clips.end());
+            const std::vector<TickTime> references = SequenceActions::SyncReferencesForLink(linked);
+            for (std::size_t i = 0; i < clips.size(); ++i) clips[i]->SetSyncReference(references[i]);
+        }
         for (MarkerDesc& m : mMarkers) {
-            TK::Markers& list = TK::IsDiscMarkerKind(m.info.kind) ? sequence->GetDVDMarkersObject() : sequence->GetMarkersObject();
-            auto marker = m.id != 0 ? TK::Marker::Create(m.id, m.info) : list.MakeMarker(m.info);
-            if (list.FindMarker(marker->GetID())) Fail(m.place, "a second marker with the same id");
-            marker->SetAttachment(m.carried);
-            list.InsertMarker(marker);
+            std::vector<MarkerDesc> one{m};
+            InsertMarkers(TK::IsDiscMarkerKind(m.info.kind) ? sequence->GetDVDMarkersObject() : sequence->GetMarkersObject(), one);
         }
 
         auto problems = CheckModelConsistency(InterfaceRef<TK::IProject>(project));

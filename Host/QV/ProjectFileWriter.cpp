@@ -338,6 +338,7 @@ private:
                    {"time_remapping", Parameter(a.timeRemapping)},
                    {"properties", Properties(clip.GetPropertyStore())}};
         if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
+        if (clip.GetLinkID() != 0) qv["sync_reference"] = clip.GetSyncReference().GetTicks();
         if (!a.sections.empty()) {
             json sections = json::array();
             for (const TK::BestScenesSection& s : a.sections)
@@ -411,7 +412,7 @@ private:
                         {"enabled", !a.disabled},
                         {"source_range", Range(t.inPoint, t.end - t.start, rangeHint, rate)},
                         {"effects", Effects(clip, carried)},
-                        {"markers", json::array()},
+                        {"markers", ClipMarkers(clip, rate, carried)},
                         {"media_references", references},
                         {"active_media_reference_key", key},
                         {"metadata", {{pf::kMetadataKey, ClipValues(clip)}}}};
@@ -421,7 +422,7 @@ private:
             t.end - t.start == master.GetDuration(clip.GetMediaType()) && t.speed == 1.0)
             derived["source_range"] = nullptr;
         return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-            return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "media_references",
+            return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
                                          "active_media_reference_key"});
         });
     }
@@ -521,13 +522,24 @@ private:
         return item;
     }
 
-    Item MarkerJson(const TK::Marker& m) {
+    // A clip's markers, in its media time at the rate its clip is timed in.
+    json ClipMarkers(const TK::ClipTrackItem& clip, const FrameRate& rate, const CarriedObject* carried) {
+        json markers = json::array();
+        for (const auto& m : clip.GetMarkersObject().GetMarkers()) markers.push_back(MarkerJson(*TK::AsMarkerObject(m), rate).out);
+        if (carried)
+            for (const json& m : carried->markers) markers.push_back(m);
+        return markers;
+    }
+
+    Item MarkerJson(const TK::Marker& m) { return MarkerJson(m, mVideoRate); }
+
+    Item MarkerJson(const TK::Marker& m, const FrameRate& rate) {
         const CarriedObject* carried = CarriedOf(m);
         const json* original = carried ? &carried->original : nullptr;
         json derived = {{"OTIO_SCHEMA", "Marker.2"},
                         {"name", Utf8(m.GetName())},
                         {"color", MarkerColor(m.GetKind())},
-                        {"marked_range", Range(m.GetTime(), m.GetDuration(), Find(original, "marked_range"), mVideoRate)},
+                        {"marked_range", Range(m.GetTime(), m.GetDuration(), Find(original, "marked_range"), rate)},
                         {"comment", Utf8(m.GetComment())},
                         {"metadata", {{pf::kMetadataKey, {{"id", m.GetID()}, {"kind", MarkerKindName(m.GetKind())}}}}}};
         return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {

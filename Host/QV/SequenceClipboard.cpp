@@ -20,7 +20,7 @@ bool SequenceClipboard::SetClips(const TK::TrackItemList& items) {
         TK::ClipTrackItem* c = EditContext::AsClip(item);
         if (!c || !c->GetTrackObject()) continue;
         auto copy = TK::ClipTrackItem::Create(c->GetMasterClipObject(), c->GetMediaType(), c->GetTiming());
-        copy->SetAttributes(c->GetAttributes());
+        c->CopyContentTo(*copy);
         // The link id only pairs the copies with one another: a paste gives them a new one.
         copy->SetLinkAndGroup(c->GetLinkID(), 0);
         clips.push_back(copy);
@@ -54,7 +54,7 @@ SequenceClipboard::PasteSet SequenceClipboard::MakePasteSet() const {
     for (std::size_t i = 0; i < mClips.size(); ++i) {
         const auto& held = mClips[i];
         auto copy = TK::ClipTrackItem::Create(held->GetMasterClipObject(), held->GetMediaType(), held->GetTiming());
-        copy->SetAttributes(held->GetAttributes());
+        held->CopyContentTo(*copy);
         copy->SetLinkAndGroup(held->GetLinkID(), 0);
         set.tracks[copy.Get()] = mTrackIndexes[i];
         set.selection->AddItem(EditContext::AsItem(copy.Get()));

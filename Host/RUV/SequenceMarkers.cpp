@@ -9,16 +9,43 @@ bool SequenceMarkers::AddUnnumberedMarker(const MarkersRef& markers, const Marke
     return static_cast<bool>(QV::MarkerActions::AddMarker(markers, TK::MarkerKind::kSequence, t));
 }
 
-std::int32_t SequenceMarkers::NextFreeNumber(const MarkersRef& markers) {
-    std::set<std::int32_t> used;
+namespace {
+
+void CollectNumbers(const SequenceMarkers::MarkersRef& markers, std::set<std::int32_t>& used) {
     for (const auto& m : QV::MarkerActions::GetMarkers(markers)) {
         const std::string name = qorcore::utility::Utf16ToUtf8(m->GetName());
         if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) continue;
         used.insert(std::stoi(name));
     }
+}
+
+std::int32_t LowestFree(const std::set<std::int32_t>& used) {
     std::int32_t n = 1;
     while (used.count(n)) ++n;
     return n;
+}
+
+}  // namespace
+
+std::int32_t SequenceMarkers::NextFreeNumber(const MarkersRef& markers) {
+    std::set<std::int32_t> used;
+    CollectNumbers(markers, used);
+    return LowestFree(used);
+}
+
+std::int32_t SequenceMarkers::NextFreeNumber(const std::vector<QV::MarkerActions::MarkerPlace>& places) {
+    std::set<std::int32_t> used;
+    for (const auto& place : places) CollectNumbers(place.markers, used);
+    return LowestFree(used);
+}
+
+bool SequenceMarkers::AddUnnumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places) {
+    return QV::MarkerActions::AddMarkers(places, TK::MarkerKind::kSequence);
+}
+
+bool SequenceMarkers::AddNextAvailableNumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places) {
+    return QV::MarkerActions::AddMarkers(places, TK::MarkerKind::kSequence,
+                                         qorcore::utility::Utf8ToUtf16(std::to_string(NextFreeNumber(places))));
 }
 
 bool SequenceMarkers::AddNextAvailableNumberedMarker(const MarkersRef& markers, const MarkersRef&, qormediatypes::TickTime t) {

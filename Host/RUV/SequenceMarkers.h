@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include "HostExport.h"
+#include "QV/MarkerActions.h"
 #include "TK/IMarkers.h"
 #include "TK/ISequence.h"
 #include "qorcore/classref/InterfaceRef.h"
@@ -40,6 +42,13 @@ public:
                                    const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
     static bool EditSequenceDVDMarker(const MarkersRef& discMarkers, qormediatypes::TickTime t,
                                       const qorcore::classref::InterfaceRef<TK::ISequence>& sequence, bool added, bool flag);
+
+    // Clip markers: one marker in each clip's list (a clip and its linked clips), each at its
+    // own time, as one undo step. A numbered one takes the lowest number that none of the lists
+    // has.
+    static bool AddUnnumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places);
+    static bool AddNextAvailableNumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places);
+    static std::int32_t NextFreeNumber(const std::vector<QV::MarkerActions::MarkerPlace>& places);
 
 private:
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;

@@ -20,6 +20,23 @@ InterfaceRef<ClipTrackItem> ClipTrackItem::Create(const InterfaceRef<MasterClip>
 ClipTrackItem::ClipTrackItem(const InterfaceRef<MasterClip>& masterClip, const MediaType& type, const ClipTiming& timing)
     : PropertiesOwner("tk.clipitem"), mMasterClip(masterClip), mMediaType(type), mTiming(timing) {
     mAttributes.name = masterClip->GetName();
+    mMarkers = Markers::CreateForClip(*this);
+}
+
+InterfaceRef<IMarkers> ClipTrackItem::GetMarkers() const { return InterfaceRef<IMarkers>(mMarkers); }
+
+void ClipTrackItem::SetSyncReference(TickTime reference) {
+    if (reference == mSyncReference) return;
+    mSyncReference = reference;
+    NoteChanged();
+}
+
+TickTime ClipTrackItem::GetMediaZeroTime() const { return mTiming.start + ReverseMap(TickTime(0), false); }
+
+void ClipTrackItem::CopyContentTo(ClipTrackItem& copy) const {
+    copy.SetAttributes(mAttributes);
+    copy.mSyncReference = mSyncReference;
+    copy.mMarkers->CopyMarkersFrom(*mMarkers);
 }
 
 std::int32_t ClipTrackItem::GetTrackIndex() const { return mTrack ? mTrack->GetIndex() : -1; }
@@ -138,6 +155,7 @@ void* ClipTrackItem::QueryExtraInterface(const qorcore::classref::GUID& iid) noe
 }
 
 ClipTrackItem::~ClipTrackItem() {
+    mMarkers->Detach();
     for (auto& p : mParams)
         if (p) p->Detach();
 }
@@ -177,6 +195,10 @@ void ClipTrackItem::NoteChanged() {
         ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
     }
     if (mTrack) mTrack->NoteItemsChanged(mTiming.start, mTiming.end);
+    // Linked clips show whether they are in sync with this one: they change with it.
+    if (const auto* linked = mLinkID != 0 && mTrack && mTrack->GetSequenceObject() ? mTrack->GetSequenceObject()->LinkedClips(mLinkID) : nullptr)
+        for (ClipTrackItem* other : *linked)
+            if (other != this && other->mTrack) other->mTrack->NoteItemsChanged(other->mTiming.start, other->mTiming.end);
 }
 
 }  // namespace TK

@@ -8,6 +8,7 @@
 #include "TK/ClipEffect.h"
 #include "TK/ComponentChain.h"
 #include "TK/ITimeRemapping.h"
+#include "TK/Markers.h"
 #include "TK/ParamData.h"
 #include "TK/PropertiesOwner.h"
 
@@ -48,9 +49,10 @@ struct ClipAttributes {
     bool operator==(const ClipAttributes&) const = default;
 };
 
-// A clip on a track: the item, its child clip and its clip are this one object.
+// A clip on a track: the item, its child clip and its clip are this one object. It is also the
+// marker owner of its media: its own markers, in media time.
 class HOST_API ClipTrackItem
-    : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip, IComponentOwner, RL::ITimeTransform>,
+    : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip, IComponentOwner, RL::ITimeTransform, IMarkerOwner>,
       public ITimeRemapping {
 public:
     // A clip of one media type of the master clip; it is on no track until inserted.
@@ -91,6 +93,8 @@ public:
     // RL::ITimeTransform
     TickTime ForwardMap(TickTime offset, bool flag) const override;
     TickTime ReverseMap(TickTime paramTime, bool flag) const override;
+    // IMarkerOwner: the clip's markers in media time.
+    qorcore::classref::InterfaceRef<IMarkers> GetMarkers() const override;
     // ITimeRemapping, answered while the clip has speed keyframes.
     std::vector<TickTime> GetSpeedKeyframes(TickTime start, TickTime end) const override;
     ~ClipTrackItem() override;
@@ -108,6 +112,19 @@ public:
     void SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID);
     // Gives a clip that is on no track its whole timing, the place it takes when inserted.
     void SetDetachedTiming(const ClipTiming& timing);
+    Markers& GetMarkersObject() const noexcept { return *mMarkers; }
+    // A change of the clip's markers shows as a change of the clip.
+    void NoteMarkersChanged() { NoteChanged(); }
+    // Where a linked clip is in sync: the sequence time at which media time 0 played when the
+    // link was made, less that of its partners (only differences between linked clips count;
+    // 0 for clips of one file). See QV::SequenceActions::GetSyncOffset.
+    TickTime GetSyncReference() const noexcept { return mSyncReference; }
+    void SetSyncReference(TickTime reference);
+    // The sequence time at which media time 0 plays (through speed and reverse).
+    TickTime GetMediaZeroTime() const;
+    // What a new copy of this clip takes along besides its timing: attributes, markers and sync
+    // reference. The copy is on no track yet.
+    void CopyContentTo(ClipTrackItem& copy) const;
 
 protected:
     void* QueryExtraInterface(const qorcore::classref::GUID& iid) noexcept override;
@@ -123,6 +140,8 @@ private:
     ClipAttributes mAttributes;
     std::uint64_t mLinkID = 0;
     std::uint64_t mGroupID = 0;
+    TickTime mSyncReference = qormediatypes::kTime_Zero;
+    qorcore::classref::InterfaceRef<Markers> mMarkers;
     Track* mTrack = nullptr;  // not owned; set while the clip is on a track
     // Made on first use; each parameter object is the parameter's identity.
     mutable qorcore::classref::InterfaceRef<ComponentChain> mChain;

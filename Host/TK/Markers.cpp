@@ -1,6 +1,8 @@
 #include "TK/Markers.h"
 #include <limits>
 #include "TK/ChangeNotifier.h"
+#include "TK/ClipTrackItem.h"
+#include "TK/Track.h"
 #include "TK/ModelMessages.h"
 #include "TK/Sequence.h"
 #include "qorcore/messaging/Messaging.h"
@@ -11,7 +13,13 @@ namespace TK {
 using qorcore::classref::InterfaceRef;
 
 InterfaceRef<Markers> Markers::Create(Sequence& owner, bool discMarkers) {
-    return InterfaceRef<Markers>(new Markers(owner, discMarkers));
+    return InterfaceRef<Markers>(new Markers(&owner, nullptr, discMarkers));
+}
+
+InterfaceRef<Markers> Markers::CreateForClip(ClipTrackItem& clip) { return InterfaceRef<Markers>(new Markers(nullptr, &clip, false)); }
+
+void Markers::CopyMarkersFrom(const Markers& other) {
+    for (const auto& [key, m] : other.mMarkers) InsertMarker(MakeMarker(m->GetInfo()));
 }
 
 Markers::~Markers() {
@@ -55,8 +63,14 @@ qorcore::utility::ImmutableString Markers::GetStationName() const {
 
 bool Markers::ExecuteAction(InterfaceRef<IAction> action, const qorcore::utility::ImmutableString& id,
                             const Utf16String& name, bool withUndo) {
-    QOR_CONTRACT(mOwner != nullptr);
-    return mOwner->ExecuteAction(std::move(action), id, name, withUndo);
+    Sequence* sequence = mOwner;
+    if (mClip) {
+        const Track* track = mClip->GetTrackObject();
+        sequence = track ? track->GetSequenceObject() : nullptr;
+        if (!sequence) return false;
+    }
+    QOR_CONTRACT(sequence != nullptr);
+    return sequence->ExecuteAction(std::move(action), id, name, withUndo);
 }
 
 InterfaceRef<Marker> Markers::MakeMarker(const MarkerInfo& info) { return Marker::Create(mNextID++, info); }
@@ -88,6 +102,7 @@ void Markers::SetMarkerInfo(Marker& marker, const MarkerInfo& info) {
 }
 
 void Markers::NoteChanged() {
+    if (mClip) mClip->NoteMarkersChanged();
     if (mStation.empty()) return;
     auto* self = static_cast<IMarkers*>(this);
     if (mDisc) {

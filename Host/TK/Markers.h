@@ -9,14 +9,19 @@
 
 namespace TK {
 
+class ClipTrackItem;
 class Sequence;
 
-// A sequence's marker list (sequence and beat markers) or its disc marker list. Markers are
-// ordered by time, then by id (the order they were made in), so a marker put back by an undo
-// returns to its place.
+// A sequence's marker list (sequence and beat markers), its disc marker list, or a clip's own
+// markers (sequence and beat markers in the clip's media time). Markers are ordered by time,
+// then by id (the order they were made in), so a marker put back by an undo returns to its
+// place.
 class HOST_API Markers : public qorcore::classref::RefCounted<IMarkers, INotification, IExecutor> {
 public:
     static qorcore::classref::InterfaceRef<Markers> Create(Sequence& owner, bool discMarkers);
+    // A clip's markers: changes run on the journal of the sequence the clip is in (refused
+    // while it is in none) and show as changes of the clip.
+    static qorcore::classref::InterfaceRef<Markers> CreateForClip(ClipTrackItem& clip);
     ~Markers() override;
 
     std::size_t GetMarkerCount() const override { return mMarkers.size(); }
@@ -37,15 +42,23 @@ public:
     void InsertMarker(const qorcore::classref::InterfaceRef<Marker>& marker);
     void RemoveMarker(Marker& marker);
     void SetMarkerInfo(Marker& marker, const MarkerInfo& info);
-    void Detach() noexcept { mOwner = nullptr; }
+    void Detach() noexcept {
+        mOwner = nullptr;
+        mClip = nullptr;
+    }
+    // The clip whose markers these are; null for a sequence's lists.
+    ClipTrackItem* GetClipObject() const noexcept { return mClip; }
+    // Copies of every marker of other (new ids, same values); for a list not yet in the journal.
+    void CopyMarkersFrom(const Markers& other);
     // The next id that MakeMarker hands out (project files keep it).
     std::uint64_t GetNextID() const noexcept { return mNextID; }
 
 private:
-    Markers(Sequence& owner, bool disc) : mOwner(&owner), mDisc(disc) {}
+    Markers(Sequence* owner, ClipTrackItem* clip, bool disc) : mOwner(owner), mClip(clip), mDisc(disc) {}
     void NoteChanged();
     using Key = std::pair<TickTime, std::uint64_t>;
     Sequence* mOwner;  // not owned
+    ClipTrackItem* mClip;  // not owned
     bool mDisc;
     std::uint64_t mNextID = 1;
     std::map<Key, qorcore::classref::InterfaceRef<Marker>> mMarkers;

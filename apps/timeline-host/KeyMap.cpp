@@ -88,6 +88,7 @@ constexpr KeyBinding kBindings[] = {
     Bind('0', kCtrl | kAlt, 5147, "Ctrl+Alt+0", "sequence zero point"),
     Bind(kHome, kCtrl | kShift, 5187, "Ctrl+Shift+Home", "playhead to the pointer"),
     Bind('M', 0, MakeCommandID("SSMU"), "M", "sequence marker at the playhead"),
+    Bind('M', kShift, MakeCommandID("SCMU"), "Shift+M", "clip marker on the selected clip (and its linked clips) at the playhead"),
     Bind(kRight, kCtrl | kShift, MakeCommandID("GSMX"), "Ctrl+Shift+Right", "playhead to the next sequence marker"),
     Bind(kLeft, kCtrl | kShift, MakeCommandID("GSMP"), "Ctrl+Shift+Left", "playhead to the previous sequence marker"),
     {'V', 0, Action::Tool, 100, "V", "pointer tool"},

@@ -4,6 +4,7 @@
 #include "QV/ComponentChain.h"
 #include "TK/IComponentParam.h"
 #include "TK/ITrackItem.h"
+#include "TK/ParamData.h"
 #include "TK/KeyframeSelection.h"
 #include "ZAF/KeyModifiers.h"
 #include "ZAF/Point.h"
@@ -137,6 +138,12 @@ private:
     void ShowTooltipBelowRow(TrackContentView* view, std::int32_t x, const Utf16String& text, bool keepOpen);
     void ShowTooltipText(const Utf16String& text);
     void HideTooltip();
+    // The speed band's drags: a segment's speed, and a keyframe opened into a ramp.
+    void DragSpeedSegment(const ZAF::Point& p, ZAF::KeyModifiers mods);
+    bool EndSpeedSegment(const ZAF::Point& p);
+    bool SpeedRampData(const ZAF::Point& p, TK::ParamData& data) const;
+    void DragSpeedHandle(const ZAF::Point& p);
+    bool EndSpeedHandle(const ZAF::Point& p);
     // Usage events: a line moved on a band, and an effect parameter edited (at every finish).
     void LogRubberBandUsed() const;
     void LogEditEffectUsage() const;

@@ -446,6 +446,11 @@ void ControlPointEditor::DragLineAdjust(const ZAF::Point& p, ZAF::KeyModifiers m
     if (!mDragging || !Prepare()) return;
     mPreviousPoint = mLastPoint;
     mLastPoint = p;
+    if (mSpeedParam) {
+        DragSpeedSegment(p, mods);
+        Prepare();
+        return;
+    }
     double delta = ClampLineDelta(ValueUnderY(p) - mStartValue);
     if (FineSteps(mods)) delta = ClampLineDelta(ComputeFineValueDelta(p, mods));
     ParamRef feedback;
@@ -465,6 +470,7 @@ bool ControlPointEditor::EndLineAdjust(const ZAF::Point& p, ZAF::KeyModifiers mo
     double delta = ClampLineDelta(ValueUnderY(p) - mStartValue);
     if (FineSteps(mods)) delta = ClampLineDelta(mCurrentValue - mAnchorValue);
     ClearDragFeedback();
+    if (mSpeedParam) return EndSpeedSegment(p);
     ParamRef feedback;
     if (!QueryLineMove(delta, feedback)) return false;
     if (delta == 0.0 || (delta > 0.0 && mAnchorValue == mBandMax) || (delta < 0.0 && mAnchorValue == mBandMin)) return false;
@@ -518,6 +524,11 @@ void ControlPointEditor::DragHandle(const ZAF::Point& p, ZAF::KeyModifiers mods)
     TickTime timeDelta;
     double valueDelta = 0.0;
     ComputeDragDeltas(p, timeDelta, valueDelta);
+    if (mDragSelection && IsSpeed(mDragSelection->GetParam())) {
+        DragSpeedHandle(p);
+        Prepare();
+        return;
+    }
     ParamRef feedback;
     if (QueryHandleMove(timeDelta, valueDelta, mods, feedback)) {
         mFeedbackParam = feedback;
@@ -532,6 +543,11 @@ bool ControlPointEditor::EndHandleDrag(const ZAF::Point& p, ZAF::KeyModifiers mo
     double valueDelta = 0.0;
     ComputeDragDeltas(p, timeDelta, valueDelta);
     ClearDragFeedback();
+    if (mDragSelection && IsSpeed(mDragSelection->GetParam())) {
+        const bool opened = EndSpeedHandle(p);
+        Release();
+        return opened;
+    }
     ParamRef feedback;
     const bool accepted = QueryHandleMove(timeDelta, valueDelta, mods, feedback);
     bool done = false;

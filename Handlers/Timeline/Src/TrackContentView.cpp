@@ -349,12 +349,8 @@ bool TrackContentView::ShowsKeyframesForItem(const ItemRef& /*item*/) { return f
 
 bool TrackContentView::IsKeyframeStyleZero() { return mRow && mRow->GetKeyframeStyle() == 0; }
 
-bool TrackContentView::IsOnSyncIndicator(const ItemRef& /*item*/, const ZAF::Point& /*p*/, std::uint8_t /*modifiers*/) {
-    return false;
-}
-
-std::int32_t TrackContentView::HitTestSyncIndicator(const ItemRef& /*item*/, const ZAF::Point& /*p*/, std::uint8_t /*modifiers*/) {
-    return 0;
+bool TrackContentView::IsOnSyncIndicator(const ItemRef& item, const ZAF::Point& p, std::uint8_t /*modifiers*/) {
+    return HitTestSyncIndicatorAt(item, p);
 }
 
 void TrackContentView::DrawClipBand(ItemRef /*item*/, InterfaceRef<qorcore::classref::Unknown> /*media*/) {}

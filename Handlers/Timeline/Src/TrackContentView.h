@@ -9,6 +9,7 @@
 #include "RL/ITimeTransform.h"
 #include "TK/IClipTrack.h"
 #include "TK/IComponentParam.h"
+#include "TK/IMarkers.h"
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemGroup.h"
 #include "ZAF/Bitmap.h"
@@ -103,11 +104,40 @@ public:
     virtual bool ShowsKeyframesForItem(const ItemRef& item);
     virtual bool IsKeyframeStyleZero();
     virtual bool IsOnSyncIndicator(const ItemRef& item, const ZAF::Point& p, std::uint8_t modifiers);
-    virtual std::int32_t HitTestSyncIndicator(const ItemRef& item, const ZAF::Point& p, std::uint8_t modifiers);
     virtual bool ShowsClipKeyframes() const = 0;
     virtual bool ShowsTrackKeyframes() const = 0;
     virtual void DrawClipBand(ItemRef item, qorcore::classref::InterfaceRef<qorcore::classref::Unknown> media);
     virtual void DrawSectionOverlay(ItemRef item, qorcore::classref::InterfaceRef<qorcore::classref::Unknown> media);
+
+    // ---- the out-of-sync badge
+    struct SyncBadge {
+        ZAF::Rect rect;
+        TickTime offset;
+        bool isAnchor = false;
+        std::int32_t timeDisplay = 0;
+        qormediatypes::FrameRate frameRate;
+    };
+    // The badge of a linked clip that plays out of sync by half an audio frame or more, in the
+    // area rect (the clip's inner rectangle); an empty rectangle for none.
+    virtual void ComputeSyncIndicator(const ZAF::Rect& rect, ItemRef item, SyncBadge& badge);
+    virtual bool HitTestSyncIndicator(const ZAF::Rect& viewRect, ItemRef item, const ZAF::Point& p);
+    virtual bool ClickSyncIndicator(const ZAF::Rect& viewRect, ItemRef item, const ZAF::Point& p, ZAF::KeyModifiers mods);
+    void PaintSyncIndicator(ZAF::DC& dc, ItemRef item, const SyncBadge& badge, bool inverted);
+    // The item's rectangle less its transitions and a pixel at each side: where its badges go.
+    ZAF::Rect BadgeItemRect(const ZAF::Rect& viewRect, ItemRef item);
+
+    // ---- clip markers
+    using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
+    // The clip's markers that lie in its used media, where the playhead plays them, at the foot
+    // of rect and cut at the clip's first and last pixel.
+    virtual void DrawClipMarkers(ZAF::DC& dc, ItemRef item, const ZAF::Rect& rect, std::int32_t extra);
+    virtual void DrawMarkerSet(bool nested, MarkersRef markers, ZAF::DC& dc, ItemRef item, const ZAF::Rect& rect, std::int32_t extra);
+    // The marker's number (0 to 99) in digit images under a marker image at x.
+    virtual void DrawMarkerNumber(ZAF::DC& dc, const Utf16String& text, std::int32_t x, std::int32_t bottom);
+    virtual bool HasText(const Utf16String& text);
+    static std::int32_t MarkerImageWidth();
+    static std::int32_t MarkerImageHeight();
+    static std::int32_t DigitHeight();
 
     TickTime GetViewStartTime() const noexcept { return mViewStart; }
     double GetTimePerPixel() const noexcept { return mSecondsPerPixel; }

@@ -264,6 +264,7 @@ void TrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const 
     ZAF::Rect body = itemRect;
     if (headRect.Width() > 0) body.left = headRect.right;
     if (tailRect.Width() > 0) body.right = tailRect.left;
+    const int bodyLeft = body.left;
 
     // The label band B and the lower area I.
     ZAF::Rect lower = itemRect;
@@ -344,6 +345,10 @@ void TrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const 
     const Utf16String text = GetMulticamPrefix(item) + GetClipName(item) + suffix + GetSpeedSuffix(item);
     ZAF::Rect labelArea = body;
     if (leftVisible) labelArea.left += 1;
+    // The out-of-sync badge at the left of the label band; the label follows it.
+    SyncBadge sync;
+    ComputeSyncIndicator(ZAF::Rect{bodyLeft + 1, body.top, body.right - 1, body.bottom}, item, sync);
+    if (sync.rect.Width() > 0) labelArea.left = std::max(labelArea.left, sync.rect.right);
     const bool showLabel = labelArea.Width() > 6;
     ZAF::Rect textRect{labelArea.left + 3, labelArea.top, labelArea.right - 3, labelArea.bottom};
     if (expanded) textRect.bottom = textRect.top + L;
@@ -356,6 +361,7 @@ void TrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const 
         if (!head) DrawStartIndicator(dc, client, itemRect, item);
         if (!tail) DrawEndIndicator(dc, client, itemRect, item);
     }
+    if (sync.rect.Width() > 0) PaintSyncIndicator(dc, item, sync, false);
     if (IsTrackLocked() && labelArea.Width() > 0) DrawLockedOverlay(dc, labelArea);
     if (showLabel) DrawLabelText(dc, textRect, text, GetLabelTextColor(item, selected), selected);
 

@@ -45,8 +45,10 @@ bool TrackContentView::HitTestTransition(const ZAF::Point& p, ZAF::KeyModifiers 
 }
 
 // The sync indicator and the effects badge are not drawn by this view, so no point lies on them.
-bool TrackContentView::HitTestSyncIndicatorAt(ItemRef /*item*/, const ZAF::Point& /*p*/) { return false; }
-bool TrackContentView::ClickSyncIndicatorAt(ItemRef /*item*/, const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }
+bool TrackContentView::HitTestSyncIndicatorAt(ItemRef item, const ZAF::Point& p) { return HitTestSyncIndicator(ClientRect(), item, p); }
+bool TrackContentView::ClickSyncIndicatorAt(ItemRef item, const ZAF::Point& p, ZAF::KeyModifiers mods) {
+    return ClickSyncIndicator(ClientRect(), item, p, mods);
+}
 bool TrackContentView::HitTestEffectsBadgeAt(ItemRef /*item*/, const ZAF::Point& /*p*/) { return false; }
 bool TrackContentView::ClickEffectsBadgeAt(ItemRef /*item*/, const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }
 bool TrackContentView::ClickTrackEffectsBadgeAt(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }

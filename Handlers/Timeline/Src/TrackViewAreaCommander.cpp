@@ -95,6 +95,7 @@ bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command& command) {
             return PlayerCommand(command);
         default: break;
     }
+    if (ObeyClipMarkerCommand(id)) return true;
     bool handled = false;
     if (ObeyInline(id, handled)) return handled;
     // The commands of the clip families that this panel does not carry out (yet) are left to

@@ -9,6 +9,9 @@
 #include "qorcore/classref/InterfaceRef.h"
 #include "qormediatypes/TickTime.h"
 #include "TK/ComponentParam.h"
+#include "TK/IMarkers.h"
+#include "QV/MarkerActions.h"
+#include <vector>
 
 namespace QV {
 class KeyframeSelectionEditor;
@@ -110,7 +113,40 @@ public:
     bool FindKeyframePasteTarget(TickTime cti, KeyframePasteTarget& target) const;
     bool ChangeTracksHeight(const ZAF::Command& command);
 
+    // ---- clip markers: each clip keeps its own markers in its media time
+    using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
+    using MarkerRef = qorcore::classref::InterfaceRef<TK::IMarker>;
+    // The clips a clip marker command works on: the selected clip and its linked clips (none
+    // without a single clip selected).
+    TK::TrackItemList ClipMarkerItems(ItemRef& first) const;
+    // The clip's markers; empty for an item that is not a clip.
+    static MarkersRef ClipMarkerList(const ItemRef& item);
+    // The item's media time at the frame-aligned playhead (through speed and reverse);
+    // kTime_Invalid for an item that is not a clip.
+    TickTime GetClipTimeAtPlayhead(const ItemRef& item) const;
+    // Where the marker of the item plays in the sequence.
+    static TickTime ClipMarkerToSequenceTime(const ItemRef& item, const MarkerRef& marker);
+    // The nearest marker inside the clip's used range after (direction 0) or before (1) the
+    // clip time in the sequence's direction.
+    static bool FindAdjacentClipMarker(const ItemRef& item, TickTime clipTime, std::int32_t direction, MarkerRef& marker);
+    // The earliest next (latest previous) clip marker of the clips; kTime_Invalid for none.
+    TickTime FindClipMarkerTime(std::int32_t direction) const;
+    bool CanSetClipMarker() const;
+    bool SelectedClipHasMarkers() const;
+    bool SelectedClipHasMarkerAtPlayhead() const;
+    // Kind 0 the next free number, 2 unnumbered.
+    void SetClipMarker(std::int32_t kind);
+    void ClearAllClipMarkers();
+    void ClearClipMarkerAtPlayhead();
+    bool FindClipMarkerStatus(ZAF::CommandID id, bool& enabled) const;
+    // The status of 'SynC' (carrying it out does nothing).
+    bool CanResync() const;
+    bool ObeyClipMarkerCommand(ZAF::CommandID id);
+
 private:
+    TickTime ClipMarkerPlayhead() const;
+    // Where each clip takes a marker at the playhead: those whose used range holds it.
+    std::vector<QV::MarkerActions::MarkerPlace> ClipMarkerPlaces() const;
     // Whether the guided workflow's step leaves the command open.
     static bool IsOpenInWorkflow(ZAF::CommandID id);
     // The small commands carried out in the dispatch itself; false for an id that is not one.

@@ -16,6 +16,7 @@
 #include "TK/ModelAccess.h"
 #include "TK/Sequence.h"
 #include "TK/SetClipAttributesAction.h"
+#include "QV/SequenceSync.h"
 #include "TK/SetClipLinkAction.h"
 #include "TimelineView.h"
 #include "TrackTypeViewArea.h"
@@ -162,11 +163,17 @@ bool TrackViewAreaCommander::ObeyInline(ZAF::CommandID id, bool& handled) {
                     }
                     auto* model = dynamic_cast<TK::Sequence*>(sequence.Get());
                     const std::uint64_t newID = link && model ? model->NewLinkOrGroupID() : 0;
-                    for (const auto& item : clips) {
-                        if (TK::ClipTrackItem* clip = ClipObject(item)) {
-                            actions.push_back(TK::SetClipLinkAction::Create(InterfaceRef<TK::ClipTrackItem>(clip), newID,
-                                                                            clip->GetGroupID()));
-                        }
+                    std::vector<const TK::ClipTrackItem*> linkedClips;
+                    for (const auto& item : clips)
+                        if (TK::ClipTrackItem* clip = ClipObject(item)) linkedClips.push_back(clip);
+                    // A new link starts in sync; unlinking keeps the references.
+                    const std::vector<TickTime> references =
+                        link && !linkedClips.empty() ? QV::SequenceActions::SyncReferencesForLink(linkedClips) : std::vector<TickTime>{};
+                    for (std::size_t i = 0; i < linkedClips.size(); ++i) {
+                        auto* clip = const_cast<TK::ClipTrackItem*>(linkedClips[i]);
+                        actions.push_back(TK::SetClipLinkAction::Create(
+                            InterfaceRef<TK::ClipTrackItem>(clip), newID, clip->GetGroupID(),
+                            link ? std::optional<TickTime>(references[i]) : std::nullopt));
                     }
                 }
                 ExecuteAll(sequence, std::move(actions), link ? "TL.Link" : "TL.Unlink",
