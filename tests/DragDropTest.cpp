@@ -20,6 +20,9 @@
 #include "TrackTypeViewArea.h"
 #include "TrackView.h"
 #include "TrackViewArea.h"
+#include "RUV/FilterRegistry.h"
+#include "TK/IFilterPreset.h"
+#include "YM/IFilterModule.h"
 #include "YM/TransitionModule.h"
 #include "ZAF/Cursor.h"
 #include "ZAF/DataObject.h"
@@ -251,9 +254,11 @@ TEST_F(DragDrop, EachDragDataTypeStartsItsKindWithTheFirstMatchWinning) {
             label += std::string(type) + " ";
             const std::string t = type;
             if (t == ZAF::kDataTypeName_Files) data->Set(t, std::vector<std::string>{kSamples + "photos/group.jpg"});
-            else if (t == ZAF::kDataTypeName_FilterVector || t == ZAF::kDataTypeName_FilterPresetVector ||
-                     t == ZAF::kDataTypeName_MovieLooksFilterPreset)
-                data->Set(t, Vantrel::DragAndDropEditor::EffectList{u"Blur"});
+            else if (t == ZAF::kDataTypeName_FilterVector)
+                data->Set(t, Vantrel::DragAndDropEditor::EffectList{YM::FilterModule::Create(TK::ClipEffect{u"Blur", "Blur", {}})});
+            else if (t == ZAF::kDataTypeName_FilterPresetVector || t == ZAF::kDataTypeName_MovieLooksFilterPreset)
+                data->Set(t, Vantrel::DragAndDropEditor::PresetList{
+                                 TK::FilterPreset::Create(u"Soft", {TK::ClipEffect{u"Blur", "Blur", {}}})});
             else if (t == ZAF::kDataTypeName_Transition)
                 data->Set(t, ZAF::TransitionDragRecord{InterfaceRef<qorcore::classref::Unknown>(
                                                            YM::TransitionModule::Create(u"Cross Dissolve")),
@@ -330,6 +335,30 @@ TEST_F(DragDrop, ATransitionDroppedOnACutIsAppliedInOneStep) {
     // Not on an audio row.
     EXPECT_FALSE(DropData(data, {372, 320}));
     EXPECT_EQ(UndoCount(), steps + 1);
+}
+
+TEST_F(DragDrop, AnEffectDroppedOnAClipIsAppliedToItInOneStep) {
+    const std::vector<std::string> names = RUV::FilterRegistry::Instance().FilterNames();
+    ASSERT_FALSE(names.empty());
+    const auto module = RUV::FilterRegistry::Instance().FindFilter(names.front());
+    ASSERT_TRUE(module);
+    auto data = std::make_shared<ZAF::DataObject>();
+    data->Set(ZAF::kDataTypeName_FilterVector, Vantrel::DragAndDropEditor::EffectList{module});
+    const std::size_t steps = UndoCount();
+    const std::string before = Snapshot();
+    // Empty track space takes no effect.
+    EXPECT_FALSE(DropData(data, {700, 180}));
+    EXPECT_EQ(Snapshot(), before);
+    // The End, on Video 2.
+    ZAF::EventInjector::DragEnterAt(panel->ClientToScreen(ZAF::Point{480, 180}), data, 0);
+    EXPECT_EQ(Status(), u"Drop onto a clip to apply the effect.");
+    EXPECT_TRUE(ZAF::EventInjector::DropAt(panel->ClientToScreen(ZAF::Point{490, 180}), 0));
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_NE(Snapshot(), before);
+    EXPECT_TRUE(Status().empty());
+    modeltest::ExpectConsistent(read);
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(DragDrop, TheClipMoveAnimationTakesFiftyStepsOnTheTestClockAndMovesAudioRows) {

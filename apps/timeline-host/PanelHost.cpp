@@ -19,6 +19,7 @@
 #include "ZAF/DataObject.h"
 #include "ZAF/Commander.h"
 #include "ZAF/DCSurface.h"
+#include "RUV/FilterRegistry.h"
 #include "YM/TransitionModule.h"
 #include "ZAF/EventInjector.h"
 #include "qorcore/utility/Utf16String.h"
@@ -260,9 +261,21 @@ void PanelHost::DragEnter(DragKind kind, const std::string& what, int x, int y, 
                                                     YM::TransitionModule::Create(qorcore::utility::Utf8ToUtf16(what))),
                                                 TK::kMediaType_Video});
             break;
-        case DragKind::Effect:
-            data->Set(ZAF::kDataTypeName_FilterVector, std::vector<Utf16String>{qorcore::utility::Utf8ToUtf16(what)});
+        case DragKind::Effect: {
+            // An effect, a preset or a movie look of the host's library, by name.
+            const RUV::FilterRegistry& library = RUV::FilterRegistry::Instance();
+            if (const auto module = library.FindFilter(what)) {
+                data->Set(ZAF::kDataTypeName_FilterVector, std::vector{module});
+            } else if (const auto preset = library.FindPreset(what)) {
+                data->Set(ZAF::kDataTypeName_FilterPresetVector, std::vector{preset});
+            } else if (const RUV::FilterPresetList look = library.FindMovieLook(what); !look.empty()) {
+                data->Set(ZAF::kDataTypeName_MovieLooksFilterPreset, look);
+                data->Set(ZAF::kDataTypeName_MovieLooksFilterName, qorcore::utility::Utf8ToUtf16(what));
+            } else {
+                throw HostError("there is no effect, preset or movie look named '" + what + "'");
+            }
             break;
+        }
     }
     ZAF::EventInjector::DragEnterAt(mWindow->ClientToScreen(ZAF::Point{x, y}), data, modifiers);
 }

@@ -87,7 +87,7 @@ void DragAndDropEditor::BeginEffectDrag(const ZAF::Point& p, ZAF::KeyModifiers m
     mKinds.effects = true;
 }
 
-void DragAndDropEditor::BeginEffectPresetDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, EffectList presets) {
+void DragAndDropEditor::BeginEffectPresetDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, PresetList presets) {
     if (mKinds.presets) return;
     mDragPoint = p;
     mDragModifiers = mods;
@@ -95,7 +95,7 @@ void DragAndDropEditor::BeginEffectPresetDrag(const ZAF::Point& p, ZAF::KeyModif
     mKinds.presets = true;
 }
 
-void DragAndDropEditor::BeginMovieLookDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, Utf16String name, EffectList presets) {
+void DragAndDropEditor::BeginMovieLookDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, Utf16String name, PresetList presets) {
     if (mKinds.movieLook) return;
     mDragPoint = p;
     mDragModifiers = mods;

@@ -6,11 +6,13 @@
 #include "QV/EdgeSnapInfoSet.h"
 #include "QV/EditOccurringMessages.h"
 #include "TK/ICompoundAction.h"
+#include "TK/IFilterPreset.h"
 #include "TK/IMasterClip.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemGroup.h"
 #include "TK/ITrackItemSelection.h"
+#include "YM/IFilterModule.h"
 #include "YM/ITransitionModule.h"
 #include "ZAF/KeyModifiers.h"
 #include "ZAF/Point.h"
@@ -40,8 +42,9 @@ public:
     using CompoundRef = qorcore::classref::InterfaceRef<TK::ICompoundAction>;
     using TransitionRef = qorcore::classref::InterfaceRef<YM::ITransitionModule>;
     using MasterClipList = std::vector<qorcore::classref::InterfaceRef<TK::IMasterClip>>;
-    // Dragged effects and presets, by match name.
-    using EffectList = std::vector<Utf16String>;
+    // Dragged effects, and presets (also the presets of a movie look).
+    using EffectList = std::vector<qorcore::classref::InterfaceRef<YM::IFilterModule>>;
+    using PresetList = std::vector<qorcore::classref::InterfaceRef<TK::IFilterPreset>>;
     using TimeRanges = std::vector<std::pair<TickTime, TickTime>>;
 
     explicit DragAndDropEditor(EditorController* controller);
@@ -56,8 +59,8 @@ public:
     void BeginFileDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup);
     void BeginOnlineContentDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup);
     void BeginEffectDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, EffectList effects);
-    void BeginEffectPresetDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, EffectList presets);
-    void BeginMovieLookDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, Utf16String name, EffectList presets);
+    void BeginEffectPresetDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, PresetList presets);
+    void BeginMovieLookDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, Utf16String name, PresetList presets);
     void BeginTransitionDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, TransitionRef transition, TickTime duration,
                              float alignment);
     // The media type of the tracks the dragged transition is for (any: every clip track).
@@ -192,7 +195,7 @@ private:
     std::int32_t mToolTipTimeDisplay = 0;
     qormediatypes::FrameRate mToolTipFrameRate;
     EffectList mEffects;
-    EffectList mPresets;
+    PresetList mPresets;
     Utf16String mDraggedEffectName;
     TransitionRef mDraggedTransition;
     TickTime mTransitionDuration{0};

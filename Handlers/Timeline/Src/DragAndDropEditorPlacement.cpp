@@ -322,14 +322,23 @@ bool DragAndDropEditor::DragOverEffect(const ZAF::Point& p, ZAF::KeyModifiers mo
 }
 
 // The dragged effects or presets at a clip: whether the model would apply them, and the items.
-bool DragAndDropEditor::QueryEffects(const SequenceRef& /*sequence*/, const TK::MediaType& /*mediaType*/, std::int64_t /*trackIndex*/,
-                                     TickTime /*time*/, const SelectionRef& /*current*/, GroupRef& /*affected*/) const {
-    return false;
+bool DragAndDropEditor::QueryEffects(const SequenceRef& sequence, const TK::MediaType& mediaType, std::int64_t trackIndex,
+                                     TickTime time, const SelectionRef& current, GroupRef& affected) const {
+    if (trackIndex < 0) return false;
+    TLSequenceEditor editor(sequence);
+    const auto track = static_cast<std::uint64_t>(trackIndex);
+    if (!mEffects.empty()) return editor.QueryAppendTrackItemFilter(mediaType, track, time, current, mEffects, &affected);
+    return editor.QueryAppendTrackItemFilterPreset(mediaType, track, time, current, mPresets, &affected);
 }
 
-bool DragAndDropEditor::ApplyEffects(const SequenceRef& /*sequence*/, const TK::MediaType& /*mediaType*/, std::int64_t /*trackIndex*/,
-                                     TickTime /*time*/, const SelectionRef& /*selection*/) const {
-    return false;
+bool DragAndDropEditor::ApplyEffects(const SequenceRef& sequence, const TK::MediaType& mediaType, std::int64_t trackIndex,
+                                     TickTime time, const SelectionRef& selection) const {
+    if (trackIndex < 0) return false;
+    TLSequenceEditor editor(sequence);
+    const auto track = static_cast<std::uint64_t>(trackIndex);
+    if (!mEffects.empty()) return editor.ApplyFilterOnSelection(mediaType, track, time, selection, mEffects);
+    if (mKinds.movieLook) return editor.AppendMovieLookPreset(mediaType, track, time, selection, mPresets);
+    return editor.ApplyFilterPresetOnSelection(mediaType, track, time, selection, mPresets);
 }
 
 bool DragAndDropEditor::DragOverTransition(const ZAF::Point& p, ZAF::KeyModifiers mods, GroupRef& feedback,

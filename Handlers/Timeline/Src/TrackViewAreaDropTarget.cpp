@@ -201,35 +201,48 @@ std::int32_t TrackViewArea::DragEnterSelf(ZAF::DataObject& data, const ZAF::KeyM
         }
         if (selection) dnd.BeginClipDrag(p, mods, announced, selection);
     } else if (const auto effects = data.Get<DragAndDropEditor::EffectList>(kDataTypeName_FilterVector)) {
-        if (const LD::LodestepManager* workflow = ActiveWorkflow(); workflow && workflow->GetWorkflowStepID() == 2057 &&
-                                                                    !effects->Get().empty()) {
-            const auto& list = effects->Get();
-            const auto key = std::find(list.begin(), list.end(), Utf16String(u"QO.VEXA Ultra Key"));
-            dnd.SetDraggedEffectMatchName(key != list.end() ? *key : list.back());
+        // The guided workflow compares the match name of the effect it asks for.
+        if (const LD::LodestepManager* workflow = ActiveWorkflow(); workflow && workflow->GetWorkflowStepID() == 2057) {
+            Utf16String name;
+            for (const auto& module : effects->Get())
+                if (module) {
+                    name = qorcore::utility::Utf8ToUtf16(module->GetEffect().matchName);
+                    if (name == u"QO.VEXA Ultra Key") break;
+                }
+            dnd.SetDraggedEffectMatchName(name);
         }
         dnd.BeginEffectDrag(p, mods, effects->Get());
         SetStatusText(Text(kEffectText));
-    } else if (const auto presets = data.Get<DragAndDropEditor::EffectList>(kDataTypeName_FilterPresetVector)) {
-        if (const LD::LodestepManager* workflow = ActiveWorkflow(); workflow && !presets->Get().empty()) {
-            const auto& list = presets->Get();
-            const auto matches = [&](std::initializer_list<const char16_t*> names) {
-                for (const auto& preset : list)
-                    for (const char16_t* name : names)
-                        if (preset == name) return preset;
-                return list.back();
-            };
+    } else if (const auto presets = data.Get<DragAndDropEditor::PresetList>(kDataTypeName_FilterPresetVector)) {
+        if (const LD::LodestepManager* workflow = ActiveWorkflow()) {
+            std::vector<std::u16string> wanted;
             switch (workflow->GetWorkflowStepID()) {
-                case 1909: dnd.SetDraggedEffectMatchName(matches({u"KJ.VEXA Lens Distortion"})); break;
-                case 1958: dnd.SetDraggedEffectMatchName(matches({u"QO.VEXA Legacy Key Track Matte"})); break;
-                case 2057: dnd.SetDraggedEffectMatchName(matches({u"QO.VEXA Ultra Key"})); break;
+                case 1909: wanted = {u"KJ.VEXA Lens Distortion"}; break;
+                case 1958: wanted = {u"QO.VEXA Legacy Key Track Matte"}; break;
+                case 2057: wanted = {u"QO.VEXA Ultra Key"}; break;
                 case 1961:
-                case 2108: dnd.SetDraggedEffectMatchName(matches({u"QO.VEXA Fast Blur", u"QO.VEXA Gaussian Blur 2"})); break;
+                case 2108: wanted = {u"QO.VEXA Fast Blur", u"QO.VEXA Gaussian Blur 2"}; break;
                 default: break;
+            }
+            if (!wanted.empty()) {
+                Utf16String name;
+                bool found = false;
+                for (const auto& preset : presets->Get()) {
+                    if (!preset || found) continue;
+                    for (const auto& effect : preset->GetEffects()) {
+                        name = qorcore::utility::Utf8ToUtf16(effect.matchName);
+                        if (std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
+                            found = true;
+                            break;
+                        }
+                    }
+                }
+                dnd.SetDraggedEffectMatchName(name);
             }
         }
         dnd.BeginEffectPresetDrag(p, mods, presets->Get());
         SetStatusText(Text(kEffectText));
-    } else if (const auto look = data.Get<DragAndDropEditor::EffectList>(kDataTypeName_MovieLooksFilterPreset)) {
+    } else if (const auto look = data.Get<DragAndDropEditor::PresetList>(kDataTypeName_MovieLooksFilterPreset)) {
         Utf16String name;
         if (const auto n = data.Get<Utf16String>(kDataTypeName_MovieLooksFilterName)) name = n->Get();
         dnd.BeginMovieLookDrag(p, mods, name, look->Get());
