@@ -78,7 +78,7 @@ TEST(HostProgramDrags, RefusedDropLinesNameTheirLineAndReason) {
     } cases[] = {
         {"drop 400 300\n", "drag.txt:1: nothing is being dragged"},
         {"dragfile in.otio 400 300\nmove 420 300\ndrop 420 300\n", "drag.txt:3: the drop at 420 300 was refused: cannot import "},
-        {"drageffect Blur 400 300\ndrop 400 300 ctrl\n", "drag.txt:2: the drop at 400 300 was refused"},
+        {"drageffect Nonexistent 400 300\n", "drag.txt:1: there is no effect, preset or movie look named 'Nonexistent'"},
         {"dragtransition\n", "drag.txt:1: 'dragtransition' needs NAME X Y [modifiers]"},
     };
     for (const auto& c : cases) {
