@@ -113,4 +113,24 @@ TEST(HostProgramKeyframes, UndoTakesTheStepsBack) {
     }
 }
 
+TEST(HostProgramKeyframes, ARightClickOnTheSelectedKeyframeSetsItsInterpolation) {
+    ScratchFolder scratch("keyframes-menu");
+    const auto input = WriteScaledSample(scratch);
+    // The dragged keyframe stays selected at (450, 303); its menu's "Hold" holds both sides.
+    const auto script = scratch.WriteFile("menu.txt", std::string(kScript) + "rdown 450 303\nrup 450 303\nmenu Hold\n");
+    const auto saved = scratch / "held.otio";
+    const HostRun run = RunHost({"--script", script.string(), "--save", saved.string(), input.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    const InterfaceRef<TK::IClipTrack> track(read.project->GetSequence(0)->GetTrack(TK::kMediaType_Video, 0));
+    const InterfaceRef<TK::IComponentOwner> clip(track->GetClips().front());
+    const auto keys = clip->GetComponentChain()->GetComponent(0)->GetParam(0)->GetKeyframes(qormediatypes::kTime_Min,
+                                                                                            qormediatypes::kTime_Max);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].outCode, RL::kInterpolation_Linear) << "the other keyframe is untouched";
+    EXPECT_EQ(keys[1].inCode, RL::kInterpolation_Hold);
+    EXPECT_EQ(keys[1].outCode, RL::kInterpolation_Hold);
+}
+
 }  // namespace

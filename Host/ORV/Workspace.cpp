@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include "ORV/ORVMessages.h"
+#include "LD/LodestepManager.h"
 #include "QV/ActiveProject.h"
 #include "QV/TimeRemapping.h"
 #include "ZAF/CommandID.h"
@@ -18,10 +19,14 @@ namespace ORV {
 
 using qorcore::classref::InterfaceRef;
 
-Workspace::Workspace() { qorcore::messaging::AddListener(kStation_Workspace, this); }
+Workspace::Workspace() {
+    qorcore::messaging::AddListener(kStation_Workspace, this);
+    if (LD::LodestepManager* workflow = LD::LodestepManager::Instance()) workflow->AddStepTarget(this);
+}
 
 Workspace::~Workspace() {
     qorcore::messaging::RemoveListener(kStation_Workspace, this);
+    if (LD::LodestepManager* workflow = LD::LodestepManager::Instance()) workflow->RemoveStepTarget(this);
     // Release in reverse order; each window is destroyed before its view's last reference goes.
     while (!mViews.empty()) {
         Entry entry = std::move(mViews.back());
@@ -29,6 +34,17 @@ Workspace::~Workspace() {
         if (ZAF::WindowImpl* window = entry.view->GetWindow(); window && window->IsCreated()) window->Destroy();
         entry.view->SetSuperCommander(nullptr);
     }
+}
+
+void Workspace::LodestepStepBegins(std::uint32_t stepID) {
+    const auto views = GetViews();
+    for (const auto& view : views) view->OnLodestepStep(static_cast<std::int32_t>(stepID), 0, 0);
+}
+
+void Workspace::LodestepStepDone(std::uint32_t stepID, std::uint32_t completion) {
+    const auto views = GetViews();
+    for (const auto& view : views)
+        view->OnLodestepStepDone(static_cast<std::int32_t>(stepID), static_cast<std::int32_t>(completion), 0);
 }
 
 InterfaceRef<IORVView> Workspace::CreateView(const qorcore::classref::GUID& classID, const std::wstring& viewID) {

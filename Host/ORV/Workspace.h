@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "HostExport.h"
+#include "LD/StepTarget.h"
 #include "ORV/IORVView.h"
 #include "ORV/ToolsTip.h"
 #include "ZAF/Command.h"
@@ -17,8 +18,9 @@ namespace ORV {
 // The workspace: it creates views through the class factory, gives each a top-level window,
 // and drives them through IORVView. It is the super-commander of its views, so the commands
 // they do not take reach it (and end there). It listens on "orv.workspace" for views that
-// closed and for the timeline's mode switches.
-class HOST_API Workspace : public ZAF::Commander, public qorcore::messaging::Listener {
+// closed and for the timeline's mode switches, and hands the guided workflow's steps to its
+// views.
+class HOST_API Workspace : public ZAF::Commander, public qorcore::messaging::Listener, public LD::StepTarget {
 public:
     Workspace();
     // Destroys the windows of the views still open and releases them.
@@ -58,6 +60,9 @@ public:
     // sequence at its playhead ('SSMI', 'SSMO' and the clearing ones); nothing else.
     bool ObeyCommand(const ZAF::Command& command) override;
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
+    // The guided workflow's steps go to every view the workspace holds.
+    void LodestepStepBegins(std::uint32_t stepID) override;
+    void LodestepStepDone(std::uint32_t stepID, std::uint32_t completion) override;
 
 private:
     bool ObeyInOutCommand(ZAF::CommandID id);

@@ -40,6 +40,9 @@ bool ContextualControlLauncher::LaunchRemixContextualControl(ZAF::Commander* tar
 }
 
 ZAF::SubView* ContextualControlLauncher::GetContextualControlsView(std::int32_t /*type*/) { return nullptr; }
+void ContextualControlLauncher::SaveAndClosePanel(std::int32_t /*type*/) {}
+void ContextualControlLauncher::CloseScoreContextualControl() {}
+void ContextualControlLauncher::CloseContextualControlPopups(bool, bool) {}
 
 const std::vector<ContextualControlLauncher::Launch>& ContextualControlLauncher::GetLaunches() { return State().launches; }
 const std::string& ContextualControlLauncher::GetLastAnswer() { return State().lastAnswer; }

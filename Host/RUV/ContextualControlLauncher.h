@@ -35,8 +35,13 @@ public:
                                              const qorcore::classref::InterfaceRef<TK::ITrackItem>& item, bool flag);
     static bool LaunchRemixContextualControl(ZAF::Commander* target, const ZAF::Point& screenPoint,
                                              const qorcore::classref::InterfaceRef<TK::ITrackItem>& item, bool flag);
-    // The view of the controls of a type; null here (no control is ever open).
+    // The view of the open controls of a type (1 transitions, 4 score); null when none is open.
     static ZAF::SubView* GetContextualControlsView(std::int32_t type);
+    // The open controls of the type keep what they show and close.
+    static void SaveAndClosePanel(std::int32_t type);
+    static void CloseScoreContextualControl();
+    // Closes every open control (the two flags are the host's).
+    static void CloseContextualControlPopups(bool first, bool second);
 
     // What was asked, in order, and the answer to the last launch.
     static const std::vector<Launch>& GetLaunches();

@@ -1,4 +1,5 @@
 #include "ZAF/EventInjector.h"
+#include "ZAF/ActiveView.h"
 #include "ZAF/DataObject.h"
 #include "ZAF/Cursor.h"
 #include "ZAF/MousePosition.h"
@@ -12,10 +13,12 @@ namespace {
 
 enum class ButtonEvent { kDown, kUp, kDouble };
 
-// The view a mouse event goes to: the capture, else the view under the pointer.
+// The view a mouse event goes to: the capture, else the view under the pointer; none while a
+// guided workflow keeps input from that view.
 SubView* MouseTarget(const Point& screen) {
     if (SubView* c = SubView::GetCapture()) return c;
-    return EventInjector::ViewAt(screen);
+    SubView* v = EventInjector::ViewAt(screen);
+    return v && v->TakesInput() && ActiveView::AcceptsInput(v) ? v : nullptr;
 }
 
 void UpdateCursor(const Point& screen) {
@@ -64,7 +67,9 @@ bool Button(const Point& screen, MouseButtons button, KeyModifiers mods, ButtonE
 template <typename Fn>
 bool Bubble(const Point& screen, KeyModifiers mods, Fn fn) {
     Prepare(screen, mods);
-    for (SubView* v = EventInjector::ViewAt(screen); v; v = v->GetParent())
+    SubView* at = EventInjector::ViewAt(screen);
+    if (!ActiveView::AcceptsInput(at) || (at && !at->TakesInput())) return false;
+    for (SubView* v = at; v; v = v->GetParent())
         if (fn(*v, v->ScreenToClient(screen))) return true;
     return false;
 }
@@ -256,6 +261,7 @@ bool EventInjector::KeyDown(std::uint32_t key, KeyModifiers mods) {
         DragLeave();
         return true;
     }
+    if (!ActiveView::AcceptsInput(SubView::GetFocus()) || (SubView::GetFocus() && !SubView::GetFocus()->TakesInput())) return false;
     for (SubView* v = SubView::GetFocus(); v; v = v->GetParent())
         if (v->KeyDownSelf(key, mods)) return true;
     return false;
@@ -263,6 +269,7 @@ bool EventInjector::KeyDown(std::uint32_t key, KeyModifiers mods) {
 
 bool EventInjector::KeyUp(std::uint32_t key, KeyModifiers mods) {
     qorui::utility::SetCurrentModKeys(mods);
+    if (!ActiveView::AcceptsInput(SubView::GetFocus()) || (SubView::GetFocus() && !SubView::GetFocus()->TakesInput())) return false;
     for (SubView* v = SubView::GetFocus(); v; v = v->GetParent())
         if (v->KeyUpSelf(key, mods)) return true;
     return false;
@@ -270,6 +277,7 @@ bool EventInjector::KeyUp(std::uint32_t key, KeyModifiers mods) {
 
 bool EventInjector::TextInput(const Utf16String& text) {
     if (text.empty()) return false;
+    if (!ActiveView::AcceptsInput(SubView::GetFocus()) || (SubView::GetFocus() && !SubView::GetFocus()->TakesInput())) return false;
     for (SubView* v = SubView::GetFocus(); v; v = v->GetParent())
         if (v->TextInputSelf(text)) return true;
     return false;

@@ -202,8 +202,14 @@ Rect SubView::VisibleRectInWindow() const {
     return r;
 }
 
+bool SubView::TakesInput() const {
+    for (const SubView* v = this; v; v = v->mParent)
+        if (!v->mInputEnabled) return false;
+    return true;
+}
+
 SubView* SubView::HitTest(const Point& p) {
-    if (!mCreated || !mVisible || !ClientRect().Contains(p)) return nullptr;
+    if (!mCreated || !mVisible || mTransparentToMouse || !ClientRect().Contains(p)) return nullptr;
     for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it) {
         SubView* c = *it;
         if (SubView* hit = c->HitTest(p - c->mBounds.TopLeft())) return hit;

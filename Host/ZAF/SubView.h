@@ -110,6 +110,13 @@ public:
 
     // The deepest shown descendant (or this view) under a client point; null outside.
     SubView* HitTest(const Point& p);
+    // A disabled view (or one inside a disabled view) takes no mouse or key input.
+    void Enable(bool enabled) { mInputEnabled = enabled; }
+    bool IsEnabled() const noexcept { return mInputEnabled; }
+    bool TakesInput() const;
+    // A view transparent to the mouse (and its children) is never hit: the pointer reaches
+    // what lies under it.
+    void SetTransparentToMouse(bool transparent) noexcept { mTransparentToMouse = transparent; }
 
     // ---- painting
     void Invalidate();
@@ -226,6 +233,8 @@ private:
     bool mCreated = false;
     bool mVisible = false;
     bool mPaintHighlight = false;
+    bool mTransparentToMouse = false;
+    bool mInputEnabled = true;
     bool mDoubleBuffered = false;
     bool mWantsDragAndDrop = false;
     bool mWantsRightClicks = true;

@@ -28,7 +28,7 @@ std::optional<std::pair<int, int>> ParsePanelSize(const std::string& text) {
 
 const char* HostOptions::Usage() {
     return "usage: timeline-host [--size WxH] [--screenshot FILE] [--script FILE] [--save FILE] "
-           "[--module PATH] [--render-root DIR] PROJECT";
+           "[--module PATH] [--render-root DIR] [--workflow FILE] PROJECT";
 }
 
 HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
@@ -70,6 +70,8 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
             once(options.modulePath, "--module");
         } else if (arg == "--render-root") {
             once(options.renderRoot, "--render-root");
+        } else if (arg == "--workflow") {
+            once(options.workflowPath, "--workflow");
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw HostError("unknown option '" + arg + "'");
         } else {

@@ -7,7 +7,7 @@ namespace timelinehost {
 
 // The command line of the host program:
 //   timeline-host [--size WxH] [--screenshot FILE] [--script FILE] [--save FILE]
-//                 [--module PATH] PROJECT
+//                 [--module PATH] [--render-root DIR] [--workflow FILE] PROJECT
 struct HostOptions {
     std::string projectPath;
     // The folder that holds the render folders (video and audio); none: no render files.
@@ -16,6 +16,7 @@ struct HostOptions {
     std::string screenshotPath;   // non-empty: render once without a window and write this PNG
     std::string scriptPath;
     std::string savePath;
+    std::string workflowPath;     // non-empty: a guided workflow (see WorkflowFile) starts on the panel
     int width = 0;                // the panel size in pixels
     int height = 0;
     bool help = false;

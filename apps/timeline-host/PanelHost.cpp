@@ -1,6 +1,7 @@
 #include "PanelHost.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +16,8 @@
 #include "TK/IClipTrackItem.h"
 #include "TK/ITrackItemGroup.h"
 #include "TK/ITransitionTrackItem.h"
+#include "LD/LodestepManager.h"
+#include "ZAF/ActiveView.h"
 #include "ZAF/Command.h"
 #include "ZAF/DataObject.h"
 #include "ZAF/Commander.h"
@@ -71,6 +74,20 @@ TK::UndoJournal* ProjectJournal() {
 }  // namespace
 
 PanelHost::PanelHost(int width, int height) {
+    // Each step's begin and done of a guided workflow is printed as it happens.
+    if (LD::LodestepManager* workflow = LD::LodestepManager::Instance()) {
+        workflow->SetObserver([](const LD::LodestepManager::Event& e) {
+            using Kind = LD::LodestepManager::Event::Kind;
+            if (e.kind == Kind::kBegin) {
+                std::printf("workflow step %u begins\n", e.step);
+            } else {
+                static const char* const kHow[] = {"by its action", "by Next", "cancelled"};
+                std::printf("workflow step %u done %s%s\n", e.step, e.completion < 3 ? kHow[e.completion] : "",
+                            e.fromMessage ? (e.posted ? " (posted)" : " (broadcast)") : "");
+            }
+            std::fflush(stdout);
+        });
+    }
     mPanel = mWorkspace.CreateView(ORV::kTimelineClassID, ORV::kTimelineViewID);
     if (!mPanel) throw HostError("cannot create the timeline panel: " + mWorkspace.LastError());
     if (!mWorkspace.OpenView(mPanel, ZAF::Rect::FromXYWH(0, 0, width, height))) {
@@ -92,6 +109,11 @@ void PanelHost::FocusViewAt(const ZAF::Point& p) {
 }
 
 PanelHost::~PanelHost() {
+    // A workflow still running ends with the panel, its windows with it.
+    if (LD::LodestepManager* workflow = LD::LodestepManager::Instance()) {
+        workflow->SetObserver(nullptr);
+        workflow->Reset();
+    }
     // Closing does not wait for the media still queued (frames and waveforms for a paint that
     // will not come): the panel is taken down at once and drops them.
     mWorkspace.DestroyView(mPanel);
@@ -145,6 +167,8 @@ void PanelHost::Pinch(int x, int y, double magnification, std::uint8_t modifiers
 
 void PanelHost::KeyDown(std::uint32_t keyCode, std::uint8_t modifiers) {
     if (ZAF::EventInjector::KeyDown(keyCode, modifiers)) return;
+    // A guided workflow that keeps input from the focused view keeps its keys from the keymap too.
+    if (!ZAF::ActiveView::AcceptsInput(ZAF::SubView::GetFocus())) return;
     ObeyKeyBinding(keyCode, modifiers);
 }
 

@@ -35,6 +35,10 @@ struct ScriptCommand {
         DragTransition, // a transition (text: its name) dragged in at (x, y)
         DragEffect,     // an effect (text: its name) dragged in at (x, y)
         Drop,           // the drag in progress dropped at (x, y)
+        WorkflowStart,  // a guided workflow (text: its name, steps: its step ids) starts
+        WorkflowNext,   // the workflow's Next
+        WorkflowCancel, // the workflow is cancelled
+        ExpectWorkflowDone,  // the workflow's step id must have been done
     };
 
     Kind kind = Kind::MouseMove;
@@ -51,6 +55,7 @@ struct ScriptCommand {
     std::string path;               // screenshot file
     std::string text;               // the key's name as written; a menu answer; typed text
     std::vector<std::string> words; // item names of an expectation
+    std::vector<std::uint32_t> steps;  // a workflow's step ids
 };
 
 }  // namespace timelinehost

@@ -8,6 +8,7 @@
 #include "HostError.h"
 #include "HostPolicy.h"
 #include "KeyNames.h"
+#include "WorkflowFile.h"
 
 namespace timelinehost {
 
@@ -244,8 +245,26 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         cmd.modifiers = ParseModifiers(words, 4);
     } else if (verb == "drop") {
         pointer(Kind::Drop);
+    } else if (verb == "workflow") {
+        NeedAtLeast(words, 2, "start NAME STEP [STEP ...], next or cancel");
+        if (words[1] == "start") {
+            NeedAtLeast(words, 4, "start NAME STEP [STEP ...]");
+            cmd.kind = Kind::WorkflowStart;
+            const std::string& w = words[2];
+            cmd.text = w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w;
+            for (std::size_t i = 3; i < words.size(); ++i) cmd.steps.push_back(WorkflowFile::ParseStepID(words[i]));
+        } else if (words[1] == "next" || words[1] == "cancel") {
+            NeedExactly(words, 2, "no arguments after next or cancel");
+            cmd.kind = words[1] == "next" ? Kind::WorkflowNext : Kind::WorkflowCancel;
+        } else {
+            throw HostError("unknown workflow action '" + words[1] + "' (use start, next or cancel)");
+        }
+    } else if (verb == "expect" && words.size() >= 2 && words[1] == "workflow") {
+        if (words.size() != 4 || words[3] != "done") throw HostError("'expect workflow' takes STEP done");
+        cmd.kind = Kind::ExpectWorkflowDone;
+        cmd.id = WorkflowFile::ParseStepID(words[2]);
     } else if (verb == "expect") {
-        NeedAtLeast(words, 2, "what to check ('selection [ITEM ...]')");
+        NeedAtLeast(words, 2, "what to check ('selection [ITEM ...]' or 'workflow STEP done')");
         if (words[1] != "selection") throw HostError("unknown expectation '" + words[1] + "'");
         cmd.kind = Kind::ExpectSelection;
         // A name with blanks is written in single quotes: 'V1:Cross Dissolve'.

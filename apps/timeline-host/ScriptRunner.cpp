@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "HostError.h"
+#include "LD/LodestepManager.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
 #include "qorcore/utility/Utf16String.h"
@@ -167,6 +168,33 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Drop:
             mTarget.Drop(c.x, c.y, c.modifiers);
             break;
+        case Kind::WorkflowStart: {
+            LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+            if (!workflow) throw HostError("no workflow library");
+            if (workflow->IsActive()) throw HostError("a workflow runs already (end it with 'workflow cancel')");
+            LD::Workflow w;
+            w.name = qorcore::utility::Utf8ToWide(c.text);
+            for (std::uint32_t id : c.steps) w.steps.push_back({id, {}});
+            workflow->Start(w);
+            break;
+        }
+        case Kind::WorkflowNext:
+        case Kind::WorkflowCancel: {
+            LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+            if (!workflow || !workflow->IsActive()) throw HostError("no workflow runs");
+            if (c.kind == Kind::WorkflowNext) workflow->Next();
+            else workflow->Cancel();
+            break;
+        }
+        case Kind::ExpectWorkflowDone: {
+            const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+            if (!workflow || !workflow->WasStepDone(c.id)) {
+                const std::uint32_t now = workflow && workflow->IsActive() ? workflow->GetWorkflowStepID() : 0;
+                throw HostError("workflow step " + std::to_string(c.id) + " was not done" +
+                                (now ? " (the workflow is at step " + std::to_string(now) + ")" : std::string()));
+            }
+            break;
+        }
         case Kind::ExpectSelection: {
             std::vector<std::string> expected = c.words;
             std::sort(expected.begin(), expected.end());

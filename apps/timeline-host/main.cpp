@@ -16,6 +16,8 @@
 #include "ScriptReader.h"
 #include "SdlWindow.h"
 #include "WindowRunner.h"
+#include "WorkflowFile.h"
+#include "LD/LodestepManager.h"
 #include "QV/RenderFiles.h"
 #include "qorcore/loop/UILoop.h"
 #include "qorcore/utility/Contract.h"
@@ -45,6 +47,9 @@ int Run(const timelinehost::HostOptions& options) {
     std::optional<ScriptReader> script;
     if (!options.scriptPath.empty()) script.emplace(options.scriptPath);
     const bool hasScript = script.has_value();
+    // The workflow file is read before anything is shown too.
+    std::optional<LD::Workflow> workflow;
+    if (!options.workflowPath.empty()) workflow = WorkflowFile::Read(options.workflowPath);
 
     // Everything the panel does before the window loop starts runs on the test clock, so a
     // script replays the same way each time.
@@ -63,6 +68,11 @@ int Run(const timelinehost::HostOptions& options) {
     }
     {
         PanelHost panel(options.width, options.height);
+        if (workflow) {
+            LD::LodestepManager* manager = LD::LodestepManager::Instance();
+            if (!manager || !manager->Start(*workflow)) throw HostError("the workflow could not start");
+            panel.Settle();
+        }
         if (window) {
             WindowRunner runner(*window, panel);
             if (hasScript) runner.RunScript(*script);

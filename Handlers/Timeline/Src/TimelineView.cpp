@@ -596,6 +596,12 @@ void TimelineView::MoveCTI(TickTime time) {
     } else {
         invalidateColumns();
     }
+    // A playhead move after step 1354 moved the player itself re-runs the step's selection once.
+    const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+    if (workflow && workflow->IsActive() && workflow->GetWorkflowStepID() == 1354 && mWorkflowPlayheadMoved) {
+        if (mTrackViewArea) mTrackViewArea->SetLodestepStepSelection(1354);
+        mWorkflowPlayheadMoved = false;
+    }
 }
 
 void TimelineView::LocateSubClip(const InterfaceRef<TK::ISequence>& sequence, const InterfaceRef<TK::ITrackItem>& item) {
@@ -613,11 +619,5 @@ void TimelineView::LocateSubClip(const InterfaceRef<TK::ISequence>& sequence, co
     ConstrainVisibleBaseTime(start, mTimePerPixel, base);
     SetVisibleBaseTime(base, mTimePerPixel, true, false);
 }
-
-// ---------------------------------------------------------------- workflow
-
-void TimelineView::OnLodestepStep(std::int32_t, std::int32_t, std::int32_t) {}
-void TimelineView::OnLodestepStepDone(std::int32_t, std::int32_t, std::int32_t) {}
-void TimelineView::OnLodestepArrowStep(std::int32_t) {}
 
 }  // namespace Vantrel

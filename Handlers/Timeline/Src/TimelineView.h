@@ -192,10 +192,19 @@ public:
     void ApplyTimeOffsetToSelection(qormediatypes::TickTime offset);
     std::int32_t GetPlayerState() const { return mPlayerState; }
 
-    // --- the guided workflow (its steps act on the view elsewhere) ---
+    // --- the guided workflow (TimelineViewLodestep) ---
     void OnLodestepStep(std::int32_t stepID, std::int32_t value1, std::int32_t value2);
     void OnLodestepStepDone(std::int32_t stepID, std::int32_t completion, std::int32_t value2);
     void OnLodestepArrowStep(std::int32_t stepID);
+    // The pulsing frame around the playhead (timer 2000 every 70 ms while on).
+    void SetLodestepHighlight(bool on);
+    void PaintHighlight(ZAF::DC& dc) override;
+    bool IsHighlightTimerRunning() const noexcept { return mHighlightTimerRunning; }
+    std::uint32_t GetHighlightPhase() const noexcept { return mHighlightPhase; }
+    // The frame's rectangle in the view's coordinates.
+    ZAF::Rect GetLodestepHighlightRect() const;
+    // The pixel of a time at the current zoom (clamped to ±10^9).
+    std::int64_t PixelOfTime(qormediatypes::TickTime time) const;
 
     // The vertical wheel: scrolls the tracks (the panel forwards its own wheel here).
     bool VerticalScrollSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int steps) override;
@@ -220,6 +229,17 @@ private:
     // While a guided workflow waits for a zoom or scroll (steps 1153, 1302, 1752, 1802 on the
     // view; 1156, 1354 on the track area), its pulsing highlight ends.
     void EndWorkflowHint();
+    // Steps of the workflow's procedures.
+    void CentreTime(qormediatypes::TickTime time);
+    void CentreOnPixel(std::int64_t pixel);
+    void CentrePlayhead();
+    void MovePlayerTo(qormediatypes::TickTime time, bool mark);
+    void ArrowAtButton(ZAF::ThemeButton& button);
+    void ArrowAtPlayhead();
+    void RestrictForWorkflow(bool restrict);
+    void OpenTransitionsPanel();
+    void OpenScorePanel(std::int32_t step);
+    void ZoomToSequenceForWorkflow();
     void CreateSubViews();
     void DestroySubViews();
     void LayOut();
@@ -286,6 +306,9 @@ private:
     std::uint32_t mFrameAlignment = 0;
     ZAF::ThemeButton mClassicViewButton;
     ZAF::ThemeButton mAudioViewButton;
+    bool mHighlightTimerRunning = false;
+    std::uint32_t mHighlightPhase = 0;
+    bool mWorkflowPlayheadMoved = false;
 };
 
 }  // namespace Vantrel

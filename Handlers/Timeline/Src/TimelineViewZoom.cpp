@@ -208,17 +208,4 @@ void TimelineView::OnScrollHorizontal(std::int32_t kind, std::int32_t position) 
     mNotifier->SetVisibleBaseTime(base, mScrollBar->GetTimePerPixel(), true);
 }
 
-void TimelineView::EndWorkflowHint() {
-    auto* workflow = LD::LodestepManager::Instance();
-    if (!workflow || !workflow->IsActive()) return;
-    const std::uint32_t step = workflow->GetWorkflowStepID();
-    if (step == 1153 || step == 1302 || step == 1752 || step == 1802) {
-        SetPaintHighlight(false);
-        if (HasTimer(kHighlightTimerID)) KillTimer(kHighlightTimerID);
-        Invalidate();
-    } else if ((step == 1156 || step == 1354) && mTrackViewArea) {
-        mTrackViewArea->SetPaintHighlight(false);
-    }
-}
-
 }  // namespace Vantrel

@@ -1,6 +1,8 @@
 #include "TrackView.h"
 #include <algorithm>
 #include "EditorController.h"
+#include "LD/LodestepManager.h"
+#include "ZAF/ActiveView.h"
 #include "QV/SequenceTrackActions.h"
 #include "QV/TrackShy.h"
 #include "ReadOnlyWarningGate.h"
@@ -181,7 +183,33 @@ void TrackView::EndClipMoveAnimation() {
     if (mContentView) mContentView->ReleaseAnimationImage();
 }
 
-void TrackView::ApplyLodestepStep(std::int32_t step) { mLodestepStep = step; }
+void TrackView::ApplyLodestepStep(std::int32_t step) {
+    mLodestepStep = step;
+    TrackContentView* content = mContentView.get();
+    if (content == nullptr) return;
+    auto in = [step](std::int32_t from, std::int32_t to) { return from <= step && step <= to; };
+    auto any = [step](std::initializer_list<std::int32_t> steps) {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    };
+    if (step == 1) {
+        ZAF::ActiveView::AddActiveView(content);
+        content->WantsRightClickEvents(false);
+    } else if (any({1052, 1552, 1602, 1652, 1852, 1860, 1902, 2104})) {
+        content->SetPaintHighlight(true);
+    } else if (step == 1504) {
+        content->SetPaintHighlight(true);
+        LD::LodestepManager* manager = LD::LodestepManager::Instance();
+        if (LD::ArrowWindowImpl* arrow = manager ? manager->GetArrowWindow() : nullptr) {
+            const ZAF::Point corner = ClientToScreen(ZAF::Point{0, 0});
+            arrow->ShowArrowWindow(ZAF::Point{corner.x + content->GetSize().width / 2, corner.y - 2},
+                                   LD::ArrowWindowImpl::kDirectionDown);
+        }
+    } else if (in(1053, 1058) || in(1454, 1462) || any({1514, 1515}) || in(1603, 1606) || any({1653, 1654}) ||
+               in(1706, 1709) || any({1903, 1904}) || in(1908, 1914) || step == 1959 || in(1964, 1966) ||
+               any({2058, 2105, 2106, 2110})) {
+        ZAF::ActiveView::RemoveActiveView(content);
+    }
+}
 
 void TrackView::Create(const ZAF::Point& /*origin*/, const ZAF::Size& size) {
     const std::int32_t hw = static_cast<std::int32_t>(mHeaderWidth);

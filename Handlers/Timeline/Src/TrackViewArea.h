@@ -186,11 +186,43 @@ public:
     std::int32_t GetCTIColumn() const;
     // The split-clip button at a column: normal, under the pointer, or pressed.
     void PaintSplitClipButton(ZAF::DC& dc, std::int32_t x);
-    // The phase of the pulsing frame of the guided workflow around the split-clip button (0 to 11).
+    // The phase of the pulsing frame of the guided workflow (0 to 11): around the split-clip
+    // button and around the place a step points at.
     std::uint32_t GetLodestepFramePhase() const noexcept { return mLodestepFramePhase; }
 
+    // ---- the guided workflow (the timeline view hands each step on; see TrackViewAreaLodestep)
+    static constexpr std::uint32_t kLodestepTimerID = 201;
+    void SetLodestepStepSelection(std::int32_t step);
+    void ProcessLodestepStepDone(std::int32_t step);
+    void UpdateArrowWindowPosition(std::int32_t step);
+    // Item n of every item or of the current selection (see LodestepItems): its end or start.
+    bool GetItemByIndex(TickTime& time, std::uint32_t n, bool useEnd, bool useCurrentSelection) const;
+    // The list position of the first video-media item of the current selection.
+    bool CountVideoClips(std::uint32_t& position) const;
+    bool ScrollItemTrackIntoView(std::uint32_t n, bool useCurrentSelection);
+    void LaunchScoreContextualControl();
+    void SelectDroppedItemAndLaunchTransitions();
+    std::uint32_t GetReferenceItemIndex() const noexcept { return mReferenceItemIndex; }
+    // The last video item on track index 1 whose media is a moving picture; keeps the index
+    // when none qualifies.
+    void FindReferenceClip();
+    // The marker around an item's start or end (area coordinates, grown 10 pixels above and
+    // below, across a linked item at the same x); false when there is none or it is off screen.
+    bool GetEditPointMarker(const qorcore::classref::InterfaceRef<TK::ITrackItem>& item, bool useEnd, ZAF::Rect& marker) const;
+    ZAF::Point GetLastArrowPoint() const noexcept { return mLastArrowPoint; }
+    void SetPaintHighlight(bool on) override;
+    void PaintHighlight(ZAF::DC& dc) override;
+
 private:
+    void OnLodestepTimer();
+    void ShowArrowAtSplitClipIcon();
+    // The rectangle of an item in its row (area coordinates); false without a row.
+    bool GetItemRowRect(const qorcore::classref::InterfaceRef<TK::ITrackItem>& item, TickTime from, TickTime to, ZAF::Rect& rect) const;
+    std::int32_t XOfTime(TickTime time) const;
     std::uint32_t mLodestepFramePhase = 0;
+    std::uint32_t mReferenceItemIndex = 0;
+    ZAF::Point mLastArrowPoint{0, 0};
+    bool mLodestepHighlight = false;
 
 public:
     // Refreshes every row of the video track stack.

@@ -33,6 +33,9 @@ struct Registry {
     PostObserver postObserver;
 };
 
+thread_local bool tNextBroadcastIsPosted = false;
+thread_local bool tDeliveringPosted = false;
+
 Registry& R() {
     static Registry* registry = new Registry();  // outlives every static listener
     return *registry;
@@ -132,6 +135,15 @@ std::size_t ListenerCount(const StationName& station) {
 }
 
 void BroadcastMessage(const StationName& station, const Message& message) {
+    // Whether this broadcast delivers a posted copy; a broadcast made inside it is direct.
+    struct PostedScope {
+        bool was = tDeliveringPosted;
+        PostedScope() {
+            tDeliveringPosted = tNextBroadcastIsPosted;
+            tNextBroadcastIsPosted = false;
+        }
+        ~PostedScope() { tDeliveringPosted = was; }
+    } posted;
     auto& r = R();
     std::vector<Entry> snapshot;
     std::uint64_t version;
@@ -166,8 +178,13 @@ void PostMessageToUIThread(const StationName& station, const Message& message, b
     }
     if (observer) observer(station, message, flag);
     std::shared_ptr<Message> copy(message.Clone());
-    loop::UILoop::Instance().Post([station, copy] { BroadcastMessage(station, *copy); });
+    loop::UILoop::Instance().Post([station, copy] {
+        tNextBroadcastIsPosted = true;
+        BroadcastMessage(station, *copy);
+    });
 }
+
+bool IsDeliveringPostedMessage() { return tDeliveringPosted; }
 
 void SetPostObserver(PostObserver observer) {
     auto& r = R();

@@ -28,6 +28,9 @@ HOST_API void PostMessageToUIThread(const StationName& station, const Message& m
 // Sees every post as it is made (tests); pass an empty function to stop.
 using PostObserver = std::function<void(const StationName&, const Message&, bool flag)>;
 HOST_API void SetPostObserver(PostObserver observer);
+// Whether the message being received arrived as a posted copy delivered by the UI loop
+// (false inside a direct broadcast, also one made while a posted copy is delivered).
+HOST_API bool IsDeliveringPostedMessage();
 
 // A new station name, unique in the process, built from prefix.
 HOST_API StationName RegisterUniqueStation(std::string_view prefix = "station");
