@@ -92,16 +92,18 @@ TEST_F(Clipboard, LinkedClipsArePastedOnTheirTracksAndLinkedAgain) {
     EXPECT_NE(videoLink, b->GetLinkID()) << "the copies form a link of their own";
 }
 
-TEST_F(Clipboard, ATransitionIsCopiedAloneAndItsPasteIsNotOffered) {
+TEST_F(Clipboard, ATransitionOnTheClipboardIsPastedOnlyWhereATransitionFits) {
     // Without a clip selected, copying a selected gap or nothing leaves the clipboard empty.
     EXPECT_FALSE(Enabled(FourCC("copy")));
     EXPECT_FALSE(Enabled(FourCC("cut ")));
     Select({a});
     ASSERT_TRUE(Obey(FourCC("copy")));
-    QV::SequenceClipboard::Instance().SetTransition({kMediaType_Video, u"Cross Dissolve", Sec(1), 0.5});
+    QV::SequenceClipboard::Instance().SetTransition({kMediaType_Video, u"Cross Dissolve", Sec(1), 0.5, {}});
+    SetPlayhead(Sec(6));
+    EXPECT_FALSE(Enabled(57637)) << "no cut near the playhead";
+    EXPECT_FALSE(Enabled(FourCC("PstI"))) << "no clips to paste";
     SetPlayhead(Sec(2));
-    EXPECT_FALSE(Enabled(57637)) << "a transition on the clipboard goes in through the transition commands";
-    EXPECT_FALSE(Enabled(FourCC("PstI")));
+    EXPECT_TRUE(Enabled(57637)) << "the cut of a and b";
 }
 
 TEST_F(Clipboard, ClearLeavesTheGapAndRippleDeleteClosesIt) {

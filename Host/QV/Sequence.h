@@ -82,6 +82,11 @@ public:
     bool CutTransitionItem(bool alignToVideoFrames);
     // True when the clipboard holds a transition; mediaType receives its kind.
     bool CanPasteTransitionItem(TK::MediaType& mediaType) const;
+    // The selected clips on unlocked tracks take the effects and the opacity (video) or volume
+    // (audio) keyframes of the clipboard's first clip of their media type, the keyframes at the
+    // same offsets from the clip's start, in one undoable step.
+    bool CanPasteAttributes() const;
+    bool PasteAttributes();
 
 private:
     TK::Sequence* mSequence;

@@ -21,6 +21,8 @@ public:
         Utf16String name;
         qormediatypes::TickTime duration;
         double alignment = 0.5;
+        // The transition's kept properties (its settings).
+        TK::PropertyStore settings;
     };
 
     static SequenceClipboard& Instance();
@@ -32,6 +34,7 @@ public:
     void Clear();
 
     bool HasClips() const noexcept { return !mClips.empty(); }
+    const std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>>& Clips() const noexcept { return mClips; }
     bool HasTransition() const noexcept { return mHasTransition; }
     const Transition& GetTransition() const noexcept { return mTransition; }
     // The earliest start of the held clips.

@@ -112,7 +112,7 @@ std::int32_t Sequence::CopyTransitionItem() const {
     TK::TransitionTrackItem* t = SelectedTransitionAlone(*mSequence);
     if (!t) return -1;
     SequenceClipboard::Instance().SetTransition({t->GetMediaType(), t->GetTransitionName(), t->GetEnd() - t->GetStart(),
-                                                 t->GetAlignment()});
+                                                 t->GetAlignment(), t->GetPropertyStore()});
     return 0;
 }
 

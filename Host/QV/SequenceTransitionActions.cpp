@@ -3,7 +3,10 @@
 #include "QV/ExecuteAction.h"
 #include "QV/ItemEditAction.h"
 #include "QV/TransitionPlanner.h"
+#include "TK/IClipTrack.h"
+#include "TK/IExecutor.h"
 #include "TK/ModelAccess.h"
+#include "TK/SetPropertyAction.h"
 #include "qorcore/utility/Localizer.h"
 
 using qorcore::classref::InterfaceRef;
@@ -13,10 +16,43 @@ namespace QV::SequenceActions {
 
 namespace {
 constexpr const char* kApplyName = "$$$/QV/SequenceActions/ApplyTransition=Apply Transition";
+constexpr const char* kPasteName = "$$$/QV/SequenceActions/PasteTransition=Paste Transition";
+
+class CopyTransitionSettingsAction : public qorcore::classref::RefCounted<TK::IAction> {
+public:
+    CopyTransitionSettingsAction(InterfaceRef<TK::ITrack> track, TickTime editPoint, TK::PropertyStore settings)
+        : mTrack(std::move(track)), mEditPoint(editPoint), mSettings(std::move(settings)) {}
+    bool Execute() override {
+        const InterfaceRef<TK::IClipTrack> clips(mTrack);
+        if (!clips) return false;
+        const InterfaceRef<TK::IProperties> properties(clips->GetTransitionAt(mEditPoint));
+        // No transition there: the placement was refused, so nothing to give settings to.
+        if (!properties) return true;
+        for (const auto& [key, entry] : mSettings.Entries()) {
+            if (!entry.persistent) continue;
+            InterfaceRef<TK::IAction> set = TK::SetPropertyAction::Create(properties, key, entry.value, true);
+            if (set->Execute()) mDone.push_back(set);
+        }
+        return true;
+    }
+    void Undo() override {
+        for (auto it = mDone.rbegin(); it != mDone.rend(); ++it) (*it)->Undo();
+    }
+    void Redo() override {
+        for (auto& action : mDone) action->Redo();
+    }
+    Utf16String GetName() const override { return {}; }
+
+private:
+    InterfaceRef<TK::ITrack> mTrack;
+    TickTime mEditPoint;
+    TK::PropertyStore mSettings;
+    std::vector<InterfaceRef<TK::IAction>> mDone;
+};
 
 ItemEditPlan PlanFor(const InterfaceRef<TK::ISequence>& sequence, const InterfaceRef<TK::ITrack>& track,
                      const InterfaceRef<YM::ITransitionModule>& module, TickTime editPoint, TickTime duration, float alignment,
-                     bool force, bool alignToVideoFrames) {
+                     bool force, bool alignToVideoFrames, bool repeatFrames) {
     EditContext context(sequence);
     TK::Track* t = TK::AsTrackObject(track);
     if (!t || t->GetSequenceObject() != &context.GetSequence()) {
@@ -26,7 +62,7 @@ ItemEditPlan PlanFor(const InterfaceRef<TK::ISequence>& sequence, const Interfac
     }
     const Utf16String name = module ? module->GetDisplayName() : Utf16String();
     return TransitionPlanner::PlanApply(context, *t, name, editPoint, duration, alignment, force,
-                                        EditContext::AlignTypeFor(alignToVideoFrames));
+                                        EditContext::AlignTypeFor(alignToVideoFrames), repeatFrames);
 }
 }  // namespace
 
@@ -38,16 +74,17 @@ TickTime FindNearestEdit(const InterfaceRef<TK::ITrack>& track, TickTime time, T
 
 EditResult QueryApplyTransition(const InterfaceRef<TK::ISequence>& sequence, const InterfaceRef<TK::ITrack>& track,
                                 const InterfaceRef<YM::ITransitionModule>& module, TickTime editPoint, TickTime duration,
-                                float alignment, bool force, bool alignToVideoFrames, InterfaceRef<TK::ITrackItemGroup>* feedback) {
-    ItemEditPlan plan = PlanFor(sequence, track, module, editPoint, duration, alignment, force, alignToVideoFrames);
+                                float alignment, bool force, bool alignToVideoFrames, InterfaceRef<TK::ITrackItemGroup>* feedback,
+                                bool repeatFrames) {
+    ItemEditPlan plan = PlanFor(sequence, track, module, editPoint, duration, alignment, force, alignToVideoFrames, repeatFrames);
     if (plan.result == kEditResult_OK) plan.FillFeedback(feedback);
     return plan.result;
 }
 
 EditResult ApplyTransition(const InterfaceRef<TK::ISequence>& sequence, const InterfaceRef<TK::ITrack>& track,
                            const InterfaceRef<YM::ITransitionModule>& module, TickTime editPoint, TickTime duration,
-                           float alignment, bool force, bool alignToVideoFrames, bool /*isNew*/) {
-    ItemEditPlan plan = PlanFor(sequence, track, module, editPoint, duration, alignment, force, alignToVideoFrames);
+                           float alignment, bool force, bool alignToVideoFrames, bool /*isNew*/, bool repeatFrames) {
+    ItemEditPlan plan = PlanFor(sequence, track, module, editPoint, duration, alignment, force, alignToVideoFrames, repeatFrames);
     if (plan.result != kEditResult_OK) return plan.result;
     const Utf16String name = qorcore::utility::Localize(kApplyName);
     if (!QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), ItemEditAction::Create(std::move(plan), name),
@@ -60,10 +97,28 @@ InterfaceRef<TK::IAction> CreateApplyTransitionAction(const InterfaceRef<TK::ISe
                                                       const InterfaceRef<TK::ITrack>& track,
                                                       const InterfaceRef<YM::ITransitionModule>& module, TickTime editPoint,
                                                       TickTime duration, float alignment, bool force, bool alignToVideoFrames,
-                                                      bool /*isNew*/) {
-    ItemEditPlan plan = PlanFor(sequence, track, module, editPoint, duration, alignment, force, alignToVideoFrames);
+                                                      bool /*isNew*/, bool repeatFrames) {
+    ItemEditPlan plan = PlanFor(sequence, track, module, editPoint, duration, alignment, force, alignToVideoFrames, repeatFrames);
     if (plan.result != kEditResult_OK) return {};
     return ItemEditAction::Create(std::move(plan), qorcore::utility::Localize(kApplyName));
+}
+
+bool ExecuteApplyTransitionAction(const InterfaceRef<TK::ISequence>& sequence, const TK::MediaType&,
+                                  const InterfaceRef<TK::IAction>& action, bool) {
+    if (!sequence || !action) return false;
+    const Utf16String name = qorcore::utility::Localize(kApplyName);
+    return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), action, "QV.ApplyTransition", name);
+}
+
+bool ExecutePasteTransitionAction(const InterfaceRef<TK::ISequence>& sequence, const InterfaceRef<TK::IAction>& action) {
+    if (!sequence || !action) return false;
+    const Utf16String name = qorcore::utility::Localize(kPasteName);
+    return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), action, "QV.PasteTransition", name);
+}
+
+InterfaceRef<TK::IAction> CreateCopyTransitionSettingsAction(const InterfaceRef<TK::ITrack>& track, TickTime editPoint,
+                                                            const TK::PropertyStore& settings) {
+    return InterfaceRef<TK::IAction>(new CopyTransitionSettingsAction(track, editPoint, settings));
 }
 
 }  // namespace QV::SequenceActions

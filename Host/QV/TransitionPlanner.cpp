@@ -31,7 +31,8 @@ TickTime TransitionPlanner::FindNearestEdit(const TK::Track& track, TickTime tim
 }
 
 ItemEditPlan TransitionPlanner::PlanApply(const EditContext& context, TK::Track& track, const Utf16String& name, TickTime cut,
-                                          TickTime duration, double alignment, bool force, const TK::MediaType& alignType) {
+                                          TickTime duration, double alignment, bool force, const TK::MediaType& alignType,
+                                          bool repeatFrames) {
     ItemEditPlan plan;
     if (EditContext::IsLocked(&track)) {
         plan.result = kEditResult_TrackLocked;
@@ -54,8 +55,10 @@ ItemEditPlan TransitionPlanner::PlanApply(const EditContext& context, TK::Track&
 
     TK::TransitionTrackItem* existing = EditContext::TransitionAtCut(track, cut);
     const TransitionRoom room = TransitionRoom::At(track, cut, existing);
-    const TickTime maxBefore = std::min(room.before, cut - room.earliest);
-    const TickTime maxAfter = std::min(room.after, room.latest - cut);
+    const TickTime roomBefore = repeatFrames ? (lead ? cut - lead->GetStart() : TickTime(0)) : room.before;
+    const TickTime roomAfter = repeatFrames ? (trail ? trail->GetEnd() - cut : TickTime(0)) : room.after;
+    const TickTime maxBefore = std::min(roomBefore, cut - room.earliest);
+    const TickTime maxAfter = std::min(roomAfter, room.latest - cut);
     if (before > maxBefore || after > maxAfter) {
         if (force) {
             plan.result = kEditResult_TransitionDoesNotFit;

@@ -21,9 +21,11 @@ public:
     // is replaced. Where the room is short the transition shortens to fit, unless force: then it
     // is refused (kEditResult_TransitionDoesNotFit, also when less than a frame would fit).
     // Without a clip on one side of the cut, the whole transition lies on the other side.
-    // plan.value is the duration placed.
+    // plan.value is the duration placed. With repeatFrames the media's ends do not bound it (its
+    // first or last frame repeats there), only the clips do.
     static ItemEditPlan PlanApply(const EditContext& context, TK::Track& track, const Utf16String& name, TK::TickTime cut,
-                                  TK::TickTime duration, double alignment, bool force, const TK::MediaType& alignType);
+                                  TK::TickTime duration, double alignment, bool force, const TK::MediaType& alignType,
+                                  bool repeatFrames = false);
     // Moves its start (edge 0) or end (edge 1) by delta; plan.value is the delta used.
     static ItemEditPlan PlanTrim(const EditContext& context, TK::TransitionTrackItem& transition, std::uint32_t edge,
                                  TK::TickTime delta, bool constrain, const TK::MediaType& alignType);

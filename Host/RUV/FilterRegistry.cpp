@@ -67,6 +67,9 @@ void FilterRegistry::Reset() {
     video(Effect(u"Noise", "noise", {{"amount", 20.0}}));
     video(Effect(u"Vignette", "vignette", {{"amount", 50.0}}));
     video(Effect(u"Stabilizer", "stabilizer", {{"smoothness", 50.0}}));
+    video(Effect(u"Auto Keyer", "QO.VEXA AutoKeyer", {{"threshold", 50.0}, {"softness", 10.0}}));
+    video(Effect(u"Levels", "QO.VEXA Levels", {{"input_black", 0.0}, {"input_white", 255.0}, {"gamma", 1.0}}));
+    video(Effect(u"Geometry", "QO.VEXA Geometry", {{"scale", 100.0}, {"position_x", 50.0}, {"position_y", 50.0}, {"rotation", 0.0}}));
     audio(Effect(u"Reverb", "reverb", {{"room", 50.0}}));
     audio(Effect(u"Bass & Treble", "bass_treble", {{"bass", 0.0}, {"treble", 0.0}}));
     audio(Effect(u"DeNoiser", "denoiser", {{"reduction", 20.0}}));

@@ -1,5 +1,7 @@
 #include "TK/Backend.h"
 #include <mutex>
+#include <string>
+#include "TK/Preferences.h"
 #include "TK/PropertiesOwner.h"
 
 namespace TK {
@@ -7,7 +9,12 @@ namespace {
 
 class DefaultBackend : public PropertiesOwner<IBackend> {
 public:
-    DefaultBackend() : PropertiesOwner("tk.backend") {}
+    // Starts with the eight label colours under their label values.
+    DefaultBackend() : PropertiesOwner("tk.backend") {
+        for (int n = 0; n < kLabelColorCount; ++n)
+            SetValue(qorcore::utility::ImmutableString(std::string(kDefaultLabelColorBase) + std::to_string(n)),
+                     SerializeableValue<std::int32_t>(GetDefaultLabelColor(n)), false);
+    }
 };
 
 std::mutex gMutex;

@@ -42,6 +42,10 @@ public:
     virtual bool SetValue(const qorcore::utility::ImmutableString& key, const SerializeableValue<qormediatypes::TickTime>& value, bool flag) = 0;
     virtual bool SetValue(const qorcore::utility::ImmutableString& key, const SerializeableValue<std::string>& value, bool flag) = 0;
     virtual bool RemoveProperty(const qorcore::utility::ImmutableString& key) = 0;
+    // The stored value of any type and its flag; false when the key is missing.
+    virtual bool GetEntry(const qorcore::utility::ImmutableString& key, PropertyValue& value, bool& flag) const = 0;
+    // Writes a value of any type with its flag, the rules of SetValue.
+    virtual bool SetEntry(const qorcore::utility::ImmutableString& key, const PropertyValue& value, bool flag) = 0;
 
     // The station that the property set itself reports (the owner's station).
     virtual qorcore::utility::ImmutableString GetPropertiesStationName() const = 0;

@@ -51,6 +51,14 @@ public:
         NoteChanged(key);
         return true;
     }
+    bool GetEntry(const Key& key, PropertyValue& value, bool& flag) const override {
+        const PropertyStore::Entry* e = mProperties.Find(key.str());
+        if (!e) return false;
+        value = e->value;
+        flag = e->persistent;
+        return true;
+    }
+    bool SetEntry(const Key& key, const PropertyValue& value, bool flag) override { return Write(key, value, flag); }
     StationName GetPropertiesStationName() const override { return GetStationName(); }
 
     // Whether anyone has asked for the station yet: until then nobody can listen on it, and

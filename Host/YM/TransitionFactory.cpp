@@ -1,4 +1,6 @@
 #include "YM/TransitionFactory.h"
+#include <string_view>
+#include "YM/TransitionModule.h"
 #include "qorcore/classref/ClassFactory.h"
 
 using qorcore::classref::InterfaceRef;
@@ -21,10 +23,29 @@ InterfaceRef<ITransition> TransitionFor(const InterfaceRef<ITransitionModule>& m
     return InterfaceRef<ITransition>(new Transition(module->GetDisplayName()));
 }
 
+// The transitions the effect library offers: match name and the name the user sees.
+struct KnownTransition {
+    std::string_view matchName;
+    const char16_t* displayName;
+};
+constexpr KnownTransition kVideoTransitions[] = {
+    {"YM.CrossDissolve", u"Cross Dissolve"}, {"YM.DipToBlack", u"Dip to Black"}, {"YM.DipToWhite", u"Dip to White"}};
+constexpr KnownTransition kAudioTransitions[] = {{"YM.ConstantPower", u"Constant Power"}, {"YM.ConstantGain", u"Constant Gain"}};
+
+template <std::size_t N>
+InterfaceRef<ITransitionModule> ModuleFor(const KnownTransition (&known)[N], const qorcore::utility::ImmutableString& name) {
+    for (const auto& t : known)
+        if (t.matchName == name.str()) return TransitionModule::Create(t.displayName);
+    return {};
+}
+
 class VideoFactory : public qorcore::classref::RefCounted<IVideoTransitionFactory> {
 public:
     InterfaceRef<ITransition> GetTransition(const InterfaceRef<ITransitionModule>& module) const override {
         return TransitionFor(module);
+    }
+    InterfaceRef<ITransitionModule> GetTransitionModule(const qorcore::utility::ImmutableString& matchName) const override {
+        return ModuleFor(kVideoTransitions, matchName);
     }
 };
 
@@ -32,6 +53,9 @@ class AudioFactory : public qorcore::classref::RefCounted<IAudioTransitionFactor
 public:
     InterfaceRef<ITransition> GetTransition(const InterfaceRef<ITransitionModule>& module) const override {
         return TransitionFor(module);
+    }
+    InterfaceRef<ITransitionModule> GetTransitionModule(const qorcore::utility::ImmutableString& matchName) const override {
+        return ModuleFor(kAudioTransitions, matchName);
     }
 };
 

@@ -3,15 +3,17 @@
 #include "YM/ITransitionModule.h"
 #include "qorcore/classref/GUID.h"
 #include "qorcore/classref/InterfaceRef.h"
+#include "qorcore/utility/ImmutableString.h"
 
 namespace YM {
 
 // The factories that make the transitions of a media type out of transition modules: the panel
-// asks one for a module's transition and then for its name (error dialogs name the transition).
+// asks one for a module's transition and then for its name (error dialogs name the transition),
+// or for the module of a match name (the default transitions of the preferences).
 inline constexpr qorcore::classref::GUID kVideoTransitionFactoryClassID =
     qorcore::classref::MakeGUID(0xE051DEFB, 0xE6DB, 0x4085, 0xB9342673A966733Cull);
 inline constexpr qorcore::classref::GUID kAudioTransitionFactoryClassID =
-    qorcore::classref::MakeGUID(0xE051DEFC, 0xE6DB, 0x4085, 0xB9342673A966733Cull);
+    qorcore::classref::MakeGUID(0x32956449, 0xA667, 0x4DAD, 0xAF2A35011A808D74ull);
 
 class HOST_API ITransition : public virtual qorcore::classref::Unknown {
 public:
@@ -27,6 +29,9 @@ public:
     // Empty for an empty module.
     virtual qorcore::classref::InterfaceRef<ITransition> GetTransition(
         const qorcore::classref::InterfaceRef<ITransitionModule>& module) const = 0;
+    // The module of the video transition of that match name; empty for a name it does not know.
+    virtual qorcore::classref::InterfaceRef<ITransitionModule> GetTransitionModule(
+        const qorcore::utility::ImmutableString& matchName) const = 0;
 };
 
 class HOST_API IAudioTransitionFactory : public virtual qorcore::classref::Unknown {
@@ -35,6 +40,8 @@ public:
         qorcore::classref::MakeGUID(0x594D0004, 0x0001, 0x0000, 0x4154524E46414354ull);
     virtual qorcore::classref::InterfaceRef<ITransition> GetTransition(
         const qorcore::classref::InterfaceRef<ITransitionModule>& module) const = 0;
+    virtual qorcore::classref::InterfaceRef<ITransitionModule> GetTransitionModule(
+        const qorcore::utility::ImmutableString& matchName) const = 0;
 };
 
 // Registers both factories with the class factory (again only after they were taken away).

@@ -61,6 +61,8 @@ constexpr KeyBinding kBindings[] = {
     Bind('A', kCtrl, MakeCommandID("sall"), "Ctrl+A", "select all"),
     Bind('A', kCtrl | kShift, MakeCommandID("DslA"), "Ctrl+Shift+A", "deselect all"),
     Bind('B', kCtrl, MakeCommandID("SpCl"), "Ctrl+B", "split the selected clip at the playhead"),
+    Bind('D', kCtrl, MakeCommandID("DVtc"), "Ctrl+D", "default video transition at the playhead"),
+    Bind('D', kCtrl | kShift, MakeCommandID("DAtc"), "Ctrl+Shift+D", "default audio transition at the playhead"),
     Bind('S', 0, MakeCommandID("SpCl"), "S", "split the selected clip at the playhead"),
     Bind(kPlus, 0, MakeCommandID("ZmIn"), "Plus", "zoom in"),
     Bind(kMinus, 0, MakeCommandID("ZmOt"), "Minus", "zoom out"),

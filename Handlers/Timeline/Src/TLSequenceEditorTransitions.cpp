@@ -227,7 +227,8 @@ bool TLSequenceEditor::QueryApplyTransition(const TK::MediaType& mediaType, std:
     }
     if (placementCode) *placementCode = spot.code;
     return QV::SequenceActions::QueryApplyTransition(mSequence, track, module, spot.editPoint, duration, spot.alignment, force,
-                                                     frameAlignmentMode == 0, feedback) == QV::kEditResult_OK;
+                                                     frameAlignmentMode == 0, feedback,
+                                                     spot.code == kCodeCentredNoMedia) == QV::kEditResult_OK;
 }
 
 bool TLSequenceEditor::ApplyTransition(const TK::MediaType& mediaType, std::uint64_t trackIndex, TickTime* time,
@@ -243,7 +244,8 @@ bool TLSequenceEditor::ApplyTransition(const TK::MediaType& mediaType, std::uint
     const bool placeByEdit = IsVideoTrack(track) && nearestEditSelector != 0;
     if (!FindTransitionSpot(track, *time, frameAlignmentMode, window, force, defaultAlignment, placeByEdit, spot)) return false;
     const QV::EditResult answer = QV::SequenceActions::ApplyTransition(
-        mSequence, track, module, spot.editPoint, duration, spot.alignment, force, frameAlignmentMode == 0, spot.isNew);
+        mSequence, track, module, spot.editPoint, duration, spot.alignment, force, frameAlignmentMode == 0, spot.isNew,
+        spot.code == kCodeCentredNoMedia);
     if (answer < 0) RUV::PluginErrorDialog::DisplayDialog(answer, TransitionName(track, module));
     if (answer != QV::kEditResult_OK) return false;
     *time = spot.editPoint;
@@ -261,7 +263,8 @@ TLSequenceEditor::ActionRef TLSequenceEditor::CreateApplyTransitionAction(
         return {};
     *time = spot.editPoint;
     return QV::SequenceActions::CreateApplyTransitionAction(mSequence, track, module, spot.editPoint, duration, spot.alignment,
-                                                            force, frameAlignmentMode == 0, spot.isNew);
+                                                            force, frameAlignmentMode == 0, spot.isNew,
+                                                            spot.code == kCodeCentredNoMedia);
 }
 
 void TLSequenceEditor::LaunchTransitionControl(const TrackRef& track, const TickTime& editPoint, ZAF::Point* screenPoint) const {

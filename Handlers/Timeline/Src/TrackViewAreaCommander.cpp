@@ -90,6 +90,25 @@ bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command& command) {
         case FourCC("TInP"): return TrimInPointToCTI(command);
         case FourCC("TOtP"): return TrimOutPointToCTI(command);
         case 5163: case 5164: case 5165: case 5166: return ChangeTracksHeight(command);
+        case FourCC("DVFX"): case FourCC("DAFX"): return ApplyDefaultTransitionAtPlayhead(command);
+        case FourCC("DTFX"): return ApplyDefaultTransitionsToSelection(command);
+        case 5210: case 5211: case 5212: case 5213: case 5214: case 5215: case 5216: case 5217: case 5218:
+            return ApplyFade(command);
+        case FourCC("Lbl0"): case FourCC("Lbl1"): case FourCC("Lbl2"): case FourCC("Lbl3"):
+        case FourCC("Lbl4"): case FourCC("Lbl5"): case FourCC("Lbl6"): case FourCC("Lbl7"):
+            return SetLabelColor(command);
+        case FourCC("SLbG"):
+            SelectLabelGroupOfSelection();
+            return true;
+        case FourCC("Daae"): case FourCC("Dave"): case FourCC("Daec"): return ClearEffects(command);
+        case FourCC("EMac"): case FourCC("EMec"): case FourCC("EMrc"): return EffectsMask(command);
+        case 5223: return ApplyAutoKeyer(command);
+        case 5522: return ApplyAutoFix(command);
+        case FourCC("PstA"):
+            if (SequenceRef sequence = mArea->GetSequence()) QV::Sequence(sequence).PasteAttributes();
+            return true;
+        case FourCC("AAdk"): return ApplyAutoDucking(command);
+        case FourCC("DVtc"): case FourCC("DAtc"): return ApplyDefaultTransition(command);
         case FourCC("Play"): case FourCC("P2Ot"): case FourCC("PFat"): case FourCC("PI2O"): case FourCC("PlyE"):
         case FourCC("ShuL"): case FourCC("ShuR"): case FourCC("ShSL"): case FourCC("ShSR"): case FourCC("ShSp"):
             return PlayerCommand(command);

@@ -9,6 +9,9 @@
 #include "qorcore/classref/InterfaceRef.h"
 #include "qormediatypes/TickTime.h"
 #include "TK/ComponentParam.h"
+#include "TK/IFilterPreset.h"
+#include "TK/PropertyStore.h"
+#include "YM/ITransitionModule.h"
 #include "TK/IMarkers.h"
 #include "QV/MarkerActions.h"
 #include <vector>
@@ -113,6 +116,63 @@ public:
     bool FindKeyframePasteTarget(TickTime cti, KeyframePasteTarget& target) const;
     bool ChangeTracksHeight(const ZAF::Command& command);
 
+    // ---- default transitions and the paste of a clipboard transition
+    using TransitionRef = qorcore::classref::InterfaceRef<YM::ITransitionModule>;
+    // The default transition of the media kind from the preferences, with its duration (audio
+    // in whole video frames, at least two, unless the area works in audio units); empty for
+    // another kind or without a default.
+    TransitionRef GetDefaultTransition(const TK::MediaType& mediaType, TickTime& duration) const;
+    // 15 pixels at the current zoom in ticks; 0 at a zero scale.
+    TickTime GetTransitionSearchWindow() const;
+    // Whether the kind's default transition goes at the playhead on some track of the kind /
+    // on its targeted track.
+    bool CanApplyDefaultTransitionAtPlayhead(const TK::MediaType& mediaType) const;
+    bool CanApplyDefaultTransitionOnTargetedTrack(const TK::MediaType& mediaType) const;
+    // 'DVFX', 'DAFX': at the edit nearest to the playhead on the targeted track.
+    bool ApplyDefaultTransitionAtPlayhead(const ZAF::Command& command);
+    // 'DTFX': at every cut between two adjacent selected clips, one step.
+    bool ApplyDefaultTransitionsToSelection(const ZAF::Command& command);
+    // 'DVtc', 'DAtc': at the edit nearest to the playhead on every track of the kind, one step.
+    bool ApplyDefaultTransition(const ZAF::Command& command);
+    // 0, or 0xA01200CC without a clipboard transition; the time must not be negative.
+    std::uint32_t PasteTransitionItem(TickTime time);
+    void PasteTransitionOnTracks(TickTime time);
+
+    // ---- fades (5210 to 5218): opacity or volume keyframes over the default transition's
+    // length from the clip's start and to its end, one step
+    bool ApplyFade(const ZAF::Command& command);
+
+    // ---- labels ('Lbl0' to 'Lbl7'): the label value n is the preferences' base text and n
+    static Utf16String LabelValue(int n);
+    bool SetLabelColor(const ZAF::Command& command);
+    // The selected clip's label: every member of its link group must carry the same one.
+    bool GetSelectedClipLabel(const ItemRef& item, const SelectionRef& linkGroup, Utf16String& label) const;
+    bool GetSelectedClipLabel(Utf16String& label) const;
+    bool IsSelectedClipLabel(int n) const;
+    // 'SLbG': selects every clip that carries the selected clip's label.
+    void SelectLabelGroupOfSelection();
+
+    // ---- effects: clearing them by kind ('Daae', 'Dave', 'Daec'), the effects mask ('EMac',
+    // 'EMec', 'EMrc'), the automatic keyer (5223) and ducking ('AAdk')
+    bool ClearEffects(const ZAF::Command& command);
+    bool SelectionHasClearableEffects(ZAF::CommandID id) const;
+    bool IsEffectsMaskedSelection() const;
+    bool EffectsMask(const ZAF::Command& command);
+    // True when the keyer was appended to the selection's first video clip.
+    bool ApplyAutoKeyer(const ZAF::Command& command);
+    bool ApplyAutoDucking(const ZAF::Command& command);
+    // 5522: the selected video clips that need it get a Levels effect (one step); false for
+    // an empty selection.
+    bool ApplyAutoFix(const ZAF::Command& command);
+
+    // ---- effect presets: files of a folder (hidden ones left out, by name), the preset of a
+    // tree file (empty, with the reason, for a file without one), and appending one to a clip
+    // with its geometry effect kept last (one step; answers false, as the host's does)
+    using PresetRef = qorcore::classref::InterfaceRef<TK::IFilterPreset>;
+    static void ListPresetFiles(const std::string& folder, std::vector<std::string>& paths);
+    static PresetRef LoadFilterPresetFile(const std::string& path, std::string& reason);
+    bool AppendPresetKeepingOpacityOrder(const ItemRef& item, const SequenceRef& sequence, const PresetRef& preset);
+
     // ---- clip markers: each clip keeps its own markers in its media time
     using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
     using MarkerRef = qorcore::classref::InterfaceRef<TK::IMarker>;
@@ -144,6 +204,16 @@ public:
     bool ObeyClipMarkerCommand(ZAF::CommandID id);
 
 private:
+    // Where the transition would go on the track at the time; outcome: 1 it repeats frames, 4
+    // refused.
+    bool QueryTransitionOnTrack(const TK::MediaType& mediaType, std::int32_t trackIndex, TickTime time,
+                                const TransitionRef& transition, TickTime duration, std::uint32_t& outcome) const;
+    // Places the transition at the edit nearest the time on every clip track of the kind as
+    // one step (a paste when settings are given: pasted video transitions take them); warns
+    // once when one repeats frames.
+    bool PlaceOnTracks(const TK::MediaType& mediaType, TickTime time, const TransitionRef& transition, TickTime duration,
+                       const TK::PropertyStore* settings);
+
     TickTime ClipMarkerPlayhead() const;
     // Where each clip takes a marker at the playhead: those whose used range holds it.
     std::vector<QV::MarkerActions::MarkerPlace> ClipMarkerPlaces() const;

@@ -157,9 +157,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
                 enabled = true;
                 return true;
             }
-            // A clipboard transition goes in only where the transition commands place one,
-            // which this panel does not do: such a paste is not offered.
-            if (model.CanPasteTransitionItem(kind)) enabled = false;
+            if (model.CanPasteTransitionItem(kind)) enabled = CanApplyDefaultTransitionAtPlayhead(kind);
             else enabled = model.CanPasteItems(playhead, false, videoFrames, landsOnTracks, project);
             return true;
         }
@@ -169,7 +167,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             return true;
         }
         case FourCC("PstA"):
-            enabled = false;  // no attributes are held to paste
+            enabled = model.CanPasteAttributes();
             return true;
         case FourCC("clea"):
             enabled = keyframes || model.CanClearItems(false, videoFrames);
@@ -191,8 +189,14 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("Lbl0"): case FourCC("Lbl1"): case FourCC("Lbl2"): case FourCC("Lbl3"):
         case FourCC("Lbl4"): case FourCC("Lbl5"): case FourCC("Lbl6"): case FourCC("Lbl7"):
             if (timed) enabled = true;
+            if (IsSingleClipSelection() && IsSelectedClipLabel(static_cast<int>(id - FourCC("Lbl0")))) checked = true;
             return true;
-        case FourCC("SLbG"): case FourCC("EdOr"): case FourCC("EdPS"): case FourCC("EnMC"):
+        case FourCC("SLbG"): {
+            Utf16String label;
+            enabled = timed && GetSelectedClipLabel(label);
+            return true;
+        }
+        case FourCC("EdOr"): case FourCC("EdPS"): case FourCC("EnMC"):
         case FourCC("MCm1"): case FourCC("MCm2"): case FourCC("MCm3"): case FourCC("MCm4"):
         case FourCC("SCMU"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
         case FourCC("CCMA"): case FourCC("CCMC"):
@@ -201,9 +205,8 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("SynC"):
             enabled = CanResync();
             return true;
-        case FourCC("DVFX"): case FourCC("DVtc"): case FourCC("DAFX"): case FourCC("DAtc"):
         case FourCC("SCMN"): case FourCC("GCMN"): case FourCC("CCMN"): case 11346:
-        case 11348: case 11349: case FourCC("DeBe"): case FourCC("Daae"): case FourCC("Dave"): case FourCC("Daec"):
+        case 11348: case 11349: case FourCC("DeBe"):
         case FourCC("STss"): case FourCC("MnTr"): case FourCC("USTr"): case FourCC("STrS"):
             // What these need (labels, multicam sources, clip markers, effects, slide shows,
             // automatic movies, best scenes, sync analysis, default transitions) the model here
@@ -240,6 +243,14 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             return true;
         case FourCC("AuGn"):
             enabled = SelectedClipHasMediaType(sequence, TK::kMediaType_Audio);
+            return true;
+        case FourCC("DVFX"): case FourCC("DAFX"):
+            // Enabled exactly when the targeted track of the kind takes the transition, since
+            // that is where the command puts it.
+            enabled = CanApplyDefaultTransitionOnTargetedTrack(id == FourCC("DVFX") ? TK::kMediaType_Video : TK::kMediaType_Audio);
+            return true;
+        case FourCC("DVtc"): case FourCC("DAtc"):
+            enabled = CanApplyDefaultTransitionAtPlayhead(id == FourCC("DVtc") ? TK::kMediaType_Video : TK::kMediaType_Audio);
             return true;
         case FourCC("DTFX"):
             enabled = timed && !IsSingleClipSelection();
@@ -299,7 +310,13 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             enabled = IsSingleClipSelection() && SelectedClipHasMediaType(sequence, TK::kMediaType_Video) &&
                       !CanUngroupSelection(sequence);
             return true;
-        case FourCC("EMec"): case FourCC("EMrc"): case FourCC("BART"): case 5524: case 5193: case 5194:
+        case FourCC("Daae"): case FourCC("Dave"): case FourCC("Daec"):
+            enabled = SelectionHasClearableEffects(id);
+            return true;
+        case FourCC("EMec"): case FourCC("EMrc"):
+            if (IsEffectsMaskedSelection()) enabled = true;
+            return true;
+        case FourCC("BART"): case 5524: case 5193: case 5194:
             // Set only when they apply; nothing here carries a mask, a title or a collage, and no
             // replace source is offered.
             return true;

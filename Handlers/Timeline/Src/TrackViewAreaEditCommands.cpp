@@ -97,8 +97,11 @@ bool TrackViewAreaCommander::EditPaste(const ZAF::Command&) {
     if (PasteKeyframes(cti)) return true;
     QV::Sequence model(sequence);
     TK::MediaType kind;
-    // A clipboard transition is placed only by the transition commands.
-    if (model.CanPasteTransitionItem(kind)) return true;
+    // A clipboard transition goes on every track of its kind where a transition fits.
+    if (model.CanPasteTransitionItem(kind) && CanApplyDefaultTransitionAtPlayhead(kind)) {
+        PasteTransitionItem(cti);
+        return true;
+    }
     const bool videoFrames = FrameAlignmentFlag();
     auto project = QV::GetProject();
     bool landsOnTracks = false;

@@ -1,0 +1,101 @@
+// Clip commands through the host program: a label, a fade in and a default transition made
+// from a script land in the saved project, and undoing the three steps gives the original.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "HostProgramRunner.h"
+#include "QV/ProjectFileReader.h"
+#include "TK/IChildClip.h"
+#include "TK/IClip.h"
+#include "TK/IClipTrack.h"
+#include "TK/IClipTrackItem.h"
+#include "TK/IComponentParam.h"
+#include "TK/IMasterClip.h"
+#include "TK/IProperties.h"
+#include "TK/ITransitionTrackItem.h"
+#include "TK/Project.h"
+
+namespace {
+
+using hosttest::HostRun;
+using hosttest::RunHost;
+using hosttest::ScratchFolder;
+using qorcore::classref::InterfaceRef;
+using qormediatypes::TickTime;
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+HostRun RunScript(const ScratchFolder& scratch, const std::filesystem::path& input, const std::string& lines,
+                  const std::filesystem::path& saved) {
+    const auto script = scratch.WriteFile("clip.txt", lines);
+    return RunHost({"--script", script.string(), "--save", saved.string(), input.string()}, scratch);
+}
+
+// At 0.1 s a pixel after a 150-pixel header, x 280 is 13 s: inside Bees [10 s, 16 s) on
+// video track 1, which follows Walk and is followed by a second Walk clip; both cuts have
+// media to spare on each side. Down twice moves the playhead from zero to the Bees/Walk cut.
+const char* kScript = "click 280 300\ncommand 'Lbl3'\ncommand 5210\nkey Down\nkey Down\nkey D ctrl\n";
+
+TEST(HostProgramClipCommands, LabelFadeAndDefaultTransitionAreSavedAndUndoneStepByStep) {
+    ScratchFolder scratch("clip-commands");
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input, kScript, saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    auto sequence = read.project->GetSequence(0);
+    const InterfaceRef<TK::IClipTrack> track(sequence->GetTrack(TK::kMediaType_Video, 0));
+    const auto clips = track->GetClips();
+    ASSERT_EQ(clips.size(), 3u);
+    const auto bees = clips[1];
+    const auto rate = sequence->GetVideoFrameRate();
+    const TickTime length = rate.FramesToTime(30);  // the default second, in whole frames
+    ASSERT_EQ(bees->GetStart(), rate.FramesToTime(300));
+
+    // The label is the base text and "3" on the master clip.
+    const InterfaceRef<TK::IClipTrackItem> beesItem(bees);
+    const InterfaceRef<TK::IProperties> master(beesItem->GetChildClip()->GetMasterClip());
+    TK::SerializeableValue<std::string> label;
+    ASSERT_TRUE(master->GetValue("kel.clip.label.name", label));
+    EXPECT_EQ(label.GetValue(), "BE.Prefs.LabelColor3");
+
+    // Opacity runs from 0 to 100 % over the default duration from the clip's start (parameter
+    // time is media time: from the clip's in point).
+    const InterfaceRef<TK::IComponentOwner> owner(bees);
+    const auto opacity = owner->GetComponentChain()->GetComponent(0)->GetParam(0);
+    const auto keys = opacity->GetKeyframes(qormediatypes::kTime_Min, qormediatypes::kTime_Max);
+    ASSERT_EQ(keys.size(), 2u);
+    const TickTime in = InterfaceRef<TK::IClip>(beesItem->GetChildClip()->GetClip())->GetInPoint();
+    EXPECT_EQ(keys[0].position, in);
+    EXPECT_EQ(keys[0].value, 0.0);
+    EXPECT_EQ(keys[1].position, in + length);
+    EXPECT_EQ(keys[1].value, 100.0);
+
+    // A transition of that duration centred on the Bees/Walk cut.
+    const TickTime cut = bees->GetEnd();
+    const InterfaceRef<TK::ITrackItem> transition = track->GetTransitionAt(cut);
+    ASSERT_TRUE(transition);
+    EXPECT_EQ(InterfaceRef<TK::ITransitionTrackItem>(transition)->GetCutPoint(), cut);
+    EXPECT_EQ(transition->GetEnd() - transition->GetStart(), length);
+    EXPECT_EQ(cut - transition->GetStart(), transition->GetEnd() - cut);
+
+    // Three undo lines after the script give the file that the click alone gives.
+    const auto undone = scratch / "undone.otio";
+    const auto plain = scratch / "plain.otio";
+    const HostRun back = RunScript(scratch, input, std::string(kScript) + "undo\nundo\nundo\n", undone);
+    ASSERT_EQ(back.exitCode, 0) << back.errorText;
+    const HostRun clickOnly = RunScript(scratch, input, "click 280 300\n", plain);
+    ASSERT_EQ(clickOnly.exitCode, 0) << clickOnly.errorText;
+    EXPECT_EQ(Read(undone), Read(plain));
+}
+
+}  // namespace
