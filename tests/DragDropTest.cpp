@@ -382,6 +382,13 @@ TEST_F(DragDrop, TheClipMoveAnimationTakesFiftyStepsOnTheTestClockAndMovesAudioR
     EXPECT_EQ(loop.NowMs() - start, 250);
     area.EndClipMoveAnimation();
     EXPECT_FALSE(audioRow->GetContentView()->GetAnimationImage().IsImageValid());
+    // A ripple delete's rows slide on the same clock and the model is left to the delete.
+    ZAF::EventInjector::Click(*panel, ZAF::Point{300, 270});
+    const std::string before = Snapshot();
+    const std::int64_t ripple = loop.NowMs();
+    area.AnimateRippleDelete(sequence->GetSelection());
+    EXPECT_EQ(loop.NowMs() - ripple, 250);
+    EXPECT_EQ(Snapshot(), before);
     // No nodes: still 50 steps of 5 ms, nothing drawn.
     const std::int64_t again = loop.NowMs();
     area.AnimateClipMoveFeedback({});

@@ -352,9 +352,12 @@ public:
 
     // ---- the clip-move animation: each prepared row renders its content once, then for 50
     // steps 5 ms apart blits it shifted further; the rows then drop their images
+    // value: the row's shift in pixels (a negative shift, kept in the unsigned value, moves left).
     void PrepareTrackAnimation(const TK::MediaType& mediaType, std::int64_t trackIndex, std::uint32_t value);
     void AnimateClipMoveFeedback(const std::vector<std::shared_ptr<ClipMoveUIFeedbackNode>>& nodes);
     void EndClipMoveAnimation();
+    // The clips after the ranges a ripple delete of the selection removes slide left into place.
+    void AnimateRippleDelete(const SelectionRef& selection);
     static constexpr std::int32_t kAnimationSteps = 50;
     static constexpr std::uint32_t kAnimationStepMilliseconds = 5;
     // Selects what lies under the pointer before a context menu opens.

@@ -4,6 +4,8 @@
 // animation of the rows.
 #include <algorithm>
 #include "EditFeedbackState.h"
+#include "TK/IClipTrack.h"
+#include "TK/ITrackGroup.h"
 #include "TK/ITrackItemGroup.h"
 #include "TrackAreaTimeScale.h"
 #include "TrackColorIDs.h"
@@ -114,10 +116,68 @@ void TrackViewArea::RestTimerTick() {
             node->mediaType = type;
             node->trackIndex = static_cast<std::uint64_t>(i);
             node->startColumn = static_cast<std::uint32_t>(std::max(0, mRestStartColumn));
-            node->distance = static_cast<std::uint32_t>(std::max(0, distance));
+            node->distance = std::max(0, distance);
             node->widthLimit = -1;
             node->sourceFlag = i == first && first == last;
             nodes.push_back(std::move(node));
+        }
+    }
+    AnimateClipMoveFeedback(nodes);
+    EndClipMoveAnimation();
+}
+
+}  // namespace Vantrel
+
+namespace Vantrel {
+
+void TrackViewArea::AnimateRippleDelete(const SelectionRef& selection) {
+    const InterfaceRef<TK::ITrackItemGroup> selected(selection);
+    if (!mSequence || !selected || mTimePerPixel <= 0.0) return;
+    // The time ranges the deletion removes: the selected clips' spans, merged.
+    std::vector<std::pair<TickTime, TickTime>> ranges;
+    for (const auto& item : selected->GetItemsOfType(TK::kTrackItemType_Clip)) ranges.emplace_back(item->GetStart(), item->GetEnd());
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<TickTime, TickTime>> merged;
+    for (const auto& r : ranges) {
+        if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
+        else merged.push_back(r);
+    }
+    const auto pixel = [this](TickTime t) { return TrackAreaTimeScale::TimeToPixels(t - mViewStart, mTimePerPixel); };
+    const auto isTrailingGap = [](const ItemRef& item) {
+        return item && item->GetType() == TK::kTrackItemType_Empty && item->GetEnd() >= qormediatypes::kTime_Max;
+    };
+    std::vector<std::shared_ptr<ClipMoveUIFeedbackNode>> nodes;
+    for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
+        const auto group = mSequence->GetTrackGroup(type);
+        if (!group) continue;
+        for (std::int32_t i = 0; i < group->GetTrackCount(); ++i) {
+            const InterfaceRef<TK::IClipTrack> track(group->GetTrack(i));
+            if (!track) continue;
+            std::int32_t shift = 0;
+            for (const auto& [start, end] : merged) {
+                const ItemRef at = track->GetItemAt(start);
+                if (!at || at->GetEnd() >= qormediatypes::kTime_Max) continue;
+                const bool removed =
+                    selected->Contains(at) || (at->GetType() == TK::kTrackItemType_Empty && !isTrailingGap(at));
+                const ItemRef first = track->GetItemAt(at->GetEnd());
+                ItemRef following = first;
+                if (following && following->GetType() == TK::kTrackItemType_Empty && !isTrailingGap(following))
+                    following = track->GetItemAt(following->GetEnd());
+                else if (!removed)
+                    following.Reset();
+                if (!following) continue;
+                // The clips after the range close it: they move left by its length.
+                shift += TrackAreaTimeScale::TimeToPixels(end - start, mTimePerPixel);
+                if (!selected->Contains(following)) {
+                    auto node = std::make_shared<ClipMoveUIFeedbackNode>();
+                    node->mediaType = type;
+                    node->trackIndex = static_cast<std::uint64_t>(i);
+                    node->startColumn = static_cast<std::uint32_t>(std::max(0, pixel(first ? first->GetStart() : end)));
+                    node->distance = -shift;
+                    nodes.push_back(std::move(node));
+                }
+            }
+            if (shift != 0) PrepareTrackAnimation(type, i, static_cast<std::uint32_t>(-shift));
         }
     }
     AnimateClipMoveFeedback(nodes);
