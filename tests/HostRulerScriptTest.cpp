@@ -20,7 +20,7 @@ using qormediatypes::TickTime;
 // pixels high: markers, labels, the in/out bar (y 20 to 24), the work bar (y 25 to 29).
 constexpr int kHeader = 150;
 constexpr double kSecondsPerPixel = 0.1;
-constexpr int kLabelRow = 12, kInOutRow = 22;
+constexpr int kLabelRow = 12, kInOutRow = 22, kWorkRow = 27;
 const auto kRate = qormediatypes::kFrameRate_Video2997;  // garden-walk
 
 TickTime TimeAt(int x) { return kRate.AlignToFrame(TickTime::FromSeconds((x - kHeader) * kSecondsPerPixel)); }
@@ -88,6 +88,25 @@ TEST(HostProgramRuler, AnOutPointDraggedBeforeTheInPointStopsThereAndUndoesInOne
     const auto sequence = ReadSequence(saved);
     EXPECT_EQ(TickTime(sequence.at("in").get<std::int64_t>()), TimeAt(250));
     EXPECT_EQ(TickTime(sequence.at("out").get<std::int64_t>()), TimeAt(250));
+}
+
+TEST(HostProgramRuler, TheWorkBarIsDraggedAndADoubleClickGivesItTheViewAgain) {
+    ScratchFolder scratch("ruler-work");
+    const auto in = hosttest::WriteKnownScaleSample(scratch);
+    const auto y = std::to_string(kWorkRow);
+    // The work area's end (the sequence's end, 23.99 s) dragged to 8 s, saved; then a double
+    // click on the bar: the whole sequence is in view, so it ends at the sequence's end again.
+    const auto first = scratch / "first.otio", second = scratch / "second.otio";
+    const std::string drag = "down 389 " + y + "\nmove 300 " + y + "\nup 230 " + y + "\n";
+    HostRun run = RunHost({"--script", scratch.WriteFile("a.txt", drag).string(), "--save", first.string(), in.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_EQ(TickTime(ReadSequence(first).at("work_end").get<std::int64_t>()), TimeAt(230));
+    run = RunHost({"--script", scratch.WriteFile("b.txt", "dclick 200 " + y + "\n").string(), "--save", second.string(), first.string()},
+                  scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const auto sequence = ReadSequence(second);
+    EXPECT_EQ(sequence.at("work_start").get<std::int64_t>(), 0);
+    EXPECT_EQ(TickTime(sequence.at("work_end").get<std::int64_t>()), kRate.FramesToTime(719)) << "the sample's end";
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
                 << g.outPoint.GetTicks() << " x" << g.speed << (g.reversed ? " reversed" : "") << " link "
                 << links(c->GetLinkID()) << " group " << groups(c->GetGroupID()) << " '" << detail::Text(a.name) << "'"
                 << (a.disabled ? " disabled" : "") << " stream " << a.audioStreamIndex << " media '"
-                << c->GetMasterClipObject()->GetMediaPath() << "'";
+                << c->GetMasterClipObject()->GetMediaPath() << "' gain " << a.gain << " turns " << a.rotation
+                << (a.frameBlend ? " blend" : "") << (a.reverseFieldDominance ? " reverse fields" : "") << " fields "
+                << a.fieldProcessing << (a.frameHold ? " hold " + std::to_string(a.frameHoldTime.GetTicks()) : std::string());
             detail::Describe(out, "opacity", a.opacity);
             detail::Describe(out, "volume", a.volume);
             detail::Describe(out, "time remapping", a.timeRemapping);

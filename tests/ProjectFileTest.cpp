@@ -206,6 +206,16 @@ TEST(ProjectFile, EveryWrittenFieldReadsBackIntoAFreshModel) {
                  a.audioStreamIndex = 1;
              });
          }},
+        {"clip options",
+         [](Saved& f) {
+             f.Attributes(f.audio, [](TK::ClipAttributes& a) { a.gain = -6.5; });
+             f.Attributes(f.video, [](TK::ClipAttributes& a) {
+                 a.rotation = 3;
+                 a.frameBlend = a.reverseFieldDominance = a.frameHold = true;
+                 a.fieldProcessing = TK::kFieldProcessing_FlickerRemoval;
+                 a.frameHoldTime = Sec(1.5);
+             });
+         }},
         {"speed", [](Saved& f) { f.Timing(f.video, [](TK::ClipTiming& t) { t.speed = 2.0, t.outPoint = t.inPoint + Sec(4); }); }},
         {"reverse", [](Saved& f) { f.Timing(f.video, [](TK::ClipTiming& t) { t.reversed = true; }); }},
         {"links", [](Saved& f) { f.video->SetLinkAndGroup(7, 0), f.audio->SetLinkAndGroup(7, 0); }},

@@ -709,6 +709,55 @@ TEST_F(RubberBand, ASpeedDragMovesTheGrabbedKeyframeAloneAndClearsItsFlag) {
     EXPECT_EQ(editor.GetKeyframeSelection()->GetTimes(), std::vector<TickTime>{Sec(3.5)});
 }
 
+TEST_F(RubberBand, SpeedKeyframeDragsWithModifiersSlipHoldOrPlayBackwards) {
+    const auto speed = ParamOf(video, u"TimeRemapping");
+    auto plain = [](double s, double v) {
+        RL::Keyframe k = Key(s, v);
+        k.kind = RL::kSpeedKeyframe_Plain;
+        return k;
+    };
+    using Pairs = std::vector<std::pair<double, double>>;  // keyframe seconds, media seconds
+    struct Case {
+        const char* name;
+        ZAF::KeyModifiers mods;
+        Pairs keys;
+    } cases[] = {
+        {"Alt slips the keyframe in media time", ZAF::kModifierAlt, {{1, 1}, {3, 3.5}, {5, 5}}},
+        {"Ctrl+Alt holds its frame for the drag", ZAF::kModifierControl | ZAF::kModifierAlt, {{1, 1}, {3, 3}, {3.5, 3}, {5, 5}}},
+        {"Ctrl plays the drag backwards and forwards again", ZAF::kModifierControl, {{1, 1}, {3, 3}, {3.5, 2.5}, {4, 3}, {5, 5}}},
+    };
+    for (const Case& c : cases) {
+        SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 5)});
+        video->GetComponentChain()->SetActive(1, 0);
+        Select(video);
+        const std::string before = modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection());
+        View()->PrepareRubberBandParam(ItemRef(video));
+        const ZAF::Point at{View()->XOfTime(Sec(3)), View()->GetKeyframeAreaRect().top + 4};
+        View()->ReleaseRubberBandParam();
+        Drag(at, {ZAF::Point{at.x + 25, at.y}, ZAF::Point{at.x + 50, at.y}}, c.mods);
+        Pairs got;
+        for (const RL::Keyframe& k : speed->GetKeyframes(qormediatypes::kTime_Min, qormediatypes::kTime_Max))
+            got.emplace_back(k.position.GetSeconds(), k.value);
+        ASSERT_EQ(got.size(), c.keys.size()) << c.name;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, c.keys[i].first, 1e-9) << c.name << " #" << i;
+            EXPECT_NEAR(got[i].second, c.keys[i].second, 1e-9) << c.name << " #" << i;
+        }
+        EXPECT_NEAR(speed->GetValueAt(Sec(5)), 5.0, 1e-9) << c.name << ": the clip ends on the same frame";
+        EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 1u) << c.name;
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
+        EXPECT_EQ(modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection()), before) << c.name;
+        project->GetUndoJournal().Clear();
+    }
+    // A hold or a reverse that leaves the next segment under a frame is refused.
+    TK::ParamData out;
+    const TickTime frame = sequence->GetVideoFrameRate().FrameDuration();
+    EXPECT_FALSE(QV::TimeRemapping::SpeedKeyframeDragChange(speed, InterfaceRef<TK::IClipTrackItem>(video), Sec(3), Sec(1.5),
+                                                            QV::TimeRemapping::SpeedKeyframeDrag::kPalindrome, frame, out));
+    EXPECT_FALSE(QV::TimeRemapping::SpeedKeyframeDragChange(speed, InterfaceRef<TK::IClipTrackItem>(video), Sec(3), Sec(-0.5),
+                                                            QV::TimeRemapping::SpeedKeyframeDrag::kHoldFrame, frame, out));
+}
+
 TEST_F(RubberBand, InterpolationOperationsAndCommands) {
     struct Case {
         std::uint32_t operation;

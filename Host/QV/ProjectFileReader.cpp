@@ -593,12 +593,31 @@ private:
             d.attributes.audioStreamIndex = OptInt32(*qv, "audio_stream", qp, 0);
             if (d.attributes.audioStreamIndex < 0) Fail(Join(qp, "audio_stream"), "stream numbers are not negative");
             d.properties = PropertiesOf(qv, qp);
+            ReadOptions(*qv, qp, d.attributes);
             if (const json* v = Optional(*qv, "best_scenes")) d.attributes.sections = SectionsOf(*v, Join(qp, "best_scenes"));
         }
         d.attributes.opacity = ParameterOf(qv, "opacity", qp, d.attributes.opacity);
         d.attributes.volume = ParameterOf(qv, "volume", qp, d.attributes.volume);
         d.attributes.timeRemapping = ParameterOf(qv, "time_remapping", qp, d.attributes.timeRemapping);
         if (d.timing.outPoint < d.timing.inPoint) Fail(d.place, "the clip's out point lies before its in point");
+    }
+
+    void ReadOptions(const json& qv, const std::string& qp, TK::ClipAttributes& a) {
+        if (const json* v = Optional(qv, "gain")) {
+            if (!v->is_number()) Fail(Join(qp, "gain"), "expected a number");
+            a.gain = v->get<double>();
+            if (!std::isfinite(a.gain) || std::fabs(a.gain) > TK::kMaxClipGain) Fail(Join(qp, "gain"), "the gain is out of range");
+        }
+        a.rotation = OptInt32(qv, "rotation", qp, 0);
+        if (a.rotation < 0 || a.rotation > 3) Fail(Join(qp, "rotation"), "quarter turns are 0 to 3");
+        a.frameBlend = OptBool(qv, "frame_blend", qp, false);
+        a.reverseFieldDominance = OptBool(qv, "reverse_field_dominance", qp, false);
+        a.fieldProcessing = OptInt32(qv, "field_processing", qp, 0);
+        if (a.fieldProcessing < 0 || a.fieldProcessing > 3) Fail(Join(qp, "field_processing"), "unknown field processing");
+        if (const json* v = Optional(qv, "frame_hold")) {
+            a.frameHold = true;
+            a.frameHoldTime = Ticks(*v, Join(qp, "frame_hold"));
+        }
     }
 
     ClipDesc ReadClip(const json& c, const std::string& place, const TK::MediaType& type, TickTime pos) {

@@ -338,6 +338,14 @@ private:
                    {"time_remapping", Parameter(a.timeRemapping)},
                    {"properties", Properties(clip.GetPropertyStore())}};
         if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
+        // The options are written when they are set.
+        const TK::ClipAttributes plain;
+        if (a.gain != plain.gain) qv["gain"] = a.gain;
+        if (a.rotation != plain.rotation) qv["rotation"] = a.rotation;
+        if (a.frameBlend) qv["frame_blend"] = true;
+        if (a.reverseFieldDominance) qv["reverse_field_dominance"] = true;
+        if (a.fieldProcessing != plain.fieldProcessing) qv["field_processing"] = a.fieldProcessing;
+        if (a.frameHold) qv["frame_hold"] = a.frameHoldTime.GetTicks();
         if (clip.GetLinkID() != 0) qv["sync_reference"] = clip.GetSyncReference().GetTicks();
         if (!a.sections.empty()) {
             json sections = json::array();

@@ -31,6 +31,15 @@ std::ptrdiff_t SegmentStart(const std::vector<RL::Keyframe>& keys, TickTime t) {
 
 }  // namespace
 
+// Whether every keyframe plays media the clip has.
+static bool InsideMedia(const std::vector<RL::Keyframe>& keys, const InterfaceRef<TK::IClipTrackItem>& clip) {
+    const InterfaceRef<TK::IChildClip> child = clip ? clip->GetChildClip() : InterfaceRef<TK::IChildClip>();
+    const InterfaceRef<TK::IClip> media = child ? child->GetClip() : InterfaceRef<TK::IClip>();
+    if (!media) return true;
+    const double first = media->GetMediaStart().GetSeconds(), last = media->GetMediaEnd().GetSeconds();
+    return std::all_of(keys.begin(), keys.end(), [&](const RL::Keyframe& k) { return k.value >= first - 1e-9 && k.value <= last + 1e-9; });
+}
+
 bool SegmentSpeedChange(const InterfaceRef<TK::IComponentParam>& param, const InterfaceRef<TK::IClipTrackItem>& clip, TickTime paramTime,
                         double upPixels, TK::ParamData& out, TickTime& segmentEnd) {
     if (!param || param->GetValueKind() != TK::kParamKind_TimeRemapping || !std::isfinite(upPixels)) return false;
@@ -48,16 +57,7 @@ bool SegmentSpeedChange(const InterfaceRef<TK::IComponentParam>& param, const In
     const double shift = (a.value + newSpeed * span) - b.value;
     if (shift == 0.0) return false;
     for (std::size_t k = static_cast<std::size_t>(i) + 1; k < keys.size(); ++k) keys[k].value += shift;
-    // The media the clip can play.
-    if (clip) {
-        const InterfaceRef<TK::IChildClip> child = clip->GetChildClip();
-        const InterfaceRef<TK::IClip> media = child ? child->GetClip() : InterfaceRef<TK::IClip>();
-        if (media) {
-            const double first = media->GetMediaStart().GetSeconds(), last = media->GetMediaEnd().GetSeconds();
-            for (const RL::Keyframe& k : keys)
-                if (k.value < first - 1e-9 || k.value > last + 1e-9) return false;
-        }
-    }
+    if (!InsideMedia(keys, clip)) return false;
     segmentEnd = b.position;
     out = std::move(data);
     return true;
@@ -130,6 +130,54 @@ bool SpeedRampChange(const InterfaceRef<TK::IComponentParam>& param, TickTime ke
     keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.begin() + static_cast<std::ptrdiff_t>(second) + 1);
     keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(first), {opening, closing});
     if (data == ParamDataOf(param)) return false;
+    out = std::move(data);
+    return true;
+}
+
+bool SpeedKeyframeDragChange(const InterfaceRef<TK::IComponentParam>& param, const InterfaceRef<TK::IClipTrackItem>& clip, TickTime keyframe,
+                             TickTime delta, SpeedKeyframeDrag kind, TickTime frame, TK::ParamData& out) {
+    if (!param || param->GetValueKind() != TK::kParamKind_TimeRemapping || delta == TickTime(0) || frame <= TickTime(0)) return false;
+    TK::ParamData data = ParamDataOf(param);
+    auto& keys = data.keyframes;
+    std::size_t i = keys.size();
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (keys[k].position == keyframe) i = k;
+    if (i == keys.size()) return false;
+    if (kind == SpeedKeyframeDrag::kSlip) {
+        keys[i].value += SecondsBetween(TickTime(0), delta);
+    } else {
+        // The segment after the keyframe gives up the time.
+        if (delta < TickTime(0) || i + 1 >= keys.size() || i == 0) return false;
+        const RL::Keyframe k = keys[i];
+        const TickTime used = kind == SpeedKeyframeDrag::kHoldFrame ? delta : TickTime(2 * delta.GetTicks());
+        if (k.position + used > keys[i + 1].position - frame) return false;
+        std::vector<RL::Keyframe> added;
+        if (kind == SpeedKeyframeDrag::kHoldFrame) {
+            keys[i].outCode = RL::kInterpolation_FreezeStart;
+            RL::Keyframe end = k;
+            end.position = k.position + delta;
+            end.inCode = RL::kInterpolation_Hold;
+            end.outCode = RL::kInterpolation_Linear;
+            end.kind = RL::kSpeedKeyframe_Plain;
+            added.push_back(end);
+        } else {
+            // Backwards at the speed that led into the keyframe, then forwards again.
+            const RL::Keyframe& before = keys[i - 1];
+            const double speed = (k.value - before.value) / SecondsBetween(before.position, k.position);
+            if (!(speed > 0.0)) return false;
+            RL::Keyframe turn = k, back = k;
+            turn.position = k.position + delta;
+            turn.value = k.value - speed * SecondsBetween(TickTime(0), delta);
+            turn.inCode = turn.outCode = RL::kInterpolation_Linear;
+            turn.kind = RL::kSpeedKeyframe_Plain;
+            back.position = k.position + used;
+            back.inCode = back.outCode = RL::kInterpolation_Linear;
+            back.kind = RL::kSpeedKeyframe_Plain;
+            added = {turn, back};
+        }
+        keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(i) + 1, added.begin(), added.end());
+    }
+    if (!InsideMedia(keys, clip) || data == ParamDataOf(param)) return false;
     out = std::move(data);
     return true;
 }

@@ -38,4 +38,16 @@ HOST_API qorcore::classref::InterfaceRef<TK::IAction> CreateMoveTimeRemappingSeg
 HOST_API bool SpeedRampChange(const qorcore::classref::InterfaceRef<TK::IComponentParam>& param, qormediatypes::TickTime keyframe,
                               qormediatypes::TickTime halfWidth, qormediatypes::TickTime frame, TK::ParamData& out);
 
+// What a speed keyframe drag with modifiers makes, keeping the clip's length: a slip (Alt, or
+// any drag of an open keyframe's half) moves the keyframe's media time by the drag, the keyframe
+// staying in place; a hold frame (Ctrl+Alt) freezes the keyframe's frame for the drag's length
+// after it; a palindrome (Ctrl) plays the drag's length backwards from the keyframe and forwards
+// again. Hold and palindrome take the time from the segment after the keyframe, which plays
+// faster; they need a drag to the right that leaves that segment a frame.
+enum class SpeedKeyframeDrag { kSlip = 1, kPalindrome = 2, kHoldFrame = 3 };
+HOST_API bool SpeedKeyframeDragChange(const qorcore::classref::InterfaceRef<TK::IComponentParam>& param,
+                                      const qorcore::classref::InterfaceRef<TK::IClipTrackItem>& clip, qormediatypes::TickTime keyframe,
+                                      qormediatypes::TickTime delta, SpeedKeyframeDrag kind, qormediatypes::TickTime frame,
+                                      TK::ParamData& out);
+
 }  // namespace QV::TimeRemapping

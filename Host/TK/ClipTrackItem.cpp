@@ -92,6 +92,13 @@ void ClipTrackItem::SetMediaTiming(const ClipTiming& timing) {
     NoteChanged();
 }
 
+void ClipTrackItem::SetMasterClip(const InterfaceRef<MasterClip>& masterClip) {
+    QOR_CONTRACT(masterClip && masterClip->HasMediaType(mMediaType));
+    if (masterClip.Identity() == mMasterClip.Identity()) return;
+    mMasterClip = masterClip;
+    NoteChanged();
+}
+
 void ClipTrackItem::SetAttributes(const ClipAttributes& attributes) {
     if (attributes == mAttributes) return;
     const ClipAttributes old = mAttributes;

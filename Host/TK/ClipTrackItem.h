@@ -31,6 +31,15 @@ struct ClipTiming {
 // remapping): a value and its keyframes, in the clip's parameter time.
 using ClipParameter = ParamData;
 
+// How a video clip's fields are treated.
+enum ClipFieldProcessing : std::int32_t {
+    kFieldProcessing_None = 0,
+    kFieldProcessing_InterlaceConsecutiveFrames = 1,
+    kFieldProcessing_AlwaysDeinterlace = 2,
+    kFieldProcessing_FlickerRemoval = 3,
+};
+inline constexpr double kMaxClipGain = 96.0;
+
 // Names, switches and parameters of a clip that are not its timing.
 struct ClipAttributes {
     Utf16String name;
@@ -42,6 +51,17 @@ struct ClipAttributes {
     ClipParameter volume{0.0, {}};
     // Media seconds at each parameter time; on while it has keyframes.
     ClipParameter timeRemapping{0.0, {}};
+    // The clip's options. Gain in decibels (audio clips), before the volume.
+    double gain = 0.0;
+    // Quarter turns clockwise, 0 to 3 (video clips).
+    std::int32_t rotation = 0;
+    bool frameBlend = false;
+    // Field options: the other field first, and how fields are treated (ClipFieldProcessing).
+    bool reverseFieldDominance = false;
+    std::int32_t fieldProcessing = 0;
+    // Frame hold: the clip shows the one frame at that media time for its whole length.
+    bool frameHold = false;
+    TickTime frameHoldTime = qormediatypes::kTime_Zero;
     // The effects the user applied, in the order they apply.
     ClipEffectList effects;
     // Best-scenes sections (video clips), ordered by id.
@@ -108,6 +128,8 @@ public:
     // only through the track (Track::SetClipTimes).
     void SetMediaTiming(const ClipTiming& timing);
     void SetAttributes(const ClipAttributes& attributes);
+    // Makes the clip play another master clip, which must offer the clip's media type.
+    void SetMasterClip(const qorcore::classref::InterfaceRef<MasterClip>& masterClip);
     // Changes the link and group ids, keeping the sequence's index of links up to date.
     void SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID);
     // Gives a clip that is on no track its whole timing, the place it takes when inserted.

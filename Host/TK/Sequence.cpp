@@ -200,6 +200,8 @@ void Sequence::NoteContentChanged() {
     auto* self = static_cast<ISequence*>(this);
     msg->sequence = InterfaceRef<ISequence>(self);
     ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
+    // What needs rendering follows the contents.
+    if (mVideoGroup) mVideoGroup->NotePreviewStatusChanged();
 }
 
 void Sequence::NoteStructureChanged() {

@@ -34,6 +34,9 @@ static bool Valid(const BestScenesSectionList& sections) {
 
 bool SetClipAttributesAction::Prepare() {
     if (!mClip || !Finite(mNew.opacity) || !Finite(mNew.volume) || !Finite(mNew.timeRemapping) || mNew.audioStreamIndex < 0) return false;
+    if (!std::isfinite(mNew.gain) || std::fabs(mNew.gain) > kMaxClipGain || mNew.rotation < 0 || mNew.rotation > 3 ||
+        mNew.fieldProcessing < kFieldProcessing_None || mNew.fieldProcessing > kFieldProcessing_FlickerRemoval)
+        return false;
     if (!Valid(mNew.effects) || !Valid(mNew.sections)) return false;
     mOld = mClip->GetAttributes();
     return true;

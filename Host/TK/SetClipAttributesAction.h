@@ -5,9 +5,10 @@
 
 namespace TK {
 
-// Gives a clip a new name, disabled switch, audio stream, opacity and volume, effects and
-// best-scenes sections. Refused for a negative stream, a parameter or effect value that is NaN
-// or infinite, an effect without a match name, or sections that are empty or out of id order.
+// Gives a clip a new name, switches, audio stream, opacity and volume, effects, best-scenes
+// sections and options. Refused for a negative stream, a parameter or effect value that is NaN
+// or infinite, an effect without a match name, sections that are empty or out of id order, or an
+// option out of its range.
 class HOST_API SetClipAttributesAction : public ModelAction {
 public:
     static qorcore::classref::InterfaceRef<IAction> Create(const qorcore::classref::InterfaceRef<ClipTrackItem>& clip,

@@ -1,14 +1,25 @@
 #pragma once
 #include <vector>
 #include "HostExport.h"
+#include "TK/INotification.h"
 #include "TK/ITrackGroup.h"
+#include "TK/IVideoTrackGroup.h"
 #include "TK/Track.h"
 
 namespace TK {
 
-class HOST_API TrackGroup : public qorcore::classref::RefCounted<ITrackGroup> {
+// A sequence's tracks of one media type. The video group also answers IVideoTrackGroup: its
+// transitions need rendering until a stretch is marked rendered.
+class HOST_API TrackGroup : public qorcore::classref::RefCounted<ITrackGroup, INotification>, public IVideoTrackGroup {
 public:
     static qorcore::classref::InterfaceRef<TrackGroup> Create(const MediaType& type);
+    ~TrackGroup() override;
+    qorcore::utility::ImmutableString GetStationName() const override;
+    void GetPreviewInfo(TickTime start, TickTime end, WrappedPreviewInfoVector& out) const override;
+    // Marks [start, end) rendered, or not; the render status is announced.
+    void SetRendered(TickTime start, TickTime end, bool rendered);
+    // Announces the render status of the whole group (after its contents changed).
+    void NotePreviewStatusChanged();
     MediaType GetMediaType() const override { return mMediaType; }
     std::int32_t GetTrackCount() const override { return static_cast<std::int32_t>(mTracks.size()); }
     qorcore::classref::InterfaceRef<ITrack> GetTrack(std::int32_t index) const override;
@@ -23,6 +34,9 @@ public:
 
 private:
     explicit TrackGroup(const MediaType& type) : mMediaType(type) {}
+    void* QueryExtraInterface(const qorcore::classref::GUID& iid) noexcept override;
+    std::vector<TimeRange> mRendered;  // in time order, apart
+    mutable qorcore::utility::ImmutableString mStation;
     void Renumber(Sequence* sequence);
     MediaType mMediaType;
     std::vector<qorcore::classref::InterfaceRef<Track>> mTracks;

@@ -1,4 +1,5 @@
 #include "ZAF/BitmapDB.h"
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -34,6 +35,38 @@ Bitmap DrawNavButton(Glyph glyph, const Color& ink, bool wide) {
     return Bitmap(dc.GetSurface());
 }
 
+Bitmap DrawBeatMarker() {
+    const int w = S(7), h = S(12);
+    DC dc(w, h);
+    const Color ink{120, 190, 255, 255};
+    dc.FillRect(Rect{w / 2 - S(0.5), 0, w / 2 + std::max(1, S(0.5)), h}, ink);
+    dc.FillPolygon({Point{0, 0}, Point{w, 0}, Point{w / 2, S(4)}}, ink);
+    return Bitmap(dc.GetSurface());
+}
+
+Bitmap DrawSliderThumb(const Color& face) {
+    const int w = S(13), h = S(13);
+    DC dc(w, h);
+    dc.FillPolygon({Point{S(2), S(1)}, Point{w - S(2), S(1)}, Point{w - S(2), h - S(5)}, Point{w / 2, h - S(1)}, Point{S(2), h - S(5)}},
+                   face);
+    return Bitmap(dc.GetSurface());
+}
+
+Bitmap DrawSliderTrack(int width) {
+    DC dc(width, S(5));
+    dc.FillRect(Rect{0, S(1), width, S(4)}, Color{90, 90, 90, 255});
+    return Bitmap(dc.GetSurface());
+}
+
+Bitmap DrawZoomButton(bool in, const Color& ink) {
+    const int w = S(23), h = S(16);
+    DC dc(w, h);
+    const int cx = w / 2, cy = h / 2, arm = S(4);
+    dc.FillRect(Rect{cx - arm, cy - std::max(1, S(0.5)), cx + arm + 1, cy + std::max(1, S(0.5)) + 1}, ink);
+    if (in) dc.FillRect(Rect{cx - std::max(1, S(0.5)), cy - arm, cx + std::max(1, S(0.5)) + 1, cy + arm + 1}, ink);
+    return Bitmap(dc.GetSurface());
+}
+
 Bitmap Draw(BitmapID id) {
     const Color normal{175, 175, 175, 255}, rollover{235, 235, 235, 255}, dimmed{95, 95, 95, 255}, selected{240, 200, 70, 255};
     switch (id) {
@@ -52,6 +85,19 @@ Bitmap Draw(BitmapID id) {
             dc.FillRect(Rect{0, 0, S(55), S(16)}, Color{40, 40, 40, 255});
             return Bitmap(dc.GetSurface());
         }
+        case BitmapID::kBeatMarkerImage: return DrawBeatMarker();
+        case BitmapID::kZoomSliderThumbNormalImage: return DrawSliderThumb(normal);
+        case BitmapID::kZoomSliderThumbRolloverImage: return DrawSliderThumb(rollover);
+        case BitmapID::kZoomSliderThumbSlidingImage: return DrawSliderThumb(selected);
+        case BitmapID::kSliderLightBackgroundLeftBitmap: return DrawSliderTrack(S(3));
+        case BitmapID::kSliderLightBackgroundCtrBitmap: return DrawSliderTrack(S(8));
+        case BitmapID::kSliderLightBackgroundRightBitmap: return DrawSliderTrack(S(3));
+        case BitmapID::kZoomOutButtonNormalBitmap: return DrawZoomButton(false, normal);
+        case BitmapID::kZoomOutButtonRolloverBitmap: return DrawZoomButton(false, rollover);
+        case BitmapID::kZoomOutButtonDimmedBitmap: return DrawZoomButton(false, dimmed);
+        case BitmapID::kZoomInButtonNormalBitmap: return DrawZoomButton(true, normal);
+        case BitmapID::kZoomInButtonRolloverBitmap: return DrawZoomButton(true, rollover);
+        case BitmapID::kZoomInButtonDimmedBitmap: return DrawZoomButton(true, dimmed);
     }
     return Bitmap();
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "HostExport.h"
 
@@ -39,10 +40,31 @@ HOST_API std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& 
 HOST_API std::int32_t MessageBoxWithDoNotShow(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
                                               std::int32_t icon, std::int32_t defaultResult, bool& doNotShow);
 
+// The same with buttons of the caller's results: an answer naming a button by its text takes
+// that button's result.
+HOST_API std::int32_t MessageBoxWithResults(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
+                                            std::int32_t icon, std::int32_t defaultResult,
+                                            const std::vector<std::pair<std::wstring, std::int32_t>>& labelled);
+
+// One answer of the queue that message boxes and dialogs (ZAF/ModalDialog.h) take from in
+// order: a raw result, a meaning (yes or OK, no or cancel), or the text of a button; a dialog's
+// field values go with a positive answer.
+struct QueuedAnswer {
+    bool byMeaning = false;
+    std::int32_t result = 0;
+    bool positive = false;
+    bool doNotShow = false;
+    std::string button;
+    std::vector<std::string> values;
+};
+HOST_API void PushAnswer(QueuedAnswer answer);
+HOST_API bool TakeAnswer(QueuedAnswer& answer);
+
 class HOST_API MessageBoxAnswers {
 public:
-    // Where a box with no queued answer is shown to the user (the host program's window); it Without one such a box takes its default result, unanswered.
-    // answers the result and may tick the box's do-not-show-again box.
+    // Where a box with no queued answer is shown to the user (the host program's window); it
+    // answers the result and may tick the box's do-not-show-again box. Without one such a box
+    // takes its default result, unanswered.
     using Presenter = std::function<std::int32_t(MessageBoxRecord&)>;
     static void SetPresenter(Presenter presenter);
     static void Push(std::int32_t result);

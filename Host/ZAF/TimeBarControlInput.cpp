@@ -215,7 +215,7 @@ void TimeBarControl::StepGesture(const Point& p, bool final) {
             // A marker dropped well away from the ruler is taken off it.
             const int away = ClientRect().Height() * 2;
             const bool off = final && (p.y < -away || p.y > ClientRect().Height() + away);
-            const TickTime at = off ? qormediatypes::kTime_Invalid : std::max(mTimeMin, mStartIn + delta);
+            const TickTime at = off ? qormediatypes::kTime_Invalid : Display().rate.AlignToFrame(std::max(mTimeMin, mStartIn + delta));
             const MarkerRef marker = mDragged;
             if (final) mDragged = {};
             if (gesture == Gesture::kMarker) {

@@ -95,7 +95,10 @@ constexpr KeyBinding kBindings[] = {
     Bind(kLeft, kCtrl | kShift, MakeCommandID("GSMP"), "Ctrl+Shift+Left", "playhead to the previous sequence marker"),
     {'V', 0, Action::Tool, 100, "V", "pointer tool"},
     {'P', 0, Action::Tool, 1100, "P", "pen tool (keyframes)"},
-    Bind('R', kCtrl, MakeCommandID("TiRe"), "Ctrl+R", "time remapping of the selected clip: its speed band"),
+    Bind('R', kCtrl | kAlt, MakeCommandID("TiRe"), "Ctrl+Alt+R", "time remapping of the selected clip: its speed band"),
+    Bind('R', kCtrl, MakeCommandID("Sped"), "Ctrl+R", "speed of the selected clips (a dialog)"),
+    Bind(0x71, 0, MakeCommandID("Renm"), "F2", "rename the selected clip (a dialog)"),
+    {'I', kCtrl, Action::MediaList, 0, "Ctrl+I", "the media list: choose what replacing a clip offers"},
 };
 
 }  // namespace

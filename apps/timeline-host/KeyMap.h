@@ -7,7 +7,7 @@ namespace timelinehost {
 // The host program's default keymap: which key, with which modifiers, gives which command.
 // Keys reach the focused view first; a key that no view takes goes through this table.
 struct KeyBinding {
-    enum class Action { Command, Undo, Redo, Tool };
+    enum class Action { Command, Undo, Redo, Tool, MediaList };
     std::uint32_t key = 0;          // virtual-key code, as KeyNames reads it
     std::uint8_t modifiers = 0;     // exactly these: 0x02 Shift, 0x04 Ctrl, 0x10 Alt
     Action action = Action::Command;

@@ -96,6 +96,10 @@ PanelHost::PanelHost(int width, int height) {
     // Shown as the workspace shows a view it brings up: the panel lays its views out on first show.
     mWorkspace.ShowView(mPanel, true);
     mWindow = mPanel->GetWindow();
+    // The media list answers at the top of the window's command chain.
+    ZAF::Commander* top = mWindow;
+    while (ZAF::Commander* up = top->GetSuperCommander()) top = up;
+    top->SetSuperCommander(&mMedia);
     mWindow->SetFocus();
     Settle();
     // The panel opens with the keyboard focus in its middle, on the track rows, as after a click.
@@ -189,6 +193,9 @@ bool PanelHost::ObeyKeyBinding(std::uint32_t keyCode, std::uint8_t modifiers) {
             break;
         case KeyBinding::Action::Tool:
             SelectTool(binding->command);
+            break;
+        case KeyBinding::Action::MediaList:
+            mMedia.ShowList(*mWindow);
             break;
     }
     return true;
@@ -322,6 +329,10 @@ void PanelHost::DropFiles(int x, int y, const std::vector<std::string>& files, s
     ZAF::EventInjector::DragEnterAt(screen, data, modifiers);
     ZAF::EventInjector::DropAt(screen, modifiers);
 }
+
+void PanelHost::MediaImport(const std::string& path) { mMedia.Import(path); }
+
+void PanelHost::MediaSelect(const std::string& name) { mMedia.Select(name); }
 
 void PanelHost::Settle() {
     qorcore::loop::UILoop::Instance().RunUntilIdle();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "MediaList.h"
 #include "ORV/IORVView.h"
 #include "ORV/Workspace.h"
 #include "ScriptTarget.h"
@@ -58,6 +59,8 @@ public:
     void DragEnter(DragKind kind, const std::string& what, int x, int y, std::uint8_t modifiers) override;
     void Drop(int x, int y, std::uint8_t modifiers) override;
     void Settle() override;
+    void MediaImport(const std::string& path) override;
+    void MediaSelect(const std::string& name) override;
 
 private:
     void FocusViewAt(const ZAF::Point& p);
@@ -68,6 +71,8 @@ private:
     enum class CommandResult { Done, Blocked, Unhandled };
     CommandResult SendCommand(std::uint32_t id);
 
+    // Above the panel's window in the command chain, so it outlives the window.
+    MediaList mMedia;
     ORV::Workspace mWorkspace;
     qorcore::classref::InterfaceRef<ORV::IORVView> mPanel;
     ZAF::WindowImpl* mWindow = nullptr;

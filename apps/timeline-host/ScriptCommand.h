@@ -12,6 +12,7 @@ struct ScriptCommand {
         MouseMove,      // pointer moves to (x, y), with whatever buttons are held
         MouseUp,        // left button up at (x, y)
         Click,          // left button down and up at (x, y)
+        DoubleClick,    // a click, then the second press (a double click) and its release
         RightDown,
         RightUp,
         Wheel,          // vertical wheel steps (amount) at (x, y)
@@ -35,6 +36,8 @@ struct ScriptCommand {
         DragTransition, // a transition (text: its name) dragged in at (x, y)
         DragEffect,     // an effect (text: its name) dragged in at (x, y)
         Drop,           // the drag in progress dropped at (x, y)
+        MediaImport,    // imports a file (path) into the project's media list and chooses it
+        MediaSelect,    // chooses the media (text: its name) in the media list
         WorkflowStart,  // a guided workflow (text: its name, steps: its step ids) starts
         WorkflowNext,   // the workflow's Next
         WorkflowCancel, // the workflow is cancelled
@@ -54,7 +57,9 @@ struct ScriptCommand {
     int height = 0;
     std::string path;               // screenshot file
     std::string text;               // the key's name as written; a menu answer; typed text
-    std::vector<std::string> words; // item names of an expectation
+    std::vector<std::string> words; // item names of an expectation; a dialog answer's values
+    int meaning = 0;                // an answer: 1 yes or ok, -1 no or cancel, 0 a result or button
+    bool doNotShow = false;         // an answer that ticks the box's do-not-show-again box
     std::vector<std::uint32_t> steps;  // a workflow's step ids
 };
 

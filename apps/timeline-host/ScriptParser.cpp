@@ -152,6 +152,7 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
     else if (verb == "move") pointer(Kind::MouseMove);
     else if (verb == "up") pointer(Kind::MouseUp);
     else if (verb == "click") pointer(Kind::Click);
+    else if (verb == "dclick") pointer(Kind::DoubleClick);
     else if (verb == "rdown") pointer(Kind::RightDown);
     else if (verb == "rup") pointer(Kind::RightUp);
     else if (verb == "wheel" || verb == "hwheel") {
@@ -194,23 +195,33 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         cmd.kind = Kind::Tool;
         cmd.id = *id;
     } else if (verb == "answer") {
-        NeedAtLeast(words, 2, "one answer: yes, no, ok, cancel or a result number, then 'dontshow' to tick the box's do-not-show-again box");
-        if (words.size() > 3) throw HostError("an answer takes at most one more word: 'dontshow'");
-        std::string word = words[1];
+        NeedAtLeast(words, 2, "an answer: yes, no, ok [VALUE ...], cancel, a result number or a button's text, "
+                              "then 'dontshow' to tick the box's do-not-show-again box");
+        std::vector<std::string> rest(words.begin() + 1, words.end());
+        if (rest.size() > 1 && rest.back() == "dontshow") {
+            cmd.doNotShow = true;
+            rest.pop_back();
+        }
+        std::string word = rest[0];
         for (auto& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        auto unquoted = [](const std::string& w) { return w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w; };
         cmd.kind = Kind::Answer;
-        cmd.text = words[1];
         // Yes and OK are the box's first button, no and cancel its second; the box's button set
         // gives their results (1 and 2, or yes and no of a yes/no box). A number is the result.
-        if (word == "yes" || word == "ok") cmd.words = {"positive"};
-        else if (word == "no" || word == "cancel") cmd.words = {"negative"};
-        else if (const auto n = KeyNames::Unsigned(words[1]); n && *n <= 100) cmd.amount = static_cast<int>(*n);
-        else throw HostError("answer '" + words[1] + "' is none of yes, no, ok, cancel or a result number");
-        if (words.size() == 3) {
-            if (words[2] != "dontshow") throw HostError("answer '" + words[2] + "' is not 'dontshow'");
-            if (cmd.words.empty()) throw HostError("'dontshow' goes with yes, no, ok or cancel");
-            cmd.words.push_back("dontshow");
+        if (word == "ok") {
+            cmd.meaning = 1;
+            // A dialog's field values, in order; one with blanks in single quotes.
+            for (std::size_t i = 1; i < rest.size(); ++i) cmd.words.push_back(unquoted(rest[i]));
+        } else if (rest.size() == 1 && (word == "yes" || word == "no" || word == "cancel")) {
+            cmd.meaning = word == "yes" ? 1 : -1;
+        } else if (const auto n = KeyNames::Unsigned(rest[0]); n && rest.size() == 1) {
+            if (*n > 100) throw HostError("answer '" + rest[0] + "' is no result number (0 to 100)");
+            cmd.amount = static_cast<int>(*n);
+        } else {
+            // The text of the button to press, as the box shows it.
+            for (std::size_t i = 0; i < rest.size(); ++i) cmd.text += (i > 0 ? " " : "") + unquoted(rest[i]);
         }
+        if (cmd.doNotShow && cmd.meaning == 0) throw HostError("'dontshow' goes with yes, no, ok or cancel");
     } else if (verb == "undo" || verb == "redo") {
         NeedExactly(words, 1, "no arguments");
         cmd.kind = verb == "undo" ? Kind::Undo : Kind::Redo;
@@ -245,6 +256,19 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         cmd.modifiers = ParseModifiers(words, 4);
     } else if (verb == "drop") {
         pointer(Kind::Drop);
+    } else if (verb == "media") {
+        NeedExactly(words, 3, "'import FILE' or 'select NAME' (a name with blanks in single quotes)");
+        const std::string& w = words[2];
+        const std::string what = w.size() >= 2 && w.front() == '\'' ? w.substr(1, w.size() - 2) : w;
+        if (words[1] == "import") {
+            cmd.kind = Kind::MediaImport;
+            cmd.path = what;
+        } else if (words[1] == "select") {
+            cmd.kind = Kind::MediaSelect;
+            cmd.text = what;
+        } else {
+            throw HostError("unknown media line '" + words[1] + "' (import or select)");
+        }
     } else if (verb == "workflow") {
         NeedAtLeast(words, 2, "start NAME STEP [STEP ...], next or cancel");
         if (words[1] == "start") {

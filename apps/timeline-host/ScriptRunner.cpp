@@ -8,6 +8,7 @@
 #include "LD/LodestepManager.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 #include "qorcore/utility/Utf16String.h"
 
 namespace timelinehost {
@@ -99,6 +100,17 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.Settle();
             mTarget.MouseUp(c.x, c.y, Button::Left, c.modifiers);
             break;
+        case Kind::DoubleClick:
+            mTarget.MouseMove(c.x, c.y, c.modifiers);
+            mTarget.Settle();
+            mTarget.MouseDown(c.x, c.y, Button::Left, c.modifiers, 1);
+            mTarget.Settle();
+            mTarget.MouseUp(c.x, c.y, Button::Left, c.modifiers);
+            mTarget.Settle();
+            mTarget.MouseDown(c.x, c.y, Button::Left, c.modifiers, 2);
+            mTarget.Settle();
+            mTarget.MouseUp(c.x, c.y, Button::Left, c.modifiers);
+            break;
         case Kind::RightDown:
             mTarget.MouseDown(c.x, c.y, Button::Right, c.modifiers, 1);
             break;
@@ -150,8 +162,7 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             mTarget.TextInput(c.text);
             break;
         case Kind::Answer:
-            if (c.words.empty()) ZAF::MessageBoxAnswers::Push(c.amount);
-            else ZAF::MessageBoxAnswers::PushAnswer(c.words[0] == "positive", c.words.size() > 1);
+            ZAF::PushAnswer(ZAF::QueuedAnswer{c.meaning != 0, c.amount, c.meaning > 0, c.doNotShow, c.text, c.words});
             break;
         case Kind::Menu:
             // Run takes these as the answers of the line before.
@@ -164,6 +175,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             break;
         case Kind::DragEffect:
             mTarget.DragEnter(ScriptTarget::DragKind::Effect, c.text, c.x, c.y, c.modifiers);
+            break;
+        case Kind::MediaImport:
+            mTarget.MediaImport(c.path);
+            break;
+        case Kind::MediaSelect:
+            mTarget.MediaSelect(c.text);
             break;
         case Kind::Drop:
             mTarget.Drop(c.x, c.y, c.modifiers);

@@ -30,6 +30,10 @@ public:
     enum class DragKind { Files, Transition, Effect };
     virtual void DragEnter(DragKind kind, const std::string& what, int x, int y, std::uint8_t modifiers) = 0;
     virtual void Drop(int x, int y, std::uint8_t modifiers) = 0;
+    // The media list: imports a file into the project and chooses it, or chooses the project's
+    // media of a name; what replacing from the media window offers. Throw HostError with the reason.
+    virtual void MediaImport(const std::string& path) = 0;
+    virtual void MediaSelect(const std::string& name) = 0;
     // Runs the work the last step queued and repaints, as the real loop does between events.
     virtual void Settle() = 0;
 };

@@ -418,5 +418,22 @@ int main(int argc, char** argv) {
         Set(cr, white);
         cairo_fill(cr);
     });
+    // The beat track's header icon, 14 × 14: two beamed notes.
+    Draw(out, "E_Beats_Sm_N.png", 14, 14, [&](cairo_t* cr) {
+        Set(cr, Rgb{215, 215, 215});
+        cairo_arc(cr, 3, 11, 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_arc(cr, 10, 10, 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 4.4, 2, 1.2, 9);
+        cairo_rectangle(cr, 11.4, 1, 1.2, 9);
+        cairo_fill(cr);
+        cairo_move_to(cr, 4.4, 2);
+        cairo_line_to(cr, 12.6, 1);
+        cairo_line_to(cr, 12.6, 3);
+        cairo_line_to(cr, 4.4, 4);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    });
     return gFailures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include "QV/ComponentChain.h"
+#include "QV/TimeRemappingEdits.h"
 #include "TK/IComponentParam.h"
 #include "TK/ITrackItem.h"
 #include "TK/ParamData.h"
@@ -144,6 +145,10 @@ private:
     bool SpeedRampData(const ZAF::Point& p, TK::ParamData& data) const;
     void DragSpeedHandle(const ZAF::Point& p);
     bool EndSpeedHandle(const ZAF::Point& p);
+    // A speed keyframe drag with Ctrl or Alt (or of an open keyframe's half): which edit it makes,
+    // and that edit's data for the drag's time delta.
+    bool SpeedDragVariant(ZAF::KeyModifiers mods, QV::TimeRemapping::SpeedKeyframeDrag& kind) const;
+    bool SpeedDragVariantData(TickTime delta, QV::TimeRemapping::SpeedKeyframeDrag kind, TK::ParamData& data) const;
     // Usage events: a line moved on a band, and an effect parameter edited (at every finish).
     void LogRubberBandUsed() const;
     void LogEditEffectUsage() const;

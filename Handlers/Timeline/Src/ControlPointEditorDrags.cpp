@@ -301,6 +301,16 @@ bool ControlPointEditor::QueryKeyframesMove(TickTime timeDelta, double valueDelt
         paramDelta = mView->SequenceTimeToParamTime(mAnchorTime + timeDelta) - mView->SequenceTimeToParamTime(mAnchorTime);
     }
     TickTime anchor = mView->SequenceTimeToParamTime(mAnchorTime);
+    QV::TimeRemapping::SpeedKeyframeDrag variant{};
+    if (mSpeedParam && SpeedDragVariant(mods, variant)) {
+        TK::ParamData data;
+        const TK::ComponentParam* param = TK::AsComponentParam(mEditedParam);
+        if (!param || !SpeedDragVariantData(timeDelta, variant, data)) return false;
+        feedback = ParamRef(param->CopyWith(data));
+        newAnchor = variant == QV::TimeRemapping::SpeedKeyframeDrag::kSlip ? anchor : anchor + timeDelta;
+        paramDelta = timeDelta;
+        return true;
+    }
     // A speed drag moves the grabbed keyframe alone; its feedback shows just that.
     SelectionRef moved = mDragSelection;
     if (mSpeedParam && mDragSelection->GetCount() > 1) {
@@ -364,6 +374,13 @@ bool ControlPointEditor::EndKeyframeDrag(const ZAF::Point& point, ZAF::KeyModifi
     }
     BroadcastTimeKeyframeEdit(2, kTime_Invalid, mEditedParam);
     if (paramDelta == TickTime(0)) return false;
+    QV::TimeRemapping::SpeedKeyframeDrag variant{};
+    if (SpeedDragVariant(mods, variant)) {
+        TK::ParamData data;
+        if (!SpeedDragVariantData(paramDelta, variant, data) || !QV::CommitParamData(Sequence(), mEditedParam, data)) return false;
+        if (mSelection) QV::KeyframeSelection::CleanUpSelection(mEditedParam, mSelection);
+        return true;
+    }
     // A speed drag moves the grabbed keyframe alone, as its feedback showed.
     SelectionRef copy = mDragSelection->Clone();
     const TickTime anchor = mView->SequenceTimeToParamTime(mAnchorTime);

@@ -4,6 +4,7 @@
 #include "QV/KeyframeSelection.h"
 #include "QV/KeyframeUtilities.h"
 #include "QV/TimeRemappingEdits.h"
+#include "RL/Keyframe.h"
 #include "TK/IClipTrackItem.h"
 #include "TK/KeyframeSelection.h"
 #include "TrackContentView.h"
@@ -65,6 +66,28 @@ bool ControlPointEditor::EndSpeedHandle(const ZAF::Point& p) {
     if (!QV::CommitParamData(Sequence(), param, data)) return false;
     QV::KeyframeSelection::CleanUpSelection(param, mDragSelection);
     return true;
+}
+
+bool ControlPointEditor::SpeedDragVariant(ZAF::KeyModifiers mods, QV::TimeRemapping::SpeedKeyframeDrag& kind) const {
+    using Drag = QV::TimeRemapping::SpeedKeyframeDrag;
+    const bool ctrl = (mods & ZAF::kModifierControl) != 0, alt = (mods & ZAF::kModifierAlt) != 0;
+    const std::uint32_t keyframeKind = GetTimeRemapKeyframeKind(mView, mEditedItem, mView->SequenceTimeToParamTime(mAnchorTime));
+    if (keyframeKind == RL::kSpeedKeyframe_FirstHalf || keyframeKind == RL::kSpeedKeyframe_SecondHalf || (alt && !ctrl)) {
+        kind = Drag::kSlip;
+    } else if (ctrl) {
+        kind = alt ? Drag::kHoldFrame : Drag::kPalindrome;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ControlPointEditor::SpeedDragVariantData(TickTime delta, QV::TimeRemapping::SpeedKeyframeDrag kind, TK::ParamData& data) const {
+    const InterfaceRef<TK::ISequence> sequence = Sequence();
+    if (!sequence || !mView) return false;
+    return QV::TimeRemapping::SpeedKeyframeDragChange(mEditedParam, InterfaceRef<TK::IClipTrackItem>(mEditedItem),
+                                                      mView->SequenceTimeToParamTime(mAnchorTime), delta, kind,
+                                                      sequence->GetVideoFrameRate().FrameDuration(), data);
 }
 
 }  // namespace Vantrel

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "TK/IMasterClip.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemSelection.h"
@@ -115,6 +116,34 @@ public:
     // track or the track they came from; the row must show the band and the clip lie there.
     bool FindKeyframePasteTarget(TickTime cti, KeyframePasteTarget& target) const;
     bool ChangeTracksHeight(const ZAF::Command& command);
+
+    // ---- clip media, options and dialogs
+    // Replace from the catalog (5193) or the media window (5194): the source's master clip
+    // for the single selected clip, when it offers the clip's media type.
+    qorcore::classref::InterfaceRef<TK::IMasterClip> ReplacementFor(ZAF::CommandID id, ItemRef& item) const;
+    bool CanReplaceClip(ZAF::CommandID id) const;
+    bool ReplaceClip(const ZAF::Command& command);
+    // The master clip of the single selected clip, and its file (resolved; empty: none).
+    qorcore::classref::InterfaceRef<TK::IMasterClip> SelectedMasterClip(ItemRef& item) const;
+    std::string SelectedMediaFile() const;
+    bool RevealInMossary();
+    bool RevealInProject();
+    bool EditOriginal();
+    bool EditInCompanionPhotoEditor();
+    // The dialogs: speed, gain (handled false without a selection object), rename; field
+    // options, frame hold and frame blend on the video clip of a single clip selection.
+    bool ChangeClipSpeed();
+    bool ChangeAudioGain(bool& handled);
+    bool RenameClip();
+    bool ClipVideoOption(ZAF::CommandID id);
+    bool Rotate(ZAF::CommandID id);
+    // The properties view for the selected clips' master clips, at most this many.
+    static constexpr std::size_t kMaxPropertiesClips = 10;
+    bool ShowClipProperties();
+    // The clip option commands carried out here; false for an id that is not one.
+    bool ObeyClipOption(const ZAF::Command& command, bool& handled);
+    // Their status; false for an id that is not one.
+    bool FindClipOptionStatus(ZAF::CommandID id, bool& enabled, bool& checked);
 
     // ---- default transitions and the paste of a clipboard transition
     using TransitionRef = qorcore::classref::InterfaceRef<YM::ITransitionModule>;

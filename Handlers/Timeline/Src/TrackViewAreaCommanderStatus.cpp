@@ -115,6 +115,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
     const bool hasVideo = SelectionHasMediaType(sequence, TK::kMediaType_Video);
     const bool hasAudio = SelectionHasMediaType(sequence, TK::kMediaType_Audio);
     auto project = QV::GetProject();
+    if (FindClipOptionStatus(id, enabled, checked)) return true;
 
     switch (id) {
         case FourCC("SPrp"): case FourCC("Renm"): case 5516: case FourCC("RvlP"): case FourCC("RinO"):
@@ -196,7 +197,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             enabled = timed && GetSelectedClipLabel(label);
             return true;
         }
-        case FourCC("EdOr"): case FourCC("EdPS"): case FourCC("EnMC"):
+        case FourCC("EnMC"):
         case FourCC("MCm1"): case FourCC("MCm2"): case FourCC("MCm3"): case FourCC("MCm4"):
         case FourCC("SCMU"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
         case FourCC("CCMA"): case FourCC("CCMC"):
@@ -237,9 +238,6 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             return true;
         case FourCC("UGrp"):
             enabled = CanUngroupSelection(sequence);
-            return true;
-        case FourCC("Sped"):
-            enabled = timed && !SelectedClips(sequence).empty();
             return true;
         case FourCC("AuGn"):
             enabled = SelectedClipHasMediaType(sequence, TK::kMediaType_Audio);
@@ -316,9 +314,8 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("EMec"): case FourCC("EMrc"):
             if (IsEffectsMaskedSelection()) enabled = true;
             return true;
-        case FourCC("BART"): case 5524: case 5193: case 5194:
-            // Set only when they apply; nothing here carries a mask, a title or a collage, and no
-            // replace source is offered.
+        case FourCC("BART"): case 5524:
+            // Set only when they apply; nothing here carries a title or a collage.
             return true;
         case FourCC("AAdk"): case FourCC("ReCl"):
         default:
