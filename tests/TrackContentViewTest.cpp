@@ -2,6 +2,7 @@
 // labels, and what a painted row shows at computed places.
 #include "ScratchFile.h"
 #include <gtest/gtest.h>
+#include <set>
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
 #include "QV/ClipKinds.h"
@@ -156,6 +157,48 @@ TEST_F(ContentViewTest, EachKindOfClipIsDrawnInItsColoursNormalAndSelected) {
     const auto top = Vantrel::ResolveTimelineColorID(ZAF::GDIObjectID("colors.timeline.VideoNormalTop"));
     const auto text = Content(TK::kMediaType_Video, 0)->GetLabelTextColor(InterfaceRef<TK::ITrackItem>(clip), false);
     EXPECT_EQ(text.red, static_cast<unsigned char>(top.red * 0.4 + 255 * 0.6 + 0.5));
+}
+
+TEST_F(ContentViewTest, ANestedSequenceClipPastItsContentShowsStripesThere) {
+    TK::MasterClipInfo info;
+    info.name = u"nested";
+    info.hasVideo = true;
+    info.videoDuration = Sec(4);
+    info.contentType = static_cast<std::int32_t>(QV::ClipContentType::kNestedSequence);
+    info.nestedContentEnd = Sec(2);  // the clip reaches 2 s past what the nested sequence holds
+    auto clip = PlaceClip(TK::MasterClip::Create(info), TK::kMediaType_Video, 0, {Sec(1), Sec(5), Sec(0), Sec(4)});
+    Show(600, 300, 0.02);
+    auto* view = Content(TK::kMediaType_Video, 0);
+    ASSERT_NE(view, nullptr);
+    // On a cleared view: the tail is drawn from 3 s (2 s into the clip) to its end, nothing before.
+    ZAF::DC dc = view->GetDC();
+    const ZAF::Rect client = view->ClientRect();
+    const ZAF::Color clear{1, 2, 3, 255};
+    dc.FillRect(client, clear);
+    ZAF::Rect itemRect;
+    view->GetItemRect(client, InterfaceRef<TK::ITrackItem>(clip), itemRect);
+    view->DrawNestedSequenceTail(dc, client, itemRect, InterfaceRef<TK::ITrackItem>(clip), false);
+    const int y = view->GetLabelBandHeight() + 6;
+    auto changed = [&](double from, double to) {
+        int n = 0;
+        for (int x = view->XOfTime(Sec(from)); x < view->XOfTime(Sec(to)); ++x) n += dc.GetPixel({x, y}) == clear ? 0 : 1;
+        return n;
+    };
+    EXPECT_EQ(changed(1, 3), 0) << "the content is left as it is";
+    EXPECT_EQ(changed(3, 5), view->XOfTime(Sec(5)) - view->XOfTime(Sec(3))) << "past it: the body with stripes";
+    std::set<std::uint32_t> seen;
+    for (int x = view->XOfTime(Sec(3)); x < view->XOfTime(Sec(5)); ++x) {
+        const ZAF::Color c = dc.GetPixel({x, y});
+        seen.insert((std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
+    }
+    EXPECT_GT(seen.size(), 1u) << "striped";
+    // A clip that ends inside its content has no tail.
+    dc.FillRect(client, clear);
+    TK::MasterClipInfo whole = info;
+    whole.nestedContentEnd = Sec(4);
+    auto inside = TK::ClipTrackItem::Create(TK::MasterClip::Create(whole), TK::kMediaType_Video, {Sec(1), Sec(5), Sec(0), Sec(4)});
+    view->DrawNestedSequenceTail(dc, client, itemRect, InterfaceRef<TK::ITrackItem>(inside), false);
+    EXPECT_EQ(changed(1, 5), 0);
 }
 
 TEST_F(ContentViewTest, LabelsCarrySpeedAndLinkSuffixes) {

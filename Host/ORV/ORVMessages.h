@@ -49,4 +49,10 @@ struct HOST_API AddNarrationForTrackMessage : qorcore::messaging::MessageImpl<Ad
     qorcore::classref::InterfaceRef<TK::ITrack> track;
 };
 
+// The workspace hides the view of the id.
+inline constexpr const char* kCreationsViewID = "orv.creations";
+struct HOST_API HideViewMessage : qorcore::messaging::MessageImpl<HideViewMessage> {
+    std::string viewID;
+};
+
 }  // namespace ORV

@@ -3,6 +3,8 @@
 #include <exception>
 #include "ORV/ORVMessages.h"
 #include "LD/LodestepManager.h"
+#include "RUV/SceneView.h"
+#include "RUV/TimelineMessages.h"
 #include "QV/ActiveProject.h"
 #include "QV/TimeRemapping.h"
 #include "ZAF/CommandID.h"
@@ -21,11 +23,14 @@ using qorcore::classref::InterfaceRef;
 
 Workspace::Workspace() {
     qorcore::messaging::AddListener(kStation_Workspace, this);
+    qorcore::messaging::AddListener(qorcore::messaging::StationName(RUV::kStation_TimelineView), this);
     if (LD::LodestepManager* workflow = LD::LodestepManager::Instance()) workflow->AddStepTarget(this);
 }
 
 Workspace::~Workspace() {
     qorcore::messaging::RemoveListener(kStation_Workspace, this);
+    qorcore::messaging::RemoveListener(qorcore::messaging::StationName(RUV::kStation_TimelineView), this);
+    mSceneView.reset();
     if (LD::LodestepManager* workflow = LD::LodestepManager::Instance()) workflow->RemoveStepTarget(this);
     // Release in reverse order; each window is destroyed before its view's last reference goes.
     while (!mViews.empty()) {
@@ -171,6 +176,24 @@ bool Workspace::ObeyInOutCommand(ZAF::CommandID id) {
 }
 
 void Workspace::ReceiveMessage(const qorcore::messaging::Message& message) {
+    if (message.GetMessageID() == RUV::TimelineViewSwitchedToSceneView::ID()) {
+        // Over the timeline's window, below the row of its view buttons.
+        constexpr int kButtonRow = 30;
+        ZAF::WindowImpl* window = nullptr;
+        for (const Entry& e : mViews)
+            if (!window && e.view->GetWindow() && e.view->GetWindow()->IsCreated()) window = e.view->GetWindow();
+        if (!window) return;
+        mSceneView.reset();
+        mSceneView = std::make_unique<RUV::SceneView>(window, QV::GetActiveSequence());
+        const ZAF::Size size = window->GetSize();
+        mSceneView->Create(ZAF::Rect::FromXYWH(0, kButtonRow, size.width, std::max(0, size.height - kButtonRow)), true);
+        return;
+    }
+    if (message.GetMessageID() == RUV::TimelineViewSwitchedToTrackView::ID()) {
+        if (mSceneView) mSceneView->Invalidate();
+        mSceneView.reset();
+        return;
+    }
     if (auto* question = qorcore::messaging::MessageCast<ORVIsViewOpen>(message)) {
         // This workspace holds the timeline views only: no narration or mixer view is ever open.
         question->answered = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 #include "HostExport.h"
@@ -12,6 +13,10 @@
 #include "qorcore/classref/GUID.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qorcore/messaging/Listener.h"
+
+namespace RUV {
+class SceneView;
+}
 
 namespace ORV {
 
@@ -78,6 +83,11 @@ private:
     unsigned mModeSwitches = 0;
     std::vector<ZAF::CommandID> mUnhandled;
     ToolsTipRecorder mToolsTips;
+    // The scene view shown over the timeline's window while it is switched to it.
+    std::unique_ptr<RUV::SceneView> mSceneView;
+
+public:
+    RUV::SceneView* GetSceneView() const noexcept { return mSceneView.get(); }
 };
 
 }  // namespace ORV

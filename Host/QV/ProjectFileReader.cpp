@@ -564,6 +564,7 @@ private:
         const TickTime end = std::max(natural, std::max(d.timing.inPoint, d.timing.outPoint));
         (m.info.hasVideo ? m.info.videoDuration : m.info.audioDuration) = end - m.info.mediaStart;
         m.info.contentType = static_cast<std::int32_t>(ClipContentType::kNestedSequence);
+        m.info.nestedContentEnd = natural;
         m.carried = std::make_shared<CarriedMedia>();
         m.carried->nested = true;
         d.media = mMedia.size();

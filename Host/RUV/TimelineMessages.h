@@ -21,4 +21,14 @@ struct HOST_API SwitchTimelineMode : qorcore::messaging::MessageImpl<SwitchTimel
     std::uint8_t mode = 0;
 };
 
+// The station on which the timeline view announces its switches between track and scene view.
+inline constexpr const char* kStation_TimelineView = "ruv.timelineview";
+struct HOST_API TimelineViewSwitchedToSceneView : qorcore::messaging::MessageImpl<TimelineViewSwitchedToSceneView> {};
+struct HOST_API TimelineViewSwitchedToTrackView : qorcore::messaging::MessageImpl<TimelineViewSwitchedToTrackView> {};
+
+// The host wants the remix tip shown (a music clip landed on a remixing track).
+struct HOST_API ShowRemixToolTipMessage : qorcore::messaging::MessageImpl<ShowRemixToolTipMessage> {};
+// The host asks for the playhead's window (nothing in this panel).
+struct HOST_API ShowCTIWindowMessage : qorcore::messaging::MessageImpl<ShowCTIWindowMessage> {};
+
 }  // namespace RUV

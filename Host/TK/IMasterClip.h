@@ -28,6 +28,9 @@ public:
     virtual std::int32_t GetContentType() const = 0;
     // Whether its media file is named but not found (the media folder as it now is).
     virtual bool IsOffline() const = 0;
+    // For a nested sequence, the media time where its content ends (a clip may reach past it,
+    // which plays nothing); kTime_Invalid for any other media.
+    virtual TickTime GetNestedContentEnd() const = 0;
 };
 
 }  // namespace TK

@@ -21,6 +21,8 @@ struct MasterClipInfo {
     // False for media of unknown length (missing media without a known range).
     bool fixedEnd = true;
     std::int32_t contentType = 0;
+    // Where a nested sequence's content ends in media time (kTime_Invalid: not nested).
+    TickTime nestedContentEnd = qormediatypes::kTime_Invalid;
     bool operator==(const MasterClipInfo&) const = default;
 };
 
@@ -37,6 +39,7 @@ public:
     bool HasFixedEnd() const override { return mInfo.fixedEnd && !mInfo.still; }
     std::int32_t GetContentType() const override { return mInfo.contentType; }
     bool IsOffline() const override;
+    TickTime GetNestedContentEnd() const override { return mInfo.nestedContentEnd; }
 
     const MasterClipInfo& GetInfo() const noexcept { return mInfo; }
 

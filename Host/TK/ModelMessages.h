@@ -45,6 +45,8 @@ struct HOST_API SequenceStructureChangedMessage : qorcore::messaging::MessageImp
 struct HOST_API SequenceInfoChangedMessage : qorcore::messaging::MessageImpl<SequenceInfoChangedMessage> {
     qorcore::classref::InterfaceRef<ISequence> sequence;
 };
+// On the back end's preference station: the label colours changed.
+struct HOST_API PreferencesLabelColorsChangedMessage : qorcore::messaging::MessageImpl<PreferencesLabelColorsChangedMessage> {};
 // On a marker list's station: its markers changed.
 struct HOST_API MarkersChangedMessage : qorcore::messaging::MessageImpl<MarkersChangedMessage> {
     qorcore::classref::InterfaceRef<IMarkers> markers;

@@ -99,6 +99,10 @@ constexpr KeyBinding kBindings[] = {
     Bind('R', kCtrl, MakeCommandID("Sped"), "Ctrl+R", "speed of the selected clips (a dialog)"),
     Bind(0x71, 0, MakeCommandID("Renm"), "F2", "rename the selected clip (a dialog)"),
     {'I', kCtrl, Action::MediaList, 0, "Ctrl+I", "the media list: choose what replacing a clip offers"},
+    Bind('T', kCtrl | kShift, 13232, "Ctrl+Shift+T", "motion tracking on the selected video clip (again: stop)"),
+    Bind('B', kCtrl | kShift, MakeCommandID("TSTr"), "Ctrl+Shift+B", "best scenes over the clips (again: off)"),
+    Bind('S', kCtrl | kAlt, 5506, "Ctrl+Alt+S", "scene view"),
+    Bind('T', kCtrl | kAlt, 5507, "Ctrl+Alt+T", "track view"),
 };
 
 }  // namespace

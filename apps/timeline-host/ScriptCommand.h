@@ -42,6 +42,7 @@ struct ScriptCommand {
         WorkflowNext,   // the workflow's Next
         WorkflowCancel, // the workflow is cancelled
         ExpectWorkflowDone,  // the workflow's step id must have been done
+        TitleDuration,  // the title editor's duration (amount: whole seconds) for the selected title
     };
 
     Kind kind = Kind::MouseMove;

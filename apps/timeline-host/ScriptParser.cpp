@@ -283,6 +283,11 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         } else {
             throw HostError("unknown workflow action '" + words[1] + "' (use start, next or cancel)");
         }
+    } else if (verb == "titleduration") {
+        NeedExactly(words, 2, "a duration in whole seconds");
+        cmd.kind = Kind::TitleDuration;
+        cmd.amount = ParseInt(words[1], "duration");
+        if (cmd.amount < 0 || cmd.amount > 86400) throw HostError("duration '" + words[1] + "' must be from 0 to 86400 seconds");
     } else if (verb == "expect" && words.size() >= 2 && words[1] == "workflow") {
         if (words.size() != 4 || words[3] != "done") throw HostError("'expect workflow' takes STEP done");
         cmd.kind = Kind::ExpectWorkflowDone;

@@ -6,6 +6,8 @@
 
 #include "HostError.h"
 #include "LD/LodestepManager.h"
+#include "QV/TitleMessages.h"
+#include "qorcore/messaging/Messaging.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
 #include "ZAF/ModalDialog.h"
@@ -201,6 +203,12 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             if (!workflow || !workflow->IsActive()) throw HostError("no workflow runs");
             if (c.kind == Kind::WorkflowNext) workflow->Next();
             else workflow->Cancel();
+            break;
+        }
+        case Kind::TitleDuration: {
+            QV::TitleTrackDurationChangedMessage message;
+            message.seconds = static_cast<std::uint32_t>(c.amount);
+            qorcore::messaging::BroadcastMessage(qorcore::messaging::StationName(QV::kStation_TitlerRightPanel), message);
             break;
         }
         case Kind::ExpectWorkflowDone: {

@@ -47,6 +47,19 @@ std::int32_t SdlWindow::AskBox(ZAF::MessageBoxRecord& box) {
     return ZAF::MessageBoxResultFor(box.buttons, chosen != 2);
 }
 
+bool SdlWindow::AskDialog(ZAF::DialogRecord& dialog) {
+    std::string message;
+    for (const ZAF::DialogField& f : dialog.fields) message += f.label + ": " + f.value + "\n";
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
+    };
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, mWindow, dialog.title.c_str(), message.c_str(), 2, buttons, nullptr};
+    int chosen = 2;
+    if (SDL_ShowMessageBox(&data, &chosen) != 0) chosen = 2;
+    return chosen == 1;
+}
+
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(mWindow, title.c_str()); }
 
 void SdlWindow::SetClientSize(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ public:
     void SetClientSize(int width, int height);
     // Shows a message box and answers its result (ticking its do-not-show-again box when chosen).
     std::int32_t AskBox(ZAF::MessageBoxRecord& box);
+    // Shows a dialog's fields with OK and Cancel; true when OK was chosen (the values as shown).
+    bool AskDialog(ZAF::DialogRecord& dialog);
 
     // The modifier byte (0x02 Shift, 0x04 Ctrl, 0x10 Alt) for SDL's key modifier state.
     static std::uint8_t ModifierByte(unsigned sdlModifiers);

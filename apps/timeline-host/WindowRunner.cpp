@@ -6,6 +6,7 @@
 #include "SdlWindow.h"
 #include "ZAF/DCSurface.h"
 #include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 #include "ZAF/PopupMenuView.h"
 #include "ZAF/SubView.h"
 #include "qorcore/loop/UILoop.h"
@@ -65,8 +66,12 @@ void WindowRunner::RunInteractive() {
     auto& loop = qorcore::loop::UILoop::Instance();
     // Message boxes are asked in the window while the user works in it.
     ZAF::MessageBoxAnswers::SetPresenter([this](ZAF::MessageBoxRecord& box) { return mWindow.AskBox(box); });
+    ZAF::DialogAnswers::SetPresenter([this](ZAF::DialogRecord& dialog) { return mWindow.AskDialog(dialog); });
     struct PresenterReset {
-        ~PresenterReset() { ZAF::MessageBoxAnswers::SetPresenter({}); }
+        ~PresenterReset() {
+            ZAF::MessageBoxAnswers::SetPresenter({});
+            ZAF::DialogAnswers::SetPresenter({});
+        }
     } presenterReset;
     loop.SetClockMode(qorcore::loop::UILoop::ClockMode::Real);
     // A popup menu runs this same loop until it is chosen from or dismissed.

@@ -29,6 +29,7 @@ TimelineView::TimelineView(TimelineHandler* panel, const std::string& shortcutCo
         mFrameAspect = static_cast<double>(settings.frameWidth) / settings.frameHeight * settings.pixelAspectRatio;
     }
     msg::AddListener(StationOf(InterfaceRef<qorcore::classref::Unknown>(project)), this);
+    msg::AddListener(msg::StationName(ZAF::kStation_SubWorkspace), this);
     msg::AddListener(kStationFilterView, this);
     mTimecodeEntry = RUV::TimecodeEntryManager::Instance(0);
     mHeaderWidth = TrackHeaderView::GetDefaultWidth();
@@ -37,11 +38,15 @@ TimelineView::TimelineView(TimelineHandler* panel, const std::string& shortcutCo
 
 TimelineView::~TimelineView() {
     if (mScrollBar) msg::RemoveListener(mScrollBar->GetStationID(), this);
+    msg::RemoveListener(msg::StationName(QV::kStation_ObjectTrackingActivation), this);
     msg::RemoveListener(kStationFilterView, this);
+    msg::RemoveListener(QV::Pareway::kStation_Pareway, this);
+    msg::RemoveListener(BackendStation(), this);
     mNotifier.reset();
     mCommander.reset();
     RUV::TimecodeEntryManager::DeleteInstance(0);
     mTimecodeEntry = nullptr;
+    msg::RemoveListener(msg::StationName(ZAF::kStation_SubWorkspace), this);
     msg::RemoveListenerFromAllStations(this);
     if (mPreviewBarArea) mPreviewBarArea->SetSuperCommander(nullptr);
     if (mTrackViewArea) mTrackViewArea->SetSuperCommander(nullptr);
@@ -59,11 +64,19 @@ void TimelineView::FinishCreateSelf(const ZAF::Rect& bounds) {
     if (!limiter) throw NullInterfaceException();
     mZoomLimiter = limiter->GetCommonZoomLimiter();
     if (!mZoomLimiter) throw NullInterfaceException();
+    msg::AddListener(msg::StationName(QV::kStation_TitleViewClose), this);
+    msg::AddListener(msg::StationName(QV::kStation_TitlerRightPanel), this);
+    mGlobalAdjustmentLayer = QV::AdjustmentLayerUtils::GetGlobalAdjustmentLayer(QV::GetActiveSequence());
+    if (mGlobalAdjustmentLayer) msg::AddListener(LayerStation(mGlobalAdjustmentLayer), this);
 }
 
 void TimelineView::FinishCreateWithRect(const ZAF::Rect& rect) { FinishCreateSelf(rect); }
 
-void TimelineView::DestroySelf() { RUV::HandlerView::DestroySelf(); }
+void TimelineView::DestroySelf() {
+    msg::RemoveListener(msg::StationName(QV::kStation_TitleViewClose), this);
+    msg::RemoveListener(msg::StationName(QV::kStation_TitlerRightPanel), this);
+    RUV::HandlerView::DestroySelf();
+}
 
 void TimelineView::SetPositionAndSizeIfWindow(const ZAF::Rect& rect) {
     if (HasWindow()) SetPositionAndSize(rect);
@@ -121,6 +134,9 @@ void TimelineView::CreateSubViews() {
     mScrollBar->Create(ZAF::Rect::FromXYWH(client.left, client.top + client.Height() - s, std::max(0, client.Width() - s), s));
     mScrollBar->Show(true);
     msg::AddListener(mScrollBar->GetStationID(), this);
+    msg::AddListener(msg::StationName(QV::kStation_SequenceNavigation), this);
+    msg::AddListener(QV::Pareway::kStation_Pareway, this);
+    msg::AddListener(msg::StationName(QV::kStation_ObjectTrackingActivation), this);
 
     if (mTimeBarArea->GetCommander()) mTimeBarArea->GetCommander()->SetSuperCommander(mTrackViewArea.get());
     mPreviewBarArea->SetSuperCommander(mTrackViewArea.get());
@@ -535,7 +551,9 @@ void TimelineView::SetTool(std::uint32_t toolID) {
 void TimelineView::SetStatusText(qorcore::utility::Utf16String text) {
     if (text == mStatusText) return;
     mStatusText = std::move(text);
+    // An empty text clears the bar: the text it replaces must not stay shown.
     if (!mStatusText.empty()) ZAF::StatusBar::SetText(mStatusText);
+    else ZAF::StatusBar::ClearText();
 }
 
 void TimelineView::ClearStatusText() {

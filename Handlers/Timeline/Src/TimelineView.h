@@ -8,6 +8,7 @@
 #include "RUV/SequenceZoomLimiter.h"
 #include "RUV/TimecodeEntryManager.h"
 #include "TK/IProperties.h"
+#include "TK/PropertiesMessages.h"
 #include "TK/IMarkers.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
@@ -209,6 +210,19 @@ public:
     // The vertical wheel: scrolls the tracks (the panel forwards its own wheel here).
     bool VerticalScrollSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods, int steps) override;
 
+    // --- feature runs (TimelineViewFeatureRuns) ---
+    bool OnObjectTrackingButtonSelected();
+    void RunPareway();
+    void OnTitleTrackDurationChanged(std::uint32_t seconds);
+    void ShowRemixToolTip();
+    bool SwitchToSceneView(std::int32_t unused = 0);
+    bool SwitchToTrackView(std::int32_t unused = 0);
+    void OnClipSelectionChanged(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+    bool AreSelectionHintsAllowed() const noexcept { return mSelectionHintsAllowed; }
+    const qorcore::classref::InterfaceRef<TK::ITrackItem>& GetGlobalAdjustmentLayer() const noexcept {
+        return mGlobalAdjustmentLayer;
+    }
+
     // --- messages ---
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
@@ -248,6 +262,12 @@ private:
     void BindPlayer(bool bringPlayheadIntoView = true);
     void RecomputePaddedEndTime();
     void OnSequenceChanged(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+    void OnSequenceInfoChanged(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+    void OnTrackItemChanged(const qorcore::classref::InterfaceRef<TK::ITrackItem>& item);
+    void DropAdjustmentLayer();
+    void OnPropertiesChanged(const TK::PropertiesChangedMessage& changes);
+    void OnExitObjectTracking();
+    void OnSubWorkspaceLoading(std::uint32_t kind);
     void OnSequenceDurationChanged();
     void OnMarkersChanged(const qorcore::classref::InterfaceRef<TK::IMarkers>& markers);
     void OnPlayerIsStopped();
@@ -309,6 +329,8 @@ private:
     bool mHighlightTimerRunning = false;
     std::uint32_t mHighlightPhase = 0;
     bool mWorkflowPlayheadMoved = false;
+    bool mSelectionHintsAllowed = true;
+    std::uint32_t mLastSubWorkspaceKind = 0;
 };
 
 }  // namespace Vantrel

@@ -212,7 +212,6 @@ bool TimelineViewCommander::ComputeCommandStatus(ZAF::CommandID id, bool& enable
             enabled = RenderFilesExist() || AnyRenderFolderHoldsSomething();
             return true;
         case FourCC("TSTr"):
-            // The best-scenes mode is never on here.
             enabled = !mOwner->IsObjectTrackingMode();
             return true;
         case FourCC("ExTp"):
@@ -266,6 +265,12 @@ bool TimelineViewCommander::ObeyCommand(const ZAF::Command& command) {
         case FourCC("DPrv"): return DeleteProjectRenderFiles(command);
         case FourCC("DAPr"): return DeleteAllRenderFiles(command);
         case FourCC("ExTp"): return CreateSequencePlayer(command);
+        case 5506: return mOwner->SwitchToSceneView(0);
+        case 5507: return mOwner->SwitchToTrackView(0);
+        case FourCC("TSTr"):
+            mOwner->RunPareway();
+            return true;
+        case 13232: return mOwner->OnObjectTrackingButtonSelected();
         default:
             // The sequence marker commands; the other marker commands, the in and out commands
             // and the views and modes this panel does not have are left to the rest of the chain.

@@ -10,6 +10,15 @@
 #include "Notifier.h"
 #include "PreviewBarArea.h"
 #include "QV/ActiveProject.h"
+#include "QV/AdjustmentLayerUtils.h"
+#include "QV/NavigationMessages.h"
+#include "QV/ObjectTrackingMessages.h"
+#include "QV/ParewayManager.h"
+#include "QV/ParewayMessages.h"
+#include "QV/SelectionMessages.h"
+#include "QV/TitleMessages.h"
+#include "RUV/TimelineMessages.h"
+#include "ZAF/WorkspaceMessages.h"
 #include "QV/SequenceAlignment.h"
 #include "QV/SequenceEditActions.h"
 #include "QV/SequencePointActions.h"
@@ -102,6 +111,13 @@ inline msg::StationName MarkersStationOf(const InterfaceRef<TK::ISequence>& sequ
     if (!owner) throw NullInterfaceException();
     InterfaceRef<TK::IMarkers> markers = owner->GetMarkers();
     return StationOf(InterfaceRef<qorcore::classref::Unknown>(markers));
+}
+
+// The station of a track item (an adjustment layer); raises NullInterfaceException when it has none.
+inline msg::StationName LayerStation(const InterfaceRef<TK::ITrackItem>& layer) {
+    const InterfaceRef<TK::INotification> notification(layer);
+    if (!notification) throw NullInterfaceException();
+    return notification->GetStationName();
 }
 
 inline msg::StationName BackendStation() {

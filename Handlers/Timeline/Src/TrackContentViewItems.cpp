@@ -1,8 +1,13 @@
 // Transitions, gaps and clip overlays of the content view.
 #include <algorithm>
+#include <cmath>
+#include "QV/ClipKinds.h"
 #include "QV/KeyframeSegments.h"
 #include "ResourceModule.h"
+#include "TK/IChildClip.h"
+#include "TK/IClip.h"
 #include "TK/IClipTrackItem.h"
+#include "TK/IMasterClip.h"
 #include "TimelineColors.h"
 #include "TrackContentView.h"
 #include "TrackTypeViewArea.h"
@@ -98,8 +103,33 @@ void TrackContentView::DrawEmptyItem(ZAF::DC& dc, const ZAF::Rect& client, const
 }
 
 // Nested sequences do not exist in this host, so no clip runs past the end of one.
-void TrackContentView::DrawNestedSequenceTail(ZAF::DC& /*dc*/, const ZAF::Rect& /*client*/, const ZAF::Rect& /*itemRect*/,
-                                              ItemRef /*item*/, bool /*selected*/) {}
+void TrackContentView::DrawNestedSequenceTail(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item,
+                                              bool selected) {
+    const InterfaceRef<TK::IClipTrackItem> clipItem(item);
+    if (!dc.IsValid() || !clipItem || QV::SoundScoreUtils::IsScoreTrackItem(item)) return;
+    const InterfaceRef<TK::IChildClip> child = clipItem->GetChildClip();
+    const InterfaceRef<TK::IMasterClip> master = child ? child->GetMasterClip() : InterfaceRef<TK::IMasterClip>();
+    if (!master || master->GetNestedContentEnd() == qormediatypes::kTime_Invalid) return;
+    const InterfaceRef<TK::IClip> clip = child ? child->GetClip() : InterfaceRef<TK::IClip>();
+    if (!clip || clip->IsReversed() || !(clip->GetSpeed() > 0.0)) return;
+    // The sequence time where the nested content runs out.
+    const long double past = static_cast<long double>((master->GetNestedContentEnd() - clip->GetInPoint()).GetTicks()) / clip->GetSpeed();
+    const TickTime end = item->GetStart() + TickTime(static_cast<std::int64_t>(std::llroundl(past)));
+    if (end >= item->GetEnd()) return;
+    const int top = IsRowExpanded() ? itemRect.top + mLabelBand : itemRect.top + 1;
+    ZAF::Rect tail{std::max(XOfTime(end), itemRect.left), top, itemRect.right, itemRect.bottom - 1};
+    tail.left = std::max(tail.left, client.left);
+    tail.right = std::min(tail.right, client.right);
+    if (tail.Width() < 1 || tail.Height() < 1) return;
+    if (IsRowExpanded()) {
+        ZAF::GDIObjectID topKey, bottomKey;
+        GetItemColors(item, selected, topKey, bottomKey);
+        const Color upper = topKey.IsEmpty() ? GetClipLabelColor(item) : ResolveTimelineColorID(topKey);
+        const Color lower = bottomKey.IsEmpty() ? upper : ResolveTimelineColorID(bottomKey);
+        DrawMusicItemBody(dc, tail, upper, lower, selected, TK::kMediaType_Video, false, false, false);
+    }
+    DrawStripes(dc, tail, selected);
+}
 
 void TrackContentView::DrawStripes(ZAF::DC& dc, const ZAF::Rect& rect, bool inverted) {
     const ZAF::Bitmap& tile = inverted ? mStripesInverted : mStripes;

@@ -58,6 +58,7 @@ std::vector<VideoTrackContentView::ThumbnailSlot> VideoTrackContentView::LayOutT
 
 void VideoTrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
     DrawClipBody(dc, client, itemRect, item, selected);
+    DrawNestedSequenceTail(dc, client, itemRect, item, selected);
     DrawClipMarkers(dc, item, client.Intersect(itemRect), 0);
     if (dc.IsValid() && mRow && IsRowExpanded() && !mRow->UsesKeyframeDisplay()) DrawItemKeyframes(dc, client.Intersect(itemRect), item, selected);
 }

@@ -10,6 +10,7 @@ struct State {
     std::mutex mutex;
     std::vector<std::string> entries;
     std::vector<std::string> recorded;
+    std::map<std::string, std::string> values;
 };
 
 State& Get() {
@@ -38,6 +39,7 @@ bool DebugDatabase::RemoveEntry(const std::string& name) {
     const auto it = std::find(s.entries.begin(), s.entries.end(), name);
     if (it == s.entries.end()) return false;
     s.entries.erase(it);
+    s.values.erase(name);
     return true;
 }
 
@@ -53,9 +55,25 @@ std::vector<std::string> DebugDatabase::Recorded() {
     return s.recorded;
 }
 
+std::string DebugDatabase::GetEntry(const std::string& name, const std::string& defaultValue) {
+    State& s = Get();
+    std::lock_guard lock(s.mutex);
+    if (std::find(s.entries.begin(), s.entries.end(), name) == s.entries.end()) return defaultValue;
+    const auto it = s.values.find(name);
+    return it == s.values.end() ? defaultValue : it->second;
+}
+
+void DebugDatabase::SetEntry(const std::string& name, const std::string& value) {
+    AddEntry(name);
+    State& s = Get();
+    std::lock_guard lock(s.mutex);
+    s.values[name] = value;
+}
+
 void DebugDatabase::Reset() {
     State& s = Get();
     std::lock_guard lock(s.mutex);
+    s.values.clear();
     s.entries.clear();
     s.recorded.clear();
 }

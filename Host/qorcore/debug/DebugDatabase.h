@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 #include "HostExport.h"
@@ -16,6 +17,10 @@ public:
     static std::vector<std::string> Entries();
     // Every AddEntry call in order, repeats included.
     static std::vector<std::string> Recorded();
+    // An entry's value (its text); defaultValue when the entry is absent or has none.
+    static std::string GetEntry(const std::string& name, const std::string& defaultValue);
+    // Records the entry (as AddEntry) with the value.
+    static void SetEntry(const std::string& name, const std::string& value);
     // Forgets everything (tests).
     static void Reset();
 };

@@ -1,0 +1,28 @@
+#include "QV/CAUtils.h"
+#include "QV/ParewayManager.h"
+#include "TK/ITrackItemGroup.h"
+
+namespace QV::CAUtils {
+
+bool DoContentAnalysisForTrackItems(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection, bool) {
+    const qorcore::classref::InterfaceRef<TK::ITrackItemGroup> group(selection);
+    Pareway::ParewayManager* manager = Pareway::GetParewayManagerInstance();
+    if (!group || !manager) return false;
+    constexpr std::int64_t kBlock = 5 * qormediatypes::TickTime::kTicksPerSecond;
+    constexpr std::int64_t kSection = 2 * qormediatypes::TickTime::kTicksPerSecond;
+    bool any = false;
+    for (const auto& item : group->GetItemsOfMediaType(TK::kMediaType_Video)) {
+        if (item->GetType() != TK::kTrackItemType_Clip || !Pareway::IsItemValidToPareway(item)) continue;
+        std::vector<Pareway::SectionMark> marks;
+        // Item times: from the clip's start.
+        const std::int64_t length = item->GetEnd().GetTicks() - item->GetStart().GetTicks();
+        for (std::int64_t at = 0; at + kBlock <= length; at += kBlock)
+            marks.push_back({qormediatypes::TickTime{at}, qormediatypes::TickTime{at + kSection}, u"Steady"});
+        if (marks.empty()) continue;
+        manager->MarkSections(item, marks);
+        any = any || !manager->GetTrimmableSections(item).empty();
+    }
+    return any;
+}
+
+}  // namespace QV::CAUtils
