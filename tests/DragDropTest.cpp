@@ -28,6 +28,7 @@
 #include "ZAF/DataObject.h"
 #include "ZAF/EventInjector.h"
 #include "ZUN/ApplicationType.h"
+#include "qorui/utility/ModKeys.h"
 
 namespace {
 
@@ -71,6 +72,9 @@ struct DragDrop : paneltest::PanelFixture {
     }
     void TearDown() override {
         if (ZAF::EventInjector::IsDragging()) ZAF::EventInjector::DragLeave();
+        // No button or key stays held for the tests that follow.
+        qorui::utility::SetCurrentMouseButtons(ZAF::kMouseButtonNone);
+        qorui::utility::SetCurrentModKeys(0);
         ZUN::SetApplicationType(savedType);
         view.Reset();
         PanelFixture::TearDown();
