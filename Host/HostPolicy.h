@@ -112,6 +112,8 @@ inline constexpr const char* kHostColorTable =
     "colors.kel.LightTimecodeText\t= $RGB(235, 235, 235)\r\n"
     // The reversible black stays dark: the panel writes it on its light track headers (180 grey).
     "colors.kel.reversible.black\t= $RGB(24, 24, 24)\r\n"
+    // The edges of the master volume strip: a dark grey beside its 180 grey.
+    "colors.kel.reversible.dark.gray\t= $RGB(90, 90, 90)\r\n"
     "colors.kel.WindowBackground\t= $MAP(colors.app.Formula.B)\r\n"
     // The guided workflow's highlight: a saturated orange that stands out on every grey.
     "colors.kel.Lodestep\t= $RGB(255, 140, 0)";
@@ -191,5 +193,7 @@ inline constexpr double kClipVolumeMinimumDb = -60.0;
 inline constexpr double kClipVolumeMaximumDb = 6.0;
 inline constexpr double kTrackFaderMinimumDb = -60.0;
 inline constexpr double kTrackFaderMaximumDb = 6.0;
+// The master volume is a linear gain up to 0 dB, the top of the master fader's scale.
+inline constexpr double kMasterVolumeMaximumGain = 1.0;
 
 }  // namespace host::policy

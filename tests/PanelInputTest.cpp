@@ -9,6 +9,7 @@
 #include "TrackView.h"
 #include "TrackViewArea.h"
 #include "ZAF/EventInjector.h"
+#include "qorui/utility/ModKeys.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ struct PanelInput : paneltest::PanelFixture {
     void TearDown() override {
         view.Reset();
         PanelFixture::TearDown();
+        // The Alt-click of the zoom tool leaves Alt held otherwise.
+        qorui::utility::ResetInputState();
     }
     Vantrel::TimelineView& TimelineView() { return *panel->GetCurrentTimelineView(); }
     Vantrel::TrackContentView* VideoRow() {

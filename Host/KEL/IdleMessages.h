@@ -13,6 +13,10 @@ struct HOST_API ApplicationIdleMessage : qorcore::messaging::MessageImpl<Applica
     bool* moreWanted = nullptr;
 };
 
+// The repeat station: RepeatMessage goes out there while something repeats (a held button).
+inline constexpr const char* kStation_Repeat = "kel.repeat";
+struct HOST_API RepeatMessage : qorcore::messaging::MessageImpl<RepeatMessage> {};
+
 // Makes the UI loop broadcast ApplicationIdleMessage on kStation_Idle on each idle round (again
 // after the loop was reset). A round wants another while some receiver asked for more.
 HOST_API void EnsureIdleMessages();

@@ -12,7 +12,10 @@
 #include "QV/ProjectFileText.h"
 #include "QV/ProjectFileWriter.h"
 #include "QV/SequenceSync.h"
+#include "TK/IAudioTrack.h"
 #include "TK/ModelAccess.h"
+#include "TK/Track.h"
+#include "HostPolicy.h"
 
 namespace QV {
 
@@ -117,6 +120,23 @@ TK::ClipParameter ParameterOf(const json* qv, const char* key, const std::string
         }
     }
     return result;
+}
+
+// The master track's channel layout and volume: a known layout, a gain from 0 to its maximum.
+void ReadMaster(const json& mj, const std::string& place, TK::Track& master) {
+    TK::TrackState state = master.GetState();
+    if (Optional(mj, "channel_type")) {
+        const std::int64_t type = Int(Member(mj, "channel_type", place), Join(place, "channel_type"));
+        if (type < 0 || type > 5 || TK::ChannelCountOfType(static_cast<std::int32_t>(type)) == 0)
+            Fail(Join(place, "channel_type"), "unknown channel layout");
+        state.channelType = static_cast<std::int32_t>(type);
+    }
+    state.fader = ParameterOf(&mj, "volume", place, state.fader);
+    auto inRange = [](double v) { return v >= 0.0 && v <= host::policy::kMasterVolumeMaximumGain; };
+    if (!inRange(state.fader.value)) Fail(Join(Join(place, "volume"), "value"), "a master volume lies between 0 and 1");
+    for (const RL::Keyframe& k : state.fader.keyframes)
+        if (!inRange(k.value)) Fail(Join(Join(place, "volume"), "keyframes"), "a master volume lies between 0 and 1");
+    master.SetState(state);
 }
 
 const json* QvOf(const json& o) {
@@ -892,6 +912,7 @@ private:
                 Fail(sp, "the in point lies after the out point");
             sequence->SetPoints(points);
             sequence->GetPropertyStore() = PropertiesOf(sj, sp);
+            if (const json* mj = Optional(*sj, "master")) ReadMaster(*mj, Join(sp, "master"), sequence->GetMasterTrackObject());
         }
 
         bool narration = false, soundtrack = false;

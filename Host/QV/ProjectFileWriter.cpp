@@ -264,7 +264,14 @@ private:
                     {"work_start", Ticks(p.workAreaStart)},
                     {"work_end", Ticks(p.workAreaEnd)},
                     {"zero", Ticks(p.zeroPoint)},
+                    {"master", MasterJson()},
                     {"properties", Properties(mSequence.GetPropertyStore())}};
+    }
+
+    // The master track: its channel layout and its volume (linear gain) with keyframes.
+    json MasterJson() const {
+        const TK::TrackState& m = mSequence.GetMasterTrackObject().GetState();
+        return json{{"channel_type", m.channelType}, {"volume", Parameter(m.fader)}};
     }
 
     // A master clip made from a media reference and still as it was read needs no entry of its

@@ -44,6 +44,11 @@ ParamInfo TrackFaderParamInfo() {
                      u" dB", 1.0, 0.0};
 }
 
+ParamInfo MasterVolumeParamInfo() {
+    // Linear gain, 1 at 0 dB, the top of the master fader.
+    return ParamInfo{kParamKind_Double, u"Volume", 0.0, host::policy::kMasterVolumeMaximumGain, false, u"", 1.0, 0.0};
+}
+
 ParamInfo TimeRemappingParamInfo() {
     // Speed is shown in percent of normal speed.
     return ParamInfo{kParamKind_TimeRemapping, u"Speed", 0.0, 0.0, false, u"%", 100.0, 0.0};

@@ -46,6 +46,8 @@ private:
 HOST_API ParamInfo OpacityParamInfo();
 HOST_API ParamInfo ClipVolumeParamInfo();
 HOST_API ParamInfo TrackFaderParamInfo();
+// The master track's volume, stored as linear gain (1.0 = 0 dB).
+HOST_API ParamInfo MasterVolumeParamInfo();
 HOST_API ParamInfo TimeRemappingParamInfo();
 
 }  // namespace TK

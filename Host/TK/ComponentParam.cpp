@@ -4,7 +4,9 @@
 #include <cstdio>
 #include "RL/KeyframeCurve.h"
 #include "TK/ChangeNotifier.h"
+#include "TK/IExecutor.h"
 #include "TK/ParamMessages.h"
+#include "YM/PlaybackEngine.h"
 #include "qorcore/messaging/Messaging.h"
 
 namespace TK {
@@ -79,6 +81,62 @@ TickTime ComponentParam::GetNextKeyframe(TickTime t) const {
 qorcore::utility::ImmutableString ComponentParam::GetStationName() const {
     if (mStation.empty()) mStation = qorcore::messaging::RegisterUniqueStation("tk.param");
     return mStation;
+}
+
+TickTime ComponentParam::GetCurrentTime() const {
+    const InterfaceRef<ISequence> sequence = mSlot ? mSlot->OwnerSequence() : InterfaceRef<ISequence>();
+    if (!sequence) return kTime_Invalid;
+    // Every player of the sequence shares its engine; without one the playhead has not moved.
+    if (auto engine = YM::PlaybackEngine::Find(sequence.Identity())) return engine->GetCurrentTime();
+    return TickTime(0);
+}
+
+double ComponentParam::GetCurrentValue() const {
+    if (mLive) return ToDisplay(*mLive);
+    const TickTime t = GetCurrentTime();
+    return ToDisplay(t == kTime_Invalid ? Data().value : GetValueAt(t));
+}
+
+void ComponentParam::SetCurrentValue(const RL::ParamValue<double>& value) {
+    if (!std::isfinite(value.value)) return;
+    const double lo = std::min(mInfo.minimum, mInfo.maximum);
+    const double hi = std::max(mInfo.minimum, mInfo.maximum);
+    const double stored = std::clamp(FromDisplay(value.value), lo, hi);
+    if (!std::isfinite(stored)) return;
+    const TickTime t = GetCurrentTime();
+    // Writing back what the model holds at the playhead opens no change.
+    if (!mLive && stored == (t == kTime_Invalid ? Data().value : GetValueAt(t))) return;
+    mLive = stored;
+    mLiveTime = t;
+}
+
+bool ComponentParam::EndChange() {
+    if (!mLive) return false;
+    const double value = *mLive;
+    const TickTime t = mLiveTime;
+    mLive.reset();
+    mLiveTime = kTime_Invalid;
+    const InterfaceRef<IExecutor> executor(mSlot ? mSlot->OwnerSequence() : InterfaceRef<ISequence>());
+    if (!executor) return false;
+    ParamData data = Data();
+    if (data.keyframes.empty() || t == kTime_Invalid) {
+        data.value = value;
+    } else {
+        // With keyframes the value goes to a keyframe at the playhead, a new one taking the
+        // interpolation of the keyframe before it.
+        auto at = std::find_if(data.keyframes.begin(), data.keyframes.end(), [&](const RL::Keyframe& k) { return k.position >= t; });
+        if (at != data.keyframes.end() && at->position == t) {
+            at->value = value;
+        } else {
+            RL::Keyframe k = at == data.keyframes.begin() ? *at : *(at - 1);
+            k.position = t;
+            k.value = value;
+            data.keyframes.insert(at, k);
+        }
+    }
+    if (Normalized(data) == Data()) return false;
+    const InterfaceRef<IAction> action = CreateSetDataAction(data);
+    return action && executor->ExecuteAction(action, "TK.ParamChange", mInfo.name, true);
 }
 
 Utf16String ComponentParam::GetDisplayText(double shown) const {

@@ -6,6 +6,8 @@
 #include "TK/IAction.h"
 #include "TK/IComponentParam.h"
 #include "TK/INotification.h"
+#include "TK/ISequence.h"
+#include <optional>
 #include "TK/ParamData.h"
 #include "qorcore/classref/InterfaceRef.h"
 
@@ -31,6 +33,9 @@ public:
     virtual ~ParamSlot() = default;
     virtual const ParamData& Read() const = 0;
     virtual qorcore::classref::InterfaceRef<IAction> Write(const ParamData& data) const = 0;
+    // The sequence whose journal takes the parameter's changes and whose playhead is the time of
+    // its current value; empty when it belongs to none.
+    virtual qorcore::classref::InterfaceRef<ISequence> OwnerSequence() const { return {}; }
 };
 
 // A parameter of the model: its owner keeps one object per parameter, so the object is its
@@ -64,8 +69,17 @@ public:
     double FromDisplay(double shown) const override { return (shown - mInfo.displayOffset) / mInfo.displayScale; }
     Utf16String GetDisplayText(double shown) const override;
     Utf16String GetUnitText() const override { return mInfo.unit; }
+    double GetCurrentValue() const override;
+    void SetCurrentValue(const RL::ParamValue<double>& value) override;
+    using RL::IControl::SetCurrentValue;
+    bool EndChange() override;
 
     // Model side.
+    // What playback uses at a time: the written current value while a change is open, else the
+    // model's value there.
+    double GetPlaybackValueAt(qormediatypes::TickTime t) const { return mLive ? *mLive : GetValueAt(t); }
+    // The playhead of the owner sequence (kTime_Invalid without one).
+    qormediatypes::TickTime GetCurrentTime() const;
     const ParamInfo& GetInfo() const noexcept { return mInfo; }
     const ParamData& Data() const { return mSlot ? mSlot->Read() : mCopy; }
     // The action that gives the parameter this data; empty for a copy. The value and keyframe
@@ -86,6 +100,9 @@ private:
     ParamInfo mInfo;
     std::unique_ptr<ParamSlot> mSlot;
     ParamData mCopy;
+    // The current value written since the last end of change (stored units) and where.
+    std::optional<double> mLive;
+    qormediatypes::TickTime mLiveTime = qormediatypes::kTime_Invalid;
     mutable qorcore::utility::ImmutableString mStation;
 };
 

@@ -52,7 +52,9 @@ Sequence::Sequence(Project& project, const SequenceLayout& layout)
     }
     mSubmix = Track::Create(kMediaType_Audio, TrackRole::kSubmix, TrackState{u"Submix"});
     mSubmix->AttachToSequence(this, -1);
-    mMaster = Track::Create(kMediaType_Audio, TrackRole::kMaster, TrackState{u"Master"});
+    TrackState master{u"Master"};
+    master.fader.value = 1.0;  // the master volume is a linear gain
+    mMaster = Track::Create(kMediaType_Audio, TrackRole::kMaster, master);
     mMaster->AttachToSequence(this, -1);
 }
 

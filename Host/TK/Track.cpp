@@ -57,8 +57,24 @@ Track::Track(const MediaType& type, TrackRole role, const TrackState& state)
 
 Track::~Track() {
     if (mFaderParam) mFaderParam->Detach();
+    if (mMeter) mMeter->Detach();
     for (auto& [start, clip] : mClips) clip->mTrack = nullptr;
     for (auto& [start, transition] : mTransitions) transition->mTrack = nullptr;
+}
+
+void* Track::QueryExtraInterface(const qorcore::classref::GUID& iid) noexcept {
+    if (iid == IAudioTrack::kIID && mMediaType == kMediaType_Audio) return static_cast<IAudioTrack*>(this);
+    return nullptr;
+}
+
+InterfaceRef<IAudioMeter> Track::GetAudioMeter() const {
+    if (!mMeter) mMeter = AudioMeter::Create(const_cast<Track*>(this));
+    return InterfaceRef<IAudioMeter>(mMeter);
+}
+
+const ComponentParam* Track::GetFaderParamObject() const {
+    GetComponentChain();
+    return mFaderParam.Get();
 }
 
 InterfaceRef<ISequence> Track::GetSequence() const {
@@ -338,6 +354,7 @@ class TrackFaderSlot : public ParamSlot {
 public:
     explicit TrackFaderSlot(Track* track) : mTrack(track) {}
     const ParamData& Read() const override { return mTrack->GetState().fader; }
+    qorcore::classref::InterfaceRef<ISequence> OwnerSequence() const override { return mTrack->GetSequence(); }
     qorcore::classref::InterfaceRef<IAction> Write(const ParamData& data) const override {
         TrackState state = mTrack->GetState();
         state.fader = data;
@@ -354,7 +371,8 @@ qorcore::classref::InterfaceRef<IComponentChain> Track::GetComponentChain() cons
     if (!mChain) {
         std::vector<qorcore::classref::InterfaceRef<Component>> components;
         if (mMediaType == kMediaType_Audio) {
-            mFaderParam = ComponentParam::Create(TrackFaderParamInfo(), std::make_unique<TrackFaderSlot>(const_cast<Track*>(this)));
+            mFaderParam = ComponentParam::Create(mRole == TrackRole::kMaster ? MasterVolumeParamInfo() : TrackFaderParamInfo(),
+                                                 std::make_unique<TrackFaderSlot>(const_cast<Track*>(this)));
             components.push_back(Component::Create(u"Volume", u"AudioFader", {mFaderParam}));
         }
         mChain = ComponentChain::Create(std::move(components));

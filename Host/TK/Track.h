@@ -1,4 +1,6 @@
 #pragma once
+#include "TK/AudioMeter.h"
+#include "TK/IAudioTrack.h"
 #include <map>
 #include "HostExport.h"
 #include "TK/ClipTrackItem.h"
@@ -20,13 +22,15 @@ struct TrackState {
     bool targeted = false;
     // The fader of an audio track, in dB, with its keyframes in sequence time.
     ParamData fader{0.0, {}};
+    // The channel layout (AudioChannelType) of an audio track.
+    std::int32_t channelType = 1;
     bool operator==(const TrackState&) const = default;
 };
 
 // A track: clips kept ordered by start (no two overlap), transitions ordered by start (no two
 // overlap). The changing operations below are the primitives the actions are built from; each
 // checks its input contract and notes the change messages.
-class HOST_API Track : public PropertiesOwner<ITrack, IClipTrack, IComponentOwner> {
+class HOST_API Track : public PropertiesOwner<ITrack, IClipTrack, IComponentOwner>, public IAudioTrack {
 public:
     using ClipMap = std::map<TickTime, qorcore::classref::InterfaceRef<ClipTrackItem>>;
     using TransitionMap = std::map<TickTime, qorcore::classref::InterfaceRef<TransitionTrackItem>>;
@@ -57,6 +61,11 @@ public:
     TickTime GetEndTime() const override;
     // IComponentOwner: an audio track's fader ("AudioFader"); a video track has no components.
     qorcore::classref::InterfaceRef<IComponentChain> GetComponentChain() const override;
+    // IAudioTrack, answered by audio tracks only.
+    std::int32_t GetChannelType() const override { return mState.channelType; }
+    qorcore::classref::InterfaceRef<IAudioMeter> GetAudioMeter() const override;
+    // The fader's parameter object of an audio track (null for video).
+    const ComponentParam* GetFaderParamObject() const;
 
     // Model side.
     const ClipMap& Clips() const noexcept { return mClips; }
@@ -104,6 +113,10 @@ private:
     TransitionMap mTransitions;
     mutable qorcore::classref::InterfaceRef<ComponentChain> mChain;
     mutable qorcore::classref::InterfaceRef<ComponentParam> mFaderParam;
+    mutable qorcore::classref::InterfaceRef<AudioMeter> mMeter;
+
+protected:
+    void* QueryExtraInterface(const qorcore::classref::GUID& iid) noexcept override;
 };
 
 }  // namespace TK

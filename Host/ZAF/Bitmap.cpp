@@ -1,4 +1,6 @@
 #include "ZAF/Bitmap.h"
+#include <algorithm>
+#include <cmath>
 #include "ZAF/Module.h"
 #include <cairo.h>
 #include <cstring>
@@ -86,6 +88,35 @@ Bitmap Bitmap::LoadDimmedBitmap(const Module* module, const qorcore::utility::Im
     cairo_set_source_surface(cr, source.mPixels->Get(), 0, 0);
     cairo_paint_with_alpha(cr, 0.5);
     cairo_destroy(cr);
+    return Bitmap(pixels);
+}
+
+Bitmap Bitmap::GetBrightnessAdjustedBitmap(const Module* module, const qorcore::utility::ImmutableString& name, int brightness) {
+    const Bitmap source = LoadBitmapW(module, name);
+    if (!source.IsValid()) return Bitmap();
+    auto pixels = std::make_shared<DCSurface>(source.Width(), source.Height(), 1.0);
+    if (!pixels->IsValid()) return Bitmap();
+    cairo_surface_flush(source.mPixels->Get());
+    const double factor = std::clamp(brightness, 0, 100) / 50.0;
+    cairo_surface_t* from = source.mPixels->Get();
+    cairo_surface_t* to = pixels->Get();
+    cairo_surface_flush(to);
+    const int w = source.Width(), h = source.Height();
+    const int fromStride = cairo_image_surface_get_stride(from), toStride = cairo_image_surface_get_stride(to);
+    const unsigned char* src = cairo_image_surface_get_data(from);
+    unsigned char* dst = cairo_image_surface_get_data(to);
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * fromStride);
+        auto* out = reinterpret_cast<std::uint32_t*>(dst + y * toStride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = in[x];
+            const std::uint32_t a = p >> 24;
+            // Premultiplied: a channel stays at most its alpha.
+            auto scale = [&](std::uint32_t c) { return std::min<std::uint32_t>(a, static_cast<std::uint32_t>(std::lround(c * factor))); };
+            out[x] = (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) | scale(p & 0xFF);
+        }
+    }
+    cairo_surface_mark_dirty(to);
     return Bitmap(pixels);
 }
 

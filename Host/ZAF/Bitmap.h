@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     static Bitmap LoadBitmapW(const Module* module, const qorcore::utility::ImmutableString& name);
     // The same image drawn dimmed (half its alpha).
     static Bitmap LoadDimmedBitmap(const Module* module, const qorcore::utility::ImmutableString& name);
+    // The image with its colours scaled by brightness / 50 (50 leaves it as it is, 0 is black),
+    // its alpha kept.
+    static Bitmap GetBrightnessAdjustedBitmap(const Module* module, const qorcore::utility::ImmutableString& name, int brightness);
     // Like LoadBitmapW, kept in a process-wide cache by module and name.
     static Bitmap GetBitmap(const Module* module, const qorcore::utility::ImmutableString& name);
     static void ClearBitmapCache();
@@ -51,6 +55,19 @@ public:
 
 private:
     std::shared_ptr<DCSurface> mPixels;
+};
+
+// Images by index, in the order they were added.
+class HOST_API ImageList {
+public:
+    void Clear() { mImages.clear(); }
+    void Add(const Bitmap& image) { mImages.push_back(image); }
+    std::size_t Count() const noexcept { return mImages.size(); }
+    // The image at the index; an empty Bitmap past the end.
+    Bitmap Get(std::size_t index) const { return index < mImages.size() ? mImages[index] : Bitmap(); }
+
+private:
+    std::vector<Bitmap> mImages;
 };
 
 }  // namespace ZAF

@@ -136,6 +136,11 @@ ColorManager::ColorType ColorManager::GetColor(const GDIObjectID& id) {
 
 Color ColorManager::GetRGBA(const GDIObjectID& id) { return ToColor(GetColor(id)); }
 
+int ColorManager::GetBrightness() {
+    const Color c = GetRGBA(kColor_WindowBackground);
+    return static_cast<int>((c.r * 299 + c.g * 587 + c.b * 114) / 2550);
+}
+
 bool ColorManager::HasColor(const GDIObjectID& id) {
     std::lock_guard lock(gMutex);
     return GetState().Resolve(Lower(id.Key().str()), nullptr).ok;

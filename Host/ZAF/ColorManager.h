@@ -25,6 +25,8 @@ public:
     static ColorType GetColor(const GDIObjectID& id);
     // The colour as RGBA, for drawing.
     static Color GetRGBA(const GDIObjectID& id);
+    // The theme's brightness, 0 (dark) to 100 (light): the lightness of the window background.
+    static int GetBrightness();
     // Whether the key resolves to a colour (no trace is written).
     static bool HasColor(const GDIObjectID& id);
 

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include "ZAF/Bitmap.h"
 #include "ZAF/DCSurface.h"
@@ -312,6 +313,36 @@ void DC::DrawText(const Font& font, const Point& at, const Utf16String& text, co
     Painter p(mSurface, mOrigin, mClip);
     if (!p) return;
     ShowLayout(p.get(), TextLayout(font, text), at.x, at.y, color, 1.0);
+}
+
+void DC::DrawTextRotated90(const Font& font, const Rect& rect, const Utf16String& text, const Color& color) {
+    if (text.empty() || rect.IsEmpty()) return;
+    Painter p(mSurface, mOrigin, mClip);
+    if (!p) return;
+    cairo_t* cr = p.get();
+    PangoLayout* layout = TextLayout(font, text);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    cairo_rectangle(cr, rect.left, rect.top, rect.Width(), rect.Height());
+    cairo_clip(cr);
+    // Turned counter-clockwise about the rectangle's centre: the text's width runs upwards.
+    cairo_translate(cr, rect.left + rect.Width() / 2.0, rect.top + rect.Height() / 2.0);
+    cairo_rotate(cr, -std::numbers::pi / 2.0);
+    ShowLayout(cr, layout, std::round(-w / 2.0), std::round(-h / 2.0), color, 1.0);
+}
+
+void DC::FillVerticalGradient(const Rect& rect, const Color& top, const Color& bottom) {
+    if (rect.IsEmpty()) return;
+    Painter p(mSurface, mOrigin, mClip);
+    if (!p) return;
+    cairo_t* cr = p.get();
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, rect.top, 0, rect.bottom);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0, top.a / 255.0);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0, bottom.a / 255.0);
+    cairo_set_source(cr, pattern);
+    cairo_rectangle(cr, rect.left, rect.top, rect.Width(), rect.Height());
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
 }
 
 void DC::BitBlt(const Rect& dest, const DC& src, const Point& srcOrigin, float opacity) {

@@ -100,6 +100,10 @@ public:
                     float shadowDy = 1.0f, int shadowOpacityPercent = 90);
     // Text with its top-left corner at the point, unclipped but by the DC.
     void DrawText(const Font& font, const Point& at, const Utf16String& text, const Color& color);
+    // Text turned by 90 degrees (reading upwards), centred in the rectangle.
+    void DrawTextRotated90(const Font& font, const Rect& rect, const Utf16String& text, const Color& color);
+    // A vertical gradient over the rectangle, from top at its top to bottom at its bottom.
+    void FillVerticalGradient(const Rect& rect, const Color& top, const Color& bottom);
 
     // Copies src's pixels from srcOrigin (in src's coordinates) into dest (in this DC's).
     // At opacity 1 the pixels are replaced exactly (alpha included); below 1 they are

@@ -13,3 +13,13 @@ bool OSWindow::Create(std::string_view name, SubView* parent, const Rect& bounds
 }
 
 }  // namespace ZAF
+
+namespace ZAF {
+
+void OSWindow::EnableWindow(bool enable) {
+    if (enable == mEnabled) return;
+    mEnabled = enable;
+    Invalidate();
+}
+
+}  // namespace ZAF

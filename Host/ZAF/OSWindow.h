@@ -19,6 +19,12 @@ public:
     using SubView::Create;
     // True while the window exists.
     bool HasWindow() const noexcept { return IsCreated(); }
+    // A disabled window ignores the mouse (its handlers check); windows start enabled.
+    void EnableWindow(bool enable);
+    bool IsWindowEnabled() const noexcept { return mEnabled; }
+
+private:
+    bool mEnabled = true;
 };
 
 }  // namespace ZAF

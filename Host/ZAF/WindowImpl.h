@@ -1,6 +1,7 @@
 #pragma once
 #include "HostExport.h"
 #include "ZAF/OSWindow.h"
+#include "qorcore/utility/Utf16String.h"
 
 namespace ZAF {
 
@@ -14,6 +15,12 @@ public:
     virtual void OnClose();
     // The window became the active one (EventInjector::Activate).
     virtual void ActivateSelf() {}
+    // The window's tool tip text (empty: none).
+    void SetToolTipText(const Utf16String& text) { mToolTipText = text; }
+    const Utf16String& GetToolTipText() const noexcept { return mToolTipText; }
+
+private:
+    Utf16String mToolTipText;
 };
 
 }  // namespace ZAF

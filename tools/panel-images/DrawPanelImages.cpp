@@ -418,6 +418,29 @@ int main(int argc, char** argv) {
         Set(cr, white);
         cairo_fill(cr);
     });
+    // The master fader's thumb, 23 × 28: a grey cap with a dark line across its middle.
+    Draw(out, "E_AMFaderThumb.png", 23, 28, [&](cairo_t* cr) {
+        cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, 28);
+        cairo_pattern_add_color_stop_rgb(shade, 0, 0.92, 0.92, 0.92);
+        cairo_pattern_add_color_stop_rgb(shade, 0.5, 0.70, 0.70, 0.70);
+        cairo_pattern_add_color_stop_rgb(shade, 1, 0.55, 0.55, 0.55);
+        cairo_rectangle(cr, 1.5, 1.5, 20, 25);
+        cairo_set_source(cr, shade);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(shade);
+        Set(cr, Rgb{60, 60, 60});
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 2, 13, 19, 2);
+        Set(cr, black);
+        cairo_fill(cr);
+    });
+    // A meter's clip light, 9 × 5: lit red.
+    Draw(out, "E_AMClipLight.png", 9, 5, [&](cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, 9, 5);
+        Set(cr, Rgb{255, 40, 40});
+        cairo_fill(cr);
+    });
     // The beat track's header icon, 14 × 14: two beamed notes.
     Draw(out, "E_Beats_Sm_N.png", 14, 14, [&](cairo_t* cr) {
         Set(cr, Rgb{215, 215, 215});

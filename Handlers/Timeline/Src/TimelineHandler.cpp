@@ -256,6 +256,21 @@ int TimelineHandler::GetMasterVolumeWidth() {
     return width;
 }
 
+ZAF::SubView* TimelineHandler::KeyboardHome() const {
+    TimelineView* view = GetCommandTarget();
+    if (!view || !view->IsCreated()) return nullptr;
+    const auto area = view->GetTrackViewArea();
+    return area && area->IsCreated() ? static_cast<ZAF::SubView*>(area.get()) : view;
+}
+
+int TimelineHandler::MasterStripWidth() const {
+    // A master track of many channels widens the strip; otherwise it keeps its design width.
+    const InterfaceRef<TK::IAudioTrack> master(mCurrentSequence ? mCurrentSequence->GetMasterTrack() : InterfaceRef<TK::ITrack>());
+    if (!master) return GetMasterVolumeWidth();
+    return std::max(GetMasterVolumeWidth(),
+                    MasterVolumeView::PreferredWidthFor(MasterVolumeView::ChannelCountForChannelType(master->GetChannelType())));
+}
+
 TimelineView* TimelineHandler::GetCommandTarget() const noexcept {
     if (mCommandTargetOverride) return mCommandTargetOverride;
     return mTimelineViews.empty() ? nullptr : mTimelineViews.back();
@@ -285,7 +300,7 @@ void TimelineHandler::DestroySelf() {
 
 void TimelineHandler::SetSizeSelf(const ZAF::Size& size) {
     if (!mTimelineView || !mTimelineView->IsCreated()) return;
-    const int width = size.width - (IsAudioMode() ? GetMasterVolumeWidth() : 0);
+    const int width = size.width - (IsAudioMode() ? MasterStripWidth() : 0);
     mTimelineView->SetBounds(ZAF::Rect::FromXYWH(0, 0, width, size.height));
     if (IsAudioMode() && mMasterVolumeView) {
         const ZAF::Rect view = mTimelineView->GetBounds();
@@ -347,6 +362,7 @@ void TimelineHandler::CreateMasterVolumeView() {
     const ZAF::Rect rect{view.right, 0, client.right, client.bottom};
     mMasterVolumeView = std::make_unique<MasterVolumeView>(this, mCurrentSequence, mCurrentSequence->GetMasterTrack(),
                                                            mOwnStation);
+    mMasterVolumeView->SetCommandTarget([this]() -> ZAF::SubView* { return KeyboardHome(); });
     mMasterVolumeView->SetSequence(mCurrentSequence);
     mMasterVolumeView->Create("MasterVolume", this, rect, true, true);
 }
@@ -584,7 +600,7 @@ bool TimelineHandler::SwitchTimelineMode(std::uint8_t mode) {
     mTimelineMode = mode;
     auto rectForMode = [this] {
         const ZAF::Rect client = ClientRect();
-        return ZAF::Rect::FromXYWH(0, 0, client.Width() - (IsAudioMode() ? GetMasterVolumeWidth() : 0), client.Height());
+        return ZAF::Rect::FromXYWH(0, 0, client.Width() - (IsAudioMode() ? MasterStripWidth() : 0), client.Height());
     };
     try {
         CreateTimelineViewForMode(rectForMode(), Variant::kModeSwitch, sequence);
@@ -597,6 +613,9 @@ bool TimelineHandler::SwitchTimelineMode(std::uint8_t mode) {
             }
         }
         if (IsAudioMode()) CreateMasterVolumeView();
+        // The keyboard focus went with the old view: it comes back in the new one.
+        if (!ZAF::SubView::GetFocus())
+            if (ZAF::SubView* home = KeyboardHome()) home->SetFocus();
     } catch (const std::exception& e) {
         // Put the old mode back whole, and tell the workspace it stayed.
         qorcore::utility::DebugTrace(std::string("TimelineHandler: the mode switch failed (") + e.what() +

@@ -121,6 +121,11 @@ public:
     static qorcore::messaging::StationName GetPanelStation();
     // The master volume view's width: 90 design pixels, scaled and truncated.
     static int GetMasterVolumeWidth();
+    // The master volume strip's width for the bound sequence's master track.
+    int MasterStripWidth() const;
+    // Where keys and commands start when no view has the focus: the track area of the command
+    // target (or the view itself before it has one).
+    ZAF::SubView* KeyboardHome() const;
 
 private:
     enum class Variant { kWindowCreation, kModeSwitch };
