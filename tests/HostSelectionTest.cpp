@@ -68,8 +68,8 @@ TEST(HostProgramSelection, AnUnmetExpectationNamesItsLineAndTheSelection) {
         << run.errorText;
 }
 
-// The drag lines reach the panel; a drop that no view takes is an error naming its line.
-TEST(HostProgramDrags, DropLinesNameTheirLineWhenNothingTakesTheDrop) {
+// The drag lines reach the panel; a drop that is refused is an error naming its line and why.
+TEST(HostProgramDrags, RefusedDropLinesNameTheirLineAndReason) {
     ScratchFolder scratch("drag-lines");
     const auto input = KnownScale(scratch);
     const struct {
@@ -77,8 +77,8 @@ TEST(HostProgramDrags, DropLinesNameTheirLineWhenNothingTakesTheDrop) {
         const char* error;
     } cases[] = {
         {"drop 400 300\n", "drag.txt:1: nothing is being dragged"},
-        {"dragfile in.otio 400 300\nmove 420 300\ndrop 420 300\n", "drag.txt:3: no view took the drop at 420 300"},
-        {"drageffect Blur 400 300\ndrop 400 300 ctrl\n", "drag.txt:2: no view took the drop at 400 300"},
+        {"dragfile in.otio 400 300\nmove 420 300\ndrop 420 300\n", "drag.txt:3: the drop at 420 300 was refused: cannot import "},
+        {"drageffect Nonexistent 400 300\n", "drag.txt:1: there is no effect, preset or movie look named 'Nonexistent'"},
         {"dragtransition\n", "drag.txt:1: 'dragtransition' needs NAME X Y [modifiers]"},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 #include "HostExport.h"
+#include "qorcore/classref/GUID.h"
+#include "qorcore/classref/InterfaceRef.h"
+#include "qorcore/classref/Unknown.h"
 
 namespace ZAF {
 
@@ -52,6 +55,23 @@ public:
 
 private:
     T mValue;
+};
+
+// The value of kDataTypeName_TrackItemSelection: clips dragged out of a timeline view. The
+// drag group (the sequence they come from), the selection that travels with the drag, and two
+// references that stay empty. It lives as long as the drag.
+struct TrackItemDragRecord {
+    qorcore::classref::InterfaceRef<qorcore::classref::Unknown> group;
+    qorcore::classref::InterfaceRef<qorcore::classref::Unknown> selection;
+    qorcore::classref::InterfaceRef<qorcore::classref::Unknown> third;
+    qorcore::classref::InterfaceRef<qorcore::classref::Unknown> fourth;
+};
+
+// The value of kDataTypeName_Transition: the transition module and the media type of the
+// tracks it is for.
+struct TransitionDragRecord {
+    qorcore::classref::InterfaceRef<qorcore::classref::Unknown> transition;
+    qorcore::classref::GUID mediaType{};
 };
 
 // The data of one drag: items by type name.

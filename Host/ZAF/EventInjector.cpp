@@ -34,6 +34,14 @@ void Prepare(const Point& screen, KeyModifiers mods) {
 }
 
 bool Button(const Point& screen, MouseButtons button, KeyModifiers mods, ButtonEvent event) {
+    // During a view's drag, releasing the left button drops what is dragged.
+    if (event == ButtonEvent::kUp && button == kMouseButtonLeft && EventInjector::IsSourceDragging()) {
+        qorui::utility::SetCurrentMouseButtons(
+            static_cast<MouseButtons>(qorui::utility::GetCurrentMouseButtons() & ~kMouseButtonLeft));
+        EventInjector::DropAt(screen, mods);
+        UpdateCursor(screen);
+        return true;
+    }
     Prepare(screen, mods);
     MouseButtons held = qorui::utility::GetCurrentMouseButtons();
     held = event == ButtonEvent::kUp ? static_cast<MouseButtons>(held & ~button) : static_cast<MouseButtons>(held | button);
@@ -85,11 +93,17 @@ bool EventInjector::DoubleClickAt(const Point& s, MouseButtons b, KeyModifiers m
 }
 
 bool EventInjector::MouseMoveAt(const Point& screen, KeyModifiers mods) {
+    // During a view's drag the pointer drags it.
+    if (IsSourceDragging()) {
+        DragOverAt(screen, mods);
+        return true;
+    }
     Prepare(screen, mods);
     SubView* v = MouseTarget(screen);
     SubView::SetHovered(v);
     const bool handled = v && v->MouseMoveSelf(v->ScreenToClient(screen), mods);
-    UpdateCursor(screen);
+    // A drag that the move started shows the cursor of its drop target.
+    if (!IsSourceDragging()) UpdateCursor(screen);
     return handled;
 }
 
@@ -110,6 +124,9 @@ namespace {
 struct DragSession {
     std::shared_ptr<DataObject> data;
     SubView* target = nullptr;
+    // Set for a drag that a view started; runs once when it ends.
+    std::function<void(bool)> finished;
+    bool fromSource = false;
 };
 
 DragSession& Drag() {
@@ -139,7 +156,26 @@ SubView* Retarget(const Point& screen, KeyModifiers mods, bool& entered) {
     return drag.target;
 }
 
+// Ends a view's drag: its source hears whether a view took the drop.
+void Finish(std::function<void(bool)> finished, bool dropped) {
+    if (finished) finished(dropped);
+}
+
 }  // namespace
+
+void EventInjector::BeginSourceDrag(const Point& screen, std::shared_ptr<DataObject> data, KeyModifiers mods,
+                                    std::function<void(bool)> finished) {
+    if (Drag().data) DragLeave();
+    if (!data) return;
+    Prepare(screen, mods);
+    Drag().data = std::move(data);
+    Drag().finished = std::move(finished);
+    Drag().fromSource = true;
+    bool entered = false;
+    Retarget(screen, mods, entered);
+}
+
+bool EventInjector::IsSourceDragging() { return Drag().data && Drag().fromSource; }
 
 void EventInjector::DragEnterAt(const Point& screen, std::shared_ptr<DataObject> data, KeyModifiers mods) {
     if (Drag().data) DragLeave();
@@ -162,8 +198,12 @@ void EventInjector::DragLeave() {
     DragSession& drag = Drag();
     SubView* target = drag.target;
     drag.target = nullptr;
+    std::function<void(bool)> finished = std::move(drag.finished);
+    drag.finished = nullptr;
+    drag.fromSource = false;
     if (target) target->DragLeaveSelf();
     drag.data.reset();
+    Finish(std::move(finished), false);
 }
 
 bool EventInjector::DropAt(const Point& screen, KeyModifiers mods) {
@@ -173,9 +213,14 @@ bool EventInjector::DropAt(const Point& screen, KeyModifiers mods) {
     SubView* target = Retarget(screen, mods, entered);
     DragSession& drag = Drag();
     const std::shared_ptr<DataObject> data = drag.data;
+    std::function<void(bool)> finished = std::move(drag.finished);
+    drag.finished = nullptr;
+    drag.fromSource = false;
     drag.target = nullptr;
     drag.data.reset();
-    return target && target->DropSelf(*data, mods, target->ScreenToClient(screen));
+    const bool dropped = target && target->DropSelf(*data, mods, target->ScreenToClient(screen));
+    Finish(std::move(finished), dropped);
+    return dropped;
 }
 
 bool EventInjector::IsDragging() { return static_cast<bool>(Drag().data); }
@@ -211,6 +256,11 @@ bool EventInjector::Pinch(SubView& r, const Point& p, float mag, KeyModifiers m)
 
 bool EventInjector::KeyDown(std::uint32_t key, KeyModifiers mods) {
     qorui::utility::SetCurrentModKeys(mods);
+    // Escape cancels a view's drag.
+    if (key == 0x1B && IsSourceDragging()) {
+        DragLeave();
+        return true;
+    }
     if (!ActiveView::AcceptsInput(SubView::GetFocus()) || (SubView::GetFocus() && !SubView::GetFocus()->TakesInput())) return false;
     for (SubView* v = SubView::GetFocus(); v; v = v->GetParent())
         if (v->KeyDownSelf(key, mods)) return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include "HostExport.h"
 #include "ZAF/KeyModifiers.h"
@@ -60,7 +61,15 @@ public:
     static void DragLeave();
     // True when a view took the drop.
     static bool DropAt(const Point& screen, KeyModifiers mods);
+    // A drag that a view starts (DataSource::DoDragAndDrop): as one from outside, but the mouse
+    // drives it: moves drag it, releasing the left button drops it, Escape cancels it.
+    // `finished` runs once when it ends (dropped, cancelled, or replaced by a new drag), told
+    // whether a view took the drop.
+    static void BeginSourceDrag(const Point& screen, std::shared_ptr<DataObject> data, KeyModifiers mods,
+                                std::function<void(bool)> finished);
     static bool IsDragging();
+    // Whether the running drag was started by a view (BeginSourceDrag).
+    static bool IsSourceDragging();
     // The drag's current view, or null; a view that goes away is forgotten.
     static SubView* GetDropTarget();
     static void ForgetDropTarget(SubView* view);

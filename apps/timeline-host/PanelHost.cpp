@@ -22,8 +22,11 @@
 #include "ZAF/DataObject.h"
 #include "ZAF/Commander.h"
 #include "ZAF/DCSurface.h"
+#include "RUV/FilterRegistry.h"
+#include "YM/TransitionModule.h"
 #include "ZAF/EventInjector.h"
 #include "qorcore/utility/Utf16String.h"
+#include "ZAF/StatusBar.h"
 #include "ZAF/SubView.h"
 #include "ZAF/ToolMessaging.h"
 #include "ZAF/WindowImpl.h"
@@ -283,19 +286,39 @@ void PanelHost::DragEnter(DragKind kind, const std::string& what, int x, int y, 
             break;
         }
         case DragKind::Transition:
-            data->Set(ZAF::kDataTypeName_Transition, qorcore::utility::Utf8ToUtf16(what));
+            // A video transition of the host's effect library, known by its name.
+            data->Set(ZAF::kDataTypeName_Transition,
+                      ZAF::TransitionDragRecord{qorcore::classref::InterfaceRef<qorcore::classref::Unknown>(
+                                                    YM::TransitionModule::Create(qorcore::utility::Utf8ToUtf16(what))),
+                                                TK::kMediaType_Video});
             break;
-        case DragKind::Effect:
-            data->Set(ZAF::kDataTypeName_FilterVector, std::vector<Utf16String>{qorcore::utility::Utf8ToUtf16(what)});
+        case DragKind::Effect: {
+            // An effect, a preset or a movie look of the host's library, by name.
+            const RUV::FilterRegistry& library = RUV::FilterRegistry::Instance();
+            if (const auto module = library.FindFilter(what)) {
+                data->Set(ZAF::kDataTypeName_FilterVector, std::vector{module});
+            } else if (const auto preset = library.FindPreset(what)) {
+                data->Set(ZAF::kDataTypeName_FilterPresetVector, std::vector{preset});
+            } else if (const RUV::FilterPresetList look = library.FindMovieLook(what); !look.empty()) {
+                data->Set(ZAF::kDataTypeName_MovieLooksFilterPreset, look);
+                data->Set(ZAF::kDataTypeName_MovieLooksFilterName, qorcore::utility::Utf8ToUtf16(what));
+            } else {
+                throw HostError("there is no effect, preset or movie look named '" + what + "'");
+            }
             break;
+        }
     }
     ZAF::EventInjector::DragEnterAt(mWindow->ClientToScreen(ZAF::Point{x, y}), data, modifiers);
 }
 
 void PanelHost::Drop(int x, int y, std::uint8_t modifiers) {
     if (!ZAF::EventInjector::IsDragging()) throw HostError("nothing is being dragged");
-    if (!ZAF::EventInjector::DropAt(mWindow->ClientToScreen(ZAF::Point{x, y}), modifiers))
-        throw HostError("no view took the drop at " + std::to_string(x) + " " + std::to_string(y));
+    if (!ZAF::EventInjector::DropAt(mWindow->ClientToScreen(ZAF::Point{x, y}), modifiers)) {
+        // The panel says why in its status text.
+        const std::string why = qorcore::utility::Utf16ToUtf8(ZAF::StatusBar::GetText());
+        throw HostError("the drop at " + std::to_string(x) + " " + std::to_string(y) + " was refused" +
+                        (why.empty() ? std::string() : ": " + why));
+    }
 }
 
 void PanelHost::DropFiles(int x, int y, const std::vector<std::string>& files, std::uint8_t modifiers) {

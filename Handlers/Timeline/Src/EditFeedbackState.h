@@ -42,6 +42,8 @@ struct EditFeedbackState {
     bool snapAligned = true;
     std::int32_t snapLineColumn = INT32_MIN;
     std::vector<std::shared_ptr<BackgroundPatch>> pieces;
+    // The ghost of a dropped group (outlines of its items at their would-be places).
+    std::vector<std::shared_ptr<BackgroundPatch>> ghostPieces;
     ZAF::Bitmap snapClip, snapClipNonAligned, snapClipFlipped, snapClipFlippedNonAligned, marker;
     bool imagesLoaded = false;
 

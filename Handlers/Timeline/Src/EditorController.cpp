@@ -525,7 +525,8 @@ bool EditorController::TrackMouseDrag(const ZAF::Point& p, ZAF::KeyModifiers mod
                             IsOverClipBody(mPressPoint, mPressContentView, upperHalf));
         const CursorID cursor = GetCurrentCursor();
         mOwner->StartDragOut(areaPress, mPressModifiers, selection, source);
-        SetCursor(cursor);
+        // While the drag runs its drop target shows the cursor.
+        if (!mOwner->IsDragOutRunning()) SetCursor(cursor);
         mLeftButtonDown = false;
         mZoomClick = false;
         mDragOutStarted = false;

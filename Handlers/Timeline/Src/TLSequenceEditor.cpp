@@ -198,8 +198,9 @@ bool TLSequenceEditor::MoveItems(SequenceRef sourceSequence, SelectionRef select
         if (item) videoExtent = std::max<std::int64_t>(videoExtent, std::int64_t{item->GetTrackIndex()} + 1);
     const std::int64_t videoTracks = mSequence->GetVideoTrackGroup()->GetTrackCount();
     const std::int64_t offset = ClampVideoTrackOffset(trackOffset, !videoItems.empty(), videoExtent, videoTracks);
-    QV::SequenceActions::MoveItems(sourceSequence, mSequence, selection, time, offset, offset, copy, extract, insert, syncAllTracks,
-                                   limitToTargetTracks, frameAlignmentMode == 0, false, {});
+    if (!QV::SequenceActions::MoveItems(sourceSequence, mSequence, selection, time, offset, offset, copy, extract, insert,
+                                        syncAllTracks, limitToTargetTracks, frameAlignmentMode == 0, false, {}))
+        return false;
     FWK::FWKDataGroup usage("Rearranging", "", "", true);
     usage.SetDataValue("TrackChanged", offset != 0 ? "true" : "false");
     return true;

@@ -5,6 +5,7 @@
 #include "QV/EdgeSnapInfoSet.h"
 #include "TK/IAction.h"
 #include "TK/ICompoundAction.h"
+#include "TK/IMasterClip.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
 #include "TK/ITrackItemGroup.h"
@@ -93,7 +94,7 @@ public:
                   bool insert, bool syncAllTracks, bool limitToTargetTracks, std::uint32_t frameAlignmentMode,
                   TimeRanges ranges, CompoundRef compound);
     // Moves the selection by the time offset and a track offset; a selection with video items is
-    // kept below the top video track. The five flags: copy, extract, insert, sync all tracks,
+    // kept below the top video track. True when the model moved it. The five flags: copy, extract, insert, sync all tracks,
     // limit to the target tracks.
     bool MoveItems(SequenceRef sourceSequence, SelectionRef selection, const TickTime& time, std::int64_t trackOffset,
                    const void* ignored, bool copy, bool extract, bool insert, bool syncAllTracks, bool limitToTargetTracks,
@@ -103,6 +104,12 @@ public:
     static std::int64_t ClampVideoTrackOffset(std::int64_t offset, bool hasVideo, std::int64_t videoExtent,
                                               std::int64_t videoTrackCount);
     bool Lift(bool extract, std::uint32_t frameAlignmentMode = 0);
+    // Clips of the master clips on no track, one after the other from time zero: a video clip
+    // and a linked audio clip of each (as taken and as the media has them), each as long as
+    // its media (a still as long as the host makes stills). True when any was made.
+    using MasterClipList = std::vector<qorcore::classref::InterfaceRef<TK::IMasterClip>>;
+    bool CreateSelectionFromMasterClips(const MasterClipList& masterClips, std::uint32_t frameAlignmentMode, bool takeVideo,
+                                        bool takeAudio, SelectionRef& selection);
     bool RemoveItems(SelectionRef selection, bool closeGap, std::uint32_t frameAlignmentMode);
     // Cuts at the time snapped to the sequence's snap points within the tolerance: every unlocked
     // track of the media type with allTracks (kMediaType_Any: both groups), else the clip at

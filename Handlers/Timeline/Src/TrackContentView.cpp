@@ -14,6 +14,7 @@
 #include "TK/ITrack.h"
 #include "TK/ITrackItemSelection.h"
 #include "TimelineColors.h"
+#include "TrackColorIDs.h"
 #include "TimelineFonts.h"
 #include "TrackTypeViewArea.h"
 #include "TrackView.h"

@@ -183,11 +183,14 @@ bool TrackTypeViewArea::RenameContextMenuTrack() {
 
 void TrackTypeViewArea::StepClipMoveAnimation(std::int32_t stepCount, std::int32_t step,
                                               const std::vector<std::shared_ptr<ClipMoveUIFeedbackNode>>& nodes) {
+    // Each node moves the row of its own track and media type, audio rows included.
     for (TrackView* row : mTrackViews) {
+        if (row->GetKind() != kKindVideo && row->GetKind() != kKindAudio) continue;
+        const TK::MediaType rowType = row->GetKind() == kKindVideo ? TK::kMediaType_Video : TK::kMediaType_Audio;
         for (const auto& node : nodes) {
-            if (!node || node->trackIndex != static_cast<std::int32_t>(row->GetTrackIndex()) || node->mediaType != mMediaType)
-                continue;
-            row->StepClipMoveAnimation(stepCount, step, node->top, node->height, node->value, node->flag);
+            if (!node || node->trackIndex != row->GetTrackIndex() || node->mediaType != rowType) continue;
+            row->StepClipMoveAnimation(stepCount, step, static_cast<std::int32_t>(node->startColumn),
+                                       static_cast<std::int32_t>(node->distance), node->widthLimit, node->sourceFlag);
         }
     }
 }

@@ -174,9 +174,9 @@ void TrackView::PrepareTrackAnimation(std::int32_t shift) {
     if (mContentView) mContentView->RenderAnimationImage(shift);
 }
 
-void TrackView::StepClipMoveAnimation(std::int32_t stepCount, std::int32_t step, std::int32_t top, std::int32_t height,
-                                      std::int32_t value, bool flag) {
-    if (mContentView) mContentView->BlitAnimationFrame(stepCount, step, top, height, value, flag);
+void TrackView::StepClipMoveAnimation(std::int32_t stepCount, std::int32_t step, std::int32_t startColumn, std::int32_t distance,
+                                      std::int32_t widthLimit, bool source) {
+    if (mContentView) mContentView->BlitAnimationFrame(stepCount, step, startColumn, distance, widthLimit, source);
 }
 
 void TrackView::EndClipMoveAnimation() {

@@ -81,8 +81,8 @@ public:
     void Refresh();
     void SetPlaybackDrawingMode(std::uint8_t mode, std::int32_t x);
     void PrepareTrackAnimation(std::int32_t shift);
-    void StepClipMoveAnimation(std::int32_t stepCount, std::int32_t step, std::int32_t top, std::int32_t height,
-                               std::int32_t value, bool flag);
+    void StepClipMoveAnimation(std::int32_t stepCount, std::int32_t step, std::int32_t startColumn, std::int32_t distance,
+                               std::int32_t widthLimit, bool source);
     void EndClipMoveAnimation();
     void ApplyLodestepStep(std::int32_t step);
     std::int32_t GetLodestepStep() const noexcept { return mLodestepStep; }

@@ -4,6 +4,7 @@
 #include "AudioEditorController.h"
 #include "ControlPointEditor.h"
 #include "DragAndDropEditor.h"
+#include "NotifyDragGroupMessages.h"
 #include "EditorController.h"
 #include "LD/LodestepManager.h"
 #include "QV/ActiveProject.h"
@@ -55,6 +56,7 @@ TrackViewArea::TrackViewArea(ZAF::SubView* parent, bool audioView)
       mAudioView(audioView),
       mFeedback(std::make_unique<EditFeedbackState>()),
       mTooltip(std::make_unique<TimelineTooltip>(this)) {
+    mDropFeedback = std::make_unique<QV::EdgeSnapInfoSet>();
     SetName("TrackViewArea");
     mTooltip->SetOwner(this);
     if (audioView) {
@@ -601,6 +603,11 @@ void TrackViewArea::ReceiveMessage(const qorcore::messaging::Message& message) {
         if (IsSameObject(m->sequence, mSequence)) mEditorController->GetSelectionEditor().SelectOnly(m->item, 0);
     } else if (auto* m = MessageCast<RUV::PlayerRecordEnableStateChanged>(message)) {
         if (mPlayer && mPlayer->IsRecordEnabled() != m->recordEnabled) mPlayer->SetRecordEnabled(m->recordEnabled);
+    } else if (auto* m = MessageCast<NotifyDragGroupInfoMessage>(message)) {
+        OnDragGroupInfo(m->group, m->time, m->trackIndex, m->mediaType, m->flags);
+    } else if (MessageCast<NotifyStopDragGroupMessage>(message)) {
+        mEditorController->GetDragAndDropEditor().EndDragGroup();
+        ShowDropGroupFeedback({});
     } else if (MessageCast<YM::PlayerIsPlayingMessage>(message)) {
         mPlaying = true;
     } else if (MessageCast<YM::PlayerIsStoppedMessage>(message)) {

@@ -3,7 +3,9 @@
 #include <string>
 #include <memory>
 #include <vector>
+#include "ClipMoveUIFeedbackNode.h"
 #include "ReadOnlyWarningGate.h"
+#include "TK/ITrackItemGroup.h"
 #include "TK/ISequence.h"
 #include "TK/ITrack.h"
 #include "TK/ITrackItem.h"
@@ -20,6 +22,10 @@
 
 namespace QV {
 class EdgeSnapInfoSet;
+}
+namespace ZAF {
+class DataObject;
+class DataSource;
 }
 namespace RUV {
 class Player;
@@ -305,8 +311,55 @@ public:
     // The playhead drag's hover time: the playhead moves to the frame under the point (Shift:
     // snapped, with the snap marks shown).
     void ShowHoverTime(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
-    // The drag and drop of the selected clips to other views; returns when it has finished.
+    // The drag of the selected clips out of the area (to another time or track, or to other
+    // views): announces the drag group to every track area and offers the clips; the drag then
+    // goes on with the pointer, and its end announces that the group stopped.
     void StartDragOut(const ZAF::Point& p, ZAF::KeyModifiers mods, const SelectionRef& selection, DragDataSource* source);
+    // The drag group's announcement (on the panel station, then the command target moves up)
+    // and its end.
+    void BroadcastDragGroupInfo(SequenceRef group, TickTime time, std::uint32_t trackIndex, const TK::MediaType& mediaType,
+                                bool notInsert, bool extract);
+    void BroadcastStopDragGroup();
+    // Whether a drag this area started is still running.
+    bool IsDragOutRunning() const noexcept { return mDragOutRunning; }
+    void OnDragGroupInfo(const SequenceRef& group, TickTime time, std::uint32_t trackIndex, const TK::MediaType& mediaType,
+                         std::uint32_t flags);
+
+    // ---- the drop target: what a drag over the area would do, and the drop
+    std::int32_t DragEnterSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& mods, const ZAF::Point& p) override;
+    std::int32_t DragOverSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& mods, const ZAF::Point& p) override;
+    void DragLeaveSelf() override;
+    bool DropSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& mods, const ZAF::Point& p) override;
+    // Ends a drag over the area: the rest timer, the drop feedback and highlight, the status
+    // text, the command-target override and the drag kind.
+    virtual void EndDragFeedback();
+    // The drop position (a map at a time) and the ghost of a dropped group; empty clears.
+    void ShowDropTimeFeedback(TickTime time, bool paint);
+    using GroupRef = qorcore::classref::InterfaceRef<TK::ITrackItemGroup>;
+    void ShowDropGroupFeedback(GroupRef group);
+    void HighlightDropTargets(GroupRef group);
+    GroupRef GetDropGroupFeedback() const { return mDropGroup; }
+    GroupRef GetHighlightedDropTargets() const { return mHighlightedTargets; }
+    bool GetDropIsInsert() const noexcept { return mDropIsInsert; }
+    std::int32_t GetDropMode() const noexcept { return mDropMode; }
+    std::int32_t GetTransitionPlacement() const noexcept { return mTransitionPlacement; }
+    bool IsDraggingMedia() const noexcept { return mDraggingMedia; }
+    bool IsDraggingClips() const noexcept { return mDraggingClips; }
+    bool IsRestTimerArmed() const noexcept { return mRestTimerArmed; }
+    // The row under a drop point in the video stack: its track index, or -1 ("no row") when the
+    // point lies outside the stack or on no row.
+    std::int32_t DropRowIndex(const ZAF::Point& p) const;
+
+    // ---- the clip-move animation: each prepared row renders its content once, then for 50
+    // steps 5 ms apart blits it shifted further; the rows then drop their images
+    // value: the row's shift in pixels (a negative shift, kept in the unsigned value, moves left).
+    void PrepareTrackAnimation(const TK::MediaType& mediaType, std::int64_t trackIndex, std::uint32_t value);
+    void AnimateClipMoveFeedback(const std::vector<std::shared_ptr<ClipMoveUIFeedbackNode>>& nodes);
+    void EndClipMoveAnimation();
+    // The clips after the ranges a ripple delete of the selection removes slide left into place.
+    void AnimateRippleDelete(const SelectionRef& selection);
+    static constexpr std::int32_t kAnimationSteps = 50;
+    static constexpr std::uint32_t kAnimationStepMilliseconds = 5;
     // Selects what lies under the pointer before a context menu opens.
     void ShowContextMenu(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
     // The steps of the context menu: the menu of the item by its hit kind (0 gap, 1 clip,
@@ -444,6 +497,39 @@ private:
     std::uint8_t mHoverModifiers = 0;
     bool mDragAutoScrollArmed = false;
     void PeriodicTick();
+    // The drop target's state of one drag.
+    void DragOverClips(const ZAF::Point& p, ZAF::KeyModifiers mods);
+    void DragOverMedia(std::int32_t kind, const ZAF::Point& p, ZAF::KeyModifiers mods);
+    void UpdateRestRegion(const ZAF::Point& p, ZAF::KeyModifiers mods, const GroupRef& placed);
+    void StopRestTimer();
+    void RestTimerTick();
+    void ClearDropFeedback();
+    void AfterDrop(const ZAF::Point& p);
+    bool mDraggingMedia = false;
+    bool mDraggingClips = false;
+    ZAF::Point mLastDragPoint{-32000, -32000};
+    std::uint8_t mLastDragModifiers = 0;
+    bool mDropIsInsert = false;
+    std::int32_t mDropMode = 0;
+    std::int32_t mTransitionPlacement = 0;
+    TK::MediaType mDragMediaType{};
+    bool mHighlightForEffect = false;
+    TickTime mDragOriginTime{0};
+    std::uint32_t mDragOriginTrack = 0;
+    TK::MediaType mDragOriginMediaType{};
+    ZAF::Point mRestPoint{-32000, -32000};
+    std::uint8_t mRestModifiers = 0;
+    std::int32_t mRestStartColumn = -1;
+    std::int32_t mRestEndColumn = -1;
+    std::int64_t mRestVideoFirstTrack = -1, mRestVideoLastTrack = -1, mRestAudioFirstTrack = -1, mRestAudioLastTrack = -1;
+    bool mRestTimerArmed = false;
+    std::unique_ptr<QV::EdgeSnapInfoSet> mDropFeedback;
+    GroupRef mDropGroup;
+    GroupRef mHighlightedTargets;
+    bool mDragOutRunning = false;
+    // Lives as long as the area: a drag of its clips that ends later finds it gone.
+    std::shared_ptr<TrackViewArea*> mAliveToken = std::make_shared<TrackViewArea*>(this);
+
     void AutoScrollTick(const ZAF::Point& p, std::int32_t left, std::int32_t width);
 };
 

@@ -180,7 +180,10 @@ bool TrackViewAreaCommander::EditRippleDelete(const ZAF::Command&) {
     ripple = ripple && onFirstTrack;
     {
         std::optional<WaitCursor> wait;
-        if (ripple) wait.emplace();
+        if (ripple) {
+            wait.emplace();
+            mArea->AnimateRippleDelete(sequence->GetSelection());
+        }
         model.ClearItems(QV::GetProject(), ripple, videoFrames);
     }
     if (mController) mController->GetSelectionEditor().NotifySelectionChanged();

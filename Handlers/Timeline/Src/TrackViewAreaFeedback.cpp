@@ -171,12 +171,13 @@ void TrackViewArea::RepairEditFeedback(ZAF::DC& dc) {
     // A paint covered the pieces inside its rectangle: their saved pixels there are the new ones
     // now, and they are drawn again on top.
     const ZAF::Rect painted = dc.GetClipBox();
-    for (const auto& piece : mFeedback->pieces) {
-        const ZAF::Rect part = piece->rect.Intersect(painted);
-        if (part.IsEmpty() || !piece->image.IsImageValid()) continue;
-        piece->image.BitBlt(part.Offset(-piece->rect.left, -piece->rect.top), dc, part.TopLeft(), 1.0f);
-        piece->Draw(dc);
-    }
+    for (const auto* pieces : {&mFeedback->pieces, &mFeedback->ghostPieces})
+        for (const auto& piece : *pieces) {
+            const ZAF::Rect part = piece->rect.Intersect(painted);
+            if (part.IsEmpty() || !piece->image.IsImageValid()) continue;
+            piece->image.BitBlt(part.Offset(-piece->rect.left, -piece->rect.top), dc, part.TopLeft(), 1.0f);
+            piece->Draw(dc);
+        }
 }
 
 void TrackViewArea::SetEditFeedback(const QV::EdgeSnapInfoSet& feedback, bool repaintCTI) {

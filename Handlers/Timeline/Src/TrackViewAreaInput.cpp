@@ -168,9 +168,6 @@ void TrackViewArea::EndSelectionMarquee(const ZAF::Point& /*ignored*/, std::int3
 
 // ---- hand-ons of the controller
 
-void TrackViewArea::StartDragOut(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/, const SelectionRef& /*selection*/,
-                                 DragDataSource* /*source*/) {}
-
 void TrackViewArea::RedrawTrackItem(const TK::MediaType& mediaType, std::int32_t trackIndex, ItemRef item) {
     const std::uint32_t kind = mediaType == TK::kMediaType_Audio ? TrackTypeViewArea::kKindAudio : TrackTypeViewArea::kKindVideo;
     if (TrackView* row = mVideoStack.FindTrackView(kind, trackIndex)) row->RedrawItem(item);

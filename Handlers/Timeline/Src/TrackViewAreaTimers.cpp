@@ -30,7 +30,8 @@ bool TrackViewArea::TimerNotifySelf(std::uint32_t id) {
     // Timer 500 (the drop's insert preview) and 201 (the guided highlight) belong to their own
     // features; every other id is the periodic tick.
     if (id == kLodestepTimerID) OnLodestepTimer();
-    else if (id != 500) PeriodicTick();
+    else if (id == 500) RestTimerTick();
+    else PeriodicTick();
     return true;
 }
 

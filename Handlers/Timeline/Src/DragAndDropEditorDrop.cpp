@@ -1,0 +1,137 @@
+#include "DragAndDropEditor.h"
+#include "EditorController.h"
+#include "LD/LodestepManager.h"
+#include "TK/IClipTrack.h"
+#include "TK/ITrack.h"
+#include "TK/ITrackGroup.h"
+#include "TK/ITransitionTrackItem.h"
+#include "TLSequenceEditor.h"
+#include "TrackTypeViewArea.h"
+#include "TrackViewArea.h"
+#include "ZAF/Cursor.h"
+#include "qorcore/classref/Exceptions.h"
+#include "qorui/utility/ModKeys.h"
+
+namespace Vantrel {
+
+using qorcore::classref::InterfaceRef;
+using qormediatypes::TickTime;
+
+bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef selection, bool notInsert, bool extract,
+                                    const ZAF::Point& p, ZAF::KeyModifiers mods, TimeRanges ranges, bool /*offerAutoKeyer*/,
+                                    CompoundRef compound) {
+    const SequenceRef sequence = OwnerSequence();
+    if (!sequence || !selection) return false;
+    ClearTrackRowHit();
+    std::int64_t trackOffset = 0;
+    TickTime timeOffset(0);
+    bool insert = false;
+    if (!ComputeDropOffsets(p, mods, trackOffset, timeOffset, insert)) return false;
+    TLSequenceEditor editor(sequence);
+    TrackViewArea* owner = Owner();
+    const std::uint32_t alignment = owner->GetAudioFrameAlignment();
+    const bool alt = (mods & ZAF::kModifierAlt) != 0;
+    bool limit = insert && alt;
+    const bool same = groupSource == sequence;
+    TK::MediaType placementType = TK::kMediaType_Any;
+    if (same) {
+        placementType = mOriginMediaType;
+        if (trackOffset != 0) limit = false;
+    }
+    QV::EdgeSnapInfoSet snapInfo;
+    GroupRef feedback;
+    TickTime snapped(0);
+    bool limitRefused = false;
+    std::int32_t code = 0;
+    // The move query decides: a position it refuses is no drop.
+    if (!editor.QueryMoveSnap(selection, timeOffset, trackOffset, &placementType, insert, IsApplicationType4(), limit, alignment,
+                              owner->GetSnapTolerance(0), owner->GetSnappingFlags(), true, snapInfo, &feedback, &snapped,
+                              &limitRefused, &code))
+        return false;
+    if (insert) {
+        if (limitRefused) limit = false;
+        else if (limit && same) notInsert = false;
+    }
+    if (mFromDragGroup && groupSource) {
+        // Clips moved within the timelines.
+        ZAF::Cursor::Set(ZAF::Cursor::kWait);
+        const bool moved = editor.MoveItems(groupSource, selection, snapped, trackOffset, nullptr, notInsert, extract, insert,
+                                            IsApplicationType4(), limit, alignment);
+        ZAF::Cursor::Set(ZAF::Cursor::kArrow);
+        return moved;
+    }
+    const InterfaceRef<TK::ITrackItemGroup> items(selection);
+    if (!items || items->GetItemCount() == 0) return false;
+    const bool added = editor.AddItems(selection, snapped, static_cast<std::uint64_t>(std::max<std::int64_t>(0, trackOffset)),
+                                       placementType, insert, IsApplicationType4(), limit, alignment, std::move(ranges), compound);
+    if (added && IsApplicationType4()) SelectDroppedItems(selection);
+    return added;
+}
+
+void DragAndDropEditor::SelectDroppedItems(const SelectionRef& selection) {
+    if (!mController) return;
+    SelectionEditor& selector = mController->GetSelectionEditor();
+    selector.DeselectAll();
+    const InterfaceRef<TK::ITrackItemGroup> items(selection);
+    if (!items) return;
+    const TK::TrackItemList list = items->GetItems();
+    if (mSelectDroppedItems) {
+        if (!list.empty() && list.front() && list.front()->GetType() == TK::kTrackItemType_Clip)
+            selector.AddItemToCurrentClipSelection(list.front(), qorui::utility::GetCurrentModKeys(), true);
+    } else {
+        for (const auto& item : list)
+            if (item && item->GetType() == TK::kTrackItemType_Clip) selector.AddItemToCurrentClipSelection(item, 0, false);
+        if (TrackViewArea* owner = Owner()) owner->GetVideoTrackTypeViewArea()->Invalidate();
+    }
+    selector.NotifySelectionChanged();
+}
+
+bool DragAndDropEditor::DropEffect(const ZAF::Point& p, ZAF::KeyModifiers mods, const SelectionRef& selection) {
+    const SequenceRef sequence = OwnerSequence();
+    if (!sequence || !(mKinds.effects || mKinds.presets || mKinds.movieLook)) return false;
+    TK::MediaType mediaType;
+    std::int64_t trackIndex = 0;
+    TickTime time(0);
+    if (!FindDropTarget(p, mods, mediaType, trackIndex, time)) return false;
+    if (!PassesEffectGates(trackIndex)) return false;
+    if (!ApplyEffects(sequence, mediaType, trackIndex, time, selection)) return false;
+    // The clip under the drop is selected alone.
+    if (const auto group = sequence->GetTrackGroup(mediaType); group && trackIndex >= 0) {
+        if (const InterfaceRef<TK::IClipTrack> track(group->GetTrack(static_cast<std::int32_t>(trackIndex))); track) {
+            const ItemRef item = track->GetItemAt(time);
+            if (item && item->GetType() == TK::kTrackItemType_Clip && mController &&
+                !mController->GetSelectionEditor().IsItemSelected(item))
+                mController->GetSelectionEditor().SelectOnly(item, mods);
+        }
+    }
+    return true;
+}
+
+bool DragAndDropEditor::DropTransition(const ZAF::Point& p, ZAF::KeyModifiers mods, ZAF::Point* screenPoint) {
+    const SequenceRef sequence = OwnerSequence();
+    if (!sequence || !mKinds.transition) return false;
+    TK::MediaType mediaType;
+    std::int64_t trackIndex = 0;
+    TickTime time(0);
+    if (!FindDropTarget(p, mods, mediaType, trackIndex, time)) return false;
+    if (mTransitionMediaType != TK::kMediaType_Any && mediaType != mTransitionMediaType) return false;
+    const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+    const bool active = workflow && workflow->IsActive();
+    if (active && workflow->GetWorkflowStepID() == 2006 && mDraggedEffectName != u"VEXA Gradient Wipe") return false;
+    TLSequenceEditor editor(sequence);
+    if (!editor.ApplyTransition(mediaType, static_cast<std::uint64_t>(trackIndex), &time, Owner()->GetAudioFrameAlignment(),
+                                mDraggedTransition, mTransitionDuration, mTransitionAlignment, mTransitionSnapDistance,
+                                (mods & ZAF::kModifierControl) != 0, 2, screenPoint, true))
+        return false;
+    if (!IsApplicationType4()) return true;
+    const auto group = sequence->GetTrackGroup(mediaType);
+    const InterfaceRef<TK::IClipTrack> track(group ? group->GetTrack(static_cast<std::int32_t>(trackIndex)) : nullptr);
+    if (!track) return true;
+    const ItemRef transition = track->GetTransitionAt(time);
+    if (transition && mController) mController->GetSelectionEditor().SelectOnly(transition, qorui::utility::GetCurrentModKeys());
+    if (!active) mLastDroppedItem.Reset();
+    else if (transition) mLastDroppedItem = transition;
+    return true;
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,50 @@
+#include "HostPolicy.h"
+#include "TK/ClipTrackItem.h"
+#include "TK/MasterClip.h"
+#include "TK/TrackItemSelection.h"
+#include "TLSequenceEditor.h"
+
+namespace Vantrel {
+
+using qorcore::classref::InterfaceRef;
+using qormediatypes::TickTime;
+
+bool TLSequenceEditor::CreateSelectionFromMasterClips(const MasterClipList& masterClips, std::uint32_t frameAlignmentMode,
+                                                      bool takeVideo, bool takeAudio, SelectionRef& selection) {
+    selection.Reset();
+    if (!mSequence) return false;
+    const qormediatypes::FrameRate rate = frameAlignmentMode != 0 ? mSequence->GetAudioFrameRate() : mSequence->GetVideoFrameRate();
+    const SelectionRef made = TK::TrackItemSelectionFactory::CreateSelection();
+    TickTime at(0);
+    std::uint64_t link = 1;
+    for (const auto& entry : masterClips) {
+        auto* master = dynamic_cast<TK::MasterClip*>(entry.Get());
+        if (!master) continue;
+        const InterfaceRef<TK::MasterClip> media(master);
+        const bool video = takeVideo && master->HasMediaType(TK::kMediaType_Video);
+        const bool audio = takeAudio && master->HasMediaType(TK::kMediaType_Audio);
+        if (!video && !audio) continue;
+        // The clip is as long as its longest stream; a still as long as the host makes stills.
+        TickTime length(0);
+        if (video) length = master->GetDuration(TK::kMediaType_Video);
+        if (audio) length = std::max(length, master->GetDuration(TK::kMediaType_Audio));
+        if (master->IsStill() || length <= TickTime(0)) length = TickTime::FromSeconds(host::policy::kSyntheticClipSeconds);
+        if (rate.IsValid() && rate.AlignToFrame(length) > TickTime(0)) length = rate.AlignToFrame(length);
+        const TK::ClipTiming timing{at, at + length, master->GetMediaStart(), master->GetMediaStart() + length};
+        for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
+            if (type == TK::kMediaType_Video ? !video : !audio) continue;
+            auto clip = TK::ClipTrackItem::Create(media, type, timing);
+            // The link id only pairs the two clips of one master clip; adding them gives a new one.
+            if (video && audio) clip->SetLinkAndGroup(link, 0);
+            made->AddItem(InterfaceRef<TK::ITrackItem>(clip));
+        }
+        ++link;
+        at = at + length;
+    }
+    const InterfaceRef<TK::ITrackItemGroup> group(made);
+    if (!group || group->GetItemCount() == 0) return false;
+    selection = made;
+    return true;
+}
+
+}  // namespace Vantrel

@@ -1,0 +1,402 @@
+// Drag and drop on a whole panel: clips moved by dragging them, files, transitions and other
+// data dropped on the tracks, what the drag shows while it runs, and what a drop that ends early
+// leaves behind.
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include "DragAndDropEditor.h"
+#include "EditorController.h"
+#include "ModelSnapshot.h"
+#include "ModelTestSupport.h"
+#include "NotifyDragGroupMessages.h"
+#include "PanelTestSupport.h"
+#include "QV/ExecuteAction.h"
+#include "QV/ProjectFileReader.h"
+#include "ScratchFile.h"
+#include "TK/IClipTrack.h"
+#include "TK/ITrackGroup.h"
+#include "TimelineView.h"
+#include "TrackContentView.h"
+#include "TrackTypeViewArea.h"
+#include "TrackView.h"
+#include "TrackViewArea.h"
+#include "RUV/FilterRegistry.h"
+#include "TK/IFilterPreset.h"
+#include "YM/IFilterModule.h"
+#include "YM/TransitionModule.h"
+#include "ZAF/Cursor.h"
+#include "ZAF/DataObject.h"
+#include "ZAF/EventInjector.h"
+#include "ZUN/ApplicationType.h"
+#include "qorui/utility/ModKeys.h"
+
+namespace {
+
+using qorcore::classref::InterfaceRef;
+using qormediatypes::TickTime;
+
+const std::string kSamples = std::string(TIMELINE_SOURCE_DIR) + "/samples/";
+
+// The birthday sample at 20 pixels a second from time zero behind a 150-pixel header, in a
+// 1280 by 480 panel: Video 2 at y 148 to 204 holds The End from 16 s to 18 s (x 470 to 510),
+// Audio 2 lies at y 205 to 238 (empty), Video 1 at y 240 to 295 ends at 19 s (x 530), Audio 1
+// at y 296 to 350.
+struct DragDrop : paneltest::PanelFixture {
+    testsupport::ScratchFile file{"drag-drop.otio"};
+    InterfaceRef<TK::Project> read;
+    InterfaceRef<TK::ISequence> sequence;
+    InterfaceRef<ORV::IORVView> view;
+    Vantrel::TimelineHandler* panel = nullptr;
+    std::int32_t savedType = ZUN::GetApplicationType();
+
+    void SetUp() override {
+        PanelFixture::SetUp();
+        nlohmann::json json;
+        std::ifstream(kSamples + "birthday-party.otio") >> json;
+        auto& properties = json["metadata"]["qv"]["sequence"]["properties"];
+        properties["TL.SQHeaderWidth"] = {{"int32", 150}};
+        properties["TL.SQTimePerPixel"] = {{"double", 0.05}};
+        properties["TL.SQVisibleBaseTime"] = {{"ticks", 0}};
+        std::ofstream(file.Path()) << json.dump();
+        QV::ProjectFileResult result = QV::ProjectFileReader::ReadFile(file.Path());
+        ASSERT_TRUE(result.Ok());
+        read = result.project;
+        project = read;
+        QV::SetProject(InterfaceRef<TK::IProject>(read));
+        sequence = read->GetSequence(0);
+        panel = OpenPanel(view, 1280, 480);
+        ASSERT_NE(panel, nullptr);
+        panel->OnSequenceOpened(sequence);
+        loop.RunUntilIdle();
+        ZAF::SubView::UpdateAllWindows();
+    }
+    void TearDown() override {
+        if (ZAF::EventInjector::IsDragging()) ZAF::EventInjector::DragLeave();
+        // No button or key stays held for the tests that follow.
+        qorui::utility::SetCurrentMouseButtons(ZAF::kMouseButtonNone);
+        qorui::utility::SetCurrentModKeys(0);
+        ZUN::SetApplicationType(savedType);
+        view.Reset();
+        PanelFixture::TearDown();
+    }
+    Vantrel::TrackViewArea& Area() { return *panel->GetCurrentTimelineView()->GetTrackViewArea(); }
+    Vantrel::DragAndDropEditor& Dnd() { return Area().GetEditorController()->GetDragAndDropEditor(); }
+    std::string Snapshot() { return modeltest::DescribeProject(*read, {false, false}); }
+    std::size_t UndoCount() { return read->GetUndoJournal().GetUndoCount(); }
+    std::u16string Status() { return panel->GetCurrentTimelineView()->GetStatusText(); }
+    // The clips of a track as "name start-end" in seconds.
+    std::string Clips(const TK::MediaType& type, std::int32_t index) {
+        const InterfaceRef<TK::IClipTrack> track(sequence->GetTrackGroup(type)->GetTrack(index));
+        std::string out;
+        for (const auto& item : track->GetClips()) {
+            const InterfaceRef<TK::IClipTrackItem> clip(item);
+            char times[64];
+            std::snprintf(times, sizeof times, " %.2f-%.2f; ", item->GetStart().GetSeconds(), item->GetEnd().GetSeconds());
+            out += qorcore::utility::Utf16ToUtf8(clip->GetChildClip()->GetName()) + times;
+        }
+        return out;
+    }
+    void Drag(ZAF::Point from, ZAF::Point to) {
+        ZAF::EventInjector::MouseDown(*panel, from);
+        ZAF::EventInjector::MouseMove(*panel, ZAF::Point{(from.x + to.x) / 2, (from.y + to.y) / 2});
+        ZAF::EventInjector::MouseMove(*panel, to);
+    }
+    bool DropData(std::shared_ptr<ZAF::DataObject> data, ZAF::Point at, ZAF::KeyModifiers mods = 0) {
+        ZAF::EventInjector::DragEnterAt(panel->ClientToScreen(at), data, mods);
+        ZAF::EventInjector::DragOverAt(panel->ClientToScreen(ZAF::Point{at.x + 1, at.y}), mods);
+        return ZAF::EventInjector::DropAt(panel->ClientToScreen(at), mods);
+    }
+    static std::shared_ptr<ZAF::DataObject> Files(std::vector<std::string> paths) {
+        auto data = std::make_shared<ZAF::DataObject>();
+        data->Set(ZAF::kDataTypeName_Files, std::move(paths));
+        return data;
+    }
+};
+
+TEST_F(DragDrop, AClipDraggedToAnotherTimeOrTrackMovesInOneUndoStep) {
+    struct Case {
+        const char* name;
+        ZAF::Point to;
+        const char* video1;
+        const char* video2;
+    };
+    // Moves land on whole frames (29.97 a second); a dropped clip takes the playhead along.
+    const Case cases[] = {
+        {"later on another track", {590, 270}, "Happy Birthday, Mia! 0.00-3.00; Cake 3.00-11.00; Games (fast) 11.00-15.00; "
+                                               "Group Photo 15.00-19.00; The End 21.00-23.00; ",
+         ""},
+        {"later on its track", {640, 180}, nullptr, "The End 23.48-25.48; "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = Snapshot();
+        const std::string video1 = Clips(TK::kMediaType_Video, 0);
+        const std::size_t steps = UndoCount();
+        Drag({490, 180}, c.to);
+        EXPECT_TRUE(ZAF::EventInjector::IsSourceDragging());
+        EXPECT_EQ(Dnd().GetDragKind(), 1);
+        ZAF::EventInjector::MouseUp(*panel, c.to);
+        EXPECT_FALSE(ZAF::EventInjector::IsDragging());
+        EXPECT_EQ(Dnd().GetDragKind(), 0);
+        EXPECT_EQ(UndoCount(), steps + 1);
+        EXPECT_EQ(Clips(TK::kMediaType_Video, 0), c.video1 ? c.video1 : video1);
+        EXPECT_EQ(Clips(TK::kMediaType_Video, 1), c.video2);
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+        EXPECT_EQ(Snapshot(), before);
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Redo(InterfaceRef<TK::IProject>(read)));
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+        EXPECT_EQ(Snapshot(), before);
+        loop.RunUntilIdle();
+    }
+}
+
+TEST_F(DragDrop, AMoveThePlacementRefusesOrThatIsCancelledChangesNothing) {
+    const std::string before = Snapshot();
+    const std::size_t steps = UndoCount();
+    // A video clip over an audio row: not allowed, and the drop there changes nothing.
+    Drag({490, 180}, {600, 320});
+    EXPECT_EQ(Area().GetDropGroupFeedback(), Vantrel::TrackViewArea::GroupRef{});
+    ZAF::EventInjector::MouseUp(*panel, ZAF::Point{600, 320});
+    EXPECT_EQ(Snapshot(), before);
+    // Escape cancels a drag that would have been accepted.
+    Drag({490, 180}, {540, 180});
+    EXPECT_TRUE(Area().GetDropGroupFeedback());
+    ZAF::EventInjector::KeyDown(0x1B);
+    EXPECT_FALSE(ZAF::EventInjector::IsDragging());
+    EXPECT_EQ(Dnd().GetDragKind(), 0);
+    EXPECT_FALSE(Dnd().IsGroupDragActive());
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(UndoCount(), steps);
+}
+
+TEST_F(DragDrop, DroppedFilesBecomeClipsWithTheirRealLengthsAndAnUnreadableFileChangesNothing) {
+    const std::size_t steps = UndoCount();
+    ASSERT_TRUE(DropData(Files({kSamples + "titles/birthday-title.png"}), {710, 180}));
+    EXPECT_EQ(Clips(TK::kMediaType_Video, 1), "The End 16.00-18.00; birthday-title.png 28.00-33.00; ");
+    ASSERT_TRUE(DropData(Files({kSamples + "media/birdsong.wav"}), {710, 220}));
+    EXPECT_EQ(Clips(TK::kMediaType_Audio, 1), "birdsong.wav 28.00-88.00; ");
+    EXPECT_EQ(UndoCount(), steps + 2);
+    modeltest::ExpectConsistent(read);
+
+    const std::string before = Snapshot();
+    const std::size_t masters = read->MasterClips().size();
+    testsupport::ScratchFile junk("not-media.wav");
+    std::ofstream(junk.Path()) << "not a sound";
+    for (const std::vector<std::string>& files : {std::vector<std::string>{junk.Path()},
+                                                  std::vector<std::string>{kSamples + "photos/group.jpg", junk.Path()},
+                                                  std::vector<std::string>{kSamples}}) {
+        EXPECT_FALSE(DropData(Files(files), {710, 180}));
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(read->MasterClips().size(), masters);
+        EXPECT_NE(qorcore::utility::Utf16ToUtf8(Status()).find("cannot import " + files.back()), std::string::npos)
+            << qorcore::utility::Utf16ToUtf8(Status());
+    }
+}
+
+TEST_F(DragDrop, ADropThatEndsEarlyEndsTheDragEverywhere) {
+    paneltest::Recorder<Vantrel::NotifyStopDragGroupMessage> stops(Vantrel::TimelineHandler::GetPanelStation());
+    testsupport::ScratchFile junk("junk.png");
+    std::ofstream(junk.Path()) << "junk";
+    auto data = Files({junk.Path()});
+    ZAF::EventInjector::DragEnterAt(panel->ClientToScreen(ZAF::Point{700, 180}), data, 0);
+    ZAF::EventInjector::DragOverAt(panel->ClientToScreen(ZAF::Point{705, 180}), 0);
+    EXPECT_EQ(Dnd().GetDragKind(), 9);
+    EXPECT_FALSE(Status().empty());
+    EXPECT_FALSE(ZAF::EventInjector::DropAt(panel->ClientToScreen(ZAF::Point{705, 180}), 0));
+    EXPECT_EQ(Dnd().GetDragKind(), 0);
+    EXPECT_FALSE(Area().IsRestTimerArmed());
+    EXPECT_FALSE(Area().GetDropGroupFeedback());
+    EXPECT_TRUE(Area().GetEditFeedback().empty());
+    EXPECT_EQ(stops.got.size(), 1u);
+    // The command target override went with the drag.
+    EXPECT_NE(ZAF::Commander::GetTarget(), static_cast<ZAF::Commander*>(panel->GetCurrentTimelineView()));
+}
+
+TEST_F(DragDrop, EachDragDataTypeStartsItsKindWithTheFirstMatchWinning) {
+    struct Case {
+        std::vector<const char*> types;
+        std::int32_t kind;
+    };
+    auto masters = std::make_shared<Vantrel::DragAndDropEditor::MasterClipList>();
+    for (const auto& m : read->MasterClips())
+        if (m->HasMediaType(TK::kMediaType_Video)) masters->emplace_back(m);
+    const std::vector<Case> cases = {
+        {{ZAF::kDataTypeName_MovieThemeSelection}, 5},
+        {{ZAF::kDataTypeName_OnlineMovieThemeSelection}, 7},
+        {{ZAF::kDataTypeName_OnlineEffectItemSelection}, 8},
+        {{ZAF::kDataTypeName_Files}, 9},
+        {{ZAF::kDataTypeName_EmbeddedTMAssets}, 9},
+        {{ZAF::kDataTypeName_OnlineClipArtSelection}, 6},
+        {{ZAF::kDataTypeName_OnlineTitleTemplateSelection}, 6},
+        {{ZAF::kDataTypeName_OnlineRichTitleTemplateSelection}, 6},
+        {{ZAF::kDataTypeName_MasterClipVector}, 1},
+        {{ZAF::kDataTypeName_ClipArtSelection}, 1},
+        {{ZAF::kDataTypeName_MossaryItemsSelection}, 1},
+        {{ZAF::kDataTypeName_TitleTemplateSelection}, 1},
+        {{ZAF::kDataTypeName_RichTitleTemplateSelection}, 1},
+        // Scores with master clips are online content, not clips.
+        {{ZAF::kDataTypeName_MasterClipVector, ZAF::kDataTypeName_TonvaleScores}, 6},
+        {{ZAF::kDataTypeName_MasterClipVector, ZAF::kDataTypeName_OnlineTonvaleScoreSelection}, 6},
+        {{ZAF::kDataTypeName_FilterVector}, 2},
+        {{ZAF::kDataTypeName_FilterPresetVector}, 3},
+        {{ZAF::kDataTypeName_MovieLooksFilterPreset, ZAF::kDataTypeName_MovieLooksFilterName}, 10},
+        {{ZAF::kDataTypeName_Transition}, 4},
+        // A movie look outranks a transition; themes do not stop a file drag.
+        {{ZAF::kDataTypeName_MovieLooksFilterPreset, ZAF::kDataTypeName_Transition}, 10},
+        {{ZAF::kDataTypeName_MovieThemeSelection, ZAF::kDataTypeName_Files}, 5},
+        {{ZAF::kDataTypeName_OnlineClipArtSelection, ZAF::kDataTypeName_Files}, 9},
+        {{ZAF::kDataTypeName_TakeVideo}, 0},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        auto data = std::make_shared<ZAF::DataObject>();
+        std::string label;
+        for (const char* type : c.types) {
+            label += std::string(type) + " ";
+            const std::string t = type;
+            if (t == ZAF::kDataTypeName_Files) data->Set(t, std::vector<std::string>{kSamples + "photos/group.jpg"});
+            else if (t == ZAF::kDataTypeName_FilterVector)
+                data->Set(t, Vantrel::DragAndDropEditor::EffectList{YM::FilterModule::Create(TK::ClipEffect{u"Blur", "Blur", {}})});
+            else if (t == ZAF::kDataTypeName_FilterPresetVector || t == ZAF::kDataTypeName_MovieLooksFilterPreset)
+                data->Set(t, Vantrel::DragAndDropEditor::PresetList{
+                                 TK::FilterPreset::Create(u"Soft", {TK::ClipEffect{u"Blur", "Blur", {}}})});
+            else if (t == ZAF::kDataTypeName_Transition)
+                data->Set(t, ZAF::TransitionDragRecord{InterfaceRef<qorcore::classref::Unknown>(
+                                                           YM::TransitionModule::Create(u"Cross Dissolve")),
+                                                       TK::kMediaType_Video});
+            else if (t == ZAF::kDataTypeName_MovieLooksFilterName) data->Set(t, Utf16String(u"Look"));
+            else if (t == ZAF::kDataTypeName_TakeVideo || t == ZAF::kDataTypeName_TonvaleScores) data->Set(t, true);
+            else data->Set(t, *masters);
+        }
+        SCOPED_TRACE(label);
+        ZAF::EventInjector::DragEnterAt(panel->ClientToScreen(ZAF::Point{700, 180}), data, 0);
+        EXPECT_EQ(Dnd().GetDragKind(), c.kind);
+        ZAF::EventInjector::DragLeave();
+        EXPECT_EQ(Dnd().GetDragKind(), 0);
+    }
+}
+
+TEST_F(DragDrop, ThePlacementShowsItsModeByStatusTextAndCursor) {
+    struct Case {
+        std::int32_t applicationType;
+        ZAF::KeyModifiers mods;
+        ZAF::Point to;
+        const char16_t* status;
+        ZAF::Cursor::ID cursor;
+    };
+    const Case cases[] = {
+        {5, 0, {540, 180}, u"Drop in track to Insert. Use Ctrl to enable Overwrite.", ZAF::Cursor::kZAFOverlay},
+        {5, ZAF::kModifierControl, {540, 180}, u"Drop in track to Insert. Use Alt to enable rearranging, limiting the tracks that shift.",
+         ZAF::Cursor::kZAFInsert},
+        {4, 0, {540, 270}, u"Drop in track to Insert.", ZAF::Cursor::kZAFInsert},
+        {4, ZAF::kModifierAlt, {540, 180}, u"Drag later within the same tracks to rearrange, shifting only those tracks.",
+         ZAF::Cursor::kRearrangeLeft},
+        {4, ZAF::kModifierAlt, {440, 180}, u"Drag earlier within the same tracks to rearrange, shifting only those tracks.",
+         ZAF::Cursor::kRearrangeRight},
+        {4, ZAF::kModifierControl, {540, 180}, u"Drop in track to Overwrite.", ZAF::Cursor::kZAFOverlay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qorcore::utility::Utf16ToUtf8(c.status));
+        ZUN::SetApplicationType(c.applicationType);
+        ZAF::EventInjector::MouseDown(*panel, ZAF::Point{490, 180}, ZAF::kMouseButtonLeft, c.mods);
+        ZAF::EventInjector::MouseMove(*panel, ZAF::Point{(490 + c.to.x) / 2, 180}, c.mods);
+        ZAF::EventInjector::MouseMove(*panel, c.to, c.mods);
+        EXPECT_EQ(Status(), c.status);
+        EXPECT_EQ(ZAF::Cursor::Current(), c.cursor);
+        ZAF::EventInjector::KeyDown(0x1B);
+        EXPECT_TRUE(Status().empty());
+    }
+}
+
+TEST_F(DragDrop, FilesInOverwriteModeShowTheOverwriteCursor) {
+    for (const auto& [mods, cursor] : {std::pair{ZAF::KeyModifiers{0}, ZAF::Cursor::kZAFOverlay},
+                                       std::pair{ZAF::KeyModifiers{ZAF::kModifierControl}, ZAF::Cursor::kZAFInsert}}) {
+        ZAF::EventInjector::DragEnterAt(panel->ClientToScreen(ZAF::Point{700, 180}), Files({kSamples + "photos/group.jpg"}), mods);
+        ZAF::EventInjector::DragOverAt(panel->ClientToScreen(ZAF::Point{710, 180}), mods);
+        EXPECT_EQ(ZAF::Cursor::Current(), cursor);
+        EXPECT_EQ(Status(), mods ? u"Drop in track to Insert." : u"Drop in track to Insert. Use Ctrl to enable Overwrite.");
+        ZAF::EventInjector::DragLeave();
+    }
+}
+
+TEST_F(DragDrop, ATransitionDroppedOnACutIsAppliedInOneStep) {
+    const std::size_t steps = UndoCount();
+    const InterfaceRef<TK::IClipTrack> track(sequence->GetTrackGroup(TK::kMediaType_Video)->GetTrack(0));
+    const std::size_t transitions = track->GetTransitionCount();
+    auto data = std::make_shared<ZAF::DataObject>();
+    data->Set(ZAF::kDataTypeName_Transition,
+              ZAF::TransitionDragRecord{InterfaceRef<qorcore::classref::Unknown>(YM::TransitionModule::Create(u"Cross Dissolve")),
+                                        TK::kMediaType_Video});
+    // The cut between Cake and Games at 11 s (x 370).
+    EXPECT_TRUE(DropData(data, {372, 270}));
+    EXPECT_EQ(track->GetTransitionCount(), transitions + 1);
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Dnd().GetDragKind(), 0);
+    modeltest::ExpectConsistent(read);
+    // Not on an audio row.
+    EXPECT_FALSE(DropData(data, {372, 320}));
+    EXPECT_EQ(UndoCount(), steps + 1);
+}
+
+TEST_F(DragDrop, AnEffectDroppedOnAClipIsAppliedToItInOneStep) {
+    const std::vector<std::string> names = RUV::FilterRegistry::Instance().FilterNames();
+    ASSERT_FALSE(names.empty());
+    const auto module = RUV::FilterRegistry::Instance().FindFilter(names.front());
+    ASSERT_TRUE(module);
+    auto data = std::make_shared<ZAF::DataObject>();
+    data->Set(ZAF::kDataTypeName_FilterVector, Vantrel::DragAndDropEditor::EffectList{module});
+    const std::size_t steps = UndoCount();
+    const std::string before = Snapshot();
+    // Empty track space takes no effect.
+    EXPECT_FALSE(DropData(data, {700, 180}));
+    EXPECT_EQ(Snapshot(), before);
+    // The End, on Video 2.
+    ZAF::EventInjector::DragEnterAt(panel->ClientToScreen(ZAF::Point{480, 180}), data, 0);
+    EXPECT_EQ(Status(), u"Drop onto a clip to apply the effect.");
+    EXPECT_TRUE(ZAF::EventInjector::DropAt(panel->ClientToScreen(ZAF::Point{490, 180}), 0));
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_NE(Snapshot(), before);
+    EXPECT_TRUE(Status().empty());
+    modeltest::ExpectConsistent(read);
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(DragDrop, TheClipMoveAnimationTakesFiftyStepsOnTheTestClockAndMovesAudioRows) {
+    Vantrel::TrackViewArea& area = Area();
+    using Node = Vantrel::ClipMoveUIFeedbackNode;
+    std::vector<std::shared_ptr<Node>> nodes;
+    for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
+        auto node = std::make_shared<Node>();
+        node->mediaType = type;
+        node->trackIndex = 0;
+        node->startColumn = 100;
+        node->distance = 50;
+        nodes.push_back(node);
+        area.PrepareTrackAnimation(type, 0, 50);
+    }
+    const auto* audioRow = area.GetVideoTrackTypeViewArea()->FindTrackView(Vantrel::TrackTypeViewArea::kKindAudio, 0);
+    ASSERT_NE(audioRow, nullptr);
+    EXPECT_TRUE(audioRow->GetContentView()->GetAnimationImage().IsImageValid());
+    const std::int64_t start = loop.NowMs();
+    area.AnimateClipMoveFeedback(nodes);
+    EXPECT_EQ(loop.NowMs() - start, 250);
+    area.EndClipMoveAnimation();
+    EXPECT_FALSE(audioRow->GetContentView()->GetAnimationImage().IsImageValid());
+    // A ripple delete's rows slide on the same clock and the model is left to the delete.
+    ZAF::EventInjector::Click(*panel, ZAF::Point{300, 270});
+    const std::string before = Snapshot();
+    const std::int64_t ripple = loop.NowMs();
+    area.AnimateRippleDelete(sequence->GetSelection());
+    EXPECT_EQ(loop.NowMs() - ripple, 250);
+    EXPECT_EQ(Snapshot(), before);
+    // No nodes: still 50 steps of 5 ms, nothing drawn.
+    const std::int64_t again = loop.NowMs();
+    area.AnimateClipMoveFeedback({});
+    EXPECT_EQ(loop.NowMs() - again, 250);
+}
+
+}  // namespace

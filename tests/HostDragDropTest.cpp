@@ -1,0 +1,85 @@
+// Drag and drop through the host program: a script drops a still and a sound file from the
+// samples onto empty track space, moves a clip to a later time on another track and saves; the
+// saved project holds the new clips with their real lengths and the moved clip at its place.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "HostProgramRunner.h"
+#include "QV/ProjectFileReader.h"
+#include "TK/IClipTrack.h"
+#include "TK/IClipTrackItem.h"
+#include "TK/ITrackGroup.h"
+#include "TK/Project.h"
+
+namespace {
+
+using hosttest::HostRun;
+using hosttest::RunHost;
+using hosttest::ScratchFolder;
+using qorcore::classref::InterfaceRef;
+
+// Every clip of the saved sequence as "V1 name start-end" (tracks numbered as their headers).
+std::string ClipsOf(const std::string& path) {
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(path);
+    EXPECT_TRUE(read.Ok()) << path;
+    if (!read.Ok()) return {};
+    std::ostringstream out;
+    const InterfaceRef<TK::ISequence> sequence = read.project->GetSequence(0);
+    for (const auto& [letter, type] : {std::pair{"V", TK::kMediaType_Video}, std::pair{"A", TK::kMediaType_Audio}}) {
+        const auto group = sequence->GetTrackGroup(type);
+        for (std::int32_t i = 0; i < group->GetTrackCount(); ++i)
+            for (const auto& item : InterfaceRef<TK::IClipTrack>(group->GetTrack(i))->GetClips()) {
+                char times[64];
+                std::snprintf(times, sizeof times, " %.2f-%.2f\n", item->GetStart().GetSeconds(), item->GetEnd().GetSeconds());
+                out << letter << i + 1 << " "
+                    << qorcore::utility::Utf16ToUtf8(InterfaceRef<TK::IClipTrackItem>(item)->GetChildClip()->GetName()) << times;
+            }
+    }
+    return out.str();
+}
+
+// The birthday sample at 20 pixels a second behind a 150-pixel header: Video 2 (y 148 to 204)
+// holds The End from 16 s to 18 s (x 470 to 510) and is empty after it; Audio 2 (y 205 to 238)
+// is empty; Video 1 (y 240 to 295) ends at 19 s.
+TEST(HostDragDrop, DroppedFilesAndAMovedClipAreInTheSavedProject) {
+    ScratchFolder scratch("drag-drop");
+    const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
+    const std::string samples = std::string(TIMELINE_SOURCE_DIR) + "/samples/";
+    std::ostringstream script;
+    script << "dragfile '" << samples << "titles/summer-title.png' 700 180\nmove 705 180\ndrop 710 180\n"
+           << "dragfile '" << samples << "media/birdsong.wav' 700 220\nmove 705 220\ndrop 710 220\n"
+           << "down 490 180\nmove 520 200\nmove 590 270\nup 590 270\n";
+    const auto scriptFile = scratch.WriteFile("drop.txt", script.str());
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunHost({"--script", scriptFile.string(), "--save", saved.string(), input.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+
+    std::string expected = ClipsOf(input.string());
+    const auto replace = [&expected](const std::string& from, const std::string& to) {
+        const auto at = expected.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        expected.replace(at, from.size(), to);
+    };
+    // The End leaves Video 2 for Video 1, five seconds later; the still (five seconds) and the
+    // sound (its whole minute) land at the drop point, on the frame.
+    replace("V2 The End 16.00-18.00\n", "V2 summer-title.png 28.00-33.00\n");
+    replace("V1 Group Photo 15.00-19.00\n", "V1 Group Photo 15.00-19.00\nV1 The End 21.00-23.00\n");
+    replace("A3 ", "A2 birdsong.wav 28.00-88.00\nA3 ");
+    EXPECT_EQ(ClipsOf(saved.string()), expected);
+}
+
+TEST(HostDragDrop, AFileThatCannotBeImportedIsRefusedWithItsReason) {
+    ScratchFolder scratch("drag-drop-refused");
+    const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
+    const auto junk = scratch.WriteFile("notes.wav", "not a sound");
+    const auto scriptFile = scratch.WriteFile("drop.txt", "dragfile '" + junk.string() + "' 700 220\ndrop 700 220\n");
+    const HostRun run = RunHost({"--script", scriptFile.string(), input.string()}, scratch);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errorText.find("drop.txt:2: the drop at 700 220 was refused: cannot import " + junk.string()), std::string::npos)
+        << run.errorText;
+}
+
+}  // namespace
