@@ -1,4 +1,6 @@
 #include "HostPolicy.h"
+#include "QV/Sequence.h"
+#include "QV/SequenceAddTracks.h"
 #include "TK/ClipTrackItem.h"
 #include "TK/MasterClip.h"
 #include "TK/TrackItemSelection.h"
@@ -45,6 +47,34 @@ bool TLSequenceEditor::CreateSelectionFromMasterClips(const MasterClipList& mast
     if (!group || group->GetItemCount() == 0) return false;
     selection = made;
     return true;
+}
+
+namespace {
+
+bool HasItems(const InterfaceRef<TK::ITrackItemSelection>& selection) {
+    const InterfaceRef<TK::ITrackItemGroup> group(selection);
+    return group && group->GetItemCount() > 0;
+}
+
+}  // namespace
+
+bool TLSequenceEditor::QueryNewTracksSnap(SelectionRef selection, const TickTime& proposed, bool insert,
+                                          std::uint32_t frameAlignmentMode, const TickTime& snapTolerance,
+                                          std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet, TickTime* result) {
+    if (!HasItems(selection)) return false;
+    const TickTime snapped = QV::Sequence(mSequence).GetMoveSnapInfo(selection, proposed, insert, snapTolerance, snapKindMask,
+                                                                     mSequence->GetVideoFrameRate(),
+                                                                     mSequence->GetAudioFrameRate(), frameAlignmentMode, snapSet);
+    const TickTime constrained = QV::SequenceActions::QueryAddItemsOnNewTracks(mSequence, selection, snapped, frameAlignmentMode == 0);
+    if (result) *result = constrained;
+    return true;
+}
+
+bool TLSequenceEditor::AddItemsOnNewTracks(SelectionRef selection, const TickTime& time, bool insert, bool limitToTargetTracks,
+                                           std::uint32_t frameAlignmentMode, CompoundRef compound) {
+    if (!HasItems(selection)) return false;
+    return QV::SequenceActions::AddItemsOnNewTracks(mSequence, selection, time, insert, limitToTargetTracks,
+                                                    frameAlignmentMode == 0, compound);
 }
 
 }  // namespace Vantrel
