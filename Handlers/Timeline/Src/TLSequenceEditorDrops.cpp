@@ -26,10 +26,14 @@ bool TLSequenceEditor::CreateSelectionFromMasterClips(const MasterClipList& mast
         const bool video = takeVideo && master->HasMediaType(TK::kMediaType_Video);
         const bool audio = takeAudio && master->HasMediaType(TK::kMediaType_Audio);
         if (!video && !audio) continue;
-        // The clip is as long as its longest stream; a still as long as the host makes stills.
+        // The clips are as long as the shorter of the streams they take (so neither ends after
+        // its media); a still as long as the host makes stills.
         TickTime length(0);
-        if (video) length = master->GetDuration(TK::kMediaType_Video);
-        if (audio) length = std::max(length, master->GetDuration(TK::kMediaType_Audio));
+        for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
+            if (type == TK::kMediaType_Video ? !video : !audio) continue;
+            const TickTime own = master->GetDuration(type);
+            if (own > TickTime(0) && (length <= TickTime(0) || own < length)) length = own;
+        }
         if (master->IsStill() || length <= TickTime(0)) length = TickTime::FromSeconds(host::policy::kSyntheticClipSeconds);
         if (rate.IsValid() && rate.AlignToFrame(length) > TickTime(0)) length = rate.AlignToFrame(length);
         const TK::ClipTiming timing{at, at + length, master->GetMediaStart(), master->GetMediaStart() + length};
