@@ -71,6 +71,8 @@ InterfaceRef<TK::MasterClip> MediaImport::MakeMasterClip(const std::string& path
     info.videoDuration = probe.hasVideo ? probe.videoDuration : qormediatypes::kTime_Zero;
     info.audioDuration = probe.hasAudio ? probe.audioDuration : qormediatypes::kTime_Zero;
     info.still = probe.still && !probe.hasAudio;
+    info.frameWidth = probe.width;
+    info.frameHeight = probe.height;
     info.fixedEnd = !info.still;
     return TK::MasterClip::Create(info);
 }
