@@ -344,6 +344,9 @@ private:
             d.state.solo = OptBool(*qv, "solo", qp, false);
             d.state.targeted = OptBool(*qv, "targeted", qp, false);
             d.state.fader = ParameterOf(qv, "fader", qp, d.state.fader);
+            d.state.channelType = OptInt32(*qv, "channel_type", qp, d.state.channelType);
+            if (TK::ChannelCountOfType(d.state.channelType) == 0 || (d.type != TK::kMediaType_Audio && Optional(*qv, "channel_type")))
+                Fail(Join(qp, "channel_type"), "unknown channel layout of an audio track");
             d.properties = PropertiesOf(qv, qp);
         }
         const json& children = Member(t, "children", place);
@@ -638,6 +641,8 @@ private:
         a.reverseFieldDominance = OptBool(qv, "reverse_field_dominance", qp, false);
         a.fieldProcessing = OptInt32(qv, "field_processing", qp, 0);
         if (a.fieldProcessing < 0 || a.fieldProcessing > 3) Fail(Join(qp, "field_processing"), "unknown field processing");
+        a.channelMap = OptInt32(qv, "channel_map", qp, -1);
+        if (a.channelMap != -1 && TK::ChannelCountOfType(a.channelMap) == 0) Fail(Join(qp, "channel_map"), "unknown channel layout");
         if (const json* v = Optional(qv, "frame_hold")) {
             a.frameHold = true;
             a.frameHoldTime = Ticks(*v, Join(qp, "frame_hold"));

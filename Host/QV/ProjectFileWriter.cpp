@@ -238,8 +238,12 @@ private:
 
     static json TrackValues(const TK::Track& track) {
         const TK::TrackState& s = track.GetState();
-        return json{{"role", RoleName(track.GetRole())}, {"name", Utf8(s.name)}, {"locked", s.locked}, {"muted", s.muted}, {"solo", s.solo},
+        json values{{"role", RoleName(track.GetRole())}, {"name", Utf8(s.name)}, {"locked", s.locked}, {"muted", s.muted}, {"solo", s.solo},
                     {"targeted", s.targeted}, {"fader", Parameter(s.fader)}, {"properties", Properties(track.GetPropertyStore())}};
+        // An audio track's channel layout when it is not the stereo every track starts with.
+        if (track.GetMediaType() == TK::kMediaType_Audio && s.channelType != TK::TrackState{}.channelType)
+            values["channel_type"] = s.channelType;
+        return values;
     }
 
     json ProjectJson() const {
@@ -354,6 +358,7 @@ private:
         if (a.fieldProcessing != plain.fieldProcessing) qv["field_processing"] = a.fieldProcessing;
         if (a.frameHold) qv["frame_hold"] = a.frameHoldTime.GetTicks();
         if (a.multicamGroup != 0) qv["multicam"] = a.multicamGroup;
+        if (a.channelMap != plain.channelMap) qv["channel_map"] = a.channelMap;
         if (clip.GetLinkID() != 0) qv["sync_reference"] = clip.GetSyncReference().GetTicks();
         if (!a.sections.empty()) {
             json sections = json::array();
