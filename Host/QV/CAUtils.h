@@ -1,5 +1,7 @@
 #pragma once
+#include <vector>
 #include "HostExport.h"
+#include "QV/ParewayManager.h"
 #include "TK/ITrackItemSelection.h"
 #include "qorcore/classref/InterfaceRef.h"
 
@@ -10,6 +12,9 @@ namespace QV::CAUtils {
 // first two seconds of every whole block become a section ("Steady"); a clip shorter than five
 // seconds gets none. The sections replace the clip's own (one undo step a clip). Answers whether
 // any clip has sections afterwards.
+// The rule's sections for one clip, in item times (none for a clip it does not apply to).
+HOST_API std::vector<Pareway::SectionMark> FindBestScenes(const Pareway::ItemRef& item);
+
 HOST_API bool DoContentAnalysisForTrackItems(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection,
                                              bool flag);
 
