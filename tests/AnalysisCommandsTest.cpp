@@ -1,7 +1,6 @@
 // The commands that hand the selection to an analysis: beat detection ('DeBe') on a clip's
 // decoded sound, and finding ('STrS') and trimming ('STss') best scenes.
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <numbers>
 
@@ -12,12 +11,13 @@
 #include "ScratchFile.h"
 #include "TK/IMarkers.h"
 #include "TK/SetClipLinkAction.h"
+#include "WavTestSupport.h"
 #include "qorcore/threads/WorkerPool.h"
 
 namespace commandtest {
 namespace {
 
-constexpr std::uint32_t kRate = 48000;
+constexpr std::uint32_t kRate = testsupport::kWavRate;
 
 // Short 1 kHz bursts (5 ms at 0.8 of full scale) at the given seconds over a faint hiss.
 double ClickTrack(std::uint32_t i, const std::vector<double>& clicks) {
@@ -38,26 +38,6 @@ XW::PcmAudio Pcm(double seconds, const std::function<double(std::uint32_t)>& sam
         audio.channels[1].push_back(v);
     }
     return audio;
-}
-
-void WriteWav(const std::string& path, const XW::PcmAudio& audio) {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto frames = static_cast<std::uint32_t>(audio.FrameCount());
-    out.write("RIFF", 4);
-    u32(36 + frames * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(frames * 2);
-    out.write(reinterpret_cast<const char*>(audio.channels[0].data()), static_cast<std::streamsize>(frames * 2));
 }
 
 TEST(BeatOnsets, TheAttacksOfTheRangeAreFoundAndNothingElse) {
@@ -94,7 +74,7 @@ protected:
 
     void SetUp() override {
         CommandTest::SetUp();
-        WriteWav(wav, Pcm(4, [](std::uint32_t i) { return ClickTrack(i, {0.25, 0.75, 1.25, 1.75, 2.25, 2.75, 3.25, 3.75}); }));
+        testsupport::WriteWav(wav, 4 * kRate, [](std::uint32_t i) { return ClickTrack(i, {0.25, 0.75, 1.25, 1.75, 2.25, 2.75, 3.25, 3.75}); });
         TK::MasterClipInfo info;
         info.name = u"clicks";
         info.mediaPath = wav.Path();
