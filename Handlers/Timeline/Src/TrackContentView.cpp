@@ -155,9 +155,6 @@ void TrackContentView::SetPaintHighlight(bool on) {
     Invalidate();
 }
 
-void TrackContentView::PaintLodestepHighlight(ZAF::DC& /*dc*/, const ZAF::Rect& /*client*/, const ZAF::Rect& /*dirty*/,
-                                              const ZAF::Color& /*color*/) {}
-
 void TrackContentView::DrawTrack(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {
     if (!dc.IsValid() || !mRow) return;
     // Whatever no item covers shows the track's background.

@@ -327,6 +327,8 @@ public:
     void PaintHighlight(ZAF::DC& dc) override;
     void SetPaintHighlight(bool on) override;
     std::uint32_t GetHighlightPhase() const noexcept { return mHighlightPhase; }
+    // The highlight frame's opacity at a pulse phase (phase 12 is phase 0).
+    static float HighlightOpacity(std::uint32_t phase);
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
     // ---- mouse input: every event goes to the editor controller of the row, with this view.
@@ -343,8 +345,9 @@ public:
 
 protected:
     virtual void OnCreate();
-    // The highlight of the guided workflow over the dirty part of the row; this view paints none
-    // of its own yet.
+    // The highlight of the guided workflow over the dirty part of the row: a 5-pixel frame,
+    // pulsing by phase, around each clip the current step works on (a linked clip's frame
+    // reaches 10 pixels towards its partner's row; an audio clip without one gets none).
     virtual void PaintLodestepHighlight(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty, const ZAF::Color& color);
     // The row's track as a clip track; throws NullInterfaceException when there is none.
     qorcore::classref::InterfaceRef<TK::IClipTrack> RowClipTrack() const;
