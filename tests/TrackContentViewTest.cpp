@@ -147,7 +147,7 @@ TEST_F(ContentViewTest, EachKindOfClipIsDrawnInItsColoursNormalAndSelected) {
             ASSERT_NE(view, nullptr);
             const int x = view->XOfTime(Sec(2 * static_cast<double>(i) + 0.5));
             const char* key = selected ? c.selected : c.normal;
-            EXPECT_EQ(PixelAt(view, {x, view->GetLabelBandHeight() / 2}), Key(std::string("colors.timeline.") + key))
+            EXPECT_EQ(PixelAt(view, {x, 1}), Key(std::string("colors.timeline.") + key))
                 << key << (selected ? " (selected)" : "");
         }
     }
