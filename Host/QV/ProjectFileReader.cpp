@@ -571,6 +571,25 @@ private:
         d.carried = std::make_shared<CarriedObject>();
         d.carried->original = item;
         ReadEffects(item, place, d);
+        // The item's markers: those the clip got here (flagged) are its own; the rest are the
+        // nested sequence's, shown on the clip as they are. An inner marker this model cannot
+        // read is left to the file.
+        std::vector<TK::MarkerInfo> inner;
+        if (const json* markers = Optional(item, "markers"); markers && markers->is_array()) {
+            json own = json::array();
+            for (const json& m : *markers) {
+                const json* qv = m.is_object() ? QvOf(m) : nullptr;
+                if (qv && qv->is_object() && qv->value(pf::kClipMarkerFlag, false)) {
+                    own.push_back(m);
+                    continue;
+                }
+                try {
+                    for (const MarkerDesc& read : ReadMarkerList(json::array({m}), Join(place, "markers"), true)) inner.push_back(read.info);
+                } catch (const ReadError&) {
+                }
+            }
+            d.markers = ReadMarkerList(own, Join(place, "markers"), true);
+        }
         const TickTime natural = NaturalDuration(item, place, 1);
         Range source{TickTime(0), natural};
         if (const json* r = Optional(item, "source_range")) source = TimeRangeOf(*r, Join(place, "source_range"));
@@ -588,6 +607,7 @@ private:
         (m.info.hasVideo ? m.info.videoDuration : m.info.audioDuration) = end - m.info.mediaStart;
         m.info.contentType = static_cast<std::int32_t>(ClipContentType::kNestedSequence);
         m.info.nestedContentEnd = natural;
+        m.info.nestedMarkers = std::move(inner);
         m.carried = std::make_shared<CarriedMedia>();
         m.carried->nested = true;
         d.media = mMedia.size();

@@ -416,8 +416,21 @@ private:
             derived["source_range"] = Range(t.inPoint, t.end - t.start, rangeHint, rate);
             derived["effects"] = Effects(clip, carried);
             derived["metadata"] = json{{pf::kMetadataKey, ClipValues(clip)}};
+            // What it holds keeps its markers; the clip's own follow them, flagged.
+            json markers = json::array();
+            if (const json* held = Find(original, "markers"); held && held->is_array())
+                for (const json& m : *held) {
+                    const json* meta = m.is_object() ? Find(&m, "metadata") : nullptr;
+                    const json* qv = meta ? Find(meta, pf::kMetadataKey) : nullptr;
+                    if (!(qv && qv->is_object() && qv->value(pf::kClipMarkerFlag, false))) markers.push_back(m);
+                }
+            for (json m : ClipMarkers(clip, rate, nullptr)) {
+                m["metadata"][pf::kMetadataKey][pf::kClipMarkerFlag] = true;
+                markers.push_back(std::move(m));
+            }
+            derived["markers"] = std::move(markers);
             return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-                return Merge(model, held, {"name", "enabled", "source_range", "effects"});
+                return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"});
             });
         }
         if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");
