@@ -76,6 +76,7 @@ TEST_F(MulticamCommands, AnAngleLeavesOnlyItsClipsEnabledInOneStepAndUndoes) {
     EXPECT_TRUE(Ask(FourCC("EnMC")).checked);
     ASSERT_TRUE(Obey(FourCC("EnMC")));
     EXPECT_EQ(QV::Multicam::GetAngleIndex(InterfaceRef<TK::ITrackItem>(v1)), -1) << "left the group";
+    EXPECT_EQ(States(), (std::vector<bool>{false, true, false, false})) << "those leaving show again";
     EXPECT_EQ(QV::Multicam::GetAngleIndex(InterfaceRef<TK::ITrackItem>(v3)), 1) << "the group's angles close up";
 }
 
