@@ -170,6 +170,7 @@ TEST_F(PanAndZoom, ThePictureShapeChoosesTheFolderAndThePickIsAmongTheNamedFiles
     Preset("Landscape", "Landscape Pan and Zoom 1.fnfpset", 121);
     Preset("Landscape", "Landscape Pan and Zoom 3.fnfpset", 123);
     Preset("Landscape", "Landscape Pan and Zoom.fnfpset", 199);
+    Preset("Landscape", "Landscape Pan and Zoom 02.fnfpset", 199);
     Preset("Landscape", "notes.txt", 199);
     struct Case {
         const char* name;
