@@ -81,6 +81,9 @@ public:
     bool GetCommonExpandedTrackHeight(std::int32_t& height) const;
     // The selection is one clip, or clips that are all linked with one another: the first clip
     // and, for linked clips, all of them.
+    // Selected transitions count against it unless ignoreTransitions (the flag of the status rows
+    // of the properties, reveal, edit original, photo editor and mask commands).
+    bool IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup, bool ignoreTransitions) const;
     bool IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup) const;
     bool IsSingleClipSelection() const;
     bool HasTimedSelection() const;
