@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include "QV/ExecuteAction.h"
@@ -24,6 +26,8 @@
 #include "QV/SequenceEditActions.h"
 #include "ResourceModule.h"
 #include "TK/ChangeNotifier.h"
+#include "TK/IChildClip.h"
+#include "TK/IClipTrackItem.h"
 #include "TK/MasterClip.h"
 #include "TK/Project.h"
 #include "TK/SetPropertyValue.h"
@@ -32,9 +36,11 @@
 #include "TrackView.h"
 #include "TrackViewArea.h"
 #include "TrackViewProperties.h"
+#include "VideoTrackContentView.h"
 #include "YM/RenderFrame.h"
 #include "ZAF/EmbeddedFile.h"
 #include "ZAF/Module.h"
+#include "ZAF/Screenshot.h"
 #include "ZAF/WindowImpl.h"
 #include "ZUN/ApplicationType.h"
 #include "qorcore/loop/UILoop.h"
@@ -84,7 +90,7 @@ struct Scene {
         sequence = project->AddSequence(layout);
         TK::MasterClipInfo info;
         info.name = u"holiday";
-        info.mediaPath = "holiday.mp4";
+        info.mediaPath = "";  // no file: generated frames and waveforms
         info.hasVideo = info.hasAudio = true;
         info.videoDuration = info.audioDuration = TickTime(24 * 3600 * kSecond);
         auto media = TK::MasterClip::Create(info);
@@ -140,38 +146,93 @@ struct Scene {
     }
 };
 
-// The floor: the rows, clip shapes, names and waveform lines of the scene's view drawn by
-// Cairo and Pango alone, with nothing cached between repaints but the font.
+// The floor: what the panel's view shows, drawn by Cairo and Pango alone where the panel's own
+// views place it: each row's background, each clip's body, label band, outline and name; a
+// video clip's thumbnails (images the size the panel draws, made once, as the renderer keeps its
+// frames); an audio clip's waveform, one filled path a channel of a bar a pixel column; the
+// keyframe line over a clip. Nothing is cached between repaints but the font and the images.
 struct Floor {
     struct Box {
         double x, y, w, h;
+        double clipLeft, clipRight;  // the row's visible x range
         bool audio;
         std::string name;
+        double band;  // label band height
+        std::vector<std::pair<ZAF::Rect, cairo_surface_t*>> thumbnails;
+        std::vector<std::vector<std::pair<double, double>>> lanes;  // audio: per channel, per column the bar's top and bottom
     };
-    std::vector<std::pair<double, double>> rows;  // top and height
+    std::vector<ZAF::Rect> rows;
     std::vector<Box> boxes;
+    std::map<std::pair<int, int>, cairo_surface_t*> images;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     PangoFontDescription* font = pango_font_description_from_string("Sans 11px");
 
+    cairo_surface_t* Image(int w, int h) {
+        auto& image = images[{w, h}];
+        if (!image) {
+            image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            cairo_t* cr = cairo_create(image);
+            cairo_set_source_rgb(cr, 0.4, 0.3, 0.5);
+            cairo_paint(cr);
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+            cairo_move_to(cr, 2, h / 2.0);
+            cairo_line_to(cr, w - 2, h / 2.0);
+            cairo_stroke(cr);
+            cairo_destroy(cr);
+        }
+        return image;
+    }
+
+    // The content views under a view, with their place in the window.
+    static void ContentViews(ZAF::SubView* view, std::vector<Vantrel::TrackContentView*>& out) {
+        if (auto* content = dynamic_cast<Vantrel::TrackContentView*>(view)) out.push_back(content);
+        for (ZAF::SubView* child : view->GetChildren()) ContentViews(child, out);
+    }
+
     explicit Floor(const Scene& scene) {
-        const double header = 200.0;
-        const int count = static_cast<int>(scene.sequence->AllTracks().size());
-        const double rowHeight = static_cast<double>(kHeight) / count;
-        int row = 0;
-        for (const TK::Track* t : scene.sequence->AllTracks()) {
-            const double top = row * rowHeight;
-            rows.emplace_back(top, rowHeight - 1);
-            for (const auto& [start, c] : t->Clips()) {
-                const double x = header + start.GetSeconds() / scene.secondsPerPixel;
-                const double w = (c->GetEnd() - start).GetSeconds() / scene.secondsPerPixel;
-                if (x > kWidth) break;
-                boxes.push_back({x, top + 1, w, rowHeight - 3, t->GetMediaType() == TK::kMediaType_Audio,
-                                 qorcore::utility::Utf16ToUtf8(c->GetName())});
+        std::vector<Vantrel::TrackContentView*> views;
+        ContentViews(scene.area.get(), views);
+        for (Vantrel::TrackContentView* view : views) {
+            const ZAF::Rect visible = view->VisibleRectInWindow();
+            if (visible.IsEmpty()) continue;
+            rows.push_back(visible);
+            const ZAF::Point origin = view->ClientToWindow(ZAF::Point{0, 0});
+            const InterfaceRef<TK::IClipTrack> track(view->GetRequestTrack());
+            if (!track) continue;
+            const ZAF::Rect client = view->ClientRect();
+            const auto* video = dynamic_cast<const Vantrel::VideoTrackContentView*>(view);
+            const int band = view->GetLabelBandHeight();
+            for (const auto& item : track->GetItems(view->TimeAtX(client.left), view->TimeAtX(client.right), false, false)) {
+                ZAF::Rect r;
+                view->GetItemRect(client, item, r);
+                const ZAF::Rect inWindow = r.Offset(origin).Intersect(visible);
+                if (inWindow.IsEmpty() || r.Width() < 2) continue;
+                const InterfaceRef<TK::IClipTrackItem> clipItem(item);
+                const auto child = clipItem ? clipItem->GetChildClip() : InterfaceRef<TK::IChildClip>();
+                Box b{static_cast<double>(r.left + origin.x), static_cast<double>(r.top + origin.y), static_cast<double>(r.Width()),
+                      static_cast<double>(r.Height()), static_cast<double>(visible.left), static_cast<double>(visible.right),
+                      video == nullptr, child ? qorcore::utility::Utf16ToUtf8(child->GetName()) : std::string(), static_cast<double>(band), {}, {}};
+                const ZAF::Rect body{r.left + 1, r.top + band, r.right - 1, r.bottom - 1};
+                if (video) {
+                    for (const auto& slot : video->LayOutThumbnails(body, item, 2, client.left, client.right))
+                        b.thumbnails.emplace_back(slot.rect.Offset(origin), Image(slot.rect.Width(), slot.rect.Height()));
+                } else {
+                    const int lane = body.Height() / 2;
+                    for (int ch = 0; ch < 2; ++ch) {
+                        auto& bars = b.lanes.emplace_back();
+                        const double mid = origin.y + body.top + lane * ch + lane / 2.0;
+                        for (int i = 0; i < body.Width(); ++i) {
+                            const double a = (0.3 + 0.6 * std::abs(std::sin(i * 0.05 + ch))) * lane / 2.0;
+                            bars.emplace_back(std::floor(mid - a), std::ceil(mid + a));
+                        }
+                    }
+                }
+                boxes.push_back(std::move(b));
             }
-            ++row;
         }
     }
     ~Floor() {
+        for (auto& [size, image] : images) cairo_surface_destroy(image);
         pango_font_description_free(font);
         cairo_surface_destroy(surface);
     }
@@ -184,31 +245,42 @@ struct Floor {
         cairo_set_source_rgb(cr, 0.16, 0.16, 0.16);
         cairo_paint(cr);
         cairo_set_source_rgb(cr, 0.22, 0.22, 0.22);
-        for (const auto& [top, h] : rows) cairo_rectangle(cr, 0, top, kWidth, h);
+        for (const ZAF::Rect& r : rows) cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height() - 1);
         cairo_fill(cr);
         PangoLayout* layout = pango_cairo_create_layout(cr);
         pango_layout_set_font_description(layout, font);
         for (const Box& b : boxes) {
+            cairo_save(cr);
+            cairo_rectangle(cr, b.clipLeft, b.y, b.clipRight - b.clipLeft, b.h);
+            cairo_clip(cr);
             cairo_set_source_rgb(cr, b.audio ? 0.3 : 0.35, b.audio ? 0.5 : 0.4, b.audio ? 0.4 : 0.6);
-            cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+            cairo_rectangle(cr, b.x, b.y, b.w, b.band);
             cairo_fill(cr);
-            cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
+            cairo_set_source_rgb(cr, b.audio ? 0.25 : 0.3, b.audio ? 0.45 : 0.35, b.audio ? 0.35 : 0.55);
+            cairo_rectangle(cr, b.x, b.y + b.band, b.w, b.h - b.band);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
             cairo_rectangle(cr, b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1);
             cairo_stroke(cr);
-            if (b.audio) {
-                // Two channels, one line each, a point per pixel column.
-                for (int ch = 0; ch < 2; ++ch) {
-                    const double mid = b.y + b.h * (ch == 0 ? 0.3 : 0.7);
-                    cairo_move_to(cr, b.x, mid);
-                    for (int i = 0; i < static_cast<int>(b.w); ++i) cairo_line_to(cr, b.x + i, mid + std::sin(i * 0.3) * b.h * 0.15);
-                    cairo_stroke(cr);
-                }
+            for (const auto& [r, image] : b.thumbnails) {
+                cairo_set_source_surface(cr, image, r.left, r.top);
+                cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+                cairo_fill(cr);
             }
-            cairo_save(cr);
-            cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+            cairo_set_source_rgb(cr, 0.15, 0.3, 0.2);
+            for (const auto& bars : b.lanes) {
+                for (std::size_t i = 0; i < bars.size(); ++i) cairo_rectangle(cr, b.x + 1 + i, bars[i].first, 1, bars[i].second - bars[i].first);
+                cairo_fill(cr);
+            }
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.2);
+            cairo_move_to(cr, b.x + 1, b.y + b.band + 0.5);
+            cairo_line_to(cr, b.x + b.w - 1, b.y + b.band + 0.5);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, b.x, b.y, b.w, b.band);
             cairo_clip(cr);
+            cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
             pango_layout_set_text(layout, b.name.c_str(), static_cast<int>(b.name.size()));
-            cairo_move_to(cr, b.x + 4, b.y + 2);
+            cairo_move_to(cr, b.x + 4, b.y + 1);
             pango_cairo_show_layout(cr, layout);
             cairo_restore(cr);
         }
@@ -237,6 +309,11 @@ void BM_RepaintAgainstFloor(benchmark::State& state) {
     state.counters["panel_ms"] = panelMs / n;
     state.counters["floor_ms"] = floorMs / n;
     state.counters["ratio"] = floorMs > 0.0 ? panelMs / floorMs : 0.0;
+    // TIMELINE_BENCH_PNG=DIR keeps both pictures, to compare what each draws.
+    if (const char* dir = std::getenv("TIMELINE_BENCH_PNG")) {
+        ZAF::WriteWindowPNG(*scene.area, std::string(dir) + "/repaint-panel.png");
+        cairo_surface_write_to_png(floor.surface, (std::string(dir) + "/repaint-floor.png").c_str());
+    }
 }
 BENCHMARK(BM_RepaintAgainstFloor)->Unit(benchmark::kMillisecond);
 
