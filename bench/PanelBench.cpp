@@ -11,6 +11,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include "QV/ExecuteAction.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
@@ -44,6 +46,7 @@
 #include "ZAF/WindowImpl.h"
 #include "ZUN/ApplicationType.h"
 #include "qorcore/loop/UILoop.h"
+#include "qorcore/threads/WorkerPool.h"
 
 namespace Vantrel::resources {
 extern const ZAF::EmbeddedFile kEmbeddedFiles[];
@@ -60,6 +63,13 @@ constexpr int kWidth = 1920, kHeight = 600;
 constexpr int kVideoTracks = 10, kAudioTracks = 8;  // with narration and soundtrack: 20 rows
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The CPU time this thread has used, in ms.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void PreparePanel() {
     static bool done = false;
@@ -411,27 +421,66 @@ void BM_PeakMemoryPerClip(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryPerClip)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The thumbnails and waveforms of a zoomed-in view of 100 clips arrive through the UI loop;
-// the longest single step of the loop is what a frame would wait for.
+// The thumbnails and waveforms of a zoomed-in view of 100 clips without files (generated frames
+// and signals) are made while the view zooms in and out. The UI loop runs one task at a time, as
+// the host's loop does: a frame (the task that paints) waits for every other task queued before
+// it, so the longest such wait, over all the zoom steps, is what a frame waits for media. Steps
+// are timed in the UI thread's own CPU time, so that a busy machine taking the thread away does
+// not count; the longest wait in wall time, the longest frame itself and the longest zoom call
+// are printed too.
 void BM_LongestUIStepWhileMediaArrives(benchmark::State& state) {
-    double longest = 0.0;
+    double longestWait = 0.0, longestWallWait = 0.0, longestFrame = 0.0, longestZoom = 0.0;
+    std::size_t tasks = 0;
     for (auto _ : state) {
         Scene scene(100, TickTime(2 * kSecond));
-        PreparePanel();
-        scene.Show(0.02);
+        scene.Show(0.02, false);
         auto& loop = qorcore::loop::UILoop::Instance();
-        // Scroll along the clips so new media is asked for, and run the loop a step at a time.
-        for (int page = 1; page <= 5; ++page) {
-            scene.area->SetVisibleTimeRange(TickTime(page * 30 * kSecond), scene.secondsPerPixel, true);
-            for (int step = 0; step < 10000; ++step) {
+        auto& workers = qorcore::threads::WorkerPool::Instance();
+        const auto drain = [&] {
+            double waiting = 0.0, wallWaiting = 0.0;
+            const auto ended = [&] {
+                longestWait = std::max(longestWait, waiting);
+                longestWallWait = std::max(longestWallWait, wallWaiting);
+                waiting = wallWaiting = 0.0;
+            };
+            for (;;) {
+                const bool paintDue = !scene.window->GetPendingUpdateRect().IsEmpty();
+                const double c0 = ThreadCpuMs();
                 const auto t0 = Clock::now();
-                const std::size_t ran = loop.RunPending() + loop.RunIdle();
-                longest = std::max(longest, Ms(Clock::now() - t0));
-                if (ran == 0) break;
+                std::size_t ran = loop.RunPending(1);
+                const bool idle = ran == 0;
+                if (idle) ran = loop.RunIdle();
+                const double ms = ThreadCpuMs() - c0;
+                const double wallMs = Ms(Clock::now() - t0);
+                tasks += idle ? 0 : 1;
+                if (!idle && paintDue && scene.window->GetPendingUpdateRect().IsEmpty()) {
+                    longestFrame = std::max(longestFrame, ms);
+                    ended();
+                    continue;
+                }
+                waiting += ms;
+                wallWaiting += wallMs;
+                if (idle) {
+                    // Nothing queued: whatever ran waited for no frame; the loop sleeps until work arrives.
+                    ended();
+                    if (ran == 0 && !loop.HasPending() && workers.Outstanding() == 0) break;
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
             }
+        };
+        drain();
+        for (const double spp : {0.015, 0.01, 0.03, 0.05, 0.008, 0.02}) {
+            const auto t0 = Clock::now();
+            scene.area->SetVisibleTimeRange(TickTime(0), spp, true);
+            longestZoom = std::max(longestZoom, Ms(Clock::now() - t0));
+            drain();
         }
     }
-    state.counters["longest_step_ms"] = longest;
+    state.counters["longest_step_ms"] = longestWait;
+    state.counters["longest_wall_step_ms"] = longestWallWait;
+    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["longest_zoom_call_ms"] = longestZoom;
+    state.counters["tasks"] = static_cast<double>(tasks);
 }
 BENCHMARK(BM_LongestUIStepWhileMediaArrives)->Unit(benchmark::kMillisecond)->Iterations(1);
 
