@@ -94,6 +94,35 @@ InterfaceRef<ITrackItem> Track::GetItemAt(TickTime t) const {
     return EmptyTrackItem::Create(*this, gapStart, gapEnd);
 }
 
+void Track::ForgetSpans() noexcept {
+    mSpansMade = false;
+    mSpans.clear();
+}
+
+bool Track::GetItemSpanAt(TickTime t, TickTime& start, TickTime& end) const {
+    if (t < kTime_Zero) return false;
+    if (!mSpansMade) {
+        mSpans.clear();
+        mSpans.reserve(mClips.size());
+        for (const auto& [at, clip] : mClips) mSpans.emplace_back(at, clip->GetEnd());
+        mSpansMade = true;
+    }
+    // The first clip starting after t; the one before it covers t or ends the gap before t.
+    const auto it = std::upper_bound(mSpans.begin(), mSpans.end(), t, [](TickTime v, const auto& span) { return v < span.first; });
+    start = kTime_Zero;
+    if (it != mSpans.begin()) {
+        const auto& prev = *std::prev(it);
+        if (prev.second > t) {
+            start = prev.first;
+            end = prev.second;
+            return true;
+        }
+        start = prev.second;
+    }
+    end = it == mSpans.end() ? kTime_Max : it->first;
+    return true;
+}
+
 TrackItemList Track::GetItems(TickTime start, TickTime end, bool includeEmpty, bool includeTransitions) const {
     TrackItemList result;
     if (start < kTime_Zero) start = kTime_Zero;
@@ -203,6 +232,7 @@ void Track::InsertClip(const InterfaceRef<ClipTrackItem>& clip) {
     QOR_CONTRACT(clip && clip->mTrack == nullptr);
     QOR_CONTRACT(CanPlaceClip(clip->GetStart(), clip->GetEnd()));
     mClips.emplace(clip->GetStart(), clip);
+    ForgetSpans();
     clip->mTrack = this;
     if (mSequence) mSequence->RegisterClip(*clip);
     clip->NoteChanged();
@@ -212,6 +242,7 @@ void Track::RemoveClip(ClipTrackItem& clip) {
     QOR_CONTRACT(clip.mTrack == this);
     InterfaceRef<ClipTrackItem> keep(&clip);
     mClips.erase(clip.GetStart());
+    ForgetSpans();
     if (mSequence) {
         mSequence->UnregisterClip(clip);
         mSequence->GetSelectionObject().RemoveItem(AsItem(&clip));
@@ -228,6 +259,7 @@ void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
     InterfaceRef<ClipTrackItem> keep(&clip);
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
     mClips.erase(clip.GetStart());
+    ForgetSpans();
     clip.mTiming.start = start;
     clip.mTiming.end = end;
     mClips.emplace(start, keep);
@@ -247,6 +279,7 @@ bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
     if (!staysInOrder && Overlaps(mClips, start, end, &clip)) return false;
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
     auto node = mClips.extract(it);
+    ForgetSpans();
     clip.mTiming.start = start;
     clip.mTiming.end = end;
     node.key() = start;
@@ -332,6 +365,7 @@ void Track::AttachToSequence(Sequence* sequence, std::int32_t index) {
 }
 
 void Track::NoteItemsChanged(TickTime start, TickTime end) {
+    ForgetSpans();
     if (HasStation()) {
         auto msg = std::make_unique<TrackInfoChangedMessage>();
         auto* self = static_cast<ITrack*>(this);
