@@ -20,8 +20,10 @@ protected:
 
 private:
     AddMasterClipAction(const qorcore::classref::InterfaceRef<Project>& project, const qorcore::classref::InterfaceRef<MasterClip>& clip)
-        : mProject(project), mClip(clip) {}
-    qorcore::classref::InterfaceRef<Project> mProject;
+        : mProject(project.Get()), mClip(clip) {}
+    // The project keeps its undo journal, which keeps this action: a counted reference here
+    // would keep the project alive through its own journal.
+    Project* mProject;
     qorcore::classref::InterfaceRef<MasterClip> mClip;
 };
 

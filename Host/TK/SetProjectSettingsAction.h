@@ -18,8 +18,10 @@ protected:
     void Revert() override { mProject->SetSettings(mOld); }
 
 private:
-    SetProjectSettingsAction(const qorcore::classref::InterfaceRef<Project>& p, const ProjectSettings& s) : mProject(p), mNew(s) {}
-    qorcore::classref::InterfaceRef<Project> mProject;
+    SetProjectSettingsAction(const qorcore::classref::InterfaceRef<Project>& p, const ProjectSettings& s) : mProject(p.Get()), mNew(s) {}
+    // The project keeps its undo journal, which keeps this action: a counted reference here
+    // would keep the project alive through its own journal.
+    Project* mProject;
     ProjectSettings mNew;
     ProjectSettings mOld;
 };
