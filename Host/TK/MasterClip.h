@@ -18,6 +18,10 @@ struct MasterClipInfo {
     TickTime videoDuration = qormediatypes::kTime_Zero;
     TickTime audioDuration = qormediatypes::kTime_Zero;
     bool still = false;
+    // The pictures' frame size in pixels (0 when not known) and the pixels' aspect ratio.
+    std::int32_t frameWidth = 0;
+    std::int32_t frameHeight = 0;
+    double pixelAspectRatio = 1.0;
     // False for media of unknown length (missing media without a known range).
     bool fixedEnd = true;
     std::int32_t contentType = 0;

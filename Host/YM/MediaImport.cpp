@@ -72,6 +72,8 @@ InterfaceRef<TK::MasterClip> MediaImport::MakeMasterClip(const std::string& path
     info.audioDuration = probe.hasAudio ? probe.audioDuration : qormediatypes::kTime_Zero;
     info.audioChannels = probe.hasAudio ? probe.channels : 0;
     info.still = probe.still && !probe.hasAudio;
+    info.frameWidth = probe.width;
+    info.frameHeight = probe.height;
     info.fixedEnd = !info.still;
     return TK::MasterClip::Create(info);
 }

@@ -540,6 +540,8 @@ private:
     std::shared_ptr<TrackViewArea*> mAliveToken = std::make_shared<TrackViewArea*>(this);
 
     void AutoScrollTick(const ZAF::Point& p, std::int32_t left, std::int32_t width);
+    // The best-scenes section under the pointer gets its outline (inside: over the rows).
+    void UpdateHoverSections(const ZAF::Point& p, bool inside);
 };
 
 }  // namespace Vantrel
