@@ -10,16 +10,21 @@
 #include "LD/LodestepManager.h"
 #include "ModelSnapshot.h"
 #include "ModelTestSupport.h"
+#include "ORV/ToolsTip.h"
 #include "NotifyDragGroupMessages.h"
 #include "PanelTestSupport.h"
 #include "QV/ExecuteAction.h"
+#include "QV/GeneralPreferences.h"
 #include "QV/MarkerActions.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
 #include "ScratchFile.h"
 #include "TK/IAudioTrack.h"
 #include "TK/IClipTrack.h"
+#include "TK/Backend.h"
 #include "TK/IMarkers.h"
+#include "TK/IProperties.h"
+#include "TK/SetPropertyValue.h"
 #include "TK/ModelAccess.h"
 #include "TK/ITrackGroup.h"
 #include "TimelineView.h"
@@ -571,6 +576,40 @@ TEST_F(DragDrop, DroppedSoundTakesTheChannelLayoutOfItsTrackAndTheFileKeepsIt) {
     EXPECT_EQ(mapOf(reread, 2), -1);
     EXPECT_EQ(InterfaceRef<TK::IAudioTrack>(reread->GetAudioTrackGroup()->GetTrack(2))->GetChannelType(), TK::kChannelType_Mono);
     EXPECT_EQ(InterfaceRef<TK::IAudioTrack>(reread->GetAudioTrackGroup()->GetTrack(1))->GetChannelType(), TK::kChannelType_Stereo);
+}
+
+TEST_F(DragDrop, ADropOfMovingPicturesOffersTheToolsTipUntilItWasSeen) {
+    const InterfaceRef<TK::IProperties> prefs(TK::GetBackend());
+    const qorcore::utility::ImmutableString shownKey(QV::kPrefsFotalineTooltipShown), countKey(QV::kPrefsFotalineTooltipShownCount);
+    const bool oldShown = TK::GetPropertyValue(prefs, shownKey, false);
+    const std::int32_t oldCount = TK::GetPropertyValue(prefs, countKey, std::int32_t(0));
+    TK::SetPropertyValue(prefs, shownKey, false, false);
+    TK::SetPropertyValue(prefs, countKey, std::int32_t(0), false);
+    ORV::ToolsTipRecorder tips;
+    // A still has nothing for the tools.
+    ASSERT_TRUE(DropData(Files({kSamples + "titles/birthday-title.png"}), {710, 180}));
+    EXPECT_TRUE(tips.Shown().empty());
+    ASSERT_TRUE(DropData(Files({kSamples + "media/lake-arrival.mp4"}), {1000, 180}));
+    ASSERT_EQ(tips.Shown().size(), 1u);
+    EXPECT_EQ(tips.Shown()[0].tipID, 0x4D43616Cu);
+    EXPECT_EQ(tips.Shown()[0].header, u"Explore Tools");
+    EXPECT_EQ(tips.Shown()[0].third, u"Auto-extract candid photo moments from your video clips.");
+    EXPECT_EQ(tips.Shown()[0].time, 4500u);
+    EXPECT_TRUE(TK::GetPropertyValue(prefs, shownKey, false));
+    EXPECT_EQ(TK::GetPropertyValue(prefs, countKey, std::int32_t(0)), 1);
+    // Seen: not again; nor in a later session once seen three times.
+    ASSERT_TRUE(DropData(Files({kSamples + "media/lake-arrival.mp4"}), {1000, 270}));
+    TK::SetPropertyValue(prefs, shownKey, false, false);
+    TK::SetPropertyValue(prefs, countKey, std::int32_t(3), false);
+    ASSERT_TRUE(DropData(Files({kSamples + "media/lake-arrival.mp4"}), {1000, 270}));
+    EXPECT_EQ(tips.Shown().size(), 1u);
+    // A moved clip is no drop of media.
+    TK::SetPropertyValue(prefs, countKey, std::int32_t(0), false);
+    Drag({490, 180}, {600, 180});
+    ZAF::EventInjector::MouseUp(*panel, ZAF::Point{600, 180});
+    EXPECT_EQ(tips.Shown().size(), 1u);
+    TK::SetPropertyValue(prefs, shownKey, oldShown, false);
+    TK::SetPropertyValue(prefs, countKey, oldCount, false);
 }
 
 TEST_F(DragDrop, TheClipMoveAnimationTakesFiftyStepsOnTheTestClockAndMovesAudioRows) {

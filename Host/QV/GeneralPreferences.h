@@ -16,5 +16,8 @@ namespace QV {
 // (bool), and how many times it was shown (32-bit integer).
 inline constexpr const char* kPrefsParebitsTooltipShown = "BE.Prefs.General.ParebitsTooltipShown";
 inline constexpr const char* kPrefsParebitsTooltipShownCount = "BE.Prefs.General.ParebitsTooltipShownCount";
+// The same of the tools tip shown after drops.
+inline constexpr const char* kPrefsFotalineTooltipShown = "BE.Prefs.General.FotalineTooltipShown";
+inline constexpr const char* kPrefsFotalineTooltipShownCount = "BE.Prefs.General.FotalineTooltipShownCount";
 
 }  // namespace QV

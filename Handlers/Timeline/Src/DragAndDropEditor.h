@@ -167,6 +167,8 @@ private:
     bool PassesClipGates(std::int64_t trackOffset) const;
     bool PassesEffectGates(std::int64_t trackIndex) const;
     void SelectDroppedItems(const SelectionRef& selection);
+    // The tip of the tools after a drop of clips (not a move).
+    static void OfferDropToolsTip(const SelectionRef& selection);
     // The guided workflow hears whether an effect drop did what its step asks.
     void TellWorkflowAfterEffectDrop(std::int64_t trackIndex) const;
     bool QueryEffects(const SequenceRef& sequence, const TK::MediaType& mediaType, std::int64_t trackIndex, TickTime time,

@@ -4,6 +4,7 @@
 #include "LD/LodestepManager.h"
 #include "QV/ActiveProject.h"
 #include "QV/ClipEffectActions.h"
+#include "QV/GeneralPreferences.h"
 #include "QV/BeatAlignment.h"
 #include "QV/ChannelMapping.h"
 #include "TK/IAudioTrack.h"
@@ -12,6 +13,7 @@
 #include "TK/ITrackGroup.h"
 #include "TK/ITransitionTrackItem.h"
 #include "TLSequenceEditor.h"
+#include "ToolsTipOffer.h"
 #include "TrackTypeViewArea.h"
 #include "TrackViewArea.h"
 #include "ZAF/Cursor.h"
@@ -72,6 +74,7 @@ bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef select
         const bool added = editor.AddItemsOnNewTracks(selection, snapped, insert, limit, alignment, move ? CompoundRef() : compound);
         if (move) ZAF::Cursor::Set(ZAF::Cursor::kArrow);
         if (added && !move && IsApplicationType4()) SelectDroppedItems(selection);
+        if (!move) OfferDropToolsTip(selection);
         return added;
     }
     // The move query decides: a position it refuses is no drop.
@@ -96,7 +99,17 @@ bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef select
     const bool added = editor.AddItems(selection, snapped, static_cast<std::uint64_t>(std::max<std::int64_t>(0, trackOffset)),
                                        placementType, insert, IsApplicationType4(), limit, alignment, std::move(ranges), compound);
     if (added && IsApplicationType4()) SelectDroppedItems(selection);
+    OfferDropToolsTip(selection);
     return added;
+}
+
+void DragAndDropEditor::OfferDropToolsTip(const SelectionRef& selection) {
+    OfferToolsTip({0x4D43616C,  // 'MCal'
+                   "$$$/Handlers/PondrelHandler/ToolstipGenericHeaderString=Explore Tools",
+                   "$$$/Handlers/PondrelHandler/ToolstipGenericDescString=Bring out the best in your audio or video using "
+                   "different tools. e.g. Find best moments or Add slow or fast-motion effect.",
+                   "$$$/Handlers/PondrelHandler/CMTooltipString=Auto-extract candid photo moments from your video clips."},
+                  QV::kPrefsFotalineTooltipShown, QV::kPrefsFotalineTooltipShownCount, selection);
 }
 
 void DragAndDropEditor::SelectDroppedItems(const SelectionRef& selection) {

@@ -24,6 +24,7 @@
 #include "TK/SetPropertyValue.h"
 #include "TK/TrackItemSelection.h"
 #include "TLSequenceEditor.h"
+#include "ToolsTipOffer.h"
 #include "ZAF/Commander.h"
 #include "ZAF/MessageBox.h"
 #include "ZAF/MousePosition.h"
@@ -58,7 +59,6 @@ constexpr const char* kTipBody = "$$$/Handlers/Pondrel/Parebits/ToolsTip=Try 'Pa
 constexpr const char* kTipThird =
     "$$$/Handlers/Pondrel/Parebits/PBTooltipHeaderString=Select the video and click on 'Pareway' tool to extract best scenes";
 constexpr std::uint32_t kTipID = 0x4D6F5472;  // 'MoTr'
-constexpr std::int32_t kTipShowings = 3;
 
 constexpr TickTime kRemixSourceGate = TickTime(1524096000000);   // 6 s
 constexpr TickTime kRemixDurationGate = TickTime(1270080000000); // 5 s
@@ -117,36 +117,9 @@ bool AskRemixQuestions(const InterfaceRef<TK::ISequence>& sequence, const Interf
     return answer == ZAF::kMessageBoxResultYes;
 }
 
-// Whether the items of the selection may be offered the best-scenes tip.
-bool TipApplies(const InterfaceRef<TK::ITrackItemSelection>& selection) {
-    const InterfaceRef<TK::ITrackItemGroup> group(selection);
-    if (!group) return false;
-    for (const auto& item : group->GetItemsOfType(TK::kTrackItemType_Clip)) {
-        const InterfaceRef<TK::IMasterClip> master = MasterOf(item);
-        if (TK::MasterClipUtils::GetContentType(master) != TK::MasterClipUtils::kContent_Video) return true;
-        const auto video = TK::MasterClipUtils::GetVideoStream(master);
-        if (!video || !video->still) return true;
-    }
-    return false;
-}
-
 void OfferParewayTip(const InterfaceRef<TK::ITrackItemSelection>& selection) {
-    if (ReadPreference(QV::kPrefsParebitsTooltipShown, false) || !TipApplies(selection)) return;
-    const std::int32_t count = ReadPreference(QV::kPrefsParebitsTooltipShownCount, std::int32_t(0));
-    if (count >= kTipShowings) return;
-    bool shown = false;
-    ORV::ShowToolsTipMessage tip;
-    tip.tipID = kTipID;
-    tip.header = qorcore::utility::Localize(kTipHeader);
-    tip.body = qorcore::utility::Localize(kTipBody);
-    tip.third = qorcore::utility::Localize(kTipThird);
-    tip.shown = &shown;
-    tip.options[0] = tip.options[1] = tip.options[2] = 0x11;
-    tip.time = 4500;
-    qorcore::messaging::BroadcastMessage(qorcore::messaging::StationName(ORV::kStation_Workspace), tip);
-    if (!shown) return;
-    WritePreference(QV::kPrefsParebitsTooltipShown, true, false);
-    WritePreference(QV::kPrefsParebitsTooltipShownCount, count + 1, true);
+    OfferToolsTip({kTipID, kTipHeader, kTipBody, kTipThird}, QV::kPrefsParebitsTooltipShown, QV::kPrefsParebitsTooltipShownCount,
+                  selection);
 }
 
 }  // namespace
