@@ -25,6 +25,8 @@ struct MasterClipInfo {
     // False for media of unknown length (missing media without a known range).
     bool fixedEnd = true;
     std::int32_t contentType = 0;
+    // The channels of the audio (0: not known).
+    std::int32_t audioChannels = 0;
     // Where a nested sequence's content ends in media time (kTime_Invalid: not nested).
     TickTime nestedContentEnd = qormediatypes::kTime_Invalid;
     bool operator==(const MasterClipInfo&) const = default;

@@ -256,10 +256,15 @@ public:
     bool CanSetClipMarker() const;
     bool SelectedClipHasMarkers() const;
     bool SelectedClipHasMarkerAtPlayhead() const;
-    // Kind 0 the next free number, 2 unnumbered.
+    // Kind 0 the next free number, 1 a number the user gives, 2 unnumbered.
     void SetClipMarker(std::int32_t kind);
     void ClearAllClipMarkers();
     void ClearClipMarkerAtPlayhead();
+    // The selected clip's numbered markers as a list: the playhead goes to the one picked.
+    void GoToNumberedClipMarker();
+    // The selected clip's numbered markers as a list: the one picked goes, and so do the linked
+    // clips' markers of the same name.
+    void ClearNumberedClipMarker();
     bool FindClipMarkerStatus(ZAF::CommandID id, bool& enabled) const;
     // The status of 'SynC' (carrying it out does nothing).
     bool CanResync() const;

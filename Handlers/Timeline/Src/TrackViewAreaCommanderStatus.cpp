@@ -212,14 +212,14 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("MCm1"): case FourCC("MCm2"): case FourCC("MCm3"): case FourCC("MCm4"):
             FindMulticamStatus(id, enabled, checked);
             return true;
-        case FourCC("SCMU"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
-        case FourCC("CCMA"): case FourCC("CCMC"):
+        case FourCC("SCMU"): case FourCC("SCMN"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
+        case FourCC("GCMN"): case FourCC("CCMA"): case FourCC("CCMC"): case FourCC("CCMN"):
             FindClipMarkerStatus(id, enabled);
             return true;
         case FourCC("SynC"):
             enabled = CanResync();
             return true;
-        case FourCC("SCMN"): case FourCC("GCMN"): case FourCC("CCMN"): case 11346:
+        case 11346:
         case 11348: case 11349: case FourCC("DeBe"):
         case FourCC("STss"): case FourCC("MnTr"): case FourCC("USTr"): case FourCC("STrS"):
             // What these need (labels, multicam sources, clip markers, effects, slide shows,
