@@ -9,9 +9,12 @@
 #include "ZAF/Font.h"
 #include "ZAF/FontManager.h"
 #include "ZAF/GDIObjectID.h"
+#include "ZAF/OverlayStyle.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace RUV {
+
+using namespace ZAF::overlaystyle;
 
 namespace {
 
@@ -24,24 +27,6 @@ constexpr int kDoneWidth = 64;
 constexpr int kCloseSize = 18;
 // Below the item's point, clear of the row it points at.
 constexpr int kOffsetBelow = 12;
-const ZAF::Color kFill{250, 250, 246, 255};
-const ZAF::Color kFrame{70, 70, 70, 255};
-const ZAF::Color kInk{20, 20, 20, 255};
-const ZAF::Color kDimInk{150, 150, 150, 255};
-const ZAF::Color kButtonFill{228, 228, 228, 255};
-
-ZAF::Font TextFont() { return ZAF::FontManager::GetFont(ZAF::GDIObjectID("fonts.kel.normal")); }
-ZAF::Font HeadingFont() { return ZAF::FontManager::GetFont(ZAF::GDIObjectID("fonts.kel.bold")); }
-int LineHeight(const ZAF::Font& font) { return static_cast<int>(std::ceil(font.Height())); }
-
-void DrawButton(ZAF::DC& dc, const ZAF::Rect& r, const Utf16String& label, bool enabled) {
-    dc.FillRect(r, kButtonFill);
-    dc.FrameRect(r, kFrame);
-    const ZAF::Font font = TextFont();
-    const int w = static_cast<int>(font.StringWidth(label));
-    dc.DrawText(font, ZAF::Point{r.left + (r.Width() - w) / 2, r.top + (r.Height() - LineHeight(font)) / 2}, label,
-                enabled ? kInk : kDimInk);
-}
 
 }  // namespace
 
