@@ -84,6 +84,23 @@ TEST_F(PopUpControls, TheTransitionsPanelSetsTheDurationOverTheCutAsOneUndoStep)
     EXPECT_EQ(Panel(1), nullptr);
     EXPECT_DOUBLE_EQ(Start(), 9.5);
     EXPECT_EQ(Steps(), 0u);
+
+    // Keys reach the panel a click focused: Right is longer, Escape closes (the focus goes back
+    // where it was), Return is Done.
+    window.SetFocus();
+    ASSERT_TRUE(OpenTransitions());
+    Click(1, Button::Shorter);
+    ZAF::EventInjector::KeyDown(0x27);
+    ZAF::EventInjector::KeyDown(0x27);
+    EXPECT_EQ(Panel(1)->GetDuration(), Frames(38));
+    ZAF::EventInjector::KeyDown(0x1B);
+    EXPECT_EQ(Panel(1), nullptr);
+    EXPECT_TRUE(window.HasFocus());
+    ASSERT_TRUE(OpenTransitions());
+    Click(1, Button::Longer);
+    ZAF::EventInjector::KeyDown(0x0D);
+    EXPECT_EQ(Panel(1), nullptr);
+    EXPECT_EQ(transition->GetEnd() - transition->GetStart(), Frames(38));
 }
 
 TEST_F(PopUpControls, TheDurationIsHeldToTheCutsRoomAndSavingTheSameIsNoStep) {

@@ -41,10 +41,13 @@ bool ContextualControlsView::Open(const ItemRef& item, const ZAF::Point& screenP
     left = std::max(window.left, std::min(left, window.right - kWidth));
     if (top + kHeight > window.bottom) top = screenPoint.y - kOffsetBelow - kHeight;
     top = std::max(window.top, std::min(top, window.bottom - kHeight));
+    ZAF::SubView* focus = ZAF::SubView::GetFocus();
     if (!mOverlay->Place(ZAF::Rect::FromXYWH(left, top, kWidth, kHeight))) {
         mItem = {};
         return false;
     }
+    mFocusBefore = focus != this ? focus : nullptr;
+    mFocusBeforeAlive = mFocusBefore ? mFocusBefore->GetAliveFlag() : std::weak_ptr<bool>();
     return true;
 }
 
@@ -82,8 +85,13 @@ bool ContextualControlsView::SaveAndClosePanel() {
 }
 
 void ContextualControlsView::ClosePanel() {
+    const bool focused = HasFocus();
     if (mOverlay) mOverlay->Remove();
     mItem = {};
+    const auto alive = mFocusBeforeAlive.lock();
+    if (focused && alive && *alive && mFocusBefore->IsCreated()) mFocusBefore->SetFocus();
+    mFocusBefore = nullptr;
+    mFocusBeforeAlive.reset();
 }
 
 ZAF::Rect ContextualControlsView::ButtonRect(Button button) const {
@@ -125,11 +133,22 @@ void ContextualControlsView::PaintSelf(ZAF::DC& dc) {
 }
 
 bool ContextualControlsView::LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& /*mods*/) {
+    SetFocus();
     if (ButtonRect(Button::Shorter).Contains(p)) StepDuration(-1);
     else if (ButtonRect(Button::Longer).Contains(p)) StepDuration(1);
     else if (ButtonRect(Button::Done).Contains(p)) SaveAndClosePanel();
     else if (ButtonRect(Button::Close).Contains(p)) ClosePanel();
     return true;
+}
+
+bool ContextualControlsView::KeyDownSelf(std::uint32_t key, const ZAF::KeyModifiers& /*mods*/) {
+    switch (key) {
+        case 0x0D: SaveAndClosePanel(); return true;  // Return
+        case 0x1B: ClosePanel(); return true;         // Escape
+        case 0x25: StepDuration(-1); return true;     // Left
+        case 0x27: StepDuration(1); return true;      // Right
+        default: return false;
+    }
 }
 
 }  // namespace RUV
