@@ -58,7 +58,7 @@ TEST(HostProgramContextualControls, TheTransitionsPanelLengthensTheTransitionAsO
     const auto closed = scratch.WriteFile("closed.txt", "dclick 248 270\ncontrol close\ncontrol done\n");
     run = RunHost({"--script", closed.string(), input.string()}, scratch);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.errorText.find("closed.txt:3: no transitions or score panel is open"), std::string::npos) << run.errorText;
+    EXPECT_NE(run.errorText.find("closed.txt:3: no transitions, score or remix panel is open"), std::string::npos) << run.errorText;
 }
 
 // A sound file dropped on the soundtrack track (the known-scale garden walk's bottom row) brings

@@ -216,9 +216,10 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
         case Kind::Control: {
             // The button is clicked where it is drawn, through the window's input.
             for (int i = 0; i < c.amount; ++i) {
-                RUV::ContextualControlsView* panel = RUV::ContextualControlLauncher::GetPanel(1);
-                if (!panel) panel = RUV::ContextualControlLauncher::GetPanel(4);
-                if (!panel) throw HostError("no transitions or score panel is open");
+                RUV::ContextualControlsView* panel = nullptr;
+                for (const std::int32_t type : {1, 4, 5})
+                    if (!panel) panel = RUV::ContextualControlLauncher::GetPanel(type);
+                if (!panel) throw HostError("no transitions, score or remix panel is open");
                 using PanelButton = RUV::ContextualControlsView::Button;
                 const PanelButton button = c.text == "shorter" ? PanelButton::Shorter
                                            : c.text == "longer" ? PanelButton::Longer
