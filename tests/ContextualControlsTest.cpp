@@ -1,4 +1,4 @@
-// The transitions and score panels: views over the window that hold what they show until Done
+// The transitions, score and remix panels: views over the window that hold what they show until Done
 // saves it as one undo step; the close box leaves the item as it was.
 #include <gtest/gtest.h>
 #include "EditTestSupport.h"
@@ -84,6 +84,23 @@ TEST_F(PopUpControls, TheTransitionsPanelSetsTheDurationOverTheCutAsOneUndoStep)
     EXPECT_EQ(Panel(1), nullptr);
     EXPECT_DOUBLE_EQ(Start(), 9.5);
     EXPECT_EQ(Steps(), 0u);
+
+    // Keys reach the panel a click focused: Right is longer, Escape closes (the focus goes back
+    // where it was), Return is Done.
+    window.SetFocus();
+    ASSERT_TRUE(OpenTransitions());
+    Click(1, Button::Shorter);
+    ZAF::EventInjector::KeyDown(0x27);
+    ZAF::EventInjector::KeyDown(0x27);
+    EXPECT_EQ(Panel(1)->GetDuration(), Frames(38));
+    ZAF::EventInjector::KeyDown(0x1B);
+    EXPECT_EQ(Panel(1), nullptr);
+    EXPECT_TRUE(window.HasFocus());
+    ASSERT_TRUE(OpenTransitions());
+    Click(1, Button::Longer);
+    ZAF::EventInjector::KeyDown(0x0D);
+    EXPECT_EQ(Panel(1), nullptr);
+    EXPECT_EQ(transition->GetEnd() - transition->GetStart(), Frames(38));
 }
 
 TEST_F(PopUpControls, TheDurationIsHeldToTheCutsRoomAndSavingTheSameIsNoStep) {
@@ -108,7 +125,7 @@ TEST_F(PopUpControls, TheDurationIsHeldToTheCutsRoomAndSavingTheSameIsNoStep) {
     EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "not available");
 }
 
-TEST_F(PopUpControls, TheScorePanelComposesTheScoreAnewAtItsLengthAndTheRemixControlIsNotThere) {
+TEST_F(PopUpControls, TheScorePanelComposesTheScoreAnewAtItsLength) {
     TK::MasterClipInfo info;
     info.name = u"Theme";
     info.mediaPath = "theme.wav";
@@ -138,8 +155,42 @@ TEST_F(PopUpControls, TheScorePanelComposesTheScoreAnewAtItsLengthAndTheRemixCon
     EXPECT_EQ(clips.begin()->second->GetEnd(), Sec(21)) << "a score of the new length";
     EXPECT_EQ(clips.begin()->second->GetMasterClipObject()->GetMediaPath(), "theme.wav");
 
+    // A score is no remix: the remix panel does not open for it.
     EXPECT_FALSE(RUV::ContextualControlLauncher::LaunchRemixContextualControl(nullptr, window.ClientToScreen(ZAF::Point{100, 200}),
                                                                                InterfaceRef<TK::ITrackItem>(score), false));
     EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "not available");
     EXPECT_EQ(RUV::ContextualControlLauncher::GetLaunches().size(), 4u);
+}
+
+TEST_F(PopUpControls, TheRemixPanelRemixesTheClipAnewAtItsLengthFromTheSameMusic) {
+    TK::MasterClipInfo info;
+    info.name = u"song";
+    info.mediaPath = "song.wav";
+    info.hasAudio = true;
+    info.audioDuration = Sec(180);
+    info.contentType = static_cast<std::int32_t>(QV::ClipContentType::kRemix);
+    auto song = TK::MasterClip::Create(info);
+    project->AddMasterClip(song);
+    const int soundtrack = sequence->GetSoundtrackTrack()->GetIndex();
+    auto music = TK::ClipTrackItem::Create(song, kAudio, TK::ClipTiming{TickTime(0), Sec(120), TickTime(0), Sec(120)});
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project),
+                                  TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&Track(kAudio, soundtrack)), music)));
+    const std::string before = Snapshot();
+    const std::size_t steps = Steps();
+    ASSERT_TRUE(RUV::ContextualControlLauncher::LaunchRemixContextualControl(nullptr, window.ClientToScreen(ZAF::Point{100, 300}),
+                                                                              InterfaceRef<TK::ITrackItem>(music), false));
+    ASSERT_NE(Panel(5), nullptr);
+    EXPECT_EQ(Panel(5)->GetDuration(), Sec(120));
+    Click(5, Button::Shorter);
+    Click(5, Button::Shorter);
+    Click(5, Button::Done);
+    EXPECT_EQ(Panel(5), nullptr);
+    EXPECT_EQ(Steps(), steps + 1);
+    const auto& clips = Track(kAudio, soundtrack).Clips();
+    ASSERT_EQ(clips.size(), 1u);
+    const auto& remixed = *clips.begin()->second;
+    EXPECT_EQ(remixed.GetEnd(), Sec(119.5)) << "a remix of the new length in the clip's place";
+    EXPECT_EQ(remixed.GetMasterClipObject()->GetMediaPath(), "song.wav");
+    EXPECT_EQ(remixed.GetMasterClipObject()->GetDuration(kAudio), Sec(119.5));
+    ExpectUndoRestores(before, "the remix panel");
 }

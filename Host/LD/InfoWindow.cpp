@@ -8,6 +8,7 @@
 #include "ZAF/Font.h"
 #include "ZAF/FontManager.h"
 #include "ZAF/GDIObjectID.h"
+#include "ZAF/OverlayStyle.h"
 #include "ZAF/SubView.h"
 
 namespace LD {
@@ -20,14 +21,7 @@ constexpr int kMaxWidth = 420;
 constexpr int kButtonWidth = 64;
 constexpr int kButtonHeight = 22;
 constexpr int kMargin = 12;
-const ZAF::Color kFill{250, 250, 246, 255};
-const ZAF::Color kFrame{70, 70, 70, 255};
-const ZAF::Color kInk{20, 20, 20, 255};
-const ZAF::Color kDimInk{150, 150, 150, 255};
-const ZAF::Color kButtonFill{228, 228, 228, 255};
-
-ZAF::Font TextFont() { return ZAF::FontManager::GetFont(ZAF::GDIObjectID("fonts.kel.normal")); }
-ZAF::Font HeadingFont() { return ZAF::FontManager::GetFont(ZAF::GDIObjectID("fonts.kel.bold")); }
+using namespace ZAF::overlaystyle;
 
 std::vector<std::u16string> Lines(const std::u16string& text) {
     std::vector<std::u16string> lines;
@@ -40,8 +34,6 @@ std::vector<std::u16string> Lines(const std::u16string& text) {
     }
     return lines;
 }
-
-int LineHeight(const ZAF::Font& font) { return static_cast<int>(std::ceil(font.Height())); }
 
 }  // namespace
 
@@ -62,8 +54,8 @@ public:
             dc.DrawText(text, ZAF::Point{kPadding, y}, line, kInk);
             y += LineHeight(text);
         }
-        Button(dc, mOwner.BackButtonRect(), u"Back", mOwner.mBackEnabled);
-        if (mOwner.mNextVisible) Button(dc, mOwner.NextButtonRect(), u"Next", mOwner.mNextEnabled);
+        DrawButton(dc, mOwner.BackButtonRect(), u"Back", mOwner.mBackEnabled);
+        if (mOwner.mNextVisible) DrawButton(dc, mOwner.NextButtonRect(), u"Next", mOwner.mNextEnabled);
     }
     bool LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers&) override {
         // The handlers may hide this window: copy before calling.
@@ -76,14 +68,6 @@ public:
     }
 
 private:
-    static void Button(ZAF::DC& dc, const ZAF::Rect& r, const std::u16string& label, bool enabled) {
-        dc.FillRect(r, kButtonFill);
-        dc.FrameRect(r, kFrame);
-        const ZAF::Font font = TextFont();
-        const int w = static_cast<int>(font.StringWidth(label));
-        dc.DrawText(font, ZAF::Point{r.left + (r.Width() - w) / 2, r.top + (r.Height() - LineHeight(font)) / 2}, label,
-                    enabled ? kInk : kDimInk);
-    }
     InfoWindow& mOwner;
 };
 

@@ -1,5 +1,6 @@
 #include "RUV/ContextualControlLauncher.h"
 #include <memory>
+#include "RUV/RemixContextualControlsView.h"
 #include "RUV/ScoreContextualControlsView.h"
 #include "RUV/TransitionsContextualControlsView.h"
 
@@ -9,12 +10,15 @@ namespace {
 
 constexpr std::int32_t kTransitionsPanel = 1;
 constexpr std::int32_t kScorePanel = 4;
+// The remix panel's type: one the panel does not ask for by number.
+constexpr std::int32_t kRemixPanel = 5;
 
 struct LauncherState {
     std::vector<ContextualControlLauncher::Launch> launches;
     std::string lastAnswer;
     std::unique_ptr<ZAF::ScreenOverlay> transitions;
     std::unique_ptr<ZAF::ScreenOverlay> score;
+    std::unique_ptr<ZAF::ScreenOverlay> remix;
 };
 
 LauncherState& State() {
@@ -22,10 +26,17 @@ LauncherState& State() {
     return state;
 }
 
-ContextualControlsView& PanelOf(std::unique_ptr<ZAF::ScreenOverlay>& overlay, bool score) {
+std::unique_ptr<ZAF::ScreenOverlay>* OverlayOf(std::int32_t type) {
+    LauncherState& state = State();
+    return type == kTransitionsPanel ? &state.transitions : type == kScorePanel ? &state.score : type == kRemixPanel ? &state.remix : nullptr;
+}
+
+ContextualControlsView& PanelOf(std::int32_t type) {
+    std::unique_ptr<ZAF::ScreenOverlay>& overlay = *OverlayOf(type);
     if (!overlay)
-        overlay = score ? ContextualControlsView::MakeOverlay<ScoreContextualControlsView>()
-                        : ContextualControlsView::MakeOverlay<TransitionsContextualControlsView>();
+        overlay = type == kScorePanel   ? ContextualControlsView::MakeOverlay<ScoreContextualControlsView>()
+                  : type == kRemixPanel ? ContextualControlsView::MakeOverlay<RemixContextualControlsView>()
+                                        : ContextualControlsView::MakeOverlay<TransitionsContextualControlsView>();
     return static_cast<ContextualControlsView&>(overlay->View());
 }
 
@@ -34,39 +45,33 @@ bool Answer(bool opened) {
     return opened;
 }
 
-// One panel at a time: opening one closes the other.
-bool Open(bool score, const ContextualControlLauncher::Launch& launch) {
-    LauncherState& state = State();
-    state.launches.push_back(launch);
-    PanelOf(score ? state.transitions : state.score, !score).ClosePanel();
-    ContextualControlsView& panel = PanelOf(score ? state.score : state.transitions, score);
-    panel.ClosePanel();
-    return Answer(panel.Open(launch.item, launch.screenPoint));
+// One panel at a time: opening one closes the others.
+bool Open(std::int32_t type, const ContextualControlLauncher::Launch& launch) {
+    State().launches.push_back(launch);
+    for (const std::int32_t other : {kTransitionsPanel, kScorePanel, kRemixPanel})
+        if (*OverlayOf(other)) PanelOf(other).ClosePanel();
+    return Answer(PanelOf(type).Open(launch.item, launch.screenPoint));
 }
 
 }  // namespace
 
 bool ContextualControlLauncher::LaunchTransitionsContextualControl(
     ZAF::Commander* target, const ZAF::Point& screenPoint, const qorcore::classref::InterfaceRef<TK::ITransitionTrackItem>& transition) {
-    return Open(false, {Kind::Transitions, target, screenPoint, qorcore::classref::InterfaceRef<TK::ITrackItem>(transition), false});
+    return Open(kTransitionsPanel, {Kind::Transitions, target, screenPoint, qorcore::classref::InterfaceRef<TK::ITrackItem>(transition), false});
 }
 
 bool ContextualControlLauncher::LaunchScoreContextualControl(ZAF::Commander* target, const ZAF::Point& screenPoint,
                                                              const qorcore::classref::InterfaceRef<TK::ITrackItem>& item, bool flag) {
-    return Open(true, {Kind::Score, target, screenPoint, item, flag});
+    return Open(kScorePanel, {Kind::Score, target, screenPoint, item, flag});
 }
 
 bool ContextualControlLauncher::LaunchRemixContextualControl(ZAF::Commander* target, const ZAF::Point& screenPoint,
                                                              const qorcore::classref::InterfaceRef<TK::ITrackItem>& item, bool flag) {
-    State().launches.push_back({Kind::Remix, target, screenPoint, item, flag});
-    return Answer(false);
+    return Open(kRemixPanel, {Kind::Remix, target, screenPoint, item, flag});
 }
 
 ContextualControlsView* ContextualControlLauncher::GetPanel(std::int32_t type) {
-    LauncherState& state = State();
-    std::unique_ptr<ZAF::ScreenOverlay>* overlay = type == kTransitionsPanel ? &state.transitions
-                                                   : type == kScorePanel      ? &state.score
-                                                                              : nullptr;
+    std::unique_ptr<ZAF::ScreenOverlay>* overlay = OverlayOf(type);
     if (!overlay || !*overlay) return nullptr;
     auto& panel = static_cast<ContextualControlsView&>((*overlay)->View());
     return panel.IsOpen() ? &panel : nullptr;
@@ -83,7 +88,7 @@ void ContextualControlLauncher::CloseScoreContextualControl() {
 }
 
 void ContextualControlLauncher::CloseContextualControlPopups(bool, bool) {
-    for (const std::int32_t type : {kTransitionsPanel, kScorePanel})
+    for (const std::int32_t type : {kTransitionsPanel, kScorePanel, kRemixPanel})
         if (ContextualControlsView* panel = GetPanel(type)) panel->ClosePanel();
 }
 
@@ -96,6 +101,7 @@ void ContextualControlLauncher::Reset() {
     state.lastAnswer.clear();
     state.transitions.reset();
     state.score.reset();
+    state.remix.reset();
 }
 
 }  // namespace RUV

@@ -17,10 +17,11 @@ namespace RUV {
 
 class ContextualControlsView;
 
-// The small pop-up controls that open beside an item of the timeline: the transitions panel
-// (a transition's duration) and the score panel (a score's length), views drawn over the
-// panels (RUV/ContextualControlsView.h). This host has no remix control: that launch is
-// answered false, "not available". Every launch is recorded, with its answer.
+// The small pop-up controls that open beside an item of the timeline, views drawn over the
+// panels (RUV/ContextualControlsView.h): the transitions panel (a transition's duration), the
+// score panel (a score's length) and the remix panel (a remixed clip's length). A launch for an
+// item the panel cannot edit, or without a shown window, is answered false, "not available".
+// Every launch is recorded, with its answer.
 class HOST_API ContextualControlLauncher {
 public:
     enum class Kind { Transitions, Score, Remix };
@@ -46,7 +47,7 @@ public:
     // Closes every open control (the two flags are the host's).
     static void CloseContextualControlPopups(bool first, bool second);
 
-    // The open panel of a type (1 transitions, 4 score), null when none is open.
+    // The open panel of a type (1 transitions, 4 score, 5 remix), null when none is open.
     static ContextualControlsView* GetPanel(std::int32_t type);
 
     // What was asked, in order, and the answer to the last launch ("opened", "not available").

@@ -9,9 +9,12 @@
 #include "ZAF/Font.h"
 #include "ZAF/FontManager.h"
 #include "ZAF/GDIObjectID.h"
+#include "ZAF/OverlayStyle.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace RUV {
+
+using namespace ZAF::overlaystyle;
 
 namespace {
 
@@ -24,24 +27,6 @@ constexpr int kDoneWidth = 64;
 constexpr int kCloseSize = 18;
 // Below the item's point, clear of the row it points at.
 constexpr int kOffsetBelow = 12;
-const ZAF::Color kFill{250, 250, 246, 255};
-const ZAF::Color kFrame{70, 70, 70, 255};
-const ZAF::Color kInk{20, 20, 20, 255};
-const ZAF::Color kDimInk{150, 150, 150, 255};
-const ZAF::Color kButtonFill{228, 228, 228, 255};
-
-ZAF::Font TextFont() { return ZAF::FontManager::GetFont(ZAF::GDIObjectID("fonts.kel.normal")); }
-ZAF::Font HeadingFont() { return ZAF::FontManager::GetFont(ZAF::GDIObjectID("fonts.kel.bold")); }
-int LineHeight(const ZAF::Font& font) { return static_cast<int>(std::ceil(font.Height())); }
-
-void DrawButton(ZAF::DC& dc, const ZAF::Rect& r, const Utf16String& label, bool enabled) {
-    dc.FillRect(r, kButtonFill);
-    dc.FrameRect(r, kFrame);
-    const ZAF::Font font = TextFont();
-    const int w = static_cast<int>(font.StringWidth(label));
-    dc.DrawText(font, ZAF::Point{r.left + (r.Width() - w) / 2, r.top + (r.Height() - LineHeight(font)) / 2}, label,
-                enabled ? kInk : kDimInk);
-}
 
 }  // namespace
 
@@ -56,10 +41,13 @@ bool ContextualControlsView::Open(const ItemRef& item, const ZAF::Point& screenP
     left = std::max(window.left, std::min(left, window.right - kWidth));
     if (top + kHeight > window.bottom) top = screenPoint.y - kOffsetBelow - kHeight;
     top = std::max(window.top, std::min(top, window.bottom - kHeight));
+    ZAF::SubView* focus = ZAF::SubView::GetFocus();
     if (!mOverlay->Place(ZAF::Rect::FromXYWH(left, top, kWidth, kHeight))) {
         mItem = {};
         return false;
     }
+    mFocusBefore = focus != this ? focus : nullptr;
+    mFocusBeforeAlive = mFocusBefore ? mFocusBefore->GetAliveFlag() : std::weak_ptr<bool>();
     return true;
 }
 
@@ -97,8 +85,13 @@ bool ContextualControlsView::SaveAndClosePanel() {
 }
 
 void ContextualControlsView::ClosePanel() {
+    const bool focused = HasFocus();
     if (mOverlay) mOverlay->Remove();
     mItem = {};
+    const auto alive = mFocusBeforeAlive.lock();
+    if (focused && alive && *alive && mFocusBefore->IsCreated()) mFocusBefore->SetFocus();
+    mFocusBefore = nullptr;
+    mFocusBeforeAlive.reset();
 }
 
 ZAF::Rect ContextualControlsView::ButtonRect(Button button) const {
@@ -140,11 +133,22 @@ void ContextualControlsView::PaintSelf(ZAF::DC& dc) {
 }
 
 bool ContextualControlsView::LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& /*mods*/) {
+    SetFocus();
     if (ButtonRect(Button::Shorter).Contains(p)) StepDuration(-1);
     else if (ButtonRect(Button::Longer).Contains(p)) StepDuration(1);
     else if (ButtonRect(Button::Done).Contains(p)) SaveAndClosePanel();
     else if (ButtonRect(Button::Close).Contains(p)) ClosePanel();
     return true;
+}
+
+bool ContextualControlsView::KeyDownSelf(std::uint32_t key, const ZAF::KeyModifiers& /*mods*/) {
+    switch (key) {
+        case 0x0D: SaveAndClosePanel(); return true;  // Return
+        case 0x1B: ClosePanel(); return true;         // Escape
+        case 0x25: StepDuration(-1); return true;     // Left
+        case 0x27: StepDuration(1); return true;      // Right
+        default: return false;
+    }
 }
 
 }  // namespace RUV

@@ -51,6 +51,10 @@ public:
 
     void PaintSelf(ZAF::DC& dc) override;
     bool LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
+    // With the focus (a click on the panel takes it; closing gives it back to the view that had
+    // it when the panel opened): Return is Done, Escape the close box,
+    // Left and Right the shorter and longer buttons.
+    bool KeyDownSelf(std::uint32_t key, const ZAF::KeyModifiers& mods) override;
 
 protected:
     virtual bool CanEdit(const ItemRef& item) const = 0;
@@ -67,6 +71,9 @@ protected:
 private:
     ZAF::Rect ButtonRect(Button button) const;
     ZAF::ScreenOverlay* mOverlay = nullptr;
+    // The view that had the keyboard focus when the panel opened.
+    ZAF::SubView* mFocusBefore = nullptr;
+    std::weak_ptr<bool> mFocusBeforeAlive;
     ItemRef mItem;
     TickTime mDuration{0};
 };

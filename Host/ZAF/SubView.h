@@ -148,6 +148,8 @@ public:
     void SetFocus();
     bool HasFocus() const;
     static SubView* GetFocus();
+    // True while the view exists (a handle to hold where a pointer to it may outlive it).
+    std::weak_ptr<bool> GetAliveFlag() const { return mAlive; }
     virtual void SetFocusSelf() {}
     virtual void KillFocusSelf() {}
     void CaptureMouse();

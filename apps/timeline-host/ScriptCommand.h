@@ -43,6 +43,7 @@ struct ScriptCommand {
         WorkflowCancel, // the workflow is cancelled
         ExpectWorkflowDone,  // the workflow's step id must have been done
         TitleDuration,  // the title editor's duration (amount: whole seconds) for the selected title
+        Control,        // a click on a button (text) of the open transitions, score or remix panel, amount times
     };
 
     Kind kind = Kind::MouseMove;

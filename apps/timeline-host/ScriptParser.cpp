@@ -288,6 +288,16 @@ ScriptCommand ScriptParser::ParseLine(const std::string& line, int lineNumber, b
         cmd.kind = Kind::TitleDuration;
         cmd.amount = ParseInt(words[1], "duration");
         if (cmd.amount < 0 || cmd.amount > 86400) throw HostError("duration '" + words[1] + "' must be from 0 to 86400 seconds");
+    } else if (verb == "control") {
+        NeedAtLeast(words, 2, "a button of the open panel: shorter, longer, done or close [TIMES]");
+        if (words.size() > 3) throw HostError("'control' takes a button and how many times");
+        const std::string& b = words[1];
+        if (b != "shorter" && b != "longer" && b != "done" && b != "close")
+            throw HostError("unknown panel button '" + b + "' (shorter, longer, done or close)");
+        cmd.kind = Kind::Control;
+        cmd.text = b;
+        cmd.amount = words.size() == 3 ? ParseInt(words[2], "times") : 1;
+        if (cmd.amount < 1 || cmd.amount > 1000) throw HostError("times '" + words[2] + "' must be from 1 to 1000");
     } else if (verb == "expect" && words.size() >= 2 && words[1] == "workflow") {
         if (words.size() != 4 || words[3] != "done") throw HostError("'expect workflow' takes STEP done");
         cmd.kind = Kind::ExpectWorkflowDone;

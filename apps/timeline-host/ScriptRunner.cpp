@@ -7,6 +7,8 @@
 #include "HostError.h"
 #include "LD/LodestepManager.h"
 #include "QV/TitleMessages.h"
+#include "RUV/ContextualControlLauncher.h"
+#include "RUV/ContextualControlsView.h"
 #include "qorcore/messaging/Messaging.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
@@ -209,6 +211,29 @@ void ScriptRunner::RunOne(const ScriptCommand& c) {
             QV::TitleTrackDurationChangedMessage message;
             message.seconds = static_cast<std::uint32_t>(c.amount);
             qorcore::messaging::BroadcastMessage(qorcore::messaging::StationName(QV::kStation_TitlerRightPanel), message);
+            break;
+        }
+        case Kind::Control: {
+            // The button is clicked where it is drawn, through the window's input.
+            for (int i = 0; i < c.amount; ++i) {
+                RUV::ContextualControlsView* panel = nullptr;
+                for (const std::int32_t type : {1, 4, 5})
+                    if (!panel) panel = RUV::ContextualControlLauncher::GetPanel(type);
+                if (!panel) throw HostError("no transitions, score or remix panel is open");
+                using PanelButton = RUV::ContextualControlsView::Button;
+                const PanelButton button = c.text == "shorter" ? PanelButton::Shorter
+                                           : c.text == "longer" ? PanelButton::Longer
+                                           : c.text == "done"   ? PanelButton::Done
+                                                                : PanelButton::Close;
+                const ZAF::Rect r = panel->GetTopLevel()->ScreenToClient(panel->GetButtonScreenRect(button));
+                const int x = r.left + r.Width() / 2, y = r.top + r.Height() / 2;
+                mTarget.MouseMove(x, y, 0);
+                mTarget.Settle();
+                mTarget.MouseDown(x, y, Button::Left, 0, 1);
+                mTarget.Settle();
+                mTarget.MouseUp(x, y, Button::Left, 0);
+                mTarget.Settle();
+            }
             break;
         }
         case Kind::ExpectWorkflowDone: {
