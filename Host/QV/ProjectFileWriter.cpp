@@ -243,6 +243,8 @@ CarriedObject::Digest DigestOf(const json& v) { return Digester().Of(v); }
 struct Item {
     json derived;
     json out;
+    // Whether out is the object as the file held it.
+    bool asRead = false;
 };
 
 class Writer {
@@ -300,8 +302,9 @@ private:
             json out = derived;
             return Item{std::move(derived), std::move(out)};
         }
-        json out = carried->fingerprint == DigestOf(derived) ? Verbatim(carried->original, derived) : merge(&carried->original, derived);
-        return Item{std::move(derived), std::move(out)};
+        const bool asRead = carried != mWrittenFromModel && carried->fingerprint == DigestOf(derived);
+        json out = asRead ? Verbatim(carried->original, derived) : merge(&carried->original, derived);
+        return Item{std::move(derived), std::move(out), asRead};
     }
 
     // The narration and soundtrack tracks every sequence has are no tracks of the file while
@@ -594,6 +597,11 @@ private:
             }
             if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr));
         };
+        // Of a trimmed track, the clips holding the rest of an item that the window's edges cut:
+        // such a clip is written whole, as read, only where it still meets that edge.
+        const pf::TrackTrim* trim = carried && carried->trim && mMode == Mode::kWrite ? &*carried->trim : nullptr;
+        const TickTime visibleEnd = VisibleEnd(track, gaps);
+        bool headWhole = false, tailWhole = false;
         TickTime pos(0);
         writeTransitionsAt(pos);
         for (const auto& [start, clip] : track.Clips()) {
@@ -601,7 +609,16 @@ private:
                 writeEmpty(pos, start);
                 writeTransitionsAt(start);
             }
-            add(ClipJson(*clip));
+            const CarriedObject* clipCarried = CarriedOf(*clip);
+            const bool head = trim && trim->head && clipCarried && trim->head->clip == clipCarried;
+            const bool tail = trim && trim->tail && clipCarried && trim->tail->clip == clipCarried;
+            const bool meets = (!head || start == TickTime(0)) && (!tail || clip->GetEnd() == visibleEnd);
+            mWrittenFromModel = (head || tail) && !meets ? clipCarried : nullptr;
+            Item item = ClipJson(*clip);
+            mWrittenFromModel = nullptr;
+            if (head) headWhole = item.asRead;
+            if (tail) tailWhole = item.asRead;
+            add(std::move(item));
             pos = clip->GetEnd();
             writeTransitionsAt(pos);
         }
@@ -627,7 +644,36 @@ private:
         // Only a track trimmed by its source range needs the items as the file gave them; others
         // are written item by item.
         if (item.out.is_object() && !Find(&item.out, "source_range")) item.out["children"] = std::move(written);
+        // An edited trimmed track is written whole: what lay outside its window around what the
+        // model holds now, the window over the model's part.
+        if (trim && !item.asRead && item.out.is_object()) {
+            json whole = json::array();
+            for (const json& j : trim->before) whole.push_back(j);
+            if (trim->head && !headWhole) whole.push_back(CutPiece(*trim->head, rate));
+            for (json& j : item.out["children"]) whole.push_back(std::move(j));
+            if (trim->tail && !tailWhole) whole.push_back(CutPiece(*trim->tail, rate));
+            for (const json& j : trim->after) whole.push_back(j);
+            item.out["children"] = std::move(whole);
+            item.out["source_range"] = Range(trim->from, visibleEnd, &trim->window, rate);
+        }
         return item;
+    }
+
+    // Where the model's part of a track ends: its last clip, transition or gap of the file.
+    static TickTime VisibleEnd(const TK::Track& track, const std::vector<const pf::CarriedGap*>& gaps) {
+        TickTime end(0);
+        if (!track.Clips().empty()) end = std::max(end, track.Clips().rbegin()->second->GetEnd());
+        for (const auto& [start, t] : track.Transitions()) end = std::max(end, t->GetEnd());
+        for (const pf::CarriedGap* g : gaps) end = std::max(end, g->start + g->duration);
+        return end;
+    }
+
+    // The part of an item outside a track's window: the item as read with the range of that part.
+    static json CutPiece(const pf::CutItem& cut, const FrameRate& rate) {
+        json piece = cut.item;
+        const TickTime offset(static_cast<std::int64_t>(std::llround(static_cast<double>(cut.outsideFrom.GetTicks()) * cut.speed)));
+        piece["source_range"] = Range(cut.rangeStart + offset, cut.outsideLength, Find(&cut.item, "source_range"), rate);
+        return piece;
     }
 
     // A clip's markers, in its media time at the rate its clip is timed in.
@@ -658,6 +704,8 @@ private:
     const TK::Project& mProject;
     const TK::Sequence& mSequence;
     Mode mMode;
+    // An object written from the model even when it still is as read.
+    const CarriedObject* mWrittenFromModel = nullptr;
     FrameRate mVideoRate = mSequence.GetVideoFrameRate();
     FrameRate mAudioRate = mSequence.GetAudioFrameRate();
     std::set<const TK::MasterClip*> mSeen;
