@@ -44,7 +44,11 @@ struct TrackTrim {
 
 // A timeline (without its tracks' children), track, clip, transition or marker as read.
 struct CarriedObject : TK::Attachment {
+    // The object as read; an item of a track is kept packed (CBOR) until it is written.
     nlohmann::json original;
+    nlohmann::json Original() const {
+        return original.is_binary() ? nlohmann::json::from_cbor(original.get_binary()) : original;
+    }
     // A digest of what the writer made of the object right after reading; set once by the
     // reader, compared with the digest of what the writer makes of it when it writes.
     struct Digest {

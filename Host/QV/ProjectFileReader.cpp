@@ -324,6 +324,9 @@ private:
         d.carried = std::make_shared<CarriedObject>();
         // The items as the file gave them are kept only where the model does not hold them all
         // (a trimmed track); otherwise each item keeps its own.
+        if (Optional(t, "source_range"))
+            if (json* items = t.contains("children") ? &t["children"] : nullptr; items && items->is_array())
+                for (std::size_t i = 0; i < items->size(); ++i) Unpacked((*items)[i], Index(Join(place, "children"), i));
         for (auto it = t.begin(); it != t.end(); ++it)
             if (it.key() != "children" || Optional(t, "source_range")) d.carried->original[it.key()] = it.value();
         const std::string kind = OptString(t, "kind", place, "Video");
@@ -357,6 +360,7 @@ private:
         for (std::size_t i = 0; i < children.size(); ++i) {
             json& item = children[i];
             const std::string ip = Index(Join(place, "children"), i);
+            json::binary_t packed = Unpacked(item, ip);
             const std::string s = Schema(item, ip);
             ItemSpan span{pos, pos};
             if (s == "Clip.2") {
@@ -378,6 +382,13 @@ private:
             }
             if (pos > qormediatypes::kTime_Max) Fail(ip, "the track is too long");
             span.end = pos;
+            // What is kept of the item goes back to its packed form (the same bytes when the
+            // item needed no upgrade).
+            auto repack = [&](CarriedObject& carried) {
+                carried.original = json::binary(packed.empty() ? json::to_cbor(carried.original) : std::move(packed));
+            };
+            if (s == "Transition.1") repack(*d.transitions.back().carried);
+            if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") repack(*d.clips.back().carried);
             if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") {
                 const ClipDesc& c = d.clips.back();
                 span.rangeStart = c.timing.inPoint;
@@ -394,6 +405,20 @@ private:
             Note("a track's source range trims its items", Join(place, "source_range"));
         }
         return d;
+    }
+
+    // An item of a track unpacked where it is, brought to the current schemas; its packed bytes
+    // when it needed no change (nothing when it was not packed or was changed).
+    json::binary_t Unpacked(json& item, const std::string& place) {
+        if (!item.is_binary()) return {};
+        json::binary_t packed = std::move(item.get_binary());
+        item = json::from_cbor(packed);
+        bool upgraded = false;
+        OtioSchemaUpgrade::Apply(item, place, [&](const std::string& kind, const std::string& at) {
+            upgraded = true;
+            Note(kind, at);
+        });
+        return upgraded ? json::binary_t() : packed;
     }
 
     // Where an item of a track lies (a transition at its cut), and of a clip or gap the start
@@ -1090,10 +1115,14 @@ private:
 
 }  // namespace
 
-ProjectFileResult ProjectFileReader::ReadText(std::string_view text, const Utf16String& projectName) {
+namespace {
+
+// The project of a document that parse gives (or the error it throws).
+template <class Parse>
+ProjectFileResult ReadParsed(Parse parse, const Utf16String& projectName) {
     ProjectFileResult result;
     try {
-        json root = ParseText(text);
+        json root = parse();
         std::vector<std::pair<std::string, std::string>> upgrades;
         OtioSchemaUpgrade::Apply(root, [&](const std::string& kind, const std::string& place) { upgrades.emplace_back(kind, place); });
         Reader reader(root);
@@ -1113,13 +1142,33 @@ ProjectFileResult ProjectFileReader::ReadText(std::string_view text, const Utf16
     return result;
 }
 
+}  // namespace
+
+ProjectFileResult ProjectFileReader::ReadText(std::string_view text, const Utf16String& projectName) {
+    return ReadParsed([&] { return ParseText(text, true); }, projectName);
+}
+
 ProjectFileResult ProjectFileReader::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::vector<char> buffer(1 << 16);
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    in.open(path, std::ios::binary);
     if (!in) {
         ProjectFileResult result;
         result.error = ProjectFileError{path, "the file could not be opened"};
         return result;
     }
+    std::string stem = path;
+    if (auto slash = stem.find_last_of('/'); slash != std::string::npos) stem = stem.substr(slash + 1);
+    if (auto dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem = stem.substr(0, dot);
+    const Utf16String name = qorcore::utility::Utf8ToUtf16(stem);
+    // A plain JSON file is parsed as it is read, never held as a whole text; any other is read
+    // again as text, for the places of what is wrong with it.
+    if (auto root = ParseStream(in)) {
+        json parsed = std::move(*root);
+        return ReadParsed([&] { return std::move(parsed); }, name);
+    }
+    in.clear();
     // Read straight into one text of the file's size: a stream buffer and its copy would hold
     // a large file three times over.
     std::string text;
@@ -1136,10 +1185,7 @@ ProjectFileResult ProjectFileReader::ReadFile(const std::string& path) {
         result.error = ProjectFileError{path, "the file could not be read"};
         return result;
     }
-    std::string stem = path;
-    if (auto slash = stem.find_last_of('/'); slash != std::string::npos) stem = stem.substr(slash + 1);
-    if (auto dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem = stem.substr(0, dot);
-    return ReadText(text, qorcore::utility::Utf8ToUtf16(stem));
+    return ReadText(text, name);
 }
 
 }  // namespace QV

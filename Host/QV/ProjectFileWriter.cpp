@@ -291,8 +291,9 @@ public:
 
 private:
     // Writes the object as read when the model still holds what it held then, else merged.
+    // original: the carried object as read, when the caller has it unpacked already.
     template <class MergeFn>
-    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge) {
+    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, const json* original = nullptr) {
         if (mMode == Mode::kFingerprint) {
             // Only the model forms count here; nothing is written.
             if (carried) carried->fingerprint = DigestOf(derived);
@@ -303,7 +304,12 @@ private:
             return Item{std::move(derived), std::move(out)};
         }
         const bool asRead = carried != mWrittenFromModel && carried->fingerprint == DigestOf(derived);
-        json out = asRead ? Verbatim(carried->original, derived) : merge(&carried->original, derived);
+        json unpacked;
+        if (!original) {
+            unpacked = carried->Original();
+            original = &unpacked;
+        }
+        json out = asRead ? Verbatim(*original, derived) : merge(original, derived);
         return Item{std::move(derived), std::move(out), asRead};
     }
 
@@ -445,12 +451,12 @@ private:
         return qv;
     }
 
-    json Effects(const TK::ClipTrackItem& clip, const CarriedObject* carried) const {
+    json Effects(const TK::ClipTrackItem& clip, const CarriedObject* carried, const json* original) const {
         const TK::ClipTiming& t = clip.GetTiming();
         json effects = json::array();
         if (t.speed != 1.0 || t.reversed) {
             json warp = {{"OTIO_SCHEMA", "LinearTimeWarp.1"}, {"name", ""}, {"effect_name", "LinearTimeWarp"}, {"metadata", json::object()}};
-            if (const json* held = carried ? Find(&carried->original, "effects") : nullptr; held && held->is_array())
+            if (const json* held = Find(original, "effects"); held && held->is_array())
                 for (const json& e : *held)
                     if (e.is_object() && e.value("OTIO_SCHEMA", "") == "LinearTimeWarp.1") {
                         warp = e;
@@ -495,7 +501,8 @@ private:
         const TK::ClipAttributes& a = clip.GetAttributes();
         const FrameRate& rate = RateFor(clip.GetMediaType());
         const CarriedObject* carried = CarriedOf(clip);
-        const json* original = carried ? &carried->original : nullptr;
+        const json unpacked = carried ? carried->Original() : json();
+        const json* original = carried ? &unpacked : nullptr;
         const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
         const json* rangeHint = Find(original, "source_range");
         if (media && media->nested && original) {
@@ -504,11 +511,12 @@ private:
             derived["name"] = Utf8(a.name);
             derived["enabled"] = !a.disabled;
             derived["source_range"] = Range(t.inPoint, t.end - t.start, rangeHint, rate);
-            derived["effects"] = Effects(clip, carried);
+            derived["effects"] = Effects(clip, carried, original);
             derived["metadata"] = json{{pf::kMetadataKey, ClipValues(clip)}};
-            return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-                return Merge(model, held, {"name", "enabled", "source_range", "effects"});
-            });
+            return Resolve(
+                carried, std::move(derived),
+                [&](const json* held, const json& model) { return Merge(model, held, {"name", "enabled", "source_range", "effects"}); },
+                original);
         }
         if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");
         std::string key = OtioSchemaUpgrade::kDefaultMediaKey;
@@ -522,7 +530,7 @@ private:
                         {"name", Utf8(a.name)},
                         {"enabled", !a.disabled},
                         {"source_range", Range(t.inPoint, t.end - t.start, rangeHint, rate)},
-                        {"effects", Effects(clip, carried)},
+                        {"effects", Effects(clip, carried, original)},
                         {"markers", ClipMarkers(clip, rate, carried)},
                         {"media_references", references},
                         {"active_media_reference_key", key},
@@ -532,10 +540,13 @@ private:
         if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
             t.end - t.start == master.GetDuration(clip.GetMediaType()) && t.speed == 1.0)
             derived["source_range"] = nullptr;
-        return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-            return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
-                                         "active_media_reference_key"});
-        });
+        return Resolve(
+            carried, std::move(derived),
+            [&](const json* held, const json& model) {
+                return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
+                                             "active_media_reference_key"});
+            },
+            original);
     }
 
     static Item GapJson(TickTime duration, const FrameRate& rate, const json* held) {
@@ -552,7 +563,8 @@ private:
     Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
         const TK::TransitionTiming& t = tr.GetTiming();
         const CarriedObject* carried = CarriedOf(tr);
-        const json* original = carried ? &carried->original : nullptr;
+        const json unpacked = carried ? carried->Original() : json();
+        const json* original = carried ? &unpacked : nullptr;
         json derived = {{"OTIO_SCHEMA", "Transition.1"},
                         {"name", Utf8(tr.GetTransitionName())},
                         {"transition_type", "SMPTE_Dissolve"},
@@ -565,7 +577,7 @@ private:
             if (readName.empty() && held->value("transition_type", json(nullptr)).is_string()) readName = (*held)["transition_type"].get<std::string>();
             if (readName == Utf8(tr.GetTransitionName())) return Merge(model, held, {"OTIO_SCHEMA", "in_offset", "out_offset"});
             return Merge(model, held, {"OTIO_SCHEMA", "name", "in_offset", "out_offset"});
-        });
+        }, original);
     }
 
     Item TrackJson(const TK::Track& track) {
