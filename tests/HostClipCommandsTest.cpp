@@ -138,3 +138,35 @@ TEST(HostProgramClipCommands, TheMaskEditorTakesTheScriptsAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The birthday sample at 20 pixels a second behind a 150-pixel header: The End lies on Video 2
+// (y 148 to 204) from 16 s to 18 s, over Group Photo on Video 1 (y 240 to 295) from 15 s to 19 s.
+TEST(HostProgramClipCommands, AMulticamGroupMadeFromTheContextMenuShowsTheChosenAngleInTheSavedFile) {
+    ScratchFolder scratch("clip-multicam");
+    const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
+    const auto saved = scratch / "out.otio";
+    const std::string lines =
+        "click 490 180\nclick 490 270 shift\n"
+        "rdown 490 270\nrup 490 270\nmenu 'EnMC'\n"
+        "rdown 490 270\nrup 490 270\nmenu 'MCm2'\n"
+        "command 'APnZ'\n";
+    const HostRun run = RunScript(scratch, input, lines, saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    auto sequence = read.project->GetSequence(0);
+    const auto at = [&](int track) {
+        return InterfaceRef<TK::IClipTrackItem>(
+            InterfaceRef<TK::IClipTrack>(sequence->GetTrack(TK::kMediaType_Video, track))->GetItemAt(TickTime::FromSeconds(17)));
+    };
+    ASSERT_TRUE(at(0) && at(1));
+    EXPECT_TRUE(at(0)->IsDisabled()) << "angle 1, Group Photo, is off";
+    EXPECT_FALSE(at(1)->IsDisabled()) << "angle 2, The End, shows";
+    const std::string text = Read(saved);
+    EXPECT_NE(text.find("\"multicam\""), std::string::npos);
+    EXPECT_NE(text.find("QO.VEXA Geometry"), std::string::npos) << "a shipped pan-and-zoom preset on the first video clip";
+}
+
+}  // namespace

@@ -13,6 +13,11 @@ bool DoContentAnalysisForTrackItems(const qorcore::classref::InterfaceRef<TK::IT
     bool any = false;
     for (const auto& item : group->GetItemsOfMediaType(TK::kMediaType_Video)) {
         if (item->GetType() != TK::kTrackItemType_Clip || !Pareway::IsItemValidToPareway(item)) continue;
+        // A clip analysed before keeps its sections, and the user's changes to them.
+        if (!manager->GetTrimmableSections(item).empty()) {
+            any = true;
+            continue;
+        }
         std::vector<Pareway::SectionMark> marks;
         // Item times: from the clip's start.
         const std::int64_t length = item->GetEnd().GetTicks() - item->GetStart().GetTicks();

@@ -738,6 +738,9 @@ private:
         a.rotation = OptInt32(qv, "rotation", qp, 0);
         if (a.rotation < 0 || a.rotation > 3) Fail(Join(qp, "rotation"), "quarter turns are 0 to 3");
         a.frameBlend = OptBool(qv, "frame_blend", qp, false);
+        const std::int64_t multicam = OptInt(qv, "multicam", qp, 0);
+        if (multicam < 0) Fail(Join(qp, "multicam"), "multicam group numbers are not negative");
+        a.multicamGroup = static_cast<std::uint64_t>(multicam);
         a.reverseFieldDominance = OptBool(qv, "reverse_field_dominance", qp, false);
         a.fieldProcessing = OptInt32(qv, "field_processing", qp, 0);
         if (a.fieldProcessing < 0 || a.fieldProcessing > 3) Fail(Join(qp, "field_processing"), "unknown field processing");

@@ -437,6 +437,7 @@ private:
         if (a.reverseFieldDominance) qv["reverse_field_dominance"] = true;
         if (a.fieldProcessing != plain.fieldProcessing) qv["field_processing"] = a.fieldProcessing;
         if (a.frameHold) qv["frame_hold"] = a.frameHoldTime.GetTicks();
+        if (a.multicamGroup != 0) qv["multicam"] = a.multicamGroup;
         if (clip.GetLinkID() != 0) qv["sync_reference"] = clip.GetSyncReference().GetTicks();
         if (!a.sections.empty()) {
             json sections = json::array();

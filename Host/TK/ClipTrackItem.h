@@ -66,6 +66,8 @@ struct ClipAttributes {
     ClipEffectList effects;
     // Best-scenes sections (video clips), ordered by id.
     BestScenesSectionList sections;
+    // The multicam group the clip is an angle of; 0 for none (see QV/Multicam.h).
+    std::uint64_t multicamGroup = 0;
     bool operator==(const ClipAttributes&) const = default;
 };
 

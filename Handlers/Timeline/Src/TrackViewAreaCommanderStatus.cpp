@@ -2,6 +2,7 @@
 #include "EditorController.h"
 #include "RUV/Player.h"
 #include "QV/ActiveProject.h"
+#include "QV/AutoFix.h"
 #include "QV/Sequence.h"
 #include "QV/SequenceNavigation.h"
 #include "QV/SequencePointActions.h"
@@ -199,14 +200,16 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         }
         case FourCC("EnMC"):
         case FourCC("MCm1"): case FourCC("MCm2"): case FourCC("MCm3"): case FourCC("MCm4"):
-        case FourCC("SCMU"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
-        case FourCC("CCMA"): case FourCC("CCMC"):
+            FindMulticamStatus(id, enabled, checked);
+            return true;
+        case FourCC("SCMU"): case FourCC("SCMN"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
+        case FourCC("GCMN"): case FourCC("CCMA"): case FourCC("CCMC"): case FourCC("CCMN"):
             FindClipMarkerStatus(id, enabled);
             return true;
         case FourCC("SynC"):
             enabled = CanResync();
             return true;
-        case FourCC("SCMN"): case FourCC("GCMN"): case FourCC("CCMN"): case 11346:
+        case 11346:
         case 11348: case 11349: case FourCC("DeBe"):
         case FourCC("STss"): case FourCC("MnTr"): case FourCC("USTr"): case FourCC("STrS"):
             // What these need (labels, multicam sources, clip markers, effects, slide shows,
@@ -257,6 +260,8 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             ItemRef item;
             SelectionRef group;
             enabled = IsSingleClipSelection(item, group) && SelectedClipHasMediaType(sequence, TK::kMediaType_Video);
+            // Field options are refused for the angles of a multicam group.
+            if (id == FourCC("Feld") && IsMulticamClipSelected()) enabled = false;
             return true;
         }
         case FourCC("FrBl"):
@@ -300,10 +305,17 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             enabled = IsSingleClipSelection() && !SelectedClips(sequence).empty() &&
                       SelectedClips(sequence).front()->GetMediaType() != TK::kMediaType_Audio;
             return true;
-        case 5522:
-            // The automatic analysis has not run here: the command is offered.
-            enabled = true;
+        case 5522: {
+            // Until the analysis of the selected clips is done the command is offered; then only
+            // when a clip needs a fix that not every clip has.
+            const SelectionRef selection = sequence->GetSelection();
+            if (QV::AutoFix::IsAutoAnalysisForAutoFixDone(selection))
+                enabled = QV::AutoFix::CheckAutoFixRequired(sequence, selection) &&
+                          !QV::AutoFix::CheckIfAutoFixedForAllItems(selection);
+            else
+                enabled = true;
             return true;
+        }
         case FourCC("EMac"):
             enabled = IsSingleClipSelection() && SelectedClipHasMediaType(sequence, TK::kMediaType_Video) &&
                       !CanUngroupSelection(sequence);
