@@ -9,6 +9,7 @@
 // scripts/bench-table.sh prints them as one table.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+#include <malloc.h>
 #include <pango/pangocairo.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -123,6 +124,10 @@ struct Scene {
             }
         }
     }
+
+    // A project as the host program opens it.
+    explicit Scene(InterfaceRef<TK::Project> opened)
+        : project(std::move(opened)), sequence(InterfaceRef<TK::Sequence>(project->GetSequenceObject(0))) {}
 
     // Shows the sequence from zero over the area's width at the scale given (0: all of it),
     // with the media it asks for arrived when settle is set, else still on its way.
@@ -378,31 +383,57 @@ double StatusKiB(const char* key) {
 }
 
 // The peak resident memory of a shown project of N clips after a ripple over all tracks and
-// its undo and redo, above the process before the project was made, per clip. Measured in a
-// child process, so that earlier benchmarks' memory does not count.
-void BM_PeakMemoryPerClip(benchmark::State& state) {
+// its undo and redo, above the process before the project was made, per clip: the project
+// built in memory, and the same project opened from its file as the host program opens it
+// (what the file held is kept with the model to be written back). Measured in a child
+// process, so that earlier benchmarks' memory does not count.
+void PeakMemoryPerClip(benchmark::State& state, bool opened) {
     const std::int64_t clips = state.range(0);
+    std::string path;
+    if (opened) {
+        char name[] = "/tmp/timeline-bench-XXXXXX.otio";
+        const int fd = mkstemps(name, 5);
+        if (fd < 0) return state.SkipWithError("no scratch file");
+        close(fd);
+        path = name;
+        Scene scene(clips, TickTime(4 * kSecond));
+        if (!QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(scene.project), path)) {
+            unlink(path.c_str());
+            return state.SkipWithError("the project was not written");
+        }
+    }
     double perClip = 0.0;
     for (auto _ : state) {
         int fds[2];
-        if (pipe(fds) != 0) return state.SkipWithError("no pipe");
+        if (pipe(fds) != 0) break;
         const pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
+            // The parent's free heap goes back to the system, so that what the child takes is
+            // counted as it is touched; and a child starts with its parent's peak: it starts
+            // again from what is resident now.
+            malloc_trim(0);
+            if (std::ofstream clear("/proc/self/clear_refs"); clear) clear << "5";
             const double before = StatusKiB("VmRSS:");
             double answer = -1.0;
             {
-                Scene scene(clips, TickTime(4 * kSecond));
-                scene.Show(0.05);
-                auto sel = TK::TrackItemSelectionFactory::CreateSelection();
-                const TK::Track* v1 = scene.sequence->GetTrackObject(TK::kMediaType_Video, 0);
-                sel->AddItem(InterfaceRef<TK::ITrackItem>(v1->Clips().begin()->second));
-                const InterfaceRef<TK::IProject> project(scene.project);
-                if (QV::SequenceActions::TrimItems(InterfaceRef<TK::ISequence>(scene.sequence), sel, 1, TickTime(-kSecond), true, true,
-                                                   false, false, true, false, {}) &&
-                    QV::Undo(project) && QV::Redo(project)) {
-                    scene.Settle();
-                    answer = (StatusKiB("VmHWM:") - before) * 1024.0 / static_cast<double>(clips);
+                InterfaceRef<TK::Project> read;
+                if (opened) read = QV::ProjectFileReader::ReadFile(path).project;
+                std::unique_ptr<Scene> made = opened ? (read ? std::make_unique<Scene>(read) : nullptr)
+                                                     : std::make_unique<Scene>(clips, TickTime(4 * kSecond));
+                if (made) {
+                    Scene& scene = *made;
+                    scene.Show(0.05);
+                    auto sel = TK::TrackItemSelectionFactory::CreateSelection();
+                    const TK::Track* v1 = scene.sequence->GetTrackObject(TK::kMediaType_Video, 0);
+                    sel->AddItem(InterfaceRef<TK::ITrackItem>(v1->Clips().begin()->second));
+                    const InterfaceRef<TK::IProject> project(scene.project);
+                    if (QV::SequenceActions::TrimItems(InterfaceRef<TK::ISequence>(scene.sequence), sel, 1, TickTime(-kSecond), true, true,
+                                                       false, false, true, false, {}) &&
+                        QV::Undo(project) && QV::Redo(project)) {
+                        scene.Settle();
+                        answer = (StatusKiB("VmHWM:") - before) * 1024.0 / static_cast<double>(clips);
+                    }
                 }
             }
             if (write(fds[1], &answer, sizeof answer) != sizeof answer) _exit(1);
@@ -414,12 +445,19 @@ void BM_PeakMemoryPerClip(benchmark::State& state) {
         close(fds[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        if (!got || answer < 0.0) return state.SkipWithError("the measuring process failed");
+        if (!got || answer < 0.0) {
+            state.SkipWithError("the measuring process failed");
+            break;
+        }
         perClip = answer;
     }
+    if (!path.empty()) unlink(path.c_str());
     state.counters["bytes_per_clip"] = perClip;
 }
+void BM_PeakMemoryPerClip(benchmark::State& state) { PeakMemoryPerClip(state, false); }
+void BM_PeakMemoryPerClipOpened(benchmark::State& state) { PeakMemoryPerClip(state, true); }
 BENCHMARK(BM_PeakMemoryPerClip)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryPerClipOpened)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The thumbnails and waveforms of a zoomed-in view of 100 clips without files (generated frames
 // and signals) are made while the view zooms in and out. The UI loop runs one task at a time, as

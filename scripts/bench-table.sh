@@ -46,10 +46,11 @@ for step in ("Commit", "Undo", "Redo"):
     row(f"ripple {step.lower()}, 100000 clips", large, "ms", "", True)
     if small and large:
         row(f"ripple {step.lower()}: 100k / 10k", large / small, "x", "<= 12", large / small <= 12)
-for n in (10000, 100000):
-    b = find(f"BM_PeakMemoryPerClip/{n}")
-    v = b["bytes_per_clip"] / 1024 if b else None
-    row(f"peak memory per clip, {n} clips", v, "KiB", "<= 4 KiB" if n == 100000 else "", v is not None and v <= 4)
+for name, what in (("BM_PeakMemoryPerClip", "built"), ("BM_PeakMemoryPerClipOpened", "opened from its file")):
+    for n in (10000, 100000):
+        b = find(f"{name}/{n}")
+        v = b["bytes_per_clip"] / 1024 if b else None
+        row(f"peak memory per clip, {n} clips, {what}", v, "KiB", "<= 4 KiB" if n == 100000 else "", v is not None and v <= 4)
 b = find("BM_LongestUIStepWhileMediaArrives")
 v = b["longest_step_ms"] if b else None
 row("longest UI-thread step while media arrives", v, "ms", "<= 2 ms", v is not None and v <= 2)

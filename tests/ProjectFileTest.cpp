@@ -21,6 +21,7 @@
 #include "QV/ProjectFileWriter.h"
 #include "QV/SequencePointActions.h"
 #include "QV/SequenceTrackActions.h"
+#include "RUV/FilterRegistry.h"
 #include "TK/AddMarkerAction.h"
 #include "TK/CompoundAction.h"
 #include "TK/RemoveClipAction.h"
@@ -852,4 +853,110 @@ TEST(ProjectFile, ANestedStacksMarkersStayItsAndTheClipsOwnMarkersStayTheClips) 
     EXPECT_EQ(back.GetMarkersObject().GetMarkers()[0]->GetTime(), Frames24(5));
     EXPECT_EQ(back.GetMasterClipObject()->GetNestedMarkers()->GetMarkerCount(), 1u);
     EXPECT_EQ(Write(again.project), saved);
+}
+
+// Effects of other tools that the effect library has are the clip's effects, at the library's
+// values (other tools' values mean other things); saved unchanged they are written as read,
+// changed they keep what else they held. Effects the library does not have stay kept.
+TEST(ProjectFile, LibraryEffectsOfOtherToolsAreTheClipsEffects) {
+    using nlohmann::json;
+    const std::string effects = R"("effects": [
+        {"OTIO_SCHEMA": "Effect.1", "name": "soft", "effect_name": "Gaussian Blur", "metadata": {"other": {"sigma": 2}}},
+        {"OTIO_SCHEMA": "Effect.1", "effect_name": "Swirl", "metadata": {"angle": 30}}], )";
+    const std::string text = Timeline("Video", Replaced(Clip("0", "8"), "{", "{" + effects));
+    auto result = QV::ProjectFileReader::ReadText(text);
+    ASSERT_TRUE(result.Ok()) << result.error->Message();
+    ExpectConsistent(result.project);
+    bool noted = false;
+    for (const auto& n : result.adaptations)
+        if (n.kind.find("effect library") != std::string::npos) noted = n.place == "tracks.children[0].children[0].effects[0]";
+    EXPECT_TRUE(noted);
+    auto clip = InterfaceRef<TK::ClipTrackItem>(result.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second);
+    const TK::ClipEffect library = RUV::FilterRegistry::Instance().FindFilter("gaussian_blur")->GetEffect();
+    ASSERT_EQ(clip->GetAttributes().effects.size(), 1u);
+    EXPECT_EQ(clip->GetAttributes().effects[0], library);
+    const json held = Upgraded(text)["tracks"]["children"][0]["children"][0]["effects"];
+    EXPECT_EQ(json::parse(Write(result.project))["tracks"]["children"][0]["children"][0]["effects"], held);
+
+    TK::ClipAttributes changed = clip->GetAttributes();
+    changed.effects[0].params[0].value = 9.0;
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(result.project), TK::SetClipAttributesAction::Create(clip, changed)));
+    const std::string saved = Write(result.project);
+    const json written = json::parse(saved)["tracks"]["children"][0]["children"][0]["effects"];
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0]["effect_name"], "Gaussian Blur");
+    EXPECT_EQ(written[0]["metadata"]["other"]["sigma"], 2);
+    EXPECT_EQ(written[1], held[1]);
+    auto again = QV::ProjectFileReader::ReadText(saved);
+    ASSERT_TRUE(again.Ok()) << again.error->Message();
+    EXPECT_EQ(again.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second->GetAttributes().effects,
+              changed.effects);
+    EXPECT_EQ(Write(again.project), saved);
+
+    // A video effect's name on an audio clip is not that effect.
+    auto audio = QV::ProjectFileReader::ReadText(Timeline("Audio", Replaced(Clip("0", "8"), "{", "{" + effects)));
+    ASSERT_TRUE(audio.Ok()) << audio.error->Message();
+    EXPECT_TRUE(audio.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Audio, 0)->Clips().begin()->second->GetAttributes().effects.empty());
+}
+
+// An edited track that its source range trims is written whole: the items outside the window,
+// the parts of items its edges cut, and the model's part under the window, so that nothing the
+// file held is lost and the file reads back into the edited model.
+TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
+    using nlohmann::json;
+    // Clips of 4, 12 and 12 frames ([0,4), [4,16), [16,28)) under a window over [6,18): the first
+    // lies before it, 2 frames of the second and 10 of the third lie outside.
+    const std::string text = Replaced(Timeline("Video", Clip("0", "4") + "," + Clip("10", "12") + "," + Clip("30", "12")), R"("kind": "Video",)",
+                                      R"("kind": "Video", "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+                                          "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 6},
+                                          "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 12}},)");
+    auto result = QV::ProjectFileReader::ReadText(text);
+    ASSERT_TRUE(result.Ok()) << result.error->Message();
+    TK::Project& project = *result.project;
+    TK::Track& track = *project.GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0);
+    ASSERT_EQ(track.GetClipCount(), 2u);
+    auto first = InterfaceRef<TK::ClipTrackItem>(track.Clips().begin()->second);
+    auto last = InterfaceRef<TK::ClipTrackItem>(track.Clips().rbegin()->second);
+    const json held = Upgraded(text)["tracks"]["children"][0]["children"];
+    auto exec = [&](InterfaceRef<TK::IAction> action) { return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(result.project), std::move(action)); };
+    // Source ranges (start, duration) of the written items; -1 marks a gap.
+    auto ranges = [](const json& items) {
+        std::vector<std::pair<std::int64_t, std::int64_t>> out;
+        for (const json& item : items)
+            out.emplace_back(item["OTIO_SCHEMA"] == "Gap.1" ? -1 : item["source_range"]["start_time"]["value"].get<std::int64_t>(),
+                             item["source_range"]["duration"]["value"].get<std::int64_t>());
+        return out;
+    };
+    auto readsBackAsEdited = [&](const std::string& saved) {
+        auto again = QV::ProjectFileReader::ReadText(saved);
+        ASSERT_TRUE(again.Ok()) << again.error->Message();
+        ExpectConsistent(again.project);
+        EXPECT_EQ(DescribeProject(*again.project, kFileSnapshot), DescribeProject(project, kFileSnapshot));
+        EXPECT_EQ(Write(again.project), saved);
+    };
+    using Ranges = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+    // The last clip renamed: the first still meets the window's start and is written as read.
+    TK::ClipAttributes renamed = last->GetAttributes();
+    renamed.name = u"renamed";
+    ASSERT_TRUE(exec(TK::SetClipAttributesAction::Create(last, renamed)));
+    std::string saved = Write(result.project);
+    json written = json::parse(saved)["tracks"]["children"][0];
+    EXPECT_EQ(written["source_range"]["start_time"]["value"], 6);
+    EXPECT_EQ(written["source_range"]["duration"]["value"], 12);
+    EXPECT_EQ(ranges(written["children"]), (Ranges{{0, 4}, {10, 12}, {30, 2}, {32, 10}}));
+    EXPECT_EQ(written["children"][1]["name"], held[1]["name"]);
+    EXPECT_EQ(written["children"][2]["name"], "renamed");
+    EXPECT_EQ(written["children"][3]["name"], "c");
+    readsBackAsEdited(saved);
+
+    // The first clip's head trimmed by 2 frames: the part before the window is its own piece.
+    TK::ClipTiming trimmed = first->GetTiming();
+    trimmed.start += Frames24(2);
+    trimmed.inPoint += Frames24(2);
+    ASSERT_TRUE(exec(TK::SetClipTimingAction::Create(first, trimmed)));
+    saved = Write(result.project);
+    written = json::parse(saved)["tracks"]["children"][0];
+    EXPECT_EQ(ranges(written["children"]), (Ranges{{0, 4}, {10, 2}, {-1, 2}, {14, 8}, {30, 2}, {32, 10}}));
+    readsBackAsEdited(saved);
 }

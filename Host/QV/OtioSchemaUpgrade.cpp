@@ -66,9 +66,11 @@ void Walk(json& v, std::string& place, const OtioSchemaUpgrade::Report& report, 
 
 }  // namespace
 
-void OtioSchemaUpgrade::Apply(json& root, const Report& report) {
-    std::string place;
-    Walk(root, place, report, 0);
+void OtioSchemaUpgrade::Apply(json& root, const Report& report) { Apply(root, "", report); }
+
+void OtioSchemaUpgrade::Apply(json& value, const std::string& place, const Report& report) {
+    std::string at = place;
+    Walk(value, at, report, 0);
 }
 
 }  // namespace QV

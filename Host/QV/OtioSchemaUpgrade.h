@@ -15,6 +15,8 @@ class HOST_API OtioSchemaUpgrade {
 public:
     using Report = std::function<void(const std::string& kind, const std::string& place)>;
     static void Apply(nlohmann::json& root, const Report& report);
+    // The same for a value found at the place given.
+    static void Apply(nlohmann::json& value, const std::string& place, const Report& report);
     // The key under which a Clip.2 keeps the reference that a Clip.1 had.
     static constexpr const char* kDefaultMediaKey = "DEFAULT_MEDIA";
 };

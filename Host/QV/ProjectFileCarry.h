@@ -19,9 +19,36 @@ struct CarriedGap {
     nlohmann::json item;
 };
 
+struct CarriedObject;
+
+// An item of a track that the track's source range cuts: the item as read, the start of its
+// range and its speed, and the part of it (from its start, in track time) outside the window.
+struct CutItem {
+    nlohmann::json item;
+    qormediatypes::TickTime rangeStart;
+    double speed = 1.0;
+    qormediatypes::TickTime outsideFrom;
+    qormediatypes::TickTime outsideLength;
+    // The model's clip that holds the part inside the window (none for a gap).
+    const CarriedObject* clip = nullptr;
+};
+
+// What a track's source range leaves out of the model: the window as read, the items wholly
+// before and after it, and the items its edges cut.
+struct TrackTrim {
+    nlohmann::json window;
+    qormediatypes::TickTime from;
+    std::vector<nlohmann::json> before, after;
+    std::optional<CutItem> head, tail;
+};
+
 // A timeline (without its tracks' children), track, clip, transition or marker as read.
 struct CarriedObject : TK::Attachment {
+    // The object as read; an item of a track is kept packed (CBOR) until it is written.
     nlohmann::json original;
+    nlohmann::json Original() const {
+        return original.is_binary() ? nlohmann::json::from_cbor(original.get_binary()) : original;
+    }
     // A digest of what the writer made of the object right after reading; set once by the
     // reader, compared with the digest of what the writer makes of it when it writes.
     struct Digest {
@@ -42,6 +69,8 @@ struct CarriedObject : TK::Attachment {
     std::vector<nlohmann::json> markers;
     // Of a track: its gaps.
     std::vector<CarriedGap> gaps;
+    // Of a track trimmed by its source range.
+    std::optional<TrackTrim> trim;
 };
 
 // The media reference a master clip was made from, or the nested stack or track that a

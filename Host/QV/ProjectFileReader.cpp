@@ -324,6 +324,9 @@ private:
         d.carried = std::make_shared<CarriedObject>();
         // The items as the file gave them are kept only where the model does not hold them all
         // (a trimmed track); otherwise each item keeps its own.
+        if (Optional(t, "source_range"))
+            if (json* items = t.contains("children") ? &t["children"] : nullptr; items && items->is_array())
+                for (std::size_t i = 0; i < items->size(); ++i) Unpacked((*items)[i], Index(Join(place, "children"), i));
         for (auto it = t.begin(); it != t.end(); ++it)
             if (it.key() != "children" || Optional(t, "source_range")) d.carried->original[it.key()] = it.value();
         const std::string kind = OptString(t, "kind", place, "Video");
@@ -356,19 +359,24 @@ private:
         json& children = t.at("children");
         if (!children.is_array()) Fail(Join(place, "children"), "expected a list");
         TickTime pos(0);
+        std::vector<ItemSpan> spans;
         for (std::size_t i = 0; i < children.size(); ++i) {
             json& item = children[i];
             const std::string ip = Index(Join(place, "children"), i);
+            json::binary_t packed = Unpacked(item, ip);
             const std::string s = Schema(item, ip);
+            ItemSpan span{pos, pos};
             if (s == "Clip.2") {
                 d.clips.push_back(ReadClip(item, ip, d.type, pos));
                 pos = d.clips.back().timing.end;
             } else if (s == "Gap.1") {
+                if (const json* r = Optional(item, "source_range")) span.rangeStart = TimeRangeOf(*r, Join(ip, "source_range")).start;
                 const TickTime length = ReadGap(item, ip);
                 d.carried->gaps.push_back(CarriedGap{pos, length, item});
                 pos += length;
             } else if (s == "Transition.1") {
                 d.transitions.push_back(ReadTransition(item, ip, pos));
+                span.transition = true;
             } else if (s == "Stack.1" || s == "Track.1") {
                 d.clips.push_back(ReadNested(item, ip, d.type, pos));
                 pos = d.clips.back().timing.end;
@@ -376,14 +384,81 @@ private:
                 Fail(ip, "unknown item " + Quoted(s));
             }
             if (pos > qormediatypes::kTime_Max) Fail(ip, "the track is too long");
+            span.end = pos;
+            // What is kept of the item goes back to its packed form (the same bytes when the
+            // item needed no upgrade).
+            auto repack = [&](CarriedObject& carried) {
+                carried.original = json::binary(packed.empty() ? json::to_cbor(carried.original) : std::move(packed));
+            };
+            if (s == "Transition.1") repack(*d.transitions.back().carried);
+            if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") repack(*d.clips.back().carried);
+            if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") {
+                const ClipDesc& c = d.clips.back();
+                span.rangeStart = c.timing.inPoint;
+                span.speed = c.timing.speed;
+                span.clip = c.carried.get();
+            }
+            spans.push_back(span);
         }
         if (const json* r = Optional(t, "source_range")) {
             const Range window = TimeRangeOf(*r, Join(place, "source_range"));
             if (window.start < TickTime(0)) Fail(Join(place, "source_range.start_time"), "a track cannot start before its first item");
+            d.carried->trim = TrimmedParts(d.carried->original["children"], spans, *r, window);
             Trim(d, window);
             Note("a track's source range trims its items", Join(place, "source_range"));
         }
         return d;
+    }
+
+    // An item of a track unpacked where it is, brought to the current schemas; its packed bytes
+    // when it needed no change (nothing when it was not packed or was changed).
+    json::binary_t Unpacked(json& item, const std::string& place) {
+        if (!item.is_binary()) return {};
+        json::binary_t packed = std::move(item.get_binary());
+        item = json::from_cbor(packed);
+        bool upgraded = false;
+        OtioSchemaUpgrade::Apply(item, place, [&](const std::string& kind, const std::string& at) {
+            upgraded = true;
+            Note(kind, at);
+        });
+        return upgraded ? json::binary_t() : packed;
+    }
+
+    // Where an item of a track lies (a transition at its cut), and of a clip or gap the start
+    // of its range and its speed.
+    struct ItemSpan {
+        TickTime start, end;
+        bool transition = false;
+        TickTime rangeStart{0};
+        double speed = 1.0;
+        const CarriedObject* clip = nullptr;
+    };
+
+    // The items of a trimmed track that lie outside its window, and those its edges cut.
+    static TrackTrim TrimmedParts(const json& items, const std::vector<ItemSpan>& spans, const json& windowJson, const Range& window) {
+        TrackTrim trim;
+        trim.window = windowJson;
+        trim.from = window.start;
+        const TickTime from = window.start, to = window.start + window.duration;
+        for (std::size_t i = 0; i < spans.size() && i < items.size(); ++i) {
+            const ItemSpan& s = spans[i];
+            if (s.transition) {
+                if (s.start < from) trim.before.push_back(items[i]);
+                else if (s.start > to) trim.after.push_back(items[i]);
+                continue;
+            }
+            if (s.end <= from && s.start < from) {
+                trim.before.push_back(items[i]);
+                continue;
+            }
+            if (s.start >= to && s.end > to) {
+                trim.after.push_back(items[i]);
+                continue;
+            }
+            if (s.start < from) trim.head = CutItem{items[i], s.rangeStart, s.speed, TickTime(0), from - s.start, s.clip};
+            if (s.end > to) trim.tail = CutItem{items[i], s.rangeStart, s.speed, to - s.start, s.end - to, s.clip};
+        }
+        return trim;
     }
 
     // Keeps what lies in the window of a track's source range, moved to start at 0.
@@ -418,11 +493,16 @@ private:
             if (x.timing.end > x.timing.start) transitions.push_back(std::move(x));
         }
         d.transitions = std::move(transitions);
+        // Gaps outside the window are kept with the trimmed parts.
+        std::vector<CarriedGap> gaps;
         for (CarriedGap& g : d.carried->gaps) {
             const TickTime s = std::max(g.start, from), e = std::min(g.start + g.duration, to);
+            if (e <= s && g.duration > TickTime(0)) continue;
             g.start = s - from;
             g.duration = e > s ? e - s : TickTime(0);
+            gaps.push_back(std::move(g));
         }
+        d.carried->gaps = std::move(gaps);
     }
 
     TickTime ReadGap(const json& g, const std::string& place) {
@@ -1063,10 +1143,14 @@ private:
 
 }  // namespace
 
-ProjectFileResult ProjectFileReader::ReadText(std::string_view text, const Utf16String& projectName) {
+namespace {
+
+// The project of a document that parse gives (or the error it throws).
+template <class Parse>
+ProjectFileResult ReadParsed(Parse parse, const Utf16String& projectName) {
     ProjectFileResult result;
     try {
-        json root = ParseText(text);
+        json root = parse();
         std::vector<std::pair<std::string, std::string>> upgrades;
         OtioSchemaUpgrade::Apply(root, [&](const std::string& kind, const std::string& place) { upgrades.emplace_back(kind, place); });
         Reader reader(root);
@@ -1086,19 +1170,50 @@ ProjectFileResult ProjectFileReader::ReadText(std::string_view text, const Utf16
     return result;
 }
 
+}  // namespace
+
+ProjectFileResult ProjectFileReader::ReadText(std::string_view text, const Utf16String& projectName) {
+    return ReadParsed([&] { return ParseText(text, true); }, projectName);
+}
+
 ProjectFileResult ProjectFileReader::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::vector<char> buffer(1 << 16);
+    std::ifstream in;
+    in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    in.open(path, std::ios::binary);
     if (!in) {
         ProjectFileResult result;
         result.error = ProjectFileError{path, "the file could not be opened"};
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string stem = path;
     if (auto slash = stem.find_last_of('/'); slash != std::string::npos) stem = stem.substr(slash + 1);
     if (auto dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0) stem = stem.substr(0, dot);
-    return ReadText(text.str(), qorcore::utility::Utf8ToUtf16(stem));
+    const Utf16String name = qorcore::utility::Utf8ToUtf16(stem);
+    // A plain JSON file is parsed as it is read, never held as a whole text; any other is read
+    // again as text, for the places of what is wrong with it.
+    if (auto root = ParseStream(in)) {
+        json parsed = std::move(*root);
+        return ReadParsed([&] { return std::move(parsed); }, name);
+    }
+    in.clear();
+    // Read straight into one text of the file's size: a stream buffer and its copy would hold
+    // a large file three times over.
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    if (size < 0 || in.bad()) {
+        ProjectFileResult result;
+        result.error = ProjectFileError{path, "the file could not be read"};
+        return result;
+    }
+    return ReadText(text, name);
 }
 
 }  // namespace QV

@@ -2,7 +2,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <istream>
 #include <sstream>
+#include <vector>
 #include "HostPolicy.h"
 #include "QV/OtioTime.h"
 
@@ -84,19 +86,96 @@ std::string Clean(std::string_view text) {
     return out;
 }
 
+// Builds the document as the parser reads it, packing each item of a track of the timeline
+// (tracks.children[i].children[j]) once it is complete.
+class PackingBuilder {
+public:
+    PackingBuilder(json& root, bool pack) : mRoot(root), mPack(pack) {}
+    bool null() { return Put(nullptr) != nullptr; }
+    bool boolean(bool v) { return Put(v) != nullptr; }
+    bool number_integer(json::number_integer_t v) { return Put(v) != nullptr; }
+    bool number_unsigned(json::number_unsigned_t v) { return Put(v) != nullptr; }
+    bool number_float(json::number_float_t v, const json::string_t&) { return Put(v) != nullptr; }
+    bool string(json::string_t& v) { return Put(std::move(v)) != nullptr; }
+    bool binary(json::binary_t& v) { return Put(json::binary(std::move(v))) != nullptr; }
+    bool start_object(std::size_t) { return Open(json::object()); }
+    bool start_array(std::size_t) { return Open(json::array()); }
+    bool key(json::string_t& k) {
+        mKeys.back() = k;
+        mSlot = &(*mStack.back())[k];
+        return true;
+    }
+    bool end_object() {
+        if (mPack && IsTrackItem()) *mStack.back() = json::binary(json::to_cbor(*mStack.back()));
+        return Close();
+    }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    // Containers stay where they are while they are open: nothing is added to their parent
+    // until they close.
+    json* Put(json v) {
+        if (mStack.empty()) {
+            mRoot = std::move(v);
+            return &mRoot;
+        }
+        json& parent = *mStack.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(v));
+            return &parent.back();
+        }
+        *mSlot = std::move(v);
+        return mSlot;
+    }
+    bool Open(json empty) {
+        json* at = Put(std::move(empty));
+        mStack.push_back(at);
+        mKeys.emplace_back();
+        return true;
+    }
+    bool Close() {
+        mStack.pop_back();
+        mKeys.pop_back();
+        return true;
+    }
+    bool IsTrackItem() const {
+        return mStack.size() == 6 && mStack[0]->is_object() && mKeys[0] == "tracks" && mStack[1]->is_object() && mKeys[1] == "children" &&
+               mStack[2]->is_array() && mStack[3]->is_object() && mKeys[3] == "children" && mStack[4]->is_array();
+    }
+    json& mRoot;
+    std::vector<json*> mStack;
+    std::vector<std::string> mKeys;
+    json* mSlot = nullptr;
+    bool mPack;
+};
+
+template <class Input>
+std::optional<json> ParsePlain(Input&& input, bool pack) {
+    json root;
+    PackingBuilder builder(root, pack);
+    try {
+        if (!json::sax_parse(std::forward<Input>(input), &builder)) return std::nullopt;
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+    return root;
+}
+
 }  // namespace
+
+std::optional<json> ParseStream(std::istream& in) { return ParsePlain(in, true); }
+
+json Unpack(const json& item) { return item.is_binary() ? json::from_cbor(item.get_binary()) : item; }
 
 std::string Excerpt(const json& value) { return Cut(value.dump(-1, ' ', false, json::error_handler_t::replace)); }
 std::string Quoted(const std::string& text) { return "'" + Cut(text) + "'"; }
 
-json ParseText(std::string_view text) {
+json ParseText(std::string_view text, bool packItems) {
     // Most files are plain JSON and parse as they are; only a text the parser refuses is looked
     // at token by token, for the bare non-finite numbers other tools write and for the place of
     // what is wrong.
-    try {
-        return json::parse(text);
-    } catch (const json::exception&) {
-    }
+    if (auto parsed = ParsePlain(text, packItems)) return std::move(*parsed);
     const std::string cleaned = Clean(text);
     try {
         return json::parse(cleaned);

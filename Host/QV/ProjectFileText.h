@@ -3,6 +3,7 @@
 // value in the messages of what is wrong with it.
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,14 @@ std::string Quoted(const std::string& text);
 
 // The parsed text: bare NaN and Infinity outside strings read as null, a number beyond the
 // range of a double and text that is not JSON throw a ReadError at their line and column.
-nlohmann::json ParseText(std::string_view text);
+// With packItems the items of the timeline's tracks may come back packed (see Unpack).
+nlohmann::json ParseText(std::string_view text, bool packItems = false);
+// The same from a stream, items packed, without the messages: nothing when the text is not
+// plain JSON.
+std::optional<nlohmann::json> ParseStream(std::istream& in);
+// An item of a track as it was parsed: the parser keeps each one packed (CBOR) as soon as it
+// is read, so that a large document never lies in memory whole; unpacked here.
+nlohmann::json Unpack(const nlohmann::json& item);
 
 const nlohmann::json& Member(const nlohmann::json& o, const char* key, const std::string& place);
 // Nothing when absent or null.

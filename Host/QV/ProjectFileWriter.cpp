@@ -243,6 +243,8 @@ CarriedObject::Digest DigestOf(const json& v) { return Digester().Of(v); }
 struct Item {
     json derived;
     json out;
+    // Whether out is the object as the file held it.
+    bool asRead = false;
 };
 
 class Writer {
@@ -289,8 +291,9 @@ public:
 
 private:
     // Writes the object as read when the model still holds what it held then, else merged.
+    // original: the carried object as read, when the caller has it unpacked already.
     template <class MergeFn>
-    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge) {
+    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, const json* original = nullptr) {
         if (mMode == Mode::kFingerprint) {
             // Only the model forms count here; nothing is written.
             if (carried) carried->fingerprint = DigestOf(derived);
@@ -300,8 +303,14 @@ private:
             json out = derived;
             return Item{std::move(derived), std::move(out)};
         }
-        json out = carried->fingerprint == DigestOf(derived) ? Verbatim(carried->original, derived) : merge(&carried->original, derived);
-        return Item{std::move(derived), std::move(out)};
+        const bool asRead = carried != mWrittenFromModel && carried->fingerprint == DigestOf(derived);
+        json unpacked;
+        if (!original) {
+            unpacked = carried->Original();
+            original = &unpacked;
+        }
+        json out = asRead ? Verbatim(*original, derived) : merge(original, derived);
+        return Item{std::move(derived), std::move(out), asRead};
     }
 
     // The narration and soundtrack tracks every sequence has are no tracks of the file while
@@ -448,12 +457,12 @@ private:
         return qv;
     }
 
-    json Effects(const TK::ClipTrackItem& clip, const CarriedObject* carried) const {
+    json Effects(const TK::ClipTrackItem& clip, const CarriedObject* carried, const json* original) const {
         const TK::ClipTiming& t = clip.GetTiming();
         json effects = json::array();
         if (t.speed != 1.0 || t.reversed) {
             json warp = {{"OTIO_SCHEMA", "LinearTimeWarp.1"}, {"name", ""}, {"effect_name", "LinearTimeWarp"}, {"metadata", json::object()}};
-            if (const json* held = carried ? Find(&carried->original, "effects") : nullptr; held && held->is_array())
+            if (const json* held = Find(original, "effects"); held && held->is_array())
                 for (const json& e : *held)
                     if (e.is_object() && e.value("OTIO_SCHEMA", "") == "LinearTimeWarp.1") {
                         warp = e;
@@ -498,7 +507,8 @@ private:
         const TK::ClipAttributes& a = clip.GetAttributes();
         const FrameRate& rate = RateFor(clip.GetMediaType());
         const CarriedObject* carried = CarriedOf(clip);
-        const json* original = carried ? &carried->original : nullptr;
+        const json unpacked = carried ? carried->Original() : json();
+        const json* original = carried ? &unpacked : nullptr;
         const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
         const json* rangeHint = Find(original, "source_range");
         if (media && media->nested && original) {
@@ -507,7 +517,7 @@ private:
             derived["name"] = Utf8(a.name);
             derived["enabled"] = !a.disabled;
             derived["source_range"] = Range(t.inPoint, t.end - t.start, rangeHint, rate);
-            derived["effects"] = Effects(clip, carried);
+            derived["effects"] = Effects(clip, carried, original);
             derived["metadata"] = json{{pf::kMetadataKey, ClipValues(clip)}};
             // What it holds keeps its markers; the clip's own follow them, flagged.
             json markers = json::array();
@@ -522,9 +532,10 @@ private:
                 markers.push_back(std::move(m));
             }
             derived["markers"] = std::move(markers);
-            return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-                return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"});
-            });
+            return Resolve(
+                carried, std::move(derived),
+                [&](const json* held, const json& model) { return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"}); },
+                original);
         }
         if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");
         std::string key = OtioSchemaUpgrade::kDefaultMediaKey;
@@ -538,7 +549,7 @@ private:
                         {"name", Utf8(a.name)},
                         {"enabled", !a.disabled},
                         {"source_range", Range(t.inPoint, t.end - t.start, rangeHint, rate)},
-                        {"effects", Effects(clip, carried)},
+                        {"effects", Effects(clip, carried, original)},
                         {"markers", ClipMarkers(clip, rate, carried)},
                         {"media_references", references},
                         {"active_media_reference_key", key},
@@ -548,10 +559,13 @@ private:
         if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
             t.end - t.start == master.GetDuration(clip.GetMediaType()) && t.speed == 1.0)
             derived["source_range"] = nullptr;
-        return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-            return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
-                                         "active_media_reference_key"});
-        });
+        return Resolve(
+            carried, std::move(derived),
+            [&](const json* held, const json& model) {
+                return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
+                                             "active_media_reference_key"});
+            },
+            original);
     }
 
     static Item GapJson(TickTime duration, const FrameRate& rate, const json* held) {
@@ -568,7 +582,8 @@ private:
     Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
         const TK::TransitionTiming& t = tr.GetTiming();
         const CarriedObject* carried = CarriedOf(tr);
-        const json* original = carried ? &carried->original : nullptr;
+        const json unpacked = carried ? carried->Original() : json();
+        const json* original = carried ? &unpacked : nullptr;
         json derived = {{"OTIO_SCHEMA", "Transition.1"},
                         {"name", Utf8(tr.GetTransitionName())},
                         {"transition_type", "SMPTE_Dissolve"},
@@ -581,7 +596,7 @@ private:
             if (readName.empty() && held->value("transition_type", json(nullptr)).is_string()) readName = (*held)["transition_type"].get<std::string>();
             if (readName == Utf8(tr.GetTransitionName())) return Merge(model, held, {"OTIO_SCHEMA", "in_offset", "out_offset"});
             return Merge(model, held, {"OTIO_SCHEMA", "name", "in_offset", "out_offset"});
-        });
+        }, original);
     }
 
     Item TrackJson(const TK::Track& track) {
@@ -613,6 +628,11 @@ private:
             }
             if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr));
         };
+        // Of a trimmed track, the clips holding the rest of an item that the window's edges cut:
+        // such a clip is written whole, as read, only where it still meets that edge.
+        const pf::TrackTrim* trim = carried && carried->trim && mMode == Mode::kWrite ? &*carried->trim : nullptr;
+        const TickTime visibleEnd = VisibleEnd(track, gaps);
+        bool headWhole = false, tailWhole = false;
         TickTime pos(0);
         writeTransitionsAt(pos);
         for (const auto& [start, clip] : track.Clips()) {
@@ -620,7 +640,16 @@ private:
                 writeEmpty(pos, start);
                 writeTransitionsAt(start);
             }
-            add(ClipJson(*clip));
+            const CarriedObject* clipCarried = CarriedOf(*clip);
+            const bool head = trim && trim->head && clipCarried && trim->head->clip == clipCarried;
+            const bool tail = trim && trim->tail && clipCarried && trim->tail->clip == clipCarried;
+            const bool meets = (!head || start == TickTime(0)) && (!tail || clip->GetEnd() == visibleEnd);
+            mWrittenFromModel = (head || tail) && !meets ? clipCarried : nullptr;
+            Item item = ClipJson(*clip);
+            mWrittenFromModel = nullptr;
+            if (head) headWhole = item.asRead;
+            if (tail) tailWhole = item.asRead;
+            add(std::move(item));
             pos = clip->GetEnd();
             writeTransitionsAt(pos);
         }
@@ -646,7 +675,36 @@ private:
         // Only a track trimmed by its source range needs the items as the file gave them; others
         // are written item by item.
         if (item.out.is_object() && !Find(&item.out, "source_range")) item.out["children"] = std::move(written);
+        // An edited trimmed track is written whole: what lay outside its window around what the
+        // model holds now, the window over the model's part.
+        if (trim && !item.asRead && item.out.is_object()) {
+            json whole = json::array();
+            for (const json& j : trim->before) whole.push_back(j);
+            if (trim->head && !headWhole) whole.push_back(CutPiece(*trim->head, rate));
+            for (json& j : item.out["children"]) whole.push_back(std::move(j));
+            if (trim->tail && !tailWhole) whole.push_back(CutPiece(*trim->tail, rate));
+            for (const json& j : trim->after) whole.push_back(j);
+            item.out["children"] = std::move(whole);
+            item.out["source_range"] = Range(trim->from, visibleEnd, &trim->window, rate);
+        }
         return item;
+    }
+
+    // Where the model's part of a track ends: its last clip, transition or gap of the file.
+    static TickTime VisibleEnd(const TK::Track& track, const std::vector<const pf::CarriedGap*>& gaps) {
+        TickTime end(0);
+        if (!track.Clips().empty()) end = std::max(end, track.Clips().rbegin()->second->GetEnd());
+        for (const auto& [start, t] : track.Transitions()) end = std::max(end, t->GetEnd());
+        for (const pf::CarriedGap* g : gaps) end = std::max(end, g->start + g->duration);
+        return end;
+    }
+
+    // The part of an item outside a track's window: the item as read with the range of that part.
+    static json CutPiece(const pf::CutItem& cut, const FrameRate& rate) {
+        json piece = cut.item;
+        const TickTime offset(static_cast<std::int64_t>(std::llround(static_cast<double>(cut.outsideFrom.GetTicks()) * cut.speed)));
+        piece["source_range"] = Range(cut.rangeStart + offset, cut.outsideLength, Find(&cut.item, "source_range"), rate);
+        return piece;
     }
 
     // A clip's markers, in its media time at the rate its clip is timed in.
@@ -677,6 +735,8 @@ private:
     const TK::Project& mProject;
     const TK::Sequence& mSequence;
     Mode mMode;
+    // An object written from the model even when it still is as read.
+    const CarriedObject* mWrittenFromModel = nullptr;
     FrameRate mVideoRate = mSequence.GetVideoFrameRate();
     FrameRate mAudioRate = mSequence.GetAudioFrameRate();
     std::set<const TK::MasterClip*> mSeen;
