@@ -104,6 +104,18 @@ TEST(HostDragDrop, AMoviePastTheLastTrackGetsNewTracksAndAnAudioTransitionLandsO
     EXPECT_GT(transitions.front()->GetEnd().GetSeconds(), 11.0);
 }
 
+// A guided step that asks for a drop on the first video track is done by that drop.
+TEST(HostDragDrop, ADropThatDoesWhatTheGuidedStepAsksCompletesIt) {
+    ScratchFolder scratch("drag-drop-workflow");
+    const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
+    const std::string still = std::string(TIMELINE_SOURCE_DIR) + "/samples/titles/birthday-title.png";
+    const auto scriptFile = scratch.WriteFile("drop.txt", "workflow start Demo 2054 1507\ndragfile '" + still +
+                                                              "' 700 270\nmove 705 270\ndrop 710 270\nexpect workflow 2054 done\n");
+    const HostRun run = RunHost({"--script", scriptFile.string(), input.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_NE(run.outputText.find("workflow step 2054 done by its action (posted)"), std::string::npos) << run.outputText;
+}
+
 TEST(HostDragDrop, AFileThatCannotBeImportedIsRefusedWithItsReason) {
     ScratchFolder scratch("drag-drop-refused");
     const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
