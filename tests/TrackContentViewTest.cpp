@@ -20,6 +20,7 @@
 #include "TK/IChildClip.h"
 #include "TK/ClipMediaServices.h"
 #include "TK/InsertTransitionAction.h"
+#include "TK/RemoveClipAction.h"
 #include "TK/TransitionTrackItem.h"
 #include "TimelineColors.h"
 
@@ -389,6 +390,56 @@ TEST_F(ContentViewTest, APaintedRowShowsBodiesTransitionsThumbnailsWaveformsAndT
     EXPECT_GT(waveformPixels, 3) << "a waveform column differs from the band";
     EXPECT_EQ(Vantrel::GetMediaRequestCounts().waiting + Vantrel::GetMediaRequestCounts().inFlight, 0u);
     EXPECT_TRUE(window->GetDC().WritePNGFile(testsupport::ScratchFile("content-view-paint.png")));
+}
+
+// Zoomed out, clips narrower than a pixel and the gaps between them are one run in the row's
+// narrow-item colour, while a clip wide enough keeps its own look; the run follows the model
+// when clips under it go and come back.
+TEST_F(ContentViewTest, ZoomedOutNarrowClipsAreOneRunThatFollowsEdits) {
+    auto m = Generated("zoomed-out.mp4", true, false);
+    std::vector<InterfaceRef<TK::ClipTrackItem>> narrow;
+    for (int i = 0; i < 200; ++i) {
+        const TickTime at = Sec(1) + TickTime(i * Sec(0.015).GetTicks());
+        narrow.push_back(PlaceClip(m, TK::kMediaType_Video, 0, {at, at + Sec(0.01), Sec(0), Sec(0.01)}));
+    }
+    PlaceClip(m, TK::kMediaType_Video, 0, {Sec(5), Sec(9), Sec(0), Sec(4)});
+    Show(900, 500, 0.05);  // 20 pixels a second: each narrow clip is a fifth of a pixel
+    auto* video = Content(TK::kMediaType_Video, 0);
+    ASSERT_NE(video, nullptr);
+    const int y = video->GetLabelBandHeight() / 2;
+    const auto rgb = [](int id) {
+        const auto c = Vantrel::GetTimelineColor(id);
+        return ZAF::Color{c.red, c.green, c.blue, 255};
+    };
+    const ZAF::Color run = rgb(5001), empty = rgb(5012);
+    const auto columns = [&](double from, double to) {
+        std::set<std::tuple<int, int, int>> seen;
+        for (int x = video->XOfTime(Sec(from)); x < video->XOfTime(Sec(to)); ++x) {
+            const ZAF::Color c = PixelAt(video, {x, y});
+            seen.emplace(c.r, c.g, c.b);
+        }
+        return seen;
+    };
+    const std::set<std::tuple<int, int, int>> onlyRun{{run.r, run.g, run.b}}, onlyEmpty{{empty.r, empty.g, empty.b}};
+    window->Redraw();
+    EXPECT_EQ(columns(1, 3.99), onlyRun) << "every column under the narrow clips is the run";
+    EXPECT_EQ(columns(4.1, 4.9), onlyEmpty);
+    EXPECT_EQ(PixelAt(video, {video->XOfTime(Sec(6)), y}), Key("colors.timeline.VideoNormalTop")) << "the wide clip keeps its look";
+
+    const InterfaceRef<TK::IExecutor> executor(project);
+    int removed = 0;
+    for (const auto& clip : narrow)
+        if (clip->GetStart() >= Sec(2) && clip->GetStart() < Sec(3)) {
+            ASSERT_TRUE(QV::ExecuteAction(executor, TK::RemoveClipAction::Create(clip)));
+            ++removed;
+        }
+    window->Redraw();
+    EXPECT_EQ(columns(1, 1.95), onlyRun);
+    EXPECT_EQ(columns(2.1, 2.95), onlyEmpty) << "the gap left by the removed clips shows";
+    EXPECT_EQ(columns(3.05, 3.99), onlyRun);
+    for (int i = 0; i < removed; ++i) ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
+    window->Redraw();
+    EXPECT_EQ(columns(1, 3.99), onlyRun) << "after undo the run is whole again";
 }
 
 }  // namespace

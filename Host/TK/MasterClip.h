@@ -21,9 +21,15 @@ struct MasterClipInfo {
     TickTime videoDuration = qormediatypes::kTime_Zero;
     TickTime audioDuration = qormediatypes::kTime_Zero;
     bool still = false;
+    // The pictures' frame size in pixels (0 when not known) and the pixels' aspect ratio.
+    std::int32_t frameWidth = 0;
+    std::int32_t frameHeight = 0;
+    double pixelAspectRatio = 1.0;
     // False for media of unknown length (missing media without a known range).
     bool fixedEnd = true;
     std::int32_t contentType = 0;
+    // The channels of the audio (0: not known).
+    std::int32_t audioChannels = 0;
     // Where a nested sequence's content ends in media time (kTime_Invalid: not nested).
     TickTime nestedContentEnd = qormediatypes::kTime_Invalid;
     // The markers inside a nested sequence, in media time.

@@ -206,17 +206,14 @@ bool SelectionEditor::IsTransitionOnlySelection() const {
     return true;
 }
 
-// This model has no multicam sources: a clip whose source is reached is never one.
+// In this model any clip can be an angle of a multicam group (QV/Multicam.h): the selection
+// qualifies when it holds clips only.
 bool SelectionEditor::IsMulticamSelection() const {
     if (!mSelection) return false;
     const GroupRef group = GroupOf(mSelection);
     if (!group) throw NullInterfaceException();
-    for (const ItemRef& item : group->GetItems()) {
+    for (const ItemRef& item : group->GetItems())
         if (item->GetType() != TK::kTrackItemType_Clip) return false;
-        const InterfaceRef<TK::IClipTrackItem> clip(item);
-        const auto child = clip ? clip->GetChildClip() : InterfaceRef<TK::IChildClip>{};
-        if (child && child->GetMasterClip()) return false;
-    }
     return true;
 }
 

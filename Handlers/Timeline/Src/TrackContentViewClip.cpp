@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include "QV/ClipKinds.h"
+#include "QV/Multicam.h"
 #include "QV/SequenceTrackActions.h"
 #include "ResourceModule.h"
 #include "TK/IChildClip.h"
@@ -133,8 +134,16 @@ Utf16String TrackContentView::GetClipName(ItemRef item) {
     return child->GetName();
 }
 
-// Multicam sources do not exist in this host: no clip carries the prefix.
-Utf16String TrackContentView::GetMulticamPrefix(ItemRef /*item*/) { return Utf16String(); }
+// An angle of a multicam group shows its angle number.
+Utf16String TrackContentView::GetMulticamPrefix(ItemRef item) {
+    const std::int32_t angle = QV::Multicam::GetAngleIndex(item);
+    if (angle < 0) return Utf16String();
+    char number[16];
+    std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(angle + 1));
+    return qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMulticamSuffixStartText= [MC ") +
+           qorcore::utility::Utf8ToUtf16(number) +
+           qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMulticamSuffixEndText=] ");
+}
 
 Utf16String TrackContentView::GetSpeedSuffix(ItemRef item) {
     const InterfaceRef<TK::IClipTrackItem> clipItem = ClipItemOf(item);
