@@ -93,9 +93,9 @@ TEST(HostProgramClipMarkers, AudioMovedAloneShowsTheSyncBadgeOnBothClipsUntilUnd
     ScratchFolder scratch("syncbadge");
     const auto input = hosttest::WriteKnownScaleSample(scratch);
     const auto inSync = scratch / "a.png", outOfSync = scratch / "b.png", undone = scratch / "c.png";
-    // The last Walk clips: the audio alone (Alt), ten frames later (without snapping, which
-    // holds a nudged clip at the clip it leaves).
-    const std::string script = "command 'Snap'\nclick 350 350 alt\nexpect selection A1:Walk\nscreenshot " + inSync.string() +
+    // The last Walk clips: the audio alone (Alt), ten frames later, snapping on: the nudges
+    // leave the clip they touch.
+    const std::string script = "click 350 350 alt\nexpect selection A1:Walk\nscreenshot " + inSync.string() +
                                "\nkey Right alt+shift\nkey Right alt+shift\nscreenshot " +
                                outOfSync.string() + "\nundo\nundo\nscreenshot " + undone.string() + "\n";
     const HostRun run = RunHost({"--script", scratch.WriteFile("s.txt", script).string(), input.string()}, scratch);
@@ -112,6 +112,28 @@ TEST(HostProgramClipMarkers, AudioMovedAloneShowsTheSyncBadgeOnBothClipsUntilUnd
     }
     EXPECT_GT(videoBadge, 10);
     EXPECT_GT(audioBadge, 10);
+}
+
+// Numbered clip markers from a script: the number prompt answered, the numbered list answered
+// with `menu`; the saved file keeps what is left on both linked clips.
+TEST(HostProgramClipMarkers, NumberedClipMarkersAreSetAndClearedFromTheLists) {
+    ScratchFolder scratch("numberedclipmarkers");
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
+    const auto saved = scratch / "out.otio";
+    std::string script = "click 200 290\n";
+    for (int i = 0; i < 6; ++i) script += "key Right shift\n";
+    script += "answer ok 7\ncommand 'SCMN'\n";
+    for (int i = 0; i < 2; ++i) script += "key Right shift\n";
+    script += "answer ok 3\ncommand 'SCMN'\ncommand 'GCMN'\nmenu 7\ncommand 'CCMN'\nmenu 3\n";
+    const HostRun run = RunHost({"--script", scratch.WriteFile("s.txt", script).string(), "--save", saved.string(), input.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const auto clips = WalkClips(Read(saved));
+    ASSERT_EQ(clips.size(), 2u);
+    for (const WalkClip& c : clips) {
+        SCOPED_TRACE(c.rate);
+        ASSERT_EQ(c.markers.size(), 1u) << "marker 3 cleared from both";
+        EXPECT_NEAR(c.markers[0] - c.mediaStart, 30 * 1001.0 / 30000.0 * c.rate, 1e-6) << "marker 7 at the first playhead";
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ZAF/MenuUtils.h"
 #include "ZAF/MessageBox.h"
 #include "ZAF/ModalDialog.h"
+#include "ZAF/SubView.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace RUV {
@@ -114,12 +115,15 @@ bool ChooseNumbered(const SequenceMarkers::MarkersRef& markers, qormediatypes::T
     const auto numbered = Numbered(markers);
     if (numbered.empty()) return false;
     auto menu = ZAF::MenuUtils::CreatePopupMenu();
+    // Its ids are the list's own: no command handler is asked about them.
+    menu->SetOwnStates(true);
     std::vector<qormediatypes::TickTime> times;
     for (const auto& [number, marker] : numbered) {
         times.push_back(marker->GetTime());
         menu->AppendItem(static_cast<ZAF::CommandID>(times.size()), std::to_string(number));
     }
-    const ZAF::CommandID id = ZAF::MenuUtils::TrackPopupMenu(menu, ZAF::Point{0, 0}, nullptr, false);
+    // Over the view the command came from (the focused one), at its top-left corner.
+    const ZAF::CommandID id = ZAF::MenuUtils::TrackPopupMenu(menu, ZAF::Point{0, 0}, ZAF::SubView::GetFocus(), false);
     if (id == 0 || id > times.size()) return false;
     chosen = times[id - 1];
     return true;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include "TimelineFonts.h"
+#include "TrackContentView.h"
 #include "ZAF/MenuUtils.h"
 #include "ZAF/SubView.h"
 #include "qorcore/utility/Localizer.h"
@@ -55,7 +56,7 @@ std::int32_t EffectsPopup::GetLabelText(ZAF::Rect& rect, Utf16String& label) con
     std::int32_t width = 0;
     if (!name.empty()) {
         label = qorcore::utility::Localize("$$$/Handlers/Timeline/TrackContentView/RubberbandPrefixString=Rubberband") + u":" + name;
-        width = GetTimelineStringWidth(3, Wide(label));
+        width = mOwner ? mOwner->MeasuredTextWidth(3, label) : GetTimelineStringWidth(3, Wide(label));
     }
     rect = ZAF::Rect::FromXYWH(mRect.left, mRect.top, label.empty() ? std::min(7, offered) : std::min(width + 9, offered), mRect.Height());
     return width;

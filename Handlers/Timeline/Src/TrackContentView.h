@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 #include "ContentPixelGrid.h"
 #include "KEL/ParamColor.h"
@@ -162,6 +163,8 @@ public:
     virtual void DrawTrackEffectsBand(ZAF::DC& dc, const ZAF::Rect& labelArea, const ZAF::Rect& band);
     // The clip's label as the clip drawing shows it: name, link suffix and number, speed.
     Utf16String ClipLabelText(ItemRef item);
+    // The width of the text in the timeline font of the kind, measured once and kept.
+    std::int32_t MeasuredTextWidth(std::uint32_t fontKind, const Utf16String& text);
 
     // ---- clip markers
     using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
@@ -428,6 +431,7 @@ protected:
     bool mInverted = false;
     bool mHideHandlesDuringFeedback = false;
     int mPrepareDepth = 0;
+    std::unordered_map<Utf16String, std::int32_t> mTextWidths[8];
 };
 
 }  // namespace Vantrel

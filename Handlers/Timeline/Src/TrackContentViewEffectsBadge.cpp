@@ -2,6 +2,7 @@
 // parameter its band edits, and on a row showing the track's band the track's; a click opens
 // the chooser. Also the band at the foot of the rows that show only the track's band.
 #include <algorithm>
+#include <iterator>
 #include "ControlPointEditor.h"
 #include "EditorController.h"
 #include "EffectsPopup.h"
@@ -23,6 +24,17 @@ std::wstring Wide(const Utf16String& s) { return qorcore::utility::Utf8ToWide(qo
 ZAF::Color ToColor(const TrackContentView::Color& c) { return ZAF::Color{c.red, c.green, c.blue, 255}; }
 
 }  // namespace
+
+std::int32_t TrackContentView::MeasuredTextWidth(std::uint32_t fontKind, const Utf16String& text) {
+    if (fontKind >= std::size(mTextWidths)) return GetTimelineStringWidth(fontKind, Wide(text));
+    auto& widths = mTextWidths[fontKind];
+    if (const auto it = widths.find(text); it != widths.end()) return it->second;
+    // The labels of what is in view: kept while they are few.
+    if (widths.size() >= 4096) widths.clear();
+    const std::int32_t width = GetTimelineStringWidth(fontKind, Wide(text));
+    widths.emplace(text, width);
+    return width;
+}
 
 TrackContentView::ChainPtr TrackContentView::ItemChain(const ItemRef& item) const {
     const InterfaceRef<TK::IComponentOwner> owner(item);
@@ -48,7 +60,7 @@ void TrackContentView::ComputeEffectsBadge(const ZAF::Rect& rect, ItemRef item, 
     if (area.Width() <= 6) return;
     area = ZAF::Rect::FromXYWH(area.left + 3, area.top, area.Width() - 6, mLabelBand);
     // After the clip's label, 3 pixels on.
-    const std::int32_t text = GetTimelineStringWidth(7, Wide(ClipLabelText(item)));
+    const std::int32_t text = MeasuredTextWidth(7, ClipLabelText(item));
     if (text + 3 >= area.Width()) return;
     area.left += text + 3;
     const EffectsPopup popup(nullptr, ItemChain(item), this, area);
