@@ -119,6 +119,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
     const bool hasAudio = SelectionHasMediaType(sequence, TK::kMediaType_Audio);
     auto project = QV::GetProject();
     if (FindClipOptionStatus(id, enabled, checked)) return true;
+    if (FindAnalysisStatus(id, enabled)) return true;
 
     switch (id) {
         case FourCC("Renm"): case 5516:
@@ -220,8 +221,8 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             enabled = CanResync();
             return true;
         case 11346:
-        case 11348: case 11349: case FourCC("DeBe"):
-        case FourCC("STss"): case FourCC("MnTr"): case FourCC("USTr"): case FourCC("STrS"):
+        case 11348: case 11349:
+        case FourCC("MnTr"): case FourCC("USTr"):
             // What these need (labels, multicam sources, clip markers, effects, slide shows,
             // automatic movies, best scenes, sync analysis, default transitions) the model here
             // does not hold, so it answers no.
