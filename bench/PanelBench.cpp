@@ -61,6 +61,7 @@ namespace {
 constexpr std::int64_t kSecond = TickTime::kTicksPerSecond;
 constexpr int kWidth = 1920, kHeight = 600;
 constexpr int kVideoTracks = 10, kAudioTracks = 8;  // with narration and soundtrack: 20 rows
+constexpr const char* kOfflineMedia = "holiday.mp4";  // no such file
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -84,7 +85,8 @@ void PreparePanel() {
 }
 
 // A project of clips spread evenly over the normal tracks, each clip as long as given with a
-// gap of a fifth of that after it; audio clips play a generated signal.
+// gap of a fifth of that after it. Their media has no file unless one is named: generated frames
+// and signals. A named file that does not exist leaves the clips offline (no media work at all).
 struct Scene {
     InterfaceRef<TK::Project> project;
     InterfaceRef<TK::Sequence> sequence;
@@ -92,7 +94,7 @@ struct Scene {
     std::unique_ptr<Vantrel::TrackViewArea> area;
     double secondsPerPixel = 0.0;
 
-    Scene(std::int64_t clips, TickTime length) {
+    Scene(std::int64_t clips, TickTime length, const char* mediaPath = "") {
         project = TK::Project::Create(u"Bench", TK::ProjectSettings{});
         TK::SequenceLayout layout{u"Bench"};
         layout.videoTracks = kVideoTracks;
@@ -100,7 +102,7 @@ struct Scene {
         sequence = project->AddSequence(layout);
         TK::MasterClipInfo info;
         info.name = u"holiday";
-        info.mediaPath = "";  // no file: generated frames and waveforms
+        info.mediaPath = mediaPath;
         info.hasVideo = info.hasAudio = true;
         info.videoDuration = info.audioDuration = TickTime(24 * 3600 * kSecond);
         auto media = TK::MasterClip::Create(info);
@@ -346,7 +348,7 @@ BENCHMARK(BM_ZoomedOutFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->
 
 // Reading and writing a project file of the scene.
 void BM_ReadProject(benchmark::State& state) {
-    Scene scene(state.range(0), TickTime(4 * kSecond));
+    Scene scene(state.range(0), TickTime(4 * kSecond), kOfflineMedia);
     const auto text = QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(scene.project));
     if (!text) return state.SkipWithError("the project was not written");
     for (auto _ : state) {
@@ -359,7 +361,7 @@ void BM_ReadProject(benchmark::State& state) {
 BENCHMARK(BM_ReadProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WriteProject(benchmark::State& state) {
-    Scene scene(state.range(0), TickTime(4 * kSecond));
+    Scene scene(state.range(0), TickTime(4 * kSecond), kOfflineMedia);
     for (auto _ : state) {
         auto text = QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(scene.project));
         if (!text) return state.SkipWithError("the project was not written");
@@ -392,7 +394,8 @@ void BM_PeakMemoryPerClip(benchmark::State& state) {
             const double before = StatusKiB("VmRSS:");
             double answer = -1.0;
             {
-                Scene scene(clips, TickTime(4 * kSecond));
+                // The child has no worker threads (fork copies this one only): its clips stay offline.
+                Scene scene(clips, TickTime(4 * kSecond), kOfflineMedia);
                 scene.Show(0.05);
                 auto sel = TK::TrackItemSelectionFactory::CreateSelection();
                 const TK::Track* v1 = scene.sequence->GetTrackObject(TK::kMediaType_Video, 0);
