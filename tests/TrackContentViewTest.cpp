@@ -6,6 +6,7 @@
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
 #include "QV/ClipKinds.h"
+#include "QV/MarkerActions.h"
 #include "QV/SequencePointActions.h"
 #include "TrackScrollBar.h"
 #include "LD/LodestepManager.h"
@@ -148,7 +149,7 @@ TEST_F(ContentViewTest, EachKindOfClipIsDrawnInItsColoursNormalAndSelected) {
             ASSERT_NE(view, nullptr);
             const int x = view->XOfTime(Sec(2 * static_cast<double>(i) + 0.5));
             const char* key = selected ? c.selected : c.normal;
-            EXPECT_EQ(PixelAt(view, {x, view->GetLabelBandHeight() / 2}), Key(std::string("colors.timeline.") + key))
+            EXPECT_EQ(PixelAt(view, {x, 1}), Key(std::string("colors.timeline.") + key))
                 << key << (selected ? " (selected)" : "");
         }
     }
@@ -200,6 +201,52 @@ TEST_F(ContentViewTest, ANestedSequenceClipPastItsContentShowsStripesThere) {
     auto inside = TK::ClipTrackItem::Create(TK::MasterClip::Create(whole), TK::kMediaType_Video, {Sec(1), Sec(5), Sec(0), Sec(4)});
     view->DrawNestedSequenceTail(dc, client, itemRect, InterfaceRef<TK::ITrackItem>(inside), false);
     EXPECT_EQ(changed(1, 5), 0);
+}
+
+// A nested-sequence clip shows the markers inside it with the nested marker image, only those
+// in the part of it the clip uses, before the clip's own markers.
+TEST_F(ContentViewTest, ANestedSequenceClipShowsTheMarkersInsideIt) {
+    TK::MasterClipInfo info;
+    info.name = u"nested";
+    info.hasVideo = true;
+    info.videoDuration = Sec(6);
+    info.contentType = static_cast<std::int32_t>(QV::ClipContentType::kNestedSequence);
+    info.nestedContentEnd = Sec(6);
+    for (double t : {0.5, 2.0, 5.5}) info.nestedMarkers.push_back(TK::MarkerInfo{TK::MarkerKind::kSequence, Sec(t), TickTime(0), u"", u""});
+    // Media 1 s to 5 s at [1 s, 5 s): the markers at 0.5 s and 5.5 s are trimmed away.
+    auto clip = PlaceClip(TK::MasterClip::Create(info), TK::kMediaType_Video, 0, {Sec(1), Sec(5), Sec(1), Sec(5)});
+    Show(600, 300, 0.02);
+    auto* view = Content(TK::kMediaType_Video, 0);
+    ASSERT_NE(view, nullptr);
+    ZAF::DC dc = view->GetDC();
+    const ZAF::Rect client = view->ClientRect();
+    const ZAF::Color clear{1, 2, 3, 255};
+    auto drawn = [&] {
+        dc.FillRect(client, clear);
+        view->DrawClipMarkers(dc, InterfaceRef<TK::ITrackItem>(clip), client, 0);
+        std::vector<int> columns;
+        for (int x = client.left; x < client.right; ++x)
+            for (int y = client.top; y < client.bottom; ++y)
+                if (dc.GetPixel({x, y}) != clear) {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    const std::vector<int> inner = drawn();
+    ASSERT_FALSE(inner.empty());
+    // 2 s into the media plays at 2 s: one image centred there.
+    const int at = view->XOfTime(Sec(2));
+    EXPECT_EQ(inner.front(), at - Vantrel::TrackContentView::MarkerImageWidth() / 2);
+    EXPECT_LE(inner.back(), at + Vantrel::TrackContentView::MarkerImageWidth() / 2);
+    // The clip's own marker at the same media time uses the other image, drawn over it.
+    ASSERT_TRUE(QV::MarkerActions::AddMarker(InterfaceRef<TK::IMarkers>(&clip->GetMarkersObject()), TK::MarkerKind::kSequence, Sec(2)));
+    dc.FillRect(client, clear);
+    view->DrawMarkerSet(true, clip->GetMasterClipObject()->GetNestedMarkers(), dc, InterfaceRef<TK::ITrackItem>(clip), client, 0);
+    const ZAF::Color nestedPixel = dc.GetPixel({at, client.bottom - 4});
+    dc.FillRect(client, clear);
+    view->DrawMarkerSet(false, InterfaceRef<TK::IMarkers>(&clip->GetMarkersObject()), dc, InterfaceRef<TK::ITrackItem>(clip), client, 0);
+    EXPECT_NE(dc.GetPixel({at, client.bottom - 4}), nestedPixel);
 }
 
 TEST_F(ContentViewTest, LabelsCarrySpeedAndLinkSuffixes) {

@@ -267,10 +267,21 @@ void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
 }
 
 bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
+    ClipMap::const_iterator near = mClips.end();
+    return MoveClipIfFree(clip, start, end, near);
+}
+
+bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, ClipMap::const_iterator& near) {
     QOR_CONTRACT(clip.mTrack == this);
     if (start < kTime_Zero || end <= start || end > kTime_Max) return false;
     if (start == clip.mTiming.start && end == clip.mTiming.end) return true;
-    auto it = mClips.find(clip.GetStart());
+    auto it = mClips.end();
+    if (near != mClips.end()) {
+        if (near->second.Get() == &clip) it = mClips.erase(near, near);
+        else if (auto n = std::next(near); n != mClips.end() && n->second.Get() == &clip) it = mClips.erase(n, n);
+        else if (near != mClips.begin() && std::prev(near)->second.Get() == &clip) it = mClips.erase(std::prev(near), std::prev(near));
+    }
+    if (it == mClips.end()) it = mClips.find(clip.GetStart());
     QOR_CONTRACT(it != mClips.end() && it->second.Get() == &clip);
     auto next = std::next(it);
     const bool afterPrevious = it == mClips.begin() || std::prev(it)->second->GetEnd() <= start;
@@ -284,8 +295,7 @@ bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
     clip.mTiming.end = end;
     node.key() = start;
     // Between its neighbours the clip keeps its place in the map: the hint makes it no search.
-    if (staysInOrder) mClips.insert(next, std::move(node));
-    else mClips.insert(std::move(node));
+    near = staysInOrder ? mClips.insert(next, std::move(node)) : mClips.insert(std::move(node)).position;
     clip.NoteChanged();
     return true;
 }

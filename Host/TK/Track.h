@@ -92,6 +92,10 @@ public:
     // SetClipTimes when the place is free (CanPlaceClip ignoring the clip); false and nothing
     // changed otherwise. A clip that stays between its neighbours costs no search.
     bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end);
+    // The same, with near a place in this track's clips that an earlier call gave back (or
+    // Clips().end()): a clip at or beside it is found without a search. On success near is
+    // the clip's new place.
+    bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, ClipMap::const_iterator& near);
     void InsertTransition(const qorcore::classref::InterfaceRef<TransitionTrackItem>& transition);
     void RemoveTransition(TransitionTrackItem& transition);
     void SetTransitionTiming(TransitionTrackItem& transition, const TransitionTiming& timing);

@@ -155,16 +155,18 @@ void TrackContentView::SetPaintHighlight(bool on) {
     Invalidate();
 }
 
-void TrackContentView::PaintLodestepHighlight(ZAF::DC& /*dc*/, const ZAF::Rect& /*client*/, const ZAF::Rect& /*dirty*/,
-                                              const ZAF::Color& /*color*/) {}
-
 void TrackContentView::DrawTrack(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {
     if (!dc.IsValid() || !mRow) return;
     // Whatever no item covers shows the track's background.
     dc.FillRect(ZAF::Rect{dirty.left, client.top, dirty.right, client.bottom}, ToColor(GetTimelineColor(5012)));
     const std::uint32_t kind = mRow->GetKind();
     if (kind == 1 || kind == 2) DrawItemRange(dc, client, dirty);
-    if (mRow->UsesKeyframeDisplay() && mRow->IsExpanded()) DrawTrackKeyframes(dc, ZAF::Rect{dirty.left, client.top, dirty.right, client.bottom});
+    if (kind == 3 || kind == 4) {
+        if (ZUN::GetApplicationType() != 4) DrawTrackEffectsBand(dc, client, client);
+    } else if (mRow->UsesKeyframeDisplay() && mRow->IsExpanded()) {
+        DrawTrackEffectsChooser(dc, client);
+        DrawTrackKeyframes(dc, ZAF::Rect{dirty.left, client.top, dirty.right, client.bottom});
+    }
     dc.FillRect(ZAF::Rect::FromXYWH(client.left, client.bottom - 1, client.Width(), 1), ToColor(GetTimelineColor(5042)));
     // The track area's divider line under the row, with the in/out range when it is targeted.
     TrackViewArea* area = mStack ? mStack->GetTrackViewArea() : nullptr;
