@@ -162,7 +162,8 @@ struct Scene {
 // views place it: each row's background, each clip's body, label band, outline and name; a
 // video clip's thumbnails (images the size the panel draws, made once, as the renderer keeps its
 // frames); an audio clip's waveform, one filled path a channel of a bar a pixel column; the
-// keyframe line over a clip. Nothing is cached between repaints but the font and the images.
+// keyframe line over a clip; the clip's rubber-band badge (its parameter's name right-aligned over
+// a shadow, and a small triangle). Nothing is cached between repaints but the fonts and the images.
 struct Floor {
     struct Box {
         double x, y, w, h;
@@ -178,6 +179,7 @@ struct Floor {
     std::map<std::pair<int, int>, cairo_surface_t*> images;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     PangoFontDescription* font = pango_font_description_from_string("Sans 11px");
+    PangoFontDescription* badgeFont = pango_font_description_from_string("Sans Bold 10px");
 
     cairo_surface_t* Image(int w, int h) {
         auto& image = images[{w, h}];
@@ -246,6 +248,7 @@ struct Floor {
     ~Floor() {
         for (auto& [size, image] : images) cairo_surface_destroy(image);
         pango_font_description_free(font);
+        pango_font_description_free(badgeFont);
         cairo_surface_destroy(surface);
     }
     Floor(const Floor&) = delete;
@@ -261,6 +264,7 @@ struct Floor {
         cairo_fill(cr);
         PangoLayout* layout = pango_cairo_create_layout(cr);
         pango_layout_set_font_description(layout, font);
+        PangoLayout* badgeLayout = pango_cairo_create_layout(cr);
         for (const Box& b : boxes) {
             cairo_save(cr);
             cairo_rectangle(cr, b.clipLeft, b.y, b.clipRight - b.clipLeft, b.h);
@@ -294,33 +298,56 @@ struct Floor {
             pango_layout_set_text(layout, b.name.c_str(), static_cast<int>(b.name.size()));
             cairo_move_to(cr, b.x + 4, b.y + 1);
             pango_cairo_show_layout(cr, layout);
+            const char* badge = b.audio ? "Volume: Volume" : "Opacity: Opacity";
+            pango_layout_set_font_description(badgeLayout, badgeFont);
+            pango_layout_set_text(badgeLayout, badge, -1);
+            int tw = 0, th = 0;
+            pango_layout_get_pixel_size(badgeLayout, &tw, &th);
+            const double bx = b.x + b.w - 10 - tw, by = b.y + (b.band - th) / 2;
+            cairo_set_source_rgba(cr, 0.04, 0.04, 0.04, 0.9);
+            cairo_move_to(cr, bx + 1, by + 1);
+            pango_cairo_show_layout(cr, badgeLayout);
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+            cairo_move_to(cr, bx, by);
+            pango_cairo_show_layout(cr, badgeLayout);
+            for (int row = 0; row < 3; ++row) cairo_rectangle(cr, b.x + b.w - 6 + row, b.y + 5 + row, 5 - 2 * row, 1);
+            cairo_fill(cr);
             cairo_restore(cr);
         }
+        g_object_unref(badgeLayout);
         g_object_unref(layout);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }
 };
 
-// The full repaint of a 20-row view beside its floor, both timed in every iteration.
+// The full repaint of a 20-row view beside its floor, both timed in every iteration, in the
+// thread's CPU time (a shared machine taking the thread away counts for neither); the ratio in
+// wall time is printed too.
 void BM_RepaintAgainstFloor(benchmark::State& state) {
     Scene scene(200, TickTime(15 * kSecond));
     scene.Show(0.1);
     Floor floor(scene);
-    double panelMs = 0.0, floorMs = 0.0;
+    double panelMs = 0.0, floorMs = 0.0, panelWallMs = 0.0, floorWallMs = 0.0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
+        const double c0 = ThreadCpuMs();
+        const auto t0 = Clock::now();
         scene.window->Redraw();
-        auto t1 = Clock::now();
+        const double c1 = ThreadCpuMs();
+        const auto t1 = Clock::now();
         floor.Paint();
-        auto t2 = Clock::now();
-        panelMs += Ms(t1 - t0);
-        floorMs += Ms(t2 - t1);
+        const double c2 = ThreadCpuMs();
+        const auto t2 = Clock::now();
+        panelMs += c1 - c0;
+        floorMs += c2 - c1;
+        panelWallMs += Ms(t1 - t0);
+        floorWallMs += Ms(t2 - t1);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["panel_ms"] = panelMs / n;
     state.counters["floor_ms"] = floorMs / n;
     state.counters["ratio"] = floorMs > 0.0 ? panelMs / floorMs : 0.0;
+    state.counters["wall_ratio"] = floorWallMs > 0.0 ? panelWallMs / floorWallMs : 0.0;
     // TIMELINE_BENCH_PNG=DIR keeps both pictures, to compare what each draws.
     if (const char* dir = std::getenv("TIMELINE_BENCH_PNG")) {
         ZAF::WriteWindowPNG(*scene.area, std::string(dir) + "/repaint-panel.png");
