@@ -62,6 +62,7 @@ namespace {
 constexpr std::int64_t kSecond = TickTime::kTicksPerSecond;
 constexpr int kWidth = 1920, kHeight = 600;
 constexpr int kVideoTracks = 10, kAudioTracks = 8;  // with narration and soundtrack: 20 rows
+constexpr const char* kOfflineMedia = "holiday.mp4";  // no such file
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -85,7 +86,8 @@ void PreparePanel() {
 }
 
 // A project of clips spread evenly over the normal tracks, each clip as long as given with a
-// gap of a fifth of that after it; audio clips play a generated signal.
+// gap of a fifth of that after it. Their media has no file unless one is named: generated frames
+// and signals. A named file that does not exist leaves the clips offline (no media work at all).
 struct Scene {
     InterfaceRef<TK::Project> project;
     InterfaceRef<TK::Sequence> sequence;
@@ -93,7 +95,7 @@ struct Scene {
     std::unique_ptr<Vantrel::TrackViewArea> area;
     double secondsPerPixel = 0.0;
 
-    Scene(std::int64_t clips, TickTime length) {
+    Scene(std::int64_t clips, TickTime length, const char* mediaPath = "") {
         project = TK::Project::Create(u"Bench", TK::ProjectSettings{});
         TK::SequenceLayout layout{u"Bench"};
         layout.videoTracks = kVideoTracks;
@@ -101,7 +103,7 @@ struct Scene {
         sequence = project->AddSequence(layout);
         TK::MasterClipInfo info;
         info.name = u"holiday";
-        info.mediaPath = "";  // no file: generated frames and waveforms
+        info.mediaPath = mediaPath;
         info.hasVideo = info.hasAudio = true;
         info.videoDuration = info.audioDuration = TickTime(24 * 3600 * kSecond);
         auto media = TK::MasterClip::Create(info);
@@ -165,7 +167,8 @@ struct Scene {
 // views place it: each row's background, each clip's body, label band, outline and name; a
 // video clip's thumbnails (images the size the panel draws, made once, as the renderer keeps its
 // frames); an audio clip's waveform, one filled path a channel of a bar a pixel column; the
-// keyframe line over a clip. Nothing is cached between repaints but the font and the images.
+// keyframe line over a clip; the clip's rubber-band badge (its parameter's name right-aligned over
+// a shadow, and a small triangle). Nothing is cached between repaints but the fonts and the images.
 struct Floor {
     struct Box {
         double x, y, w, h;
@@ -181,6 +184,7 @@ struct Floor {
     std::map<std::pair<int, int>, cairo_surface_t*> images;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     PangoFontDescription* font = pango_font_description_from_string("Sans 11px");
+    PangoFontDescription* badgeFont = pango_font_description_from_string("Sans Bold 10px");
 
     cairo_surface_t* Image(int w, int h) {
         auto& image = images[{w, h}];
@@ -249,6 +253,7 @@ struct Floor {
     ~Floor() {
         for (auto& [size, image] : images) cairo_surface_destroy(image);
         pango_font_description_free(font);
+        pango_font_description_free(badgeFont);
         cairo_surface_destroy(surface);
     }
     Floor(const Floor&) = delete;
@@ -264,6 +269,7 @@ struct Floor {
         cairo_fill(cr);
         PangoLayout* layout = pango_cairo_create_layout(cr);
         pango_layout_set_font_description(layout, font);
+        PangoLayout* badgeLayout = pango_cairo_create_layout(cr);
         for (const Box& b : boxes) {
             cairo_save(cr);
             cairo_rectangle(cr, b.clipLeft, b.y, b.clipRight - b.clipLeft, b.h);
@@ -297,33 +303,56 @@ struct Floor {
             pango_layout_set_text(layout, b.name.c_str(), static_cast<int>(b.name.size()));
             cairo_move_to(cr, b.x + 4, b.y + 1);
             pango_cairo_show_layout(cr, layout);
+            const char* badge = b.audio ? "Volume: Volume" : "Opacity: Opacity";
+            pango_layout_set_font_description(badgeLayout, badgeFont);
+            pango_layout_set_text(badgeLayout, badge, -1);
+            int tw = 0, th = 0;
+            pango_layout_get_pixel_size(badgeLayout, &tw, &th);
+            const double bx = b.x + b.w - 10 - tw, by = b.y + (b.band - th) / 2;
+            cairo_set_source_rgba(cr, 0.04, 0.04, 0.04, 0.9);
+            cairo_move_to(cr, bx + 1, by + 1);
+            pango_cairo_show_layout(cr, badgeLayout);
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+            cairo_move_to(cr, bx, by);
+            pango_cairo_show_layout(cr, badgeLayout);
+            for (int row = 0; row < 3; ++row) cairo_rectangle(cr, b.x + b.w - 6 + row, b.y + 5 + row, 5 - 2 * row, 1);
+            cairo_fill(cr);
             cairo_restore(cr);
         }
+        g_object_unref(badgeLayout);
         g_object_unref(layout);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }
 };
 
-// The full repaint of a 20-row view beside its floor, both timed in every iteration.
+// The full repaint of a 20-row view beside its floor, both timed in every iteration, in the
+// thread's CPU time (a shared machine taking the thread away counts for neither); the ratio in
+// wall time is printed too.
 void BM_RepaintAgainstFloor(benchmark::State& state) {
     Scene scene(200, TickTime(15 * kSecond));
     scene.Show(0.1);
     Floor floor(scene);
-    double panelMs = 0.0, floorMs = 0.0;
+    double panelMs = 0.0, floorMs = 0.0, panelWallMs = 0.0, floorWallMs = 0.0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
+        const double c0 = ThreadCpuMs();
+        const auto t0 = Clock::now();
         scene.window->Redraw();
-        auto t1 = Clock::now();
+        const double c1 = ThreadCpuMs();
+        const auto t1 = Clock::now();
         floor.Paint();
-        auto t2 = Clock::now();
-        panelMs += Ms(t1 - t0);
-        floorMs += Ms(t2 - t1);
+        const double c2 = ThreadCpuMs();
+        const auto t2 = Clock::now();
+        panelMs += c1 - c0;
+        floorMs += c2 - c1;
+        panelWallMs += Ms(t1 - t0);
+        floorWallMs += Ms(t2 - t1);
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["panel_ms"] = panelMs / n;
     state.counters["floor_ms"] = floorMs / n;
     state.counters["ratio"] = floorMs > 0.0 ? panelMs / floorMs : 0.0;
+    state.counters["wall_ratio"] = floorWallMs > 0.0 ? panelWallMs / floorWallMs : 0.0;
     // TIMELINE_BENCH_PNG=DIR keeps both pictures, to compare what each draws.
     if (const char* dir = std::getenv("TIMELINE_BENCH_PNG")) {
         ZAF::WriteWindowPNG(*scene.area, std::string(dir) + "/repaint-panel.png");
@@ -351,7 +380,7 @@ BENCHMARK(BM_ZoomedOutFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->
 
 // Reading and writing a project file of the scene.
 void BM_ReadProject(benchmark::State& state) {
-    Scene scene(state.range(0), TickTime(4 * kSecond));
+    Scene scene(state.range(0), TickTime(4 * kSecond), kOfflineMedia);
     const auto text = QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(scene.project));
     if (!text) return state.SkipWithError("the project was not written");
     for (auto _ : state) {
@@ -364,7 +393,7 @@ void BM_ReadProject(benchmark::State& state) {
 BENCHMARK(BM_ReadProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WriteProject(benchmark::State& state) {
-    Scene scene(state.range(0), TickTime(4 * kSecond));
+    Scene scene(state.range(0), TickTime(4 * kSecond), kOfflineMedia);
     for (auto _ : state) {
         auto text = QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(scene.project));
         if (!text) return state.SkipWithError("the project was not written");
@@ -396,7 +425,7 @@ void PeakMemoryPerClip(benchmark::State& state, bool opened) {
         if (fd < 0) return state.SkipWithError("no scratch file");
         close(fd);
         path = name;
-        Scene scene(clips, TickTime(4 * kSecond));
+        Scene scene(clips, TickTime(4 * kSecond), kOfflineMedia);
         if (!QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(scene.project), path)) {
             unlink(path.c_str());
             return state.SkipWithError("the project was not written");
@@ -417,10 +446,11 @@ void PeakMemoryPerClip(benchmark::State& state, bool opened) {
             const double before = StatusKiB("VmRSS:");
             double answer = -1.0;
             {
+                // The child has no worker threads (fork copies this one only): its clips stay offline.
                 InterfaceRef<TK::Project> read;
                 if (opened) read = QV::ProjectFileReader::ReadFile(path).project;
                 std::unique_ptr<Scene> made = opened ? (read ? std::make_unique<Scene>(read) : nullptr)
-                                                     : std::make_unique<Scene>(clips, TickTime(4 * kSecond));
+                                                     : std::make_unique<Scene>(clips, TickTime(4 * kSecond), kOfflineMedia);
                 if (made) {
                     Scene& scene = *made;
                     scene.Show(0.05);

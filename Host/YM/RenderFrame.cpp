@@ -211,11 +211,14 @@ InterfaceRef<RL::IVideoFrame> RenderFrame::Render(const Source& source, TickTime
     return RL::VideoFrame::Create(width, height, std::move(pixels));
 }
 
-bool RenderFrame::RenderPixels(const Source& source, TickTime sourceTime, int width, int height, std::vector<std::uint32_t>& pixels) {
+bool RenderFrame::RenderPixels(const Source& source, TickTime sourceTime, int width, int height, std::vector<std::uint32_t>& pixels,
+                               std::string* reason) {
     if (width <= 0 || height <= 0) return false;
     if (source.decodes) {
-        std::string reason;
-        return MediaDecoder::DecodeFrame(source.path, sourceTime, width, height, pixels, reason);
+        std::string why;
+        const bool ok = MediaDecoder::DecodeFrame(source.path, sourceTime, width, height, pixels, why);
+        if (reason) *reason = why;
+        return ok;
     }
     if (source.pngStill && RenderStill(source.path, width, height, pixels)) return true;
     if (!source.path.empty()) return false;
@@ -243,11 +246,7 @@ std::uint32_t RenderFrame::RequestFrame(TickTime sourceTime, const std::string& 
     }
     requestID = mNextRequestID++;
     mQueued.insert(requestID);
-    if (Decodes(renderSource)) {
-        DecodeOnWorker(requestID, MakeKey(sourceTime, sourceReference), renderSource->GetSourceReference(), sourceTime, token);
-        return kRenderStatus_Queued;
-    }
-    RenderOnWorker(requestID, MakeKey(sourceTime, sourceReference), Source::Of(renderSource), sourceTime, token);
+    MakeOnWorker(requestID, MakeKey(sourceTime, sourceReference), Source::Of(renderSource), sourceTime, token);
     return kRenderStatus_Queued;
 }
 
@@ -261,48 +260,26 @@ void RenderFrame::Deliver(std::uint32_t requestID, const Key& key, const Interfa
     qorcore::messaging::BroadcastMessage(mStation, done);
 }
 
-void RenderFrame::DecodeOnWorker(std::uint32_t requestID, const Key& key, const std::string& path, TickTime sourceTime,
-                                 InterfaceRef<Unknown> token) {
-    mDecoding.emplace(requestID, std::move(token));
-    const int width = std::get<2>(key), height = std::get<3>(key);
-    std::weak_ptr<bool> alive = mAlive;
-    RenderFrame* self = this;
-    // The job holds plain values only; the result comes back to the UI thread by the loop.
-    qorcore::threads::WorkerPool::Instance().Submit([self, alive, requestID, key, path, sourceTime, width, height] {
-        auto pixels = std::make_shared<std::vector<std::uint32_t>>();
-        std::string reason;
-        const bool ok = MediaDecoder::DecodeFrame(path, sourceTime, width, height, *pixels, reason);
-        qorcore::loop::UILoop::Instance().Post([self, alive, requestID, key, pixels, ok, reason, width, height] {
-            const auto living = alive.lock();
-            if (!living || !*living) return;
-            const auto pending = self->mDecoding.find(requestID);
-            if (pending == self->mDecoding.end()) return;
-            const InterfaceRef<Unknown> token = pending->second;
-            self->mDecoding.erase(pending);
-            if (ok) self->mFailures.erase(std::get<0>(key));
-            else self->mFailures[std::get<0>(key)] = reason;
-            self->Deliver(requestID, key, ok ? RL::VideoFrame::Create(width, height, std::move(*pixels)) : InterfaceRef<RL::IVideoFrame>(), token);
-        });
-    });
-}
-
-// Stills and generated frames: made on a worker from plain values, delivered through the loop.
-void RenderFrame::RenderOnWorker(std::uint32_t requestID, const Key& key, Source source, TickTime sourceTime,
-                                 InterfaceRef<Unknown> token) {
+// Every frame is made on a worker from plain values read here; it comes back through the loop.
+void RenderFrame::MakeOnWorker(std::uint32_t requestID, const Key& key, Source source, TickTime sourceTime,
+                               InterfaceRef<Unknown> token) {
     mDecoding.emplace(requestID, std::move(token));
     const int width = std::get<2>(key), height = std::get<3>(key);
     std::weak_ptr<bool> alive = mAlive;
     RenderFrame* self = this;
     qorcore::threads::WorkerPool::Instance().Submit([self, alive, requestID, key, source = std::move(source), sourceTime, width, height] {
         auto pixels = std::make_shared<std::vector<std::uint32_t>>();
-        const bool ok = RenderPixels(source, sourceTime, width, height, *pixels);
-        qorcore::loop::UILoop::Instance().Post([self, alive, requestID, key, pixels, ok, width, height] {
+        std::string reason;
+        const bool ok = RenderPixels(source, sourceTime, width, height, *pixels, &reason);
+        qorcore::loop::UILoop::Instance().Post([self, alive, requestID, key, pixels, ok, reason, decodes = source.decodes, width, height] {
             const auto living = alive.lock();
             if (!living || !*living) return;
             const auto pending = self->mDecoding.find(requestID);
             if (pending == self->mDecoding.end()) return;
             const InterfaceRef<Unknown> token = pending->second;
             self->mDecoding.erase(pending);
+            if (decodes && ok) self->mFailures.erase(std::get<0>(key));
+            else if (decodes) self->mFailures[std::get<0>(key)] = reason;
             self->Deliver(requestID, key, ok ? RL::VideoFrame::Create(width, height, std::move(*pixels)) : InterfaceRef<RL::IVideoFrame>(),
                           token);
         });

@@ -65,8 +65,9 @@ public:
                                                                    qormediatypes::TickTime sourceTime, int width, int height);
     static qorcore::classref::InterfaceRef<RL::IVideoFrame> Render(const Source& source, qormediatypes::TickTime sourceTime, int width,
                                                                    int height);
+    // A file that cannot be decoded gives its reason when asked for.
     static bool RenderPixels(const Source& source, qormediatypes::TickTime sourceTime, int width, int height,
-                             std::vector<std::uint32_t>& pixels);
+                             std::vector<std::uint32_t>& pixels, std::string* reason = nullptr);
 
 private:
     using Key = std::tuple<std::string, std::int64_t, int, int>;
@@ -74,10 +75,8 @@ private:
     void Keep(const Key& key, const qorcore::classref::InterfaceRef<RL::IVideoFrame>& frame);
     void Deliver(std::uint32_t requestID, const Key& key, const qorcore::classref::InterfaceRef<RL::IVideoFrame>& frame,
                  const qorcore::classref::InterfaceRef<qorcore::classref::Unknown>& token);
-    void DecodeOnWorker(std::uint32_t requestID, const Key& key, const std::string& path, qormediatypes::TickTime sourceTime,
-                        qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
-    void RenderOnWorker(std::uint32_t requestID, const Key& key, Source source, qormediatypes::TickTime sourceTime,
-                        qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
+    void MakeOnWorker(std::uint32_t requestID, const Key& key, Source source, qormediatypes::TickTime sourceTime,
+                      qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
 
     qorcore::utility::ImmutableString mStation;
     std::int32_t mQuality = 0;
@@ -92,7 +91,7 @@ private:
     std::deque<Key> mFrameOrder;
     std::size_t mKeptBytes = 0;
     std::map<std::string, std::string> mFailures;
-    // Requests decoding on a worker: their tokens wait here, on the UI thread.
+    // Requests being made on a worker: their tokens wait here, on the UI thread.
     std::map<std::uint32_t, qorcore::classref::InterfaceRef<qorcore::classref::Unknown>> mDecoding;
     // Cleared when the renderer goes, so a late decode finds nobody to complete.
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
