@@ -116,7 +116,10 @@ inline constexpr const char* kHostColorTable =
     "colors.kel.reversible.dark.gray\t= $RGB(90, 90, 90)\r\n"
     "colors.kel.WindowBackground\t= $MAP(colors.app.Formula.B)\r\n"
     // The guided workflow's highlight: a saturated orange that stands out on every grey.
-    "colors.kel.Lodestep\t= $RGB(255, 140, 0)";
+    "colors.kel.Lodestep\t= $RGB(255, 140, 0)\r\n"
+    // The outline of the best-scenes section under the pointer: a yellow apart from the
+    // sections' own dark shade and red selection.
+    "colors.monitor.pareway.border\t= $RGB(255, 221, 0)";
 
 // Text is set in DejaVu Sans, installed with the host, so widths and pixels repeat
 // from machine to machine.

@@ -1,6 +1,8 @@
 // The track area's effect commands: clearing by kind, the effects mask, the automatic keyer
 // and ducking, and effect preset files, checked in the model after each command and undo.
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include "CommandTestSupport.h"
 #include "LD/LDMessages.h"
@@ -349,28 +351,64 @@ TEST(AutoFixAnalysis, ADullPictureGetsItsLevelsAndAFullOrFlatOneNone) {
 
 TEST_F(EffectCommands, AutoFixAddsLevelsToTheClipsThatNeedThemOnceAndSaysWhenNoneDoes) {
     auto dull = model.Place(kMediaType_Video, 0, Sec(0), Sec(4));
-    auto bright = model.Place(kMediaType_Video, 1, Sec(0), Sec(4));
+    auto bright = model.Place(kMediaType_Video, 1, Sec(0), Sec(4), Sec(10));
     MakeShown();
-    QV::AutoFix::SetFrameSource([&](const InterfaceRef<TK::ITrackItem>& clip, std::vector<std::uint32_t>& pixels) {
-        pixels = qorcore::classref::IsSameObject(clip, InterfaceRef<TK::ITrackItem>(dull)) ? Frame({60, 100, 140, 180}) : Frame({0, 255});
+    std::atomic<int> reads{0};
+    std::atomic<bool> onUIThread{false};
+    const auto ui = std::this_thread::get_id();
+    QV::AutoFix::SetFrameSource([&](const std::string&, TickTime mediaTime, std::vector<std::uint32_t>& pixels) {
+        ++reads;
+        if (std::this_thread::get_id() == ui) onUIThread = true;
+        pixels = mediaTime < Sec(10) ? Frame({60, 100, 140, 180}) : Frame({0, 255});
         return true;
     });
     Select({dull, bright});
     const auto steps = Steps();
-    ASSERT_TRUE(Obey(5522));
+    EXPECT_TRUE(Enabled(5522)) << "offered before the analysis";
+    ASSERT_TRUE(Area().DispatchCommand(ZAF::Command(5522)));
+    EXPECT_EQ(Steps(), steps) << "the fix waits for the frames, read on the workers";
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    EXPECT_FALSE(onUIThread);
+    EXPECT_EQ(reads, 2);
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_EQ(MatchNames(dull), (std::vector<std::string>{QV::AutoFix::kLevelsMatchName}));
     EXPECT_TRUE(MatchNames(bright).empty());
     EXPECT_TRUE(ZAF::MessageBoxAnswers::Shown().empty());
-    ASSERT_TRUE(Obey(5522));
+    EXPECT_FALSE(Enabled(5522)) << "analysed, and nothing left to fix";
+    ASSERT_TRUE(Area().DispatchCommand(ZAF::Command(5522)));
+    EXPECT_EQ(reads, 2) << "the analysis is kept";
     EXPECT_EQ(Steps(), steps + 1) << "fixed already";
     ASSERT_EQ(ZAF::MessageBoxAnswers::Shown().size(), 1u);
     EXPECT_EQ(ZAF::MessageBoxAnswers::Shown()[0].text, L" Mendwise did not find problems in this clip!");
     EXPECT_TRUE(Undo());
     EXPECT_TRUE(MatchNames(dull).empty());
+    EXPECT_TRUE(Enabled(5522)) << "the kept analysis finds the fix again";
     model.sequence->GetSelection()->Clear();
     EXPECT_FALSE(Obey(5522)) << "nothing selected: left to the framework";
     QV::AutoFix::SetFrameSource({});
+}
+
+TEST_F(EffectCommands, AutoFixAnalysisOvertakenByASelectionChangeFixesTheClipsItWasAskedFor) {
+    auto dull = model.Place(kMediaType_Video, 0, Sec(0), Sec(4));
+    auto other = model.Place(kMediaType_Video, 0, Sec(4), Sec(8), Sec(20));
+    MakeShown();
+    QV::AutoFix::SetFrameSource([](const std::string&, TickTime, std::vector<std::uint32_t>& pixels) {
+        pixels = Frame({60, 100, 140, 180});
+        return true;
+    });
+    Select({dull});
+    ASSERT_TRUE(Area().DispatchCommand(ZAF::Command(5522)));
+    Select({other});
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    EXPECT_EQ(MatchNames(dull), (std::vector<std::string>{QV::AutoFix::kLevelsMatchName}));
+    EXPECT_TRUE(MatchNames(other).empty());
+    // A frame source replaced while frames are read: the waiting fix gives up, nothing changes.
+    const auto steps = Steps();
+    ASSERT_TRUE(Area().DispatchCommand(ZAF::Command(5522)));
+    QV::AutoFix::SetFrameSource({});
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_TRUE(ZAF::MessageBoxAnswers::Shown().empty());
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "QV/MarkerActions.h"
 #include "TK/IMarkers.h"
 #include "TK/SetClipTimingAction.h"
+#include "ZAF/MenuUtils.h"
+#include "ZAF/MessageBox.h"
+#include "ZAF/ModalDialog.h"
 
 namespace commandtest {
 namespace {
@@ -20,6 +23,23 @@ protected:
         video->SetLinkAndGroup(7, 0);
         audio->SetLinkAndGroup(7, 0);
         MakeShown();
+        ZAF::MessageBoxAnswers::Reset();
+        ZAF::DialogAnswers::Reset();
+        ZAF::MenuAnswers::Clear();
+    }
+    void TearDown() override {
+        ZAF::MessageBoxAnswers::Reset();
+        ZAF::DialogAnswers::Reset();
+        ZAF::MenuAnswers::Clear();
+        CommandTest::TearDown();
+    }
+    static void Answer(bool ok, std::vector<std::string> values = {}) {
+        ZAF::PushAnswer(ZAF::QueuedAnswer{ok, 0, true, false, "", std::move(values)});
+    }
+    static std::vector<Utf16String> Names(const InterfaceRef<TK::ClipTrackItem>& clip) {
+        std::vector<Utf16String> out;
+        for (const auto& m : clip->GetMarkersObject().GetMarkers()) out.push_back(m->GetName());
+        return out;
     }
     static std::vector<std::int64_t> Times(const InterfaceRef<TK::ClipTrackItem>& clip) {
         std::vector<std::int64_t> out;
@@ -155,6 +175,62 @@ TEST_F(ClipMarkerCommands, SpeedAndReverseMapThePlayheadAndBack) {
         EXPECT_EQ(Playhead(), Sec(2));
         ASSERT_TRUE(Obey(FourCC("CCMA")));
     }
+}
+
+// A number the user gives, a go-to and a clear from the numbered list, on a linked pair.
+TEST_F(ClipMarkerCommands, NumberedMarkersAreSetVisitedAndClearedOnBothLinkedClips) {
+    Select({video});
+    EXPECT_FALSE(Enabled(FourCC("GCMN")));
+    EXPECT_FALSE(Enabled(FourCC("CCMN")));
+    SetPlayhead(Sec(2));
+    ASSERT_TRUE(Enabled(FourCC("SCMN")));
+    const std::size_t steps0 = Steps();
+    Answer(true, {"7"});
+    ASSERT_TRUE(Obey(FourCC("SCMN")));
+    EXPECT_EQ(Names(video), std::vector<Utf16String>{u"7"});
+    EXPECT_EQ(Times(audio), T({4}));
+    EXPECT_EQ(Steps(), steps0 + 1);
+    // A number in use on either clip, a non-number and a cancel add nothing.
+    struct Case {
+        bool ok;
+        const char* text;
+    };
+    const Case refused[] = {{true, "7"}, {true, "x"}, {true, "0"}, {false, "3"}};
+    SetPlayhead(Sec(4));
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        Answer(c.ok, {c.text});
+        if (c.ok) ZAF::MessageBoxAnswers::PushAnswer(true, false);
+        ASSERT_TRUE(Obey(FourCC("SCMN")));
+        EXPECT_EQ(Steps(), steps0 + 1);
+    }
+    Answer(true, {"3"});
+    ASSERT_TRUE(Obey(FourCC("SCMN")));
+    EXPECT_EQ(Names(audio), (std::vector<Utf16String>{u"7", u"3"}));
+    // The audio's "3" moved elsewhere: clearing by name still finds it.
+    {
+        const InterfaceRef<TK::IMarkers> list(InterfaceRef<TK::IMarkerOwner>(audio->GetClip())->GetMarkers());
+        const auto three = QV::MarkerActions::GetMarkerByName(list, u"3");
+        ASSERT_TRUE(QV::MarkerActions::SetMarkerTime(list, three, Sec(5.5), three->GetTime(), true));
+    }
+    ASSERT_TRUE(Enabled(FourCC("GCMN")));
+    ZAF::MenuAnswers::Push("none");
+    ASSERT_TRUE(Obey(FourCC("GCMN")));
+    EXPECT_EQ(Playhead(), Sec(4)) << "a cancelled list leaves the playhead";
+    ZAF::MenuAnswers::Push("7");
+    ASSERT_TRUE(Obey(FourCC("GCMN")));
+    EXPECT_EQ(Playhead(), Sec(2));
+    ZAF::MenuAnswers::Push("none");
+    ASSERT_TRUE(Obey(FourCC("CCMN")));
+    EXPECT_EQ(Names(video).size(), 2u);
+    ZAF::MenuAnswers::Push("3");
+    const std::size_t steps1 = Steps();
+    ASSERT_TRUE(Obey(FourCC("CCMN")));
+    EXPECT_EQ(Names(video), std::vector<Utf16String>{u"7"});
+    EXPECT_EQ(Names(audio), std::vector<Utf16String>{u"7"});
+    EXPECT_EQ(Steps(), steps1 + 1);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Names(audio).size(), 2u);
 }
 
 }  // namespace commandtest

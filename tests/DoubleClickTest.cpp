@@ -7,6 +7,7 @@
 #include "QV/OpenTrackItemSelection.h"
 #include "QV/RichTitleEditManager.h"
 #include "RUV/ContextualControlLauncher.h"
+#include "RUV/ContextualControlsView.h"
 #include "SelectionTestSupport.h"
 #include "ZAF/Command.h"
 #include "ZAF/Commander.h"
@@ -159,9 +160,11 @@ TEST_F(DoubleClick, TitlesRemixesAndLockedRowsInDetail) {
     EXPECT_EQ(Opened(), 1u);
     EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "");
     Lock(TK::kMediaType_Video, 1, false);
-    // The host has no transition control: the launch is recorded and answered so.
+    // The host's transitions panel opens for the transition under the pointer.
     DoubleClickOn(controller(), Content(TK::kMediaType_Video, 1), 6.5, 5);
-    EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "not available");
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "opened");
+    ASSERT_NE(RUV::ContextualControlLauncher::GetPanel(1), nullptr);
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetPanel(1)->GetItem()->GetType(), TK::kTrackItemType_Transition);
 }
 
 TEST_F(DoubleClick, TheAudioOnlyViewFollowsItsOwnRules) {

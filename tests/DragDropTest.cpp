@@ -6,14 +6,21 @@
 #include <nlohmann/json.hpp>
 #include "DragAndDropEditor.h"
 #include "EditorController.h"
+#include "LD/LDMessages.h"
+#include "LD/LodestepManager.h"
 #include "ModelSnapshot.h"
 #include "ModelTestSupport.h"
 #include "NotifyDragGroupMessages.h"
 #include "PanelTestSupport.h"
 #include "QV/ExecuteAction.h"
+#include "QV/MarkerActions.h"
 #include "QV/ProjectFileReader.h"
+#include "QV/ProjectFileWriter.h"
 #include "ScratchFile.h"
+#include "TK/IAudioTrack.h"
 #include "TK/IClipTrack.h"
+#include "TK/IMarkers.h"
+#include "TK/ModelAccess.h"
 #include "TK/ITrackGroup.h"
 #include "TimelineView.h"
 #include "TrackContentView.h"
@@ -94,6 +101,15 @@ struct DragDrop : paneltest::PanelFixture {
             std::snprintf(times, sizeof times, " %.2f-%.2f; ", item->GetStart().GetSeconds(), item->GetEnd().GetSeconds());
             out += qorcore::utility::Utf16ToUtf8(clip->GetChildClip()->GetName()) + times;
         }
+        return out;
+    }
+    // Every track of the sequence with its clips, one a line.
+    std::string Tracks() {
+        std::string out;
+        for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio})
+            for (std::int32_t i = 0; i < sequence->GetTrackGroup(type)->GetTrackCount(); ++i)
+                out += qorcore::utility::Utf16ToUtf8(sequence->GetTrackGroup(type)->GetTrack(i)->GetName()) + ": " +
+                       Clips(type, i) + "\n";
         return out;
     }
     void Drag(ZAF::Point from, ZAF::Point to) {
@@ -363,6 +379,198 @@ TEST_F(DragDrop, AnEffectDroppedOnAClipIsAppliedToItInOneStep) {
     modeltest::ExpectConsistent(read);
     ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
     EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(DragDrop, ADropPastTheLastTrackAddsTheTracksItNeedsInTheSameUndoStep) {
+    struct Case {
+        const char* what;
+        std::string file;  // empty: The End is dragged there
+        std::int32_t videoTracks, audioTracks;
+        const char* video3;
+        const char* audio3;
+    };
+    const Case cases[] = {
+        {"a still", kSamples + "titles/birthday-title.png", 3, 4, "birthday-title.png 28.00-33.00; ", nullptr},
+        {"a sound", kSamples + "media/birdsong.wav", 2, 5, nullptr, "birdsong.wav 28.00-88.00; "},
+        {"a moved clip", "", 3, 4, "The End 23.48-25.48; ", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = Tracks();
+        const std::size_t steps = UndoCount();
+        if (c.file.empty()) {
+            Drag({490, 180}, {640, 50});
+            ZAF::EventInjector::MouseUp(*panel, ZAF::Point{640, 50});
+        } else {
+            ASSERT_TRUE(DropData(Files({c.file}), {710, 50}));
+        }
+        loop.RunUntilIdle();
+        EXPECT_EQ(UndoCount(), steps + 1);
+        EXPECT_EQ(sequence->GetVideoTrackGroup()->GetTrackCount(), c.videoTracks);
+        EXPECT_EQ(sequence->GetAudioTrackGroup()->GetTrackCount(), c.audioTracks);
+        if (c.video3) {
+            EXPECT_EQ(Clips(TK::kMediaType_Video, 2), c.video3);
+        }
+        if (c.audio3) {
+            // Above the regular audio tracks, below narration and soundtrack, in the sound's layout.
+            EXPECT_EQ(Clips(TK::kMediaType_Audio, 2), c.audio3);
+            const auto track = sequence->GetAudioTrackGroup()->GetTrack(2);
+            EXPECT_EQ(track->GetName(), u"Audio 3");
+            EXPECT_EQ(InterfaceRef<TK::IAudioTrack>(track)->GetChannelType(), TK::kChannelType_Mono);
+            EXPECT_EQ(sequence->GetNarrationTrack()->GetIndex(), 3);
+        }
+        if (c.file.empty()) {
+            EXPECT_EQ(Clips(TK::kMediaType_Video, 1), "");
+        }
+        // The new row is there to drop on.
+        EXPECT_NE(Area().GetVideoTrackTypeViewArea()->FindTrackView(
+                      c.video3 ? Vantrel::TrackTypeViewArea::kKindVideo : Vantrel::TrackTypeViewArea::kKindAudio, 2),
+                  nullptr);
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+        EXPECT_EQ(Tracks(), before);
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Redo(InterfaceRef<TK::IProject>(read)));
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+        EXPECT_EQ(Tracks(), before);
+        loop.RunUntilIdle();
+    }
+}
+
+TEST_F(DragDrop, DroppedVideoWithSoundIsLinkedOnlyWithItself) {
+    // The sample's clips use the link ids a new selection starts from.
+    ASSERT_TRUE(DropData(Files({kSamples + "media/lake-arrival.mp4"}), {710, 180}));
+    const InterfaceRef<TK::IClipTrack> video2(sequence->GetVideoTrackGroup()->GetTrack(1));
+    const auto dropped = video2->GetItemAt(TickTime::FromSeconds(29));
+    ASSERT_TRUE(dropped);
+    const InterfaceRef<TK::ITrackItemGroup> linked(sequence->GetLinkedItems(dropped, true));
+    ASSERT_EQ(linked->GetItemCount(), 2u);
+    for (const auto& item : linked->GetItems()) EXPECT_EQ(item->GetStart(), TickTime::FromSeconds(28));
+    modeltest::ExpectConsistent(read);
+}
+
+TEST_F(DragDrop, WithBeatMarkersDroppedAndMovedClipsStartOnTheNearestBeat) {
+    struct Case {
+        const char* what;
+        std::vector<double> beats;
+        bool move;  // The End dragged 7.5 s later, else a still dropped at 28 s on Video 2
+        const char* video2;
+    };
+    const Case cases[] = {
+        {"no beats", {}, false, "The End 16.00-18.00; birthday-title.png 28.00-33.00; "},
+        {"the nearer beat", {26, 31}, false, "The End 16.00-18.00; birthday-title.png 26.00-31.00; "},
+        {"the earlier of two as near", {25, 31}, false, "The End 16.00-18.00; birthday-title.png 25.00-30.00; "},
+        {"a later beat", {31}, false, "The End 16.00-18.00; birthday-title.png 31.00-36.00; "},
+        {"a move", {26}, true, "The End 26.00-28.00; "},
+    };
+    const InterfaceRef<TK::IMarkers> markers(InterfaceRef<TK::IMarkerOwner>(sequence)->GetMarkers());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (double beat : c.beats) ASSERT_TRUE(QV::MarkerActions::AddBeatMarker(markers, TickTime::FromSeconds(beat), TickTime(0)));
+        const std::string before = Tracks();
+        const std::size_t steps = UndoCount();
+        if (c.move) {
+            Drag({490, 180}, {640, 180});
+            ZAF::EventInjector::MouseUp(*panel, ZAF::Point{640, 180});
+        } else {
+            ASSERT_TRUE(DropData(Files({kSamples + "titles/birthday-title.png"}), {710, 180}));
+        }
+        EXPECT_EQ(Clips(TK::kMediaType_Video, 1), c.video2);
+        EXPECT_EQ(UndoCount(), steps + 1);
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+        EXPECT_EQ(Tracks(), before);
+        if (!c.beats.empty()) {
+            ASSERT_TRUE(QV::MarkerActions::RemoveAllBeatMarkers(markers));
+        }
+        loop.RunUntilIdle();
+    }
+}
+
+// What the guided workflow's manager hears on its station.
+struct WorkflowHeard : qorcore::messaging::Listener {
+    std::vector<std::string> got;
+    WorkflowHeard() { qorcore::messaging::AddListener(qorcore::messaging::StationName(LD::kStation_Manager), this); }
+    void ReceiveMessage(const qorcore::messaging::Message& m) override {
+        if (qorcore::messaging::MessageCast<LD::LDStepDoneMessage>(m)) got.push_back("step done");
+        if (const auto* d = qorcore::messaging::MessageCast<LD::LDDragNDropDoneMessage>(m))
+            got.push_back(d->done ? "drop done" : "drop not done");
+    }
+};
+
+TEST_F(DragDrop, AfterADropTheGuidedWorkflowHearsWhetherTheStepWasDone) {
+    struct Case {
+        std::uint32_t step;
+        const wchar_t* workflow;
+        ZAF::Point at;
+        bool effect;  // a blur preset dropped on the clip there, else a still
+        const char* heard;
+    };
+    // Video 2 at y 180 is index 1, Video 1 at y 270 index 0, the space past the last track (y 50)
+    // index 2 without a row.
+    const Case cases[] = {
+        {1504, L"", {710, 180}, false, "step done"},
+        {1504, L"", {710, 270}, false, ""},
+        {2054, L"", {710, 270}, false, "drop done"},
+        {1956, L"", {710, 50}, false, "drop done"},
+        {2157, L"", {710, 180}, false, "drop done"},
+        {1755, L"", {400, 270}, false, "drop done"},
+        {1507, L"", {710, 180}, false, "drop not done"},
+        {1507, L"", {710, 50}, false, "drop done"},
+        {3001, L"SkyReplacement", {710, 180}, false, "drop not done"},
+        {3001, L"GlassPan", {710, 180}, false, ""},
+        {1961, L"", {400, 270}, true, "drop done"},
+        {9999, L"", {710, 180}, false, ""},
+    };
+    LD::LodestepManager& workflow = *LD::LodestepManager::Instance();
+    auto blur = std::make_shared<ZAF::DataObject>();
+    blur->Set(ZAF::kDataTypeName_FilterPresetVector,
+              Vantrel::DragAndDropEditor::PresetList{
+                  TK::FilterPreset::Create(u"Soft", {TK::ClipEffect{u"Fast Blur", "QO.VEXA Fast Blur", {}}})});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const std::string before = Tracks();
+        workflow.Reset();
+        workflow.SetActive(true);
+        workflow.SetWorkflowStepID(c.step);
+        workflow.SetCurrentWorkflowName(c.workflow);
+        WorkflowHeard heard;
+        ASSERT_TRUE(DropData(c.effect ? blur : Files({kSamples + "titles/birthday-title.png"}), c.at));
+        loop.RunUntilIdle();
+        EXPECT_EQ(heard.got, c.heard[0] ? std::vector<std::string>{c.heard} : std::vector<std::string>{});
+        // A done drop completes the step; a drop that missed leaves it running.
+        const bool done = std::string(c.heard) == "drop done" || std::string(c.heard) == "step done";
+        EXPECT_EQ(workflow.WasStepDone(c.step), done);
+        workflow.Reset();
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+        EXPECT_EQ(Tracks(), before);
+        loop.RunUntilIdle();
+    }
+}
+
+TEST_F(DragDrop, DroppedSoundTakesTheChannelLayoutOfItsTrackAndTheFileKeepsIt) {
+    // birdsong.wav is mono: on the stereo Audio 2 it is mapped to stereo; past the last track it
+    // gets a mono track of its own and stays as it is.
+    ASSERT_TRUE(DropData(Files({kSamples + "media/birdsong.wav"}), {710, 220}));
+    ASSERT_TRUE(DropData(Files({kSamples + "media/birdsong.wav"}), {710, 50}));
+    loop.RunUntilIdle();
+    const auto mapOf = [&](const InterfaceRef<TK::ISequence>& s, std::int32_t track) {
+        const InterfaceRef<TK::IClipTrack> t(s->GetAudioTrackGroup()->GetTrack(track));
+        const auto clips = t->GetClips();
+        return clips.size() == 1 ? TK::AsClipObject(clips.front())->GetAttributes().channelMap : -2;
+    };
+    EXPECT_EQ(mapOf(sequence, 1), TK::kChannelType_Stereo);
+    EXPECT_EQ(mapOf(sequence, 2), -1);
+    testsupport::ScratchFile saved("drag-drop-channels.otio");
+    ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(read), saved.Path()));
+    const QV::ProjectFileResult again = QV::ProjectFileReader::ReadFile(saved.Path());
+    ASSERT_TRUE(again.Ok());
+    const InterfaceRef<TK::ISequence> reread = again.project->GetSequence(0);
+    EXPECT_EQ(mapOf(reread, 1), TK::kChannelType_Stereo);
+    EXPECT_EQ(mapOf(reread, 2), -1);
+    EXPECT_EQ(InterfaceRef<TK::IAudioTrack>(reread->GetAudioTrackGroup()->GetTrack(2))->GetChannelType(), TK::kChannelType_Mono);
+    EXPECT_EQ(InterfaceRef<TK::IAudioTrack>(reread->GetAudioTrackGroup()->GetTrack(1))->GetChannelType(), TK::kChannelType_Stereo);
 }
 
 TEST_F(DragDrop, TheClipMoveAnimationTakesFiftyStepsOnTheTestClockAndMovesAudioRows) {

@@ -16,6 +16,8 @@
 #include "TK/IMasterClip.h"
 #include "TK/IProperties.h"
 #include "TK/ITransitionTrackItem.h"
+#include "QV/ProjectFileWriter.h"
+#include "TK/ClipTrackItem.h"
 #include "TK/Project.h"
 
 namespace {
@@ -135,6 +137,79 @@ TEST(HostProgramClipCommands, TheMaskEditorTakesTheScriptsAnswer) {
     QV::MaskRect rect;
     ASSERT_TRUE(QV::EffectsMasks::GetMask(bees, rect));
     EXPECT_EQ(rect, (QV::MaskRect{10, 20, 60, 70}));
+}
+
+}  // namespace
+
+namespace {
+
+// The birthday sample at 20 pixels a second behind a 150-pixel header: The End lies on Video 2
+// (y 148 to 204) from 16 s to 18 s, over Group Photo on Video 1 (y 240 to 295) from 15 s to 19 s.
+TEST(HostProgramClipCommands, AMulticamGroupMadeFromTheContextMenuShowsTheChosenAngleInTheSavedFile) {
+    ScratchFolder scratch("clip-multicam");
+    const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
+    const auto saved = scratch / "out.otio";
+    const std::string lines =
+        "click 490 180\nclick 490 270 shift\n"
+        "rdown 490 270\nrup 490 270\nmenu 'EnMC'\n"
+        "rdown 490 270\nrup 490 270\nmenu 'MCm2'\n"
+        "command 'APnZ'\n";
+    const HostRun run = RunScript(scratch, input, lines, saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    auto sequence = read.project->GetSequence(0);
+    const auto at = [&](int track) {
+        return InterfaceRef<TK::IClipTrackItem>(
+            InterfaceRef<TK::IClipTrack>(sequence->GetTrack(TK::kMediaType_Video, track))->GetItemAt(TickTime::FromSeconds(17)));
+    };
+    ASSERT_TRUE(at(0) && at(1));
+    EXPECT_TRUE(at(0)->IsDisabled()) << "angle 1, Group Photo, is off";
+    EXPECT_FALSE(at(1)->IsDisabled()) << "angle 2, The End, shows";
+    const std::string text = Read(saved);
+    EXPECT_NE(text.find("\"multicam\""), std::string::npos);
+    EXPECT_NE(text.find("QO.VEXA Geometry"), std::string::npos) << "a shipped pan-and-zoom preset on the first video clip";
+}
+
+}  // namespace
+
+namespace {
+
+// The known-scale garden walk with three volume keyframes on its first audio clip (Walk, x 150
+// to 250 on the row at y 318 to 373).
+TEST(HostProgramClipCommands, TheAudioClipMenuRemovesTheClipsVolumeKeyframes) {
+    ScratchFolder scratch("clip-audio-keys");
+    const auto plain = hosttest::WriteKnownScaleSample(scratch);
+    QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(plain.string());
+    ASSERT_TRUE(read.Ok());
+    const auto volumeKeys = [](const QV::ProjectFileResult& r) {
+        const InterfaceRef<TK::IClipTrack> track(r.project->GetSequence(0)->GetTrack(TK::kMediaType_Audio, 0));
+        const InterfaceRef<TK::IComponentOwner> owner(track->GetClips().front());
+        return owner->GetComponentChain()->GetComponent(0)->GetParam(0)->GetKeyframes(qormediatypes::kTime_Min,
+                                                                                    qormediatypes::kTime_Max);
+    };
+    {
+        const InterfaceRef<TK::IClipTrack> track(read.project->GetSequence(0)->GetTrack(TK::kMediaType_Audio, 0));
+        auto* clip = dynamic_cast<TK::ClipTrackItem*>(track->GetClips().front().Get());
+        ASSERT_NE(clip, nullptr);
+        TK::ClipAttributes a = clip->GetAttributes();
+        for (int s : {1, 2, 4}) {
+            RL::Keyframe k;
+            k.position = TickTime::FromSeconds(s);
+            k.value = -3.0 * s;
+            a.volume.keyframes.push_back(k);
+        }
+        clip->SetAttributes(a);
+    }
+    const auto input = scratch / "keys.otio";
+    ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(read.project), input.string()));
+    ASSERT_EQ(volumeKeys(QV::ProjectFileReader::ReadFile(input.string())).size(), 3u);
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input, "click 200 360\nrdown 200 360\nrup 200 360\nmenu 'RmAK'\n", saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult result = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(result.Ok());
+    EXPECT_TRUE(volumeKeys(result).empty());
 }
 
 }  // namespace

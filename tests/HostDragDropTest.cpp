@@ -11,6 +11,7 @@
 #include "QV/ProjectFileReader.h"
 #include "TK/IClipTrack.h"
 #include "TK/IClipTrackItem.h"
+#include "TK/ITrack.h"
 #include "TK/ITrackGroup.h"
 #include "TK/Project.h"
 
@@ -69,6 +70,38 @@ TEST(HostDragDrop, DroppedFilesAndAMovedClipAreInTheSavedProject) {
     replace("V1 Group Photo 15.00-19.00\n", "V1 Group Photo 15.00-19.00\nV1 The End 21.00-23.00\n");
     replace("A3 ", "A2 birdsong.wav 28.00-88.00\nA3 ");
     EXPECT_EQ(ClipsOf(saved.string()), expected);
+}
+
+// Past the last track (the space above the mix rows, y 50) a dropped movie gets a new video and
+// a new audio track; an audio transition dropped on Audio 1's cut at 11 s (x 370) is put there.
+TEST(HostDragDrop, AMoviePastTheLastTrackGetsNewTracksAndAnAudioTransitionLandsOnAnAudioCut) {
+    ScratchFolder scratch("drag-drop-new-tracks");
+    const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
+    const std::string samples = std::string(TIMELINE_SOURCE_DIR) + "/samples/";
+    std::ostringstream script;
+    script << "dragfile '" << samples << "media/lake-picnic.mp4' 700 50\nmove 705 50\ndrop 710 50\n"
+           << "dragtransition 'Constant Power' 360 320\nmove 365 320\ndrop 372 320\n";
+    const auto scriptFile = scratch.WriteFile("drop.txt", script.str());
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunHost({"--script", scriptFile.string(), "--save", saved.string(), input.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    const InterfaceRef<TK::ISequence> sequence = read.project->GetSequence(0);
+    ASSERT_EQ(sequence->GetVideoTrackGroup()->GetTrackCount(), 3);
+    const InterfaceRef<TK::ITrack> video3 = sequence->GetVideoTrackGroup()->GetTrack(2);
+    const InterfaceRef<TK::ITrack> audio3 = sequence->GetAudioTrackGroup()->GetTrack(2);
+    EXPECT_EQ(video3->GetName(), u"Video 3");
+    EXPECT_EQ(audio3->GetName(), u"Audio 3");
+    for (const auto& track : {video3, audio3}) {
+        const auto clips = InterfaceRef<TK::IClipTrack>(track)->GetClips();
+        ASSERT_EQ(clips.size(), 1u);
+        EXPECT_EQ(clips.front()->GetStart().GetSeconds(), 28.0);
+    }
+    const auto transitions = InterfaceRef<TK::IClipTrack>(sequence->GetAudioTrackGroup()->GetTrack(0))->GetTransitions();
+    ASSERT_EQ(transitions.size(), 1u);
+    EXPECT_LT(transitions.front()->GetStart().GetSeconds(), 11.0);
+    EXPECT_GT(transitions.front()->GetEnd().GetSeconds(), 11.0);
 }
 
 TEST(HostDragDrop, AFileThatCannotBeImportedIsRefusedWithItsReason) {

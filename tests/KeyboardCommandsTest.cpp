@@ -48,6 +48,36 @@ TEST_F(KeyboardEdits, NudgeMovesByOneOrFiveFramesAndStopsAtTheSequenceStart) {
     EXPECT_EQ(Steps(), steps);
 }
 
+// With snapping on, the edge a clip touches lies within the snap tolerance of a one-frame step:
+// the step must still move the clip away from it, not be snapped back to where it was.
+TEST_F(KeyboardEdits, NudgeAwayFromATouchingNeighbourMovesWithSnappingOn) {
+    auto c = model.Place(kMediaType_Video, 0, Sec(5), Sec(7), Sec(20));  // touches b's end
+    model.Place(kMediaType_Video, 0, Sec(30), Sec(32));                  // keeps the sequence's end
+    Area().SetSnapping(true);
+    ASSERT_GT(Area().GetSnapTolerance(0), Frames(1));
+    struct Case {
+        InterfaceRef<TK::ClipTrackItem> clip;
+        ZAF::CommandID id;
+        std::int64_t frames;
+    };
+    const Case cases[] = {{b, 5148, -1}, {b, 5149, -5}, {c, 5150, 1}, {c, 5151, 5}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        Select({k.clip});
+        const TickTime start = k.clip->GetStart();
+        ASSERT_TRUE(Obey(k.id));
+        EXPECT_EQ(k.clip->GetStart(), start + Frames(k.frames));
+        ASSERT_TRUE(Undo());
+        EXPECT_EQ(k.clip->GetStart(), start);
+    }
+    // Towards the neighbour the step moves as it does with snapping off: over the neighbour's head.
+    Select({b});
+    ASSERT_TRUE(Obey(5150));
+    EXPECT_EQ(b->GetStart(), Sec(3) + Frames(1));
+    EXPECT_EQ(Clips(kMediaType_Video, 0)[2], Span(Sec(5) + Frames(1), Sec(7)));
+    ASSERT_TRUE(Undo());
+}
+
 TEST_F(KeyboardEdits, SlipMovesTheMediaByFramesWithinWhatTheMediaHolds) {
     Select({b});
     ASSERT_TRUE(Obey(5159));

@@ -131,3 +131,34 @@ TEST_F(BestScenesEditor, ClickSelectsASectionTheTipNamesItAndTheSelectedAreTrimm
     manager->SetParewayMode(false);
     EXPECT_FALSE(editor->TrimSelectedSections(selection));
 }
+
+TEST_F(BestScenesEditor, TheSectionUnderThePointerIsOutlinedUntilItIsLeftOrSelected) {
+    const auto editor = Vantrel::ParewayEditor::GetInstance();
+    const auto outlined = [&](int x) {
+        window->Redraw();
+        const ZAF::Color c = window->GetDC().GetPixel(view->ClientToWindow(ZAF::Point{x, view->ClientRect().top + 10}));
+        return c.r == 255 && c.g == 221 && c.b == 0;
+    };
+    EXPECT_FALSE(outlined(X(18)));
+    editor->UpdateHoverSections(ZAF::Point{X(20), 20}, stack, 0, view);
+    EXPECT_TRUE(qorcore::classref::IsSameObject(editor->GetHoverItem(), Item()));
+    EXPECT_EQ(editor->GetHoverOutline().left, X(18));
+    EXPECT_EQ(editor->GetHoverOutline().right, X(22));
+    EXPECT_TRUE(outlined(X(18))) << "the outline is painted with the clip";
+    EXPECT_FALSE(outlined(X(13))) << "only the section under the pointer";
+    editor->UpdateHoverSections(ZAF::Point{X(21), 20}, stack, 0, view);
+    EXPECT_EQ(editor->GetHoverOutline().left, X(18));
+    // Between the sections: none.
+    editor->UpdateHoverSections(ZAF::Point{X(16), 20}, stack, 0, view);
+    EXPECT_FALSE(editor->GetHoverItem());
+    EXPECT_FALSE(outlined(X(18)));
+    // A selected section is not outlined.
+    editor->SelectSectionAtPoint(ZAF::Point{X(20), 20}, view, Item());
+    editor->UpdateHoverSections(ZAF::Point{X(20), 20}, stack, 0, view);
+    EXPECT_FALSE(editor->GetHoverItem());
+    editor->UpdateHoverSections(ZAF::Point{X(13), 20}, stack, 0, view);
+    EXPECT_EQ(editor->GetHoverOutline().left, X(12));
+    // Out of best-scenes mode the hover does nothing and paints none.
+    manager->SetParewayMode(false);
+    EXPECT_FALSE(outlined(X(12)));
+}

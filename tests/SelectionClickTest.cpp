@@ -194,8 +194,9 @@ TEST_F(ClickSelection, SelectionQueries) {
     Select({"T1"});
     EXPECT_TRUE(editor().IsTransitionOnlySelection());
     EXPECT_FALSE(editor().IsSingleClipSelection());
-    EXPECT_FALSE(editor().IsMulticamSelection()) << "this model has no multicam clips";
+    EXPECT_FALSE(editor().IsMulticamSelection()) << "a transition is no angle";
     Select({"V0", "A0"});
+    EXPECT_TRUE(editor().IsMulticamSelection()) << "clips can be angles";
     ItemRef clip;
     InterfaceRef<TK::ITrackItemSelection> links;
     EXPECT_TRUE(editor().IsSingleClipSelection(clip, links, false)) << "a clip with its partner is one clip";

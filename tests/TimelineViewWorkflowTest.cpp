@@ -2,6 +2,7 @@
 // does to the view, the pulse's opacities and its dismissal, the mended status text, the title
 // duration, the remix tip's gating, the scene-view switch, motion tracking and best scenes.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "LD/LodestepManager.h"
 #include "QBW/MediaCatalog.h"
@@ -9,11 +10,15 @@
 #include "QV/AdjustmentLayerUtils.h"
 #include "QV/FeaturePreferences.h"
 #include "QV/NavigationMessages.h"
+#include "QV/SequenceEditActions.h"
 #include "QV/SequencePointActions.h"
 #include "QV/TitleMessages.h"
 #include "TK/ModelMessages.h"
 #include "ZAF/WorkspaceMessages.h"
 #include "QV/ObjectTrackingHelper.h"
+#include "QV/ProjectFileReader.h"
+#include "QV/ProjectFileWriter.h"
+#include "QV/ActiveProject.h"
 #include "QV/ObjectTrackingMessages.h"
 #include "QV/ParewayManager.h"
 #include "QV/SelectionMessages.h"
@@ -23,6 +28,7 @@
 #include "TK/Backend.h"
 #include "TK/INotification.h"
 #include "TK/SetPropertyValue.h"
+#include "TK/UndoJournal.h"
 #include "TimeBarArea.h"
 #include "TimelineViewTestSupport.h"
 #include "TrackAreaTimeScale.h"
@@ -226,6 +232,10 @@ TEST_F(ViewWorkflow, TheTitleDurationIsOneUndoStepAndNoneWhenEqualOrNotOneItem) 
     view->OnTitleTrackDurationChanged(7);
     EXPECT_EQ(UndoSteps(), before + 1);
     EXPECT_EQ(title->GetEnd(), Sec(7));
+    const TK::UndoJournal::Step* step = model.project->GetUndoJournal().GetUndoStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->name, u"Change Title Duration");
+    EXPECT_EQ(step->id, QV::SequenceActions::kAction_SetEnd);
     Select({title, other});
     view->OnTitleTrackDurationChanged(2);
     EXPECT_EQ(UndoSteps(), before + 1);
@@ -314,6 +324,43 @@ TEST(MediaCatalog, PathsCompareAsTheFileSystemDoesAndClipsTakeTheirFilesID) {
     EXPECT_TRUE(QBW::MediaCatalog::SamePath("/tmp", "/tmp/"));
 }
 
+// The open project's catalog: its entries and each clip's id go into the project file and come
+// back with it; a catalog of its own leaves the project alone.
+TEST(MediaCatalog, TheOpenProjectsEntriesAndClipIDsAreSavedAndReadBack) {
+    modeltest::ModelFixture model;
+    model.Place(TK::kMediaType_Video, 0, Sec(0), Sec(4));
+    QBW::MediaCatalog& catalog = *QBW::GetQBWManager();
+    QV::SetProject({});
+    catalog.Reset();
+    QV::SetProject(InterfaceRef<TK::IProject>(model.project));
+    const std::int64_t other = catalog.Add("/media/other.mp4");
+    catalog.AddMasterClip(InterfaceRef<TK::IMasterClip>(model.media));
+    const std::int64_t id = catalog.GetMediaID(InterfaceRef<TK::IMasterClip>(model.media));
+    EXPECT_EQ(id, other + 1);
+    QBW::MediaCatalog own;
+    EXPECT_EQ(own.Add("/media/third.mp4"), 1) << "its own entries, not the project's";
+    const auto text = QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(model.project));
+    QV::SetProject({});
+    ASSERT_TRUE(text.has_value());
+    std::int64_t found = -1;
+    EXPECT_FALSE(catalog.LookUp("beach.mp4", found)) << "no project open: another catalog";
+
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadText(*text);
+    ASSERT_TRUE(read.Ok()) << read.error->Message();
+    QV::SetProject(InterfaceRef<TK::IProject>(read.project));
+    EXPECT_TRUE(catalog.LookUp("beach.mp4", found));
+    EXPECT_EQ(found, id);
+    EXPECT_EQ(catalog.GetFilePath(other), "/media/other.mp4");
+    EXPECT_FALSE(catalog.Check(id + 1));
+    const auto masters = read.project->GetMasterClips();
+    const auto beach = std::find_if(masters.begin(), masters.end(), [](const auto& m) { return m->GetMediaPath() == "beach.mp4"; });
+    ASSERT_NE(beach, masters.end());
+    EXPECT_EQ(catalog.GetMediaID(*beach), id);
+    catalog.Reset();
+    EXPECT_FALSE(catalog.Check(id));
+    QV::SetProject({});
+}
+
 TEST_F(ViewWorkflow, BestScenesWarnOnAnEmptyFirstTrackAndMarkTheClipsOtherwise) {
     MakeShown();
     ZAF::MessageBoxAnswers::Push(1);
@@ -327,6 +374,15 @@ TEST_F(ViewWorkflow, BestScenesWarnOnAnEmptyFirstTrackAndMarkTheClipsOtherwise) 
     EXPECT_EQ(pareway.GetTrimmableSections(InterfaceRef<TK::ITrackItem>(clip)).size(), 2u) << "two whole 5-second blocks";
     view->RunPareway();
     EXPECT_FALSE(pareway.IsParewayModeOn()) << "again: off";
+    // Sections the clip has (from before, or from the file) stay as the user left them.
+    const auto first = pareway.GetTrimmableSections(InterfaceRef<TK::ITrackItem>(clip)).begin()->second;
+    ASSERT_TRUE(pareway.SetSectionEnd(InterfaceRef<TK::ITrackItem>(clip), first, Sec(1)));
+    view->RunPareway();
+    EXPECT_TRUE(pareway.IsParewayModeOn());
+    TickTime start, end;
+    ASSERT_TRUE(first->GetSectionsStartEnd(start, end));
+    EXPECT_EQ(end, Sec(1));
+    EXPECT_EQ(pareway.GetTrimmableSections(InterfaceRef<TK::ITrackItem>(clip)).size(), 2u);
 }
 
 }  // namespace

@@ -160,6 +160,9 @@ void LodestepManager::ReceiveMessage(const qorcore::messaging::Message& message)
     const auto id = message.GetMessageID();
     if (id == LDStepDoneMessage::ID()) {
         Complete(kCompletionByAction, true, qorcore::messaging::IsDeliveringPostedMessage());
+    } else if (id == LDDragNDropDoneMessage::ID()) {
+        if (static_cast<const LDDragNDropDoneMessage&>(message).done != 0)
+            Complete(kCompletionByAction, true, qorcore::messaging::IsDeliveringPostedMessage());
     } else if (id == LDUpdateInfoPanelMessage::ID()) {
         if (mActive) mInfoPanelValue = static_cast<const LDUpdateInfoPanelMessage&>(message).value;
     }

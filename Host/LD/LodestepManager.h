@@ -13,8 +13,9 @@
 namespace LD {
 
 // The guided workflow library: runs one workflow at a time, step by step. It listens on
-// "ld.manager": an LDStepDoneMessage (broadcast, or posted to the UI thread) completes the
-// current step with completion 0 and begins the next. Next completes it with 1, Cancel with 2
+// "ld.manager": an LDStepDoneMessage (broadcast, or posted to the UI thread), or an
+// LDDragNDropDoneMessage that says done, completes the current step with completion 0 and
+// begins the next. Next completes it with 1, Cancel with 2
 // and ends the workflow. Each begin and done goes to the step targets (the workspace) and to the
 // observer. While a workflow runs the framework's active views restrict input; the arrow and
 // the info window are drawn over the panels.

@@ -3,13 +3,19 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include "TK/ClipTrackItem.h"
 #include "TK/CompoundAction.h"
 #include "TK/ITrackItemGroup.h"
 #include "TK/SetClipAttributesAction.h"
 #include "TK/Track.h"
 #include "YM/MediaDecoder.h"
+#include "qorcore/loop/UILoop.h"
+#include "qorcore/threads/WorkerPool.h"
 
 namespace QV::AutoFix {
 
@@ -19,27 +25,81 @@ namespace {
 
 constexpr int kWidth = 64, kHeight = 36;
 
-std::unique_ptr<FrameSource>& Source() {
-    static std::unique_ptr<FrameSource> source;
-    return source;
+// Where a clip's analysed frame comes from: its file and the media time of its middle frame.
+struct FrameKey {
+    std::string path;
+    std::int64_t ticks = 0;
+    bool operator<(const FrameKey& o) const { return std::tie(path, ticks) < std::tie(o.path, o.ticks); }
+};
+
+struct Result {
+    bool needsFix = false;
+    Levels levels;
+};
+
+// UI-thread state: the results that are in, the frames being read, and who waits for them. The
+// generation changes with the frame source, so a late result of an older source is not taken.
+struct AnalysisState {
+    std::shared_ptr<const FrameSource> source;
+    std::uint64_t generation = 0;
+    std::map<FrameKey, Result> results;
+    std::set<FrameKey> pending;
+    std::vector<std::pair<std::set<FrameKey>, std::function<void()>>> waiting;
+};
+
+std::unique_ptr<AnalysisState>& StatePtr() {
+    static std::unique_ptr<AnalysisState> state;
+    return state;
+}
+
+AnalysisState& State() {
+    if (!StatePtr()) StatePtr() = std::make_unique<AnalysisState>();
+    return *StatePtr();
 }
 
 TK::ClipTrackItem* ClipOf(const InterfaceRef<TK::ITrackItem>& item) { return dynamic_cast<TK::ClipTrackItem*>(item.Get()); }
 
-bool DecodeMiddleFrame(const InterfaceRef<TK::ITrackItem>& item, std::vector<std::uint32_t>& pixels) {
-    const TK::ClipTrackItem* clip = ClipOf(item);
-    if (!clip) return false;
-    const std::string path = clip->GetMasterClipObject()->GetMediaPath();
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
-    const TK::ClipTiming& t = clip->GetTiming();
+FrameKey KeyOf(const TK::ClipTrackItem& clip) {
+    const TK::ClipTiming& t = clip.GetTiming();
     const TK::TickTime middle(t.inPoint.GetTicks() + (t.outPoint.GetTicks() - t.inPoint.GetTicks()) / 2);
-    std::string reason;
-    return YM::MediaDecoder::DecodeFrame(path, middle - clip->GetMediaStart(), kWidth, kHeight, pixels, reason);
+    return FrameKey{clip.GetMasterClipObject()->GetMediaPath(), (middle - clip.GetMediaStart()).GetTicks()};
 }
 
-bool ReadFrame(const InterfaceRef<TK::ITrackItem>& item, std::vector<std::uint32_t>& pixels) {
-    return Source() ? (*Source())(item, pixels) : DecodeMiddleFrame(item, pixels);
+// Runs on a worker: plain data in, plain data out.
+Result Analyze(const std::shared_ptr<const FrameSource>& source, const FrameKey& key) {
+    std::vector<std::uint32_t> pixels;
+    bool read = false;
+    if (source) {
+        read = (*source)(key.path, TK::TickTime(key.ticks), pixels);
+    } else {
+        std::error_code error;
+        std::string reason;
+        read = !key.path.empty() && std::filesystem::is_regular_file(key.path, error) &&
+               YM::MediaDecoder::DecodeFrame(key.path, TK::TickTime(key.ticks), kWidth, kHeight, pixels, reason);
+    }
+    Result result;
+    result.needsFix = read && AnalyzeFrame(pixels, result.levels);
+    return result;
+}
+
+void Arrive(std::uint64_t generation, const FrameKey& key, const Result& result) {
+    AnalysisState& state = State();
+    if (generation != state.generation) return;
+    state.pending.erase(key);
+    state.results[key] = result;
+    // Hands each waiter its call once everything it waits for is in.
+    std::vector<std::function<void()>> ready;
+    for (auto it = state.waiting.begin(); it != state.waiting.end();) {
+        it->first.erase(key);
+        if (it->first.empty()) {
+            ready.push_back(std::move(it->second));
+            it = state.waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& call : ready)
+        if (call) call();
 }
 
 bool HasLevels(const TK::ClipTrackItem& clip) {
@@ -56,18 +116,62 @@ std::vector<TK::ClipTrackItem*> VideoClips(const InterfaceRef<TK::ITrackItemSele
     return clips;
 }
 
-// The levels a clip's fix uses; false when it needs none (or has it).
+// The levels a clip's fix uses; false when it needs none (or has it), or its result is not in.
 bool FixFor(TK::ClipTrackItem* clip, Levels& levels) {
     if (HasLevels(*clip)) return false;
     const TK::Track* track = clip->GetTrackObject();
     if (!track || track->IsLocked()) return false;
-    std::vector<std::uint32_t> pixels;
-    return ReadFrame(InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(clip)), pixels) && AnalyzeFrame(pixels, levels);
+    const auto it = State().results.find(KeyOf(*clip));
+    if (it == State().results.end() || !it->second.needsFix) return false;
+    levels = it->second.levels;
+    return true;
 }
 
 }  // namespace
 
-void SetFrameSource(FrameSource source) { Source() = source ? std::make_unique<FrameSource>(std::move(source)) : nullptr; }
+void SetFrameSource(FrameSource source) {
+    AnalysisState& state = State();
+    state.source = source ? std::make_shared<const FrameSource>(std::move(source)) : nullptr;
+    ++state.generation;
+    state.results.clear();
+    // Nobody waits in vain for the frames being read: the waiters are called, with their
+    // analysis not done.
+    auto waiting = std::move(state.waiting);
+    state.waiting.clear();
+    state.pending.clear();
+    for (auto& entry : waiting)
+        if (entry.second) entry.second();
+}
+
+bool IsAutoAnalysisForAutoFixDone(const InterfaceRef<TK::ITrackItemSelection>& selection) {
+    for (TK::ClipTrackItem* clip : VideoClips(selection))
+        if (!State().results.count(KeyOf(*clip))) return false;
+    return true;
+}
+
+void StartAutoAnalysis(const InterfaceRef<TK::ITrackItemSelection>& selection, std::function<void()> done) {
+    AnalysisState& state = State();
+    std::set<FrameKey> missing;
+    for (TK::ClipTrackItem* clip : VideoClips(selection)) {
+        const FrameKey key = KeyOf(*clip);
+        if (!state.results.count(key)) missing.insert(key);
+    }
+    if (missing.empty()) {
+        if (done) qorcore::loop::UILoop::Instance().Post(std::move(done));
+        return;
+    }
+    state.waiting.emplace_back(missing, std::move(done));
+    for (const FrameKey& key : missing) {
+        if (!state.pending.insert(key).second) continue;
+        const std::uint64_t generation = state.generation;
+        qorcore::threads::WorkerPool::Instance().Submit([source = state.source, key, generation] {
+            const Result result = Analyze(source, key);
+            qorcore::loop::UILoop::Instance().Post([key, generation, result] {
+                if (StatePtr()) Arrive(generation, key, result);
+            });
+        });
+    }
+}
 
 bool AnalyzeFrame(const std::vector<std::uint32_t>& pixels, Levels& levels) {
     if (pixels.empty()) return false;

@@ -24,6 +24,12 @@ bool DoContentAnalysisForTrackItems(const qorcore::classref::InterfaceRef<TK::IT
     if (!group || !manager) return false;
     bool any = false;
     for (const auto& item : group->GetItemsOfMediaType(TK::kMediaType_Video)) {
+        if (item->GetType() != TK::kTrackItemType_Clip || !Pareway::IsItemValidToPareway(item)) continue;
+        // A clip analysed before keeps its sections, and the user's changes to them.
+        if (!manager->GetTrimmableSections(item).empty()) {
+            any = true;
+            continue;
+        }
         const std::vector<Pareway::SectionMark> marks = FindBestScenes(item);
         if (marks.empty()) continue;
         manager->MarkSections(item, marks);

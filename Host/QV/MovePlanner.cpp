@@ -303,19 +303,21 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
             for (auto& [track, merged] : landing) Overwrite(plan, *track, merged, keep);
         }
         // Links: moved clips keep theirs; copies of clips that were linked with one another share
-        // a new id.
-        std::map<std::uint64_t, std::uint64_t> copyLinks;
+        // a new id, and so do clips placed from no track (their ids only paired them there), which
+        // also keep their groups under new ids.
+        std::map<std::uint64_t, std::uint64_t> copyLinks, placedGroups;
+        const auto renumber = [&](std::map<std::uint64_t, std::uint64_t>& ids, std::uint64_t id) -> std::uint64_t {
+            if (id == 0 || !newLinkID) return 0;
+            auto [it, added] = ids.emplace(id, 0);
+            if (added) it->second = newLinkID();
+            return it->second;
+        };
         for (const Mover& m : movers) {
-            if (m.placed.Get() == m.source) continue;
+            const bool fromNoTrack = m.placed.Get() == m.source && !m.source->GetTrackObject();
+            if (m.placed.Get() == m.source && !fromNoTrack) continue;
             ClipPlacement p = *plan.FindClip(m.placed.Get());
-            p.groupID = 0;
-            p.linkID = 0;
-            const std::uint64_t link = m.source->GetLinkID();
-            if (link != 0 && newLinkID) {
-                auto [it, added] = copyLinks.emplace(link, 0);
-                if (added) it->second = newLinkID();
-                p.linkID = it->second;
-            }
+            p.groupID = fromNoTrack ? renumber(placedGroups, m.source->GetGroupID()) : 0;
+            p.linkID = renumber(copyLinks, m.source->GetLinkID());
             plan.SetClip(m.placed, p);
         }
         for (auto& [t, to] : carried) {

@@ -37,6 +37,7 @@
 #include "TK/ITrackItemSelection.h"
 #include "TK/ITransitionTrackItem.h"
 #include "qorcore/classref/InterfaceRef.h"
+#include "qorcore/utility/ImmutableString.h"
 
 namespace QV::SequenceActions {
 
@@ -45,6 +46,9 @@ using SelectionRef = qorcore::classref::InterfaceRef<TK::ITrackItemSelection>;
 using TransitionRef = qorcore::classref::InterfaceRef<TK::ITransitionTrackItem>;
 using CompoundRef = qorcore::classref::InterfaceRef<TK::ICompoundAction>;
 using TimeRanges = std::vector<std::pair<qormediatypes::TickTime, qormediatypes::TickTime>>;
+
+// The journal id of a step that sets an item's end (a title's duration from its editor).
+inline const qorcore::utility::ImmutableString kAction_SetEnd{"QV.SequenceActions.SetEnd"};
 
 // Trims the head (edge 0) or tail (edge 1) of the selected clips. With a compound action the
 // trim is added to it instead of being executed (the answer is then whether it would change).

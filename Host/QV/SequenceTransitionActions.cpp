@@ -3,6 +3,10 @@
 #include "QV/ExecuteAction.h"
 #include "QV/ItemEditAction.h"
 #include "QV/TransitionPlanner.h"
+#include "QV/TransitionRoom.h"
+#include "TK/SetTransitionTimingAction.h"
+#include <algorithm>
+#include <cmath>
 #include "TK/IClipTrack.h"
 #include "TK/IExecutor.h"
 #include "TK/ModelAccess.h"
@@ -17,6 +21,7 @@ namespace QV::SequenceActions {
 namespace {
 constexpr const char* kApplyName = "$$$/QV/SequenceActions/ApplyTransition=Apply Transition";
 constexpr const char* kPasteName = "$$$/QV/SequenceActions/PasteTransition=Paste Transition";
+constexpr const char* kDurationName = "$$$/QV/SequenceActions/TransitionDuration=Transition Duration";
 
 class CopyTransitionSettingsAction : public qorcore::classref::RefCounted<TK::IAction> {
 public:
@@ -101,6 +106,39 @@ InterfaceRef<TK::IAction> CreateApplyTransitionAction(const InterfaceRef<TK::ISe
     ItemEditPlan plan = PlanFor(sequence, track, module, editPoint, duration, alignment, force, alignToVideoFrames, repeatFrames);
     if (plan.result != kEditResult_OK) return {};
     return ItemEditAction::Create(std::move(plan), qorcore::utility::Localize(kApplyName));
+}
+
+EditResult SetTransitionDuration(const InterfaceRef<TK::ISequence>& sequence, const InterfaceRef<TK::ITrackItem>& transition,
+                                 TickTime duration, bool alignToVideoFrames) {
+    if (!sequence) return kEditResult_NoSuchTrack;
+    EditContext context(sequence);
+    TK::TransitionTrackItem* t = EditContext::AsTransition(transition);
+    TK::Track* track = t ? t->GetTrackObject() : nullptr;
+    if (!track || track->GetSequenceObject() != &context.GetSequence()) return kEditResult_NoSuchTrack;
+    if (EditContext::IsLocked(track)) return kEditResult_TrackLocked;
+    const qormediatypes::FrameRate rate = context.FrameRateFor(EditContext::AlignTypeFor(alignToVideoFrames));
+    const TickTime frame = rate.IsValid() ? rate.FrameDuration() : TickTime(1);
+    const TK::TransitionTiming old = t->GetTiming();
+    duration = std::max(rate.AlignToFrame(duration), frame);
+    // The part before the cut keeps its share of the whole (none where it had none).
+    const double share = old.end > old.start ? static_cast<double>((old.cut - old.start).GetTicks()) / static_cast<double>((old.end - old.start).GetTicks()) : 0.5;
+    TickTime before(static_cast<std::int64_t>(std::llround(static_cast<double>(duration.GetTicks()) * share)));
+    before = rate.AlignToFrame(before);
+    if (old.cut == old.start) before = TickTime(0);
+    if (old.cut == old.end) before = duration;
+    TickTime after = duration - before;
+    const TransitionRoom room = TransitionRoom::At(*track, old.cut, t);
+    before = std::clamp(before, TickTime(0), std::max(std::min(room.before, old.cut - room.earliest), TickTime(0)));
+    after = std::clamp(after, TickTime(0), std::max(std::min(room.after, room.latest - old.cut), TickTime(0)));
+    if (before + after < frame) return kEditResult_TransitionDoesNotFit;
+    const TK::TransitionTiming timing{old.cut - before, old.cut + after, old.cut};
+    if (timing == old) return kEditResult_NothingToEdit;
+    const Utf16String name = qorcore::utility::Localize(kDurationName);
+    if (!QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence),
+                           TK::SetTransitionTimingAction::Create(InterfaceRef<TK::TransitionTrackItem>(t), timing),
+                           "QV.SetTransitionDuration", name))
+        return kEditResult_NothingToEdit;
+    return kEditResult_OK;
 }
 
 bool ExecuteApplyTransitionAction(const InterfaceRef<TK::ISequence>& sequence, const TK::MediaType&,

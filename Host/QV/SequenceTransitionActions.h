@@ -45,6 +45,13 @@ HOST_API qorcore::classref::InterfaceRef<TK::IAction> CreateApplyTransitionActio
     qormediatypes::TickTime duration, float alignment, bool force, bool alignToVideoFrames, bool isNew,
     bool repeatFrames = false);
 
+// Gives a transition a new duration over its cut, keeping its alignment and the transition
+// itself (its settings stay), as one undoable step. Where the room of the cut is short it
+// shortens to fit; at least a frame. kEditResult_NothingToEdit when the duration stays.
+HOST_API EditResult SetTransitionDuration(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence,
+                                          const qorcore::classref::InterfaceRef<TK::ITrackItem>& transition,
+                                          qormediatypes::TickTime duration, bool alignToVideoFrames);
+
 // Executes gathered placements (of one media kind, or any) as one undoable step; false when
 // nothing was placed.
 HOST_API bool ExecuteApplyTransitionAction(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence,

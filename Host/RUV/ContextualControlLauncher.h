@@ -15,9 +15,12 @@ class SubView;
 
 namespace RUV {
 
-// The small pop-up controls that open beside an item of the timeline (a transition's settings,
-// a score's or a remix's length). This host has none of them: every launch is recorded and
-// answered false, "not available", unless a test makes them available.
+class ContextualControlsView;
+
+// The small pop-up controls that open beside an item of the timeline: the transitions panel
+// (a transition's duration) and the score panel (a score's length), views drawn over the
+// panels (RUV/ContextualControlsView.h). This host has no remix control: that launch is
+// answered false, "not available". Every launch is recorded, with its answer.
 class HOST_API ContextualControlLauncher {
 public:
     enum class Kind { Transitions, Score, Remix };
@@ -43,10 +46,13 @@ public:
     // Closes every open control (the two flags are the host's).
     static void CloseContextualControlPopups(bool first, bool second);
 
-    // What was asked, in order, and the answer to the last launch.
+    // The open panel of a type (1 transitions, 4 score), null when none is open.
+    static ContextualControlsView* GetPanel(std::int32_t type);
+
+    // What was asked, in order, and the answer to the last launch ("opened", "not available").
     static const std::vector<Launch>& GetLaunches();
     static const std::string& GetLastAnswer();
-    static void SetAvailable(bool available);
+    // Forgets the launches and closes the panels (tests, program exit).
     static void Reset();
 };
 

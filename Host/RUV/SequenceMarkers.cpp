@@ -140,29 +140,49 @@ bool SequenceMarkers::EditSequenceDVDMarker(const MarkersRef& discMarkers, qorme
                           "$$$/Handlers/TimelineHandler/TLDVDMarkerEditorTitle=Disc Marker");
 }
 
-bool SequenceMarkers::AddNumberedMarker(const MarkersRef& markers, const MarkersRef&, qormediatypes::TickTime t) {
+namespace {
+
+// The number prompt of a numbered marker: it offers the next free number and refuses one that is
+// not a whole number from 1 up, or one in use, with a message. 0 when cancelled or refused.
+std::int32_t PromptMarkerNumber(std::int32_t nextFree, const std::set<std::int32_t>& used) {
+    const auto title = qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMarkerNumberTitle=Set Numbered Marker");
     std::vector<ZAF::DialogField> fields{
         {qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMarkerNumberLabel=Number")),
-         std::to_string(NextFreeNumber(markers))}};
-    if (!ZAF::RunModalDialog(
-            qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize("$$$/Handlers/TimelineHandler/TLMarkerNumberTitle=Set Numbered Marker")),
-            fields))
-        return false;
+         std::to_string(nextFree)}};
+    if (!ZAF::RunModalDialog(qorcore::utility::Utf16ToUtf8(title), fields)) return 0;
     const std::string text = fields[0].value;
     const bool digits = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
     const std::int32_t number = digits ? std::stoi(text) : 0;
     if (number < 1) {
         ZAF::MessageBoxW(Text("$$$/Handlers/TimelineHandler/TLMarkerNumberInvalid=A marker number is a whole number from 1 up."),
-                         Text("$$$/Handlers/TimelineHandler/TLMarkerNumberTitle=Set Numbered Marker"), 0, 0, 1);
-        return false;
+                         Wide(title), 0, 0, 1);
+        return 0;
     }
-    if (Numbered(markers).count(number)) {
-        ZAF::MessageBoxW(Text("$$$/Handlers/TimelineHandler/TLMarkerNumberInUse=That marker number is in use."),
-                         Text("$$$/Handlers/TimelineHandler/TLMarkerNumberTitle=Set Numbered Marker"), 0, 0, 1);
-        return false;
+    if (used.count(number)) {
+        ZAF::MessageBoxW(Text("$$$/Handlers/TimelineHandler/TLMarkerNumberInUse=That marker number is in use."), Wide(title), 0, 0, 1);
+        return 0;
     }
+    return number;
+}
+
+}  // namespace
+
+bool SequenceMarkers::AddNumberedMarker(const MarkersRef& markers, const MarkersRef&, qormediatypes::TickTime t) {
+    std::set<std::int32_t> used;
+    CollectNumbers(markers, used);
+    const std::int32_t number = PromptMarkerNumber(LowestFree(used), used);
+    if (number < 1) return false;
     return static_cast<bool>(QV::MarkerActions::AddMarker(markers, TK::MarkerKind::kSequence, t,
                                                           qorcore::utility::Utf8ToUtf16(std::to_string(number))));
+}
+
+bool SequenceMarkers::AddNumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places) {
+    if (places.empty()) return false;
+    std::set<std::int32_t> used;
+    for (const auto& place : places) CollectNumbers(place.markers, used);
+    const std::int32_t number = PromptMarkerNumber(LowestFree(used), used);
+    if (number < 1) return false;
+    return QV::MarkerActions::AddMarkers(places, TK::MarkerKind::kSequence, qorcore::utility::Utf8ToUtf16(std::to_string(number)));
 }
 
 bool SequenceMarkers::AddDVDMarker(const MarkersRef& discMarkers, qormediatypes::TickTime t, TK::MarkerKind kind) {

@@ -64,6 +64,8 @@ public:
     static bool AddUnnumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places);
     static bool AddNextAvailableNumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places);
     static std::int32_t NextFreeNumber(const std::vector<QV::MarkerActions::MarkerPlace>& places);
+    // With the number the user gives, which none of the lists may have in use.
+    static bool AddNumberedMarker(const std::vector<QV::MarkerActions::MarkerPlace>& places);
 
 private:
     qorcore::classref::InterfaceRef<TK::ISequence> mSequence;

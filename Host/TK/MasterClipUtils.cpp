@@ -1,5 +1,11 @@
 #include "TK/MasterClipUtils.h"
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
 #include "QV/ClipKinds.h"
+#include "TK/ModelAccess.h"
+#include "YM/MediaDecoder.h"
 
 namespace TK::MasterClipUtils {
 
@@ -23,7 +29,29 @@ std::optional<StreamInfo> GetAudioStream(const InterfaceRef<IMasterClip>& master
 
 std::optional<StreamInfo> GetVideoStream(const InterfaceRef<IMasterClip>& masterClip) {
     if (!masterClip || !masterClip->HasMediaType(kMediaType_Video)) return std::nullopt;
-    return StreamInfo{qormediatypes::kFrameRate_Video2997, masterClip->IsStill()};
+    StreamInfo stream{qormediatypes::kFrameRate_Video2997, masterClip->IsStill()};
+    if (const auto* master = dynamic_cast<const MasterClip*>(masterClip.Get())) {
+        const MasterClipInfo& info = master->GetInfo();
+        stream.width = info.frameWidth;
+        stream.height = info.frameHeight;
+        stream.pixelAspectRatio = info.pixelAspectRatio;
+    }
+    const std::string path = masterClip->GetMediaPath();
+    if ((stream.width <= 0 || stream.height <= 0) && !path.empty()) {
+        static std::mutex mutex;
+        static std::map<std::string, std::pair<int, int>> sizes;
+        std::lock_guard lock(mutex);
+        auto it = sizes.find(path);
+        if (it == sizes.end()) {
+            YM::MediaProbe probe;
+            std::string reason;
+            if (!YM::MediaDecoder::Probe(path, probe, reason)) probe.width = probe.height = 0;
+            it = sizes.emplace(path, std::make_pair(probe.width, probe.height)).first;
+        }
+        stream.width = it->second.first;
+        stream.height = it->second.second;
+    }
+    return stream;
 }
 
 }  // namespace TK::MasterClipUtils

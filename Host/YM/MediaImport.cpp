@@ -70,7 +70,10 @@ InterfaceRef<TK::MasterClip> MediaImport::MakeMasterClip(const std::string& path
     info.hasAudio = probe.hasAudio;
     info.videoDuration = probe.hasVideo ? probe.videoDuration : qormediatypes::kTime_Zero;
     info.audioDuration = probe.hasAudio ? probe.audioDuration : qormediatypes::kTime_Zero;
+    info.audioChannels = probe.hasAudio ? probe.channels : 0;
     info.still = probe.still && !probe.hasAudio;
+    info.frameWidth = probe.width;
+    info.frameHeight = probe.height;
     info.fixedEnd = !info.still;
     return TK::MasterClip::Create(info);
 }

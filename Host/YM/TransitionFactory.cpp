@@ -69,6 +69,12 @@ void CreateAudioFactory(InterfaceRef<qorcore::classref::Unknown>& out) {
 
 }  // namespace
 
+bool IsAudioTransitionName(const Utf16String& displayName) {
+    for (const auto& t : kAudioTransitions)
+        if (displayName == t.displayName) return true;
+    return false;
+}
+
 void RegisterTransitionFactories() {
     using qorcore::classref::ClassFactory;
     if (!ClassFactory::IsRegistered(kVideoTransitionFactoryClassID))

@@ -44,6 +44,10 @@ public:
         const qorcore::utility::ImmutableString& matchName) const = 0;
 };
 
+// Whether the effect library's audio transitions have one of that display name ("Constant
+// Power", "Constant Gain").
+HOST_API bool IsAudioTransitionName(const Utf16String& displayName);
+
 // Registers both factories with the class factory (again only after they were taken away).
 HOST_API void RegisterTransitionFactories();
 

@@ -23,6 +23,7 @@
 #include "ZAF/Commander.h"
 #include "ZAF/DCSurface.h"
 #include "RUV/FilterRegistry.h"
+#include "YM/TransitionFactory.h"
 #include "YM/TransitionModule.h"
 #include "ZAF/EventInjector.h"
 #include "qorcore/utility/Utf16String.h"
@@ -285,13 +286,16 @@ void PanelHost::DragEnter(DragKind kind, const std::string& what, int x, int y, 
             data->Set(ZAF::kDataTypeName_Files, std::vector<std::string>{path.string()});
             break;
         }
-        case DragKind::Transition:
-            // A video transition of the host's effect library, known by its name.
+        case DragKind::Transition: {
+            // A transition of the host's effect library, known by its name: its audio ones by
+            // theirs, any other name is a video transition.
+            const Utf16String name = qorcore::utility::Utf8ToUtf16(what);
             data->Set(ZAF::kDataTypeName_Transition,
-                      ZAF::TransitionDragRecord{qorcore::classref::InterfaceRef<qorcore::classref::Unknown>(
-                                                    YM::TransitionModule::Create(qorcore::utility::Utf8ToUtf16(what))),
-                                                TK::kMediaType_Video});
+                      ZAF::TransitionDragRecord{
+                          qorcore::classref::InterfaceRef<qorcore::classref::Unknown>(YM::TransitionModule::Create(name)),
+                          YM::IsAudioTransitionName(name) ? TK::kMediaType_Audio : TK::kMediaType_Video});
             break;
+        }
         case DragKind::Effect: {
             // An effect, a preset or a movie look of the host's library, by name.
             const RUV::FilterRegistry& library = RUV::FilterRegistry::Instance();

@@ -33,9 +33,11 @@ ProjectSession::ProjectSession(const std::string& path) {
     // Clips of media that is not found are shown offline.
     for (const std::string& missing : TK::FindMissingMedia(mProject)) std::printf("missing media %s\n", missing.c_str());
     QV::SetProject(mProject);
+    mRemixTip = std::make_unique<RUV::RemixTipNotifier>(QV::GetActiveSequence());
 }
 
 ProjectSession::~ProjectSession() {
+    mRemixTip.reset();
     QV::SetProject({});
     TK::SetMediaFolder(std::string());
 }

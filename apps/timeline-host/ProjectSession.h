@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "RUV/RemixTipNotifier.h"
 #include "TK/IProject.h"
 #include "qorcore/classref/InterfaceRef.h"
 
@@ -24,6 +26,8 @@ public:
 
 private:
     qorcore::classref::InterfaceRef<TK::IProject> mProject;
+    // The host asks for the remix tip when music lands on the background track.
+    std::unique_ptr<RUV::RemixTipNotifier> mRemixTip;
 };
 
 }  // namespace timelinehost

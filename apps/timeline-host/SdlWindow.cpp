@@ -1,9 +1,13 @@
 #include "SdlWindow.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
+#include "ZAF/DialogForm.h"
 #include "qorcore/utility/Utf16String.h"
 
 namespace timelinehost {
@@ -47,17 +51,93 @@ std::int32_t SdlWindow::AskBox(ZAF::MessageBoxRecord& box) {
     return ZAF::MessageBoxResultFor(box.buttons, chosen != 2);
 }
 
+namespace {
+
+ZAF::DialogForm::Key FormKey(int sym, bool& known) {
+    known = true;
+    switch (sym) {
+        case SDLK_TAB: return ZAF::DialogForm::Key::Tab;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return ZAF::DialogForm::Key::Enter;
+        case SDLK_ESCAPE: return ZAF::DialogForm::Key::Escape;
+        case SDLK_BACKSPACE: return ZAF::DialogForm::Key::Backspace;
+        case SDLK_DELETE: return ZAF::DialogForm::Key::Delete;
+        case SDLK_LEFT: return ZAF::DialogForm::Key::Left;
+        case SDLK_RIGHT: return ZAF::DialogForm::Key::Right;
+        case SDLK_HOME: return ZAF::DialogForm::Key::Home;
+        case SDLK_END: return ZAF::DialogForm::Key::End;
+        default: known = false; return ZAF::DialogForm::Key::Tab;
+    }
+}
+
+}  // namespace
+
 bool SdlWindow::AskDialog(ZAF::DialogRecord& dialog) {
-    std::string message;
-    for (const ZAF::DialogField& f : dialog.fields) message += f.label + ": " + f.value + "\n";
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
+    int width = 0, height = 0;
+    SDL_GetWindowSize(mWindow, &width, &height);
+    ZAF::DialogForm form(dialog, width, height);
+    // The dialog is drawn over the panel's last picture; its own loop runs until it is closed.
+    auto show = [&] {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        const int stride = cairo_image_surface_get_stride(surface);
+        cairo_surface_flush(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int rows = std::min(height, mShownHeight), bytes = std::min(width, mShownWidth) * 4;
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(data + static_cast<std::size_t>(y) * stride, mShown.data() + static_cast<std::size_t>(y) * mShownStride, bytes);
+        cairo_surface_mark_dirty(surface);
+        cairo_t* cr = cairo_create(surface);
+        form.Paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        Blit(cairo_image_surface_get_data(surface), width, height, stride);
+        cairo_surface_destroy(surface);
     };
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, mWindow, dialog.title.c_str(), message.c_str(), 2, buttons, nullptr};
-    int chosen = 2;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0) chosen = 2;
-    return chosen == 1;
+    show();
+    std::vector<SDL_Event> released;
+    SDL_Event e;
+    while (form.GetState() == ZAF::DialogForm::State::Open && SDL_WaitEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                // Closing the window cancels the dialog; the program then ends as it would.
+                SDL_PushEvent(&e);
+                form.PressKey(ZAF::DialogForm::Key::Escape);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    width = e.window.data1;
+                    height = e.window.data2;
+                    form.Resize(width, height);
+                }
+                break;
+            case SDL_TEXTINPUT:
+                form.TypeText(e.text.text);
+                break;
+            case SDL_KEYDOWN: {
+                bool known = false;
+                const ZAF::DialogForm::Key key = FormKey(e.key.keysym.sym, known);
+                if (known) form.PressKey(key, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+                // On a field the space arrives as typed text.
+                else if (e.key.keysym.sym == SDLK_SPACE && form.GetFocus() >= form.Fields().size())
+                    form.PressKey(ZAF::DialogForm::Key::Space);
+                break;
+            }
+            case SDL_KEYUP: {
+                // Keys let go while the dialog is open reach the panel once it closes.
+                released.push_back(e);
+                continue;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) form.Click(e.button.x, e.button.y);
+                break;
+            default:
+                continue;
+        }
+        show();
+    }
+    for (SDL_Event& up : released) SDL_PushEvent(&up);
+    if (form.GetState() != ZAF::DialogForm::State::Accepted) return false;
+    dialog.fields = form.Fields();
+    return true;
 }
 
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(mWindow, title.c_str()); }
@@ -183,6 +263,15 @@ bool SdlWindow::PumpEvents(PanelInput& input, int waitMs) {
 }
 
 void SdlWindow::Present(const std::uint8_t* pixels, int width, int height, int stride) {
+    // Kept, so that a dialog can be drawn over it.
+    mShown.assign(pixels, pixels + static_cast<std::size_t>(stride) * height);
+    mShownWidth = width;
+    mShownHeight = height;
+    mShownStride = stride;
+    Blit(pixels, width, height, stride);
+}
+
+void SdlWindow::Blit(const std::uint8_t* pixels, int width, int height, int stride) {
     SDL_Surface* target = SDL_GetWindowSurface(mWindow);
     if (!target) return;
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32,

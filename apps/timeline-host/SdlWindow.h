@@ -34,7 +34,8 @@ public:
     void SetClientSize(int width, int height);
     // Shows a message box and answers its result (ticking its do-not-show-again box when chosen).
     std::int32_t AskBox(ZAF::MessageBoxRecord& box);
-    // Shows a dialog's fields with OK and Cancel; true when OK was chosen (the values as shown).
+    // Shows a dialog over the panel with its fields to edit (ZAF::DialogForm) and waits until it
+    // is closed; true when it was accepted, the fields as the user left them.
     bool AskDialog(ZAF::DialogRecord& dialog);
 
     // The modifier byte (0x02 Shift, 0x04 Ctrl, 0x10 Alt) for SDL's key modifier state.
@@ -45,7 +46,11 @@ public:
 private:
     explicit SdlWindow(SDL_Window* window);
     void HandleEvent(const void* event, PanelInput& input, bool& open);
+    void Blit(const std::uint8_t* pixels, int width, int height, int stride);
     SDL_Window* mWindow = nullptr;
+    // The panel's picture last shown.
+    std::vector<std::uint8_t> mShown;
+    int mShownWidth = 0, mShownHeight = 0, mShownStride = 0;
     int mClicks = 0;
     // The files of a drop from the desktop, gathered until it completes.
     std::vector<std::string> mDroppedFiles;

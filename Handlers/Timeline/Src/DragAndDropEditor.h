@@ -134,6 +134,8 @@ public:
     bool ComputeDropOffsets(const ZAF::Point& p, ZAF::KeyModifiers mods, std::int64_t& trackOffset, TickTime& timeOffset,
                             bool& insert);
     static bool HasBeatMarkers(const SequenceRef& sequence);
+    // The point lies past the last track, where a drop adds tracks.
+    bool DropsOnNewTrack(const ZAF::Point& p) const;
     // Kind 1: whether the dragged clips may land here; the insert flag, the mode (0 plain insert,
     // 1 limited shift, 2 rearrange possible, 3 rearrange later, 4 rearrange earlier), the items at
     // their would-be places and the snap marks.
@@ -165,6 +167,8 @@ private:
     bool PassesClipGates(std::int64_t trackOffset) const;
     bool PassesEffectGates(std::int64_t trackIndex) const;
     void SelectDroppedItems(const SelectionRef& selection);
+    // The guided workflow hears whether an effect drop did what its step asks.
+    void TellWorkflowAfterEffectDrop(std::int64_t trackIndex) const;
     bool QueryEffects(const SequenceRef& sequence, const TK::MediaType& mediaType, std::int64_t trackIndex, TickTime time,
                       const SelectionRef& current, GroupRef& affected) const;
     bool ApplyEffects(const SequenceRef& sequence, const TK::MediaType& mediaType, std::int64_t trackIndex, TickTime time,

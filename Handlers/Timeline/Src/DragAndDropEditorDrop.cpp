@@ -1,6 +1,12 @@
 #include "DragAndDropEditor.h"
 #include "EditorController.h"
+#include "LD/LDMessages.h"
 #include "LD/LodestepManager.h"
+#include "QV/ActiveProject.h"
+#include "QV/ClipEffectActions.h"
+#include "QV/BeatAlignment.h"
+#include "QV/ChannelMapping.h"
+#include "TK/IAudioTrack.h"
 #include "TK/IClipTrack.h"
 #include "TK/ITrack.h"
 #include "TK/ITrackGroup.h"
@@ -10,6 +16,7 @@
 #include "TrackViewArea.h"
 #include "ZAF/Cursor.h"
 #include "qorcore/classref/Exceptions.h"
+#include "qorcore/messaging/Messaging.h"
 #include "qorui/utility/ModKeys.h"
 
 namespace Vantrel {
@@ -27,6 +34,16 @@ bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef select
     TickTime timeOffset(0);
     bool insert = false;
     if (!ComputeDropOffsets(p, mods, trackOffset, timeOffset, insert)) return false;
+    // Dropped sound takes the channel layout of the audio track it lands on.
+    if (!mFromDragGroup && GetTrackRowHit()) {
+        const std::int64_t target = std::int64_t{mOriginTrackIndex} + trackOffset;
+        const SequenceRef active = QV::GetActiveSequence();
+        const auto audio = active ? active->GetAudioTrackGroup() : nullptr;
+        const InterfaceRef<TK::IAudioTrack> track(audio && target >= 0 && target < audio->GetTrackCount()
+                                                      ? audio->GetTrack(static_cast<std::int32_t>(target))
+                                                      : nullptr);
+        QV::SequenceUtils::MapTrackItemSelectionChannelWithTrack(selection, track ? track->GetChannelType() : -1);
+    }
     TLSequenceEditor editor(sequence);
     TrackViewArea* owner = Owner();
     const std::uint32_t alignment = owner->GetAudioFrameAlignment();
@@ -38,11 +55,25 @@ bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef select
         placementType = mOriginMediaType;
         if (trackOffset != 0) limit = false;
     }
+    // With beat markers in the sequence the clips land on a beat.
+    if (HasBeatMarkers(sequence)) timeOffset = QV::BeatDetect::AlignSelectionToMarkers(sequence, selection, timeOffset);
     QV::EdgeSnapInfoSet snapInfo;
     GroupRef feedback;
     TickTime snapped(0);
     bool limitRefused = false;
     std::int32_t code = 0;
+    const bool move = mFromDragGroup && groupSource;
+    if (DropsOnNewTrack(p)) {
+        // Past the last track: new tracks and the clips on them, one step.
+        if (!editor.QueryNewTracksSnap(selection, timeOffset, insert, alignment, owner->GetSnapTolerance(0),
+                                       owner->GetSnappingFlags(), snapInfo, &snapped))
+            return false;
+        if (move) ZAF::Cursor::Set(ZAF::Cursor::kWait);
+        const bool added = editor.AddItemsOnNewTracks(selection, snapped, insert, limit, alignment, move ? CompoundRef() : compound);
+        if (move) ZAF::Cursor::Set(ZAF::Cursor::kArrow);
+        if (added && !move && IsApplicationType4()) SelectDroppedItems(selection);
+        return added;
+    }
     // The move query decides: a position it refuses is no drop.
     if (!editor.QueryMoveSnap(selection, timeOffset, trackOffset, &placementType, insert, IsApplicationType4(), limit, alignment,
                               owner->GetSnapTolerance(0), owner->GetSnappingFlags(), true, snapInfo, &feedback, &snapped,
@@ -52,7 +83,7 @@ bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef select
         if (limitRefused) limit = false;
         else if (limit && same) notInsert = false;
     }
-    if (mFromDragGroup && groupSource) {
+    if (move) {
         // Clips moved within the timelines.
         ZAF::Cursor::Set(ZAF::Cursor::kWait);
         const bool moved = editor.MoveItems(groupSource, selection, snapped, trackOffset, nullptr, notInsert, extract, insert,
@@ -104,7 +135,33 @@ bool DragAndDropEditor::DropEffect(const ZAF::Point& p, ZAF::KeyModifiers mods, 
                 mController->GetSelectionEditor().SelectOnly(item, mods);
         }
     }
+    TellWorkflowAfterEffectDrop(trackIndex);
     return true;
+}
+
+void DragAndDropEditor::TellWorkflowAfterEffectDrop(std::int64_t trackIndex) const {
+    const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+    if (!workflow || !workflow->IsActive()) return;
+    bool done = false;
+    switch (workflow->GetWorkflowStepID()) {
+        case 1961:
+        case 2108: done = trackIndex == 0; break;
+        case 1555: {
+            const SequenceRef active = QV::GetActiveSequence();
+            done = active && QV::EffectsMasks::IsEffectsMaskedSelection(active->GetSelection());
+            break;
+        }
+        case 1512:
+        case 1958: {
+            const bool matte = mPresets.size() == 1 && mPresets.front() && !mPresets.front()->GetEffects().empty() &&
+                               mPresets.front()->GetEffects().front().matchName == "QO.VEXA Legacy Key Track Matte";
+            done = trackIndex == 1 && matte;
+            break;
+        }
+        default: return;
+    }
+    qorcore::messaging::PostMessageToUIThread(qorcore::messaging::StationName(LD::kStation_Manager),
+                                              LD::LDDragNDropDoneMessage(done ? 1 : 0));
 }
 
 bool DragAndDropEditor::DropTransition(const ZAF::Point& p, ZAF::KeyModifiers mods, ZAF::Point* screenPoint) {

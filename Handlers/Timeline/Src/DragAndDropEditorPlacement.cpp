@@ -4,9 +4,7 @@
 #include "LD/LodestepManager.h"
 #include "QV/ActiveProject.h"
 #include "TK/IClipTrackItem.h"
-#include "TK/IMarkers.h"
-#include "TK/IProperties.h"
-#include "TK/SerializeableValue.h"
+#include "QV/BeatAlignment.h"
 #include "TK/ITrackGroup.h"
 #include "TK/TrackItemSelection.h"
 #include "TLSequenceEditor.h"
@@ -170,17 +168,17 @@ bool DragAndDropEditor::ComputeDropOffsets(const ZAF::Point& p, ZAF::KeyModifier
     return true;
 }
 
-bool DragAndDropEditor::HasBeatMarkers(const SequenceRef& sequence) {
-    const InterfaceRef<TK::IMarkerOwner> owner(sequence);
-    if (!owner || !owner->GetMarkers()) return false;
-    for (const auto& marker : owner->GetMarkers()->GetMarkers()) {
-        const InterfaceRef<TK::IProperties> properties(marker);
-        TK::SerializeableValue<bool> beat(false);
-        if (properties && properties->GetValue(qorcore::utility::ImmutableString("BeatDetect.IsBeatMarker"), beat) &&
-            beat.GetValue())
-            return true;
-    }
-    return false;
+bool DragAndDropEditor::HasBeatMarkers(const SequenceRef& sequence) { return QV::BeatDetect::HasBeatMarkers(sequence); }
+
+bool DragAndDropEditor::DropsOnNewTrack(const ZAF::Point& p) const {
+    TrackViewArea* owner = Owner();
+    if (!owner || !OwnerSequence()) return false;
+    const TrackTypeViewArea& stack = *owner->GetVideoTrackTypeViewArea();
+    const ZAF::Rect bounds = stack.GetBoundsInTrackViewArea();
+    if (p.y < bounds.top || p.y >= bounds.top + bounds.Height()) return false;
+    std::int32_t index = -1;
+    bool upper = false;
+    return !stack.FindTrackViewAtY(p.y - bounds.top, index, upper) && index >= 0;
 }
 
 bool DragAndDropEditor::PassesClipGates(std::int64_t offset) const {
@@ -236,12 +234,19 @@ bool DragAndDropEditor::ComputeDropPlacement(const SelectionRef& selection, cons
         placementType = mOriginMediaType;
         if (trackOffset != 0) limit = false;
     }
+    // With beat markers in the sequence the clips land on a beat.
+    if (HasBeatMarkers(sequence)) timeOffset = QV::BeatDetect::AlignSelectionToMarkers(sequence, selection, timeOffset);
     TickTime snapped(0);
     bool limitRefused = false;
     std::int32_t code = 0;
-    const bool accepted = editor.QueryMoveSnap(selection, timeOffset, trackOffset, &placementType, insert, IsApplicationType4(),
-                                               limit, alignment, tolerance, flags, true, snapInfo, &moveFeedback, &snapped,
-                                               &limitRefused, &code);
+    // Past the last track the clips go on new tracks: nothing there to show them on.
+    const bool newTrack = DropsOnNewTrack(p);
+    if (newTrack) moveFeedback.Reset();
+    const bool accepted =
+        newTrack ? editor.QueryNewTracksSnap(selection, timeOffset, insert, alignment, tolerance, flags, snapInfo, &snapped)
+                 : editor.QueryMoveSnap(selection, timeOffset, trackOffset, &placementType, insert, IsApplicationType4(), limit,
+                                        alignment, tolerance, flags, true, snapInfo, &moveFeedback, &snapped, &limitRefused,
+                                        &code);
     mode = 0;
     if (insert) {
         if (limit && !limitRefused) mode = same ? (timeOffset >= TickTime(0) ? 3 : 4) : 1;

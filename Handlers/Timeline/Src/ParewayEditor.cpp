@@ -6,6 +6,9 @@
 #include "QV/ExecuteAction.h"
 #include "RUV/ParewayServices.h"
 #include "TK/CompoundAction.h"
+#include "TK/IClipTrack.h"
+#include "ZAF/ColorManager.h"
+#include "ZAF/GDIObjectID.h"
 #include "TK/IExecutor.h"
 #include "TK/INotification.h"
 #include "TK/ITrackItemGroup.h"
@@ -29,6 +32,7 @@ InterfaceRef<ParewayEditor>& Instance() {
     return instance;
 }
 
+constexpr const char* kOutlineColor = "colors.monitor.pareway.border";
 constexpr const char* kBadQuality = "$$$/Handlers/Timeline/ParewayBadQualitySection=Parewayming:Bad Quality Section";
 
 TickTime TimeAtX(std::int32_t x, double secondsPerPixel, TickTime viewStart) {
@@ -57,7 +61,7 @@ QV::Pareway::SectionRef SectionAt(const ParewayEditor::ItemRef& item, TickTime t
 }
 
 // The linked clip of the other media type, when there is exactly one.
-ParewayEditor::ItemRef PartnerOf(const ParewayEditor::ItemRef& item) {
+ParewayEditor::ItemRef PartnerOfItem(const ParewayEditor::ItemRef& item) {
     const InterfaceRef<TK::IClipTrackItem> clip(item);
     const InterfaceRef<TK::ITrack> track = item ? item->GetTrack() : InterfaceRef<TK::ITrack>();
     const InterfaceRef<TK::ISequence> sequence = track ? track->GetSequence() : InterfaceRef<TK::ISequence>();
@@ -68,6 +72,13 @@ ParewayEditor::ItemRef PartnerOf(const ParewayEditor::ItemRef& item) {
     return others.size() == 1 ? others.front() : ParewayEditor::ItemRef();
 }
 
+// Section references are made anew on each look-up: the same section is the same id.
+bool SameSection(const QV::Pareway::SectionRef& a, const QV::Pareway::SectionRef& b) {
+    if (!a || !b) return !a && !b;
+    return a->GetID() == b->GetID() && qorcore::classref::IsSameObject(a->GetClip(), b->GetClip());
+}
+
+// The row (content view) that shows the item, in the stacks of the view's track area.
 TrackContentView* PartnerRow(TrackContentView* view, const ParewayEditor::ItemRef& partner) {
     TrackTypeViewArea* stack = StackOf(view);
     TrackViewArea* area = stack ? stack->GetTrackViewArea() : nullptr;
@@ -93,9 +104,75 @@ TickTime ParewayEditor::ItemTimeAt(std::int32_t x, double secondsPerPixel, TickT
     return std::max(TimeAtX(x, secondsPerPixel, viewStart), TickTime(0)) + zeroPoint - item->GetStart();
 }
 
+ParewayEditor::ItemRef ParewayEditor::GetLinkedPartnerItem(const ItemRef& item) { return PartnerOfItem(item); }
+
 void ParewayEditor::DrawTrimmableSections(ZAF::DC& dc, TrackContentView* view, const ItemRef& item, const ZAF::Rect& rect) {
     if (!view) return;
     RUV::Pareway::DrawTrimmableSections(dc, item, view->GetTimePerPixel(), rect);
+    if (!dc.IsValid() || !item || !qorcore::classref::IsSameObject(item, mHoverItem)) return;
+    const ZAF::Rect outline = HoverOutlineIn(rect, view->GetTimePerPixel());
+    if (outline.Width() <= 0 || outline.Height() <= 0) return;
+    const auto c = ZAF::ColorManager::GetColor(ZAF::GDIObjectID(kOutlineColor));
+    const ZAF::Color colour{c.red, c.green, c.blue, 255};
+    constexpr std::int32_t w = 2;
+    dc.FillRect(ZAF::Rect{outline.left, outline.top, outline.right, outline.top + w}, colour);
+    dc.FillRect(ZAF::Rect{outline.left, outline.bottom - w, outline.right, outline.bottom}, colour);
+    dc.FillRect(ZAF::Rect{outline.left, outline.top, outline.left + w, outline.bottom}, colour);
+    dc.FillRect(ZAF::Rect{outline.right - w, outline.top, outline.right, outline.bottom}, colour);
+}
+
+ZAF::Rect ParewayEditor::HoverOutlineIn(const ZAF::Rect& itemRect, double secondsPerPixel) const {
+    TickTime start, end;
+    if (!mHoverSection || secondsPerPixel <= 0.0 || !mHoverSection->GetSectionsStartEnd(start, end)) return ZAF::Rect{};
+    const auto x = [&](TickTime t) {
+        return static_cast<std::int32_t>(std::clamp(itemRect.left + t.GetSeconds() / secondsPerPixel, -1e9, 1e9));
+    };
+    const std::int32_t left = std::max(itemRect.left, x(start));
+    const std::int32_t right = std::min(itemRect.right, std::max(x(end), left + 2 * 2));
+    return left < right ? ZAF::Rect{left, itemRect.top, right, itemRect.bottom} : ZAF::Rect{};
+}
+
+void ParewayEditor::RepaintHoverRows(TrackContentView* view) const {
+    if (!mHoverItem) return;
+    if (TrackContentView* row = PartnerRow(view, mHoverItem)) row->RedrawItem(mHoverItem);
+    const ItemRef partner = GetLinkedPartnerItem(mHoverItem);
+    if (TrackContentView* row = PartnerRow(view, partner)) row->RedrawItem(partner);
+}
+
+void ParewayEditor::ClearHoverSection(TrackContentView* view) {
+    if (view) RepaintHoverRows(view);
+    mHoverItem = {};
+    mHoverSection = {};
+    mHoverOutline = ZAF::Rect{};
+}
+
+void ParewayEditor::UpdateHoverSections(const ZAF::Point& p, TrackTypeViewArea* stack, std::int32_t /*hitCode*/,
+                                        TrackContentView* view) {
+    if (!view || !stack || !QV::Pareway::GetParewayManagerInstance()->IsParewayModeOn()) return;
+    TrackView* row = view->GetTrackView();
+    const InterfaceRef<TK::IClipTrack> track(row ? row->GetTrack() : InterfaceRef<TK::ITrack>());
+    if (!track) return;
+    const TickTime at = stack->GetViewStartTime() + TickTime(static_cast<std::int64_t>(static_cast<double>(p.x) * stack->GetTimePerPixel() *
+                                                                                       TickTime::kTicksPerSecond));
+    ItemRef item = at < TickTime(0) ? ItemRef() : track->GetItemAt(at);
+    QV::Pareway::SectionRef section;
+    if (item && item->GetType() == TK::kTrackItemType_Clip) {
+        section = SectionAt(item, ItemTimeAt(p.x, stack->GetTimePerPixel(), stack->GetViewStartTime(),
+                                             QV::SequenceActions::GetZeroPoint(stack->GetSequence()), item));
+        if (section && section->IsSectionSelected()) section = {};
+    }
+    if (!section) item = {};
+    // Still on the outlined section (or still on none): nothing to draw again.
+    if (qorcore::classref::IsSameObject(item, mHoverItem) && SameSection(section, mHoverSection)) return;
+    RepaintHoverRows(view);
+    mHoverItem = item;
+    mHoverSection = section;
+    mHoverOutline = ZAF::Rect{};
+    if (!item) return;
+    ZAF::Rect itemRect;
+    view->GetItemRect(view->ClientRect(), item, itemRect);
+    mHoverOutline = HoverOutlineIn(itemRect, view->GetTimePerPixel());
+    RepaintHoverRows(view);
 }
 
 bool ParewayEditor::IsNearSectionEdge(const ZAF::Point& p, TrackTypeViewArea* stack, const ItemRef& item, std::uint32_t& edgeType,
@@ -132,7 +209,7 @@ bool ParewayEditor::BeginSectionEdgeDrag(const ZAF::Point& p, ZAF::KeyModifiers 
             !mSection->GetSectionsStartEnd(start, end))
             return false;
         mDragActive = true;
-        mPartner = PartnerOf(mItem);
+        mPartner = GetLinkedPartnerItem(mItem);
         mDragStart = p;
         mDragPoint = p;
         mModifiers = mods;

@@ -50,6 +50,18 @@ public:
                                Utf16String& text) const;
     bool TrimSelectedSections(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection);
 
+    // The hover timer (best-scenes mode): the unselected section under the pointer gets an
+    // outline; the rows of the clip it left and of its linked partner are repainted. The
+    // outline is drawn with the clip's sections, so a repaint keeps it.
+    void UpdateHoverSections(const ZAF::Point& p, TrackTypeViewArea* stack, std::int32_t hitCode, TrackContentView* view);
+    const ItemRef& GetHoverItem() const noexcept { return mHoverItem; }
+    // Takes the outline away (view: any row of the track area, for the repaint).
+    void ClearHoverSection(TrackContentView* view);
+    // The outline's rectangle in the hovered row's coordinates; empty when none is shown.
+    const ZAF::Rect& GetHoverOutline() const noexcept { return mHoverOutline; }
+    // The linked clip of the other media type, when there is exactly one.
+    static ItemRef GetLinkedPartnerItem(const ItemRef& item);
+
     // The drag's state (checks): the valid range of the dragged edge in sequence time, the
     // feedback rectangle last inverted.
     TickTime GetValidMinimum() const noexcept { return mValidMin; }
@@ -66,6 +78,9 @@ private:
     void SnapToEditLine(TrackContentView* view, TickTime& time, bool keep);
     void Broadcast(TrackContentView* view, std::uint32_t phase, TickTime time) const;
     void InvertFeedback(TrackContentView* view, const ZAF::Rect& rect) const;
+    // The outline of the hovered section over the clip's rectangle (left edge at its start).
+    ZAF::Rect HoverOutlineIn(const ZAF::Rect& itemRect, double secondsPerPixel) const;
+    void RepaintHoverRows(TrackContentView* view) const;
 
     bool mDragActive = false;
     qorcore::classref::InterfaceRef<TK::ITrackItemSelection> mDragRef;
@@ -83,6 +98,9 @@ private:
     TickTime mSectionEnd = qormediatypes::kTime_Invalid;
     ZAF::Rect mFeedback{};
     bool mSnapShown = false;
+    ItemRef mHoverItem;
+    QV::Pareway::SectionRef mHoverSection;
+    ZAF::Rect mHoverOutline{};
 };
 
 }  // namespace Vantrel

@@ -93,6 +93,15 @@ public:
     bool AddItems(SelectionRef selection, const TickTime& time, std::uint64_t trackIndex, const TK::MediaType& mediaType,
                   bool insert, bool syncAllTracks, bool limitToTargetTracks, std::uint32_t frameAlignmentMode,
                   TimeRanges ranges, CompoundRef compound);
+    // Drops past the last track: the selection on new tracks, for each media type it holds as
+    // many as it spans. The query snaps the time offset and constrains it (the model is not
+    // changed); the commit adds the tracks and the clips (clips of this sequence move there) as
+    // one step, joined to the compound action when one is given.
+    bool QueryNewTracksSnap(SelectionRef selection, const TickTime& proposed, bool insert, std::uint32_t frameAlignmentMode,
+                            const TickTime& snapTolerance, std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet,
+                            TickTime* result);
+    bool AddItemsOnNewTracks(SelectionRef selection, const TickTime& time, bool insert, bool limitToTargetTracks,
+                             std::uint32_t frameAlignmentMode, CompoundRef compound);
     // Moves the selection by the time offset and a track offset; a selection with video items is
     // kept below the top video track. True when the model moved it. The five flags: copy, extract, insert, sync all tracks,
     // limit to the target tracks.

@@ -1,4 +1,6 @@
 #include "HostPolicy.h"
+#include "QV/Sequence.h"
+#include "QV/SequenceAddTracks.h"
 #include "TK/ClipTrackItem.h"
 #include "TK/MasterClip.h"
 #include "TK/TrackItemSelection.h"
@@ -24,10 +26,14 @@ bool TLSequenceEditor::CreateSelectionFromMasterClips(const MasterClipList& mast
         const bool video = takeVideo && master->HasMediaType(TK::kMediaType_Video);
         const bool audio = takeAudio && master->HasMediaType(TK::kMediaType_Audio);
         if (!video && !audio) continue;
-        // The clip is as long as its longest stream; a still as long as the host makes stills.
+        // The clips are as long as the shorter of the streams they take (so neither ends after
+        // its media); a still as long as the host makes stills.
         TickTime length(0);
-        if (video) length = master->GetDuration(TK::kMediaType_Video);
-        if (audio) length = std::max(length, master->GetDuration(TK::kMediaType_Audio));
+        for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
+            if (type == TK::kMediaType_Video ? !video : !audio) continue;
+            const TickTime own = master->GetDuration(type);
+            if (own > TickTime(0) && (length <= TickTime(0) || own < length)) length = own;
+        }
         if (master->IsStill() || length <= TickTime(0)) length = TickTime::FromSeconds(host::policy::kSyntheticClipSeconds);
         if (rate.IsValid() && rate.AlignToFrame(length) > TickTime(0)) length = rate.AlignToFrame(length);
         const TK::ClipTiming timing{at, at + length, master->GetMediaStart(), master->GetMediaStart() + length};
@@ -45,6 +51,34 @@ bool TLSequenceEditor::CreateSelectionFromMasterClips(const MasterClipList& mast
     if (!group || group->GetItemCount() == 0) return false;
     selection = made;
     return true;
+}
+
+namespace {
+
+bool HasItems(const InterfaceRef<TK::ITrackItemSelection>& selection) {
+    const InterfaceRef<TK::ITrackItemGroup> group(selection);
+    return group && group->GetItemCount() > 0;
+}
+
+}  // namespace
+
+bool TLSequenceEditor::QueryNewTracksSnap(SelectionRef selection, const TickTime& proposed, bool insert,
+                                          std::uint32_t frameAlignmentMode, const TickTime& snapTolerance,
+                                          std::uint32_t snapKindMask, QV::EdgeSnapInfoSet& snapSet, TickTime* result) {
+    if (!HasItems(selection)) return false;
+    const TickTime snapped = QV::Sequence(mSequence).GetMoveSnapInfo(selection, proposed, insert, snapTolerance, snapKindMask,
+                                                                     mSequence->GetVideoFrameRate(),
+                                                                     mSequence->GetAudioFrameRate(), frameAlignmentMode, snapSet);
+    const TickTime constrained = QV::SequenceActions::QueryAddItemsOnNewTracks(mSequence, selection, snapped, frameAlignmentMode == 0);
+    if (result) *result = constrained;
+    return true;
+}
+
+bool TLSequenceEditor::AddItemsOnNewTracks(SelectionRef selection, const TickTime& time, bool insert, bool limitToTargetTracks,
+                                           std::uint32_t frameAlignmentMode, CompoundRef compound) {
+    if (!HasItems(selection)) return false;
+    return QV::SequenceActions::AddItemsOnNewTracks(mSequence, selection, time, insert, limitToTargetTracks,
+                                                    frameAlignmentMode == 0, compound);
 }
 
 }  // namespace Vantrel

@@ -7,6 +7,7 @@
 #include "ORV/ORVMessages.h"
 #include "QBW/MediaCatalog.h"
 #include "QV/CAUtils.h"
+#include "QV/ExecuteAction.h"
 #include "QV/ClipKinds.h"
 #include "QV/FeaturePreferences.h"
 #include "QV/ObjectTrackingHelper.h"
@@ -17,6 +18,7 @@
 #include "TK/IClipTrack.h"
 #include "TK/IClipTrackItem.h"
 #include "TK/IMasterClip.h"
+#include "TK/CompoundAction.h"
 #include "TK/TrackItemSelection.h"
 #include "TK/ITrackGroup.h"
 #include "TK/ITrackItemGroup.h"
@@ -192,7 +194,11 @@ void TimelineView::OnTitleTrackDurationChanged(std::uint32_t seconds) {
     if (delta == qormediatypes::kTime_Zero) return;
     auto only = TK::TrackItemSelectionFactory::CreateSelection();
     only->AddItem(item);
-    QV::SequenceActions::TrimItems(sequence, only, 1, delta, false, false, false, false, false, false, {});
+    // The new end as one step of the journal, under the title editor's own name.
+    const InterfaceRef<TK::ICompoundAction> compound(TK::CompoundAction::Create());
+    if (!QV::SequenceActions::TrimItems(sequence, only, 1, delta, false, false, false, false, false, false, compound)) return;
+    QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), InterfaceRef<TK::IAction>(compound), QV::SequenceActions::kAction_SetEnd,
+                      qorcore::utility::Localize("$$$/Timeline/ChangeTitleDuration=Change Title Duration"));
 }
 
 // ---------------------------------------------------------------- the remix tip

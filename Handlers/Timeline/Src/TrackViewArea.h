@@ -349,6 +349,14 @@ public:
     // The row under a drop point in the video stack: its track index, or -1 ("no row") when the
     // point lies outside the stack or on no row.
     std::int32_t DropRowIndex(const ZAF::Point& p) const;
+    // Where a drop point lies for the guided workflow: the index the stack's lookup gives (a row's
+    // track index, or past the last track the index a new track gets; -1 outside the stack and
+    // between rows) and whether a row is there.
+    struct DropRow {
+        std::int32_t index = -1;
+        bool row = false;
+    };
+    DropRow FindDropRow(const ZAF::Point& p) const;
 
     // ---- the clip-move animation: each prepared row renders its content once, then for 50
     // steps 5 ms apart blits it shifted further; the rows then drop their images
@@ -504,7 +512,8 @@ private:
     void StopRestTimer();
     void RestTimerTick();
     void ClearDropFeedback();
-    void AfterDrop(const ZAF::Point& p);
+    void AfterDrop(const DropRow& where);
+    void TellWorkflowAfterDrop(const DropRow& where);
     bool mDraggingMedia = false;
     bool mDraggingClips = false;
     ZAF::Point mLastDragPoint{-32000, -32000};
@@ -531,6 +540,8 @@ private:
     std::shared_ptr<TrackViewArea*> mAliveToken = std::make_shared<TrackViewArea*>(this);
 
     void AutoScrollTick(const ZAF::Point& p, std::int32_t left, std::int32_t width);
+    // The best-scenes section under the pointer gets its outline (inside: over the rows).
+    void UpdateHoverSections(const ZAF::Point& p, bool inside);
 };
 
 }  // namespace Vantrel

@@ -147,6 +147,7 @@ void TrackViewAreaCommander::SetClipMarker(std::int32_t kind) {
     if (!CanSetClipMarker()) return;
     const auto places = ClipMarkerPlaces();
     if (kind == 2) RUV::SequenceMarkers::AddUnnumberedMarker(places);
+    else if (kind == 1) RUV::SequenceMarkers::AddNumberedMarker(places);
     else RUV::SequenceMarkers::AddNextAvailableNumberedMarker(places);
 }
 
@@ -174,12 +175,47 @@ void TrackViewAreaCommander::ClearClipMarkerAtPlayhead() {
     if (!lists.empty()) QV::MarkerActions::RemoveMarkers(lists, markers);
 }
 
+void TrackViewAreaCommander::GoToNumberedClipMarker() {
+    ItemRef item;
+    SelectionRef group;
+    if (!mArea->GetSequence() || !IsSingleClipSelection(item, group)) return;
+    const MarkersRef markers = ClipMarkerList(item);
+    TickTime chosen = kTime_Invalid;
+    if (!markers || !RUV::SequenceMarkers::GotoNumberedMarkersList(markers, chosen, qormediatypes::kTime_Zero)) return;
+    const MarkerRef marker = chosen != kTime_Invalid ? QV::MarkerActions::GetMarker(markers, chosen) : MarkerRef();
+    const TickTime t = ClipMarkerToSequenceTime(item, marker);
+    if (t != kTime_Invalid && mArea->GetTimelineView()) mArea->GetTimelineView()->SetPlayerPosition(t);
+}
+
+void TrackViewAreaCommander::ClearNumberedClipMarker() {
+    ItemRef item;
+    SelectionRef group;
+    if (!mArea->GetSequence() || !IsSingleClipSelection(item, group)) return;
+    const MarkersRef markers = ClipMarkerList(item);
+    TickTime chosen = kTime_Invalid;
+    if (!markers || !RUV::SequenceMarkers::ClearNumberedMarkersList(markers, chosen, qormediatypes::kTime_Zero)) return;
+    const MarkerRef marker = chosen != kTime_Invalid ? QV::MarkerActions::GetMarker(markers, chosen) : MarkerRef();
+    if (!marker) return;
+    std::vector<MarkersRef> lists;
+    TK::MarkerList removed;
+    // The linked clips lose their marker of the same name, wherever it lies.
+    const TK::TrackItemList items = ClipMarkerItems(item);
+    for (const auto& other : items) {
+        const MarkersRef list = ClipMarkerList(other);
+        const MarkerRef match = qorcore::classref::IsSameObject(list, markers) ? marker : QV::MarkerActions::GetMarkerByName(list, marker->GetName());
+        if (!list || !match) continue;
+        lists.push_back(list);
+        removed.push_back(match);
+    }
+    if (!lists.empty()) QV::MarkerActions::RemoveMarkers(lists, removed);
+}
+
 bool TrackViewAreaCommander::FindClipMarkerStatus(ZAF::CommandID id, bool& enabled) const {
     switch (id) {
         case FourCC("SCMU"): case FourCC("SCMN"): case FourCC("SCMX"): enabled = CanSetClipMarker(); return true;
         case FourCC("GCMX"): enabled = FindClipMarkerTime(0) != kTime_Invalid; return true;
         case FourCC("GCMP"): enabled = FindClipMarkerTime(1) != kTime_Invalid; return true;
-        case FourCC("CCMA"): enabled = SelectedClipHasMarkers(); return true;
+        case FourCC("GCMN"): case FourCC("CCMA"): case FourCC("CCMN"): enabled = SelectedClipHasMarkers(); return true;
         case FourCC("CCMC"): enabled = SelectedClipHasMarkerAtPlayhead(); return true;
         default: return false;
     }
@@ -188,6 +224,9 @@ bool TrackViewAreaCommander::FindClipMarkerStatus(ZAF::CommandID id, bool& enabl
 bool TrackViewAreaCommander::ObeyClipMarkerCommand(ZAF::CommandID id) {
     switch (id) {
         case FourCC("SCMU"): SetClipMarker(2); return true;
+        case FourCC("SCMN"): SetClipMarker(1); return true;
+        case FourCC("GCMN"): GoToNumberedClipMarker(); return true;
+        case FourCC("CCMN"): ClearNumberedClipMarker(); return true;
         case FourCC("SCMX"): SetClipMarker(0); return true;
         case FourCC("GCMX"): case FourCC("GCMP"): {
             const TickTime t = FindClipMarkerTime(id == FourCC("GCMX") ? 0 : 1);

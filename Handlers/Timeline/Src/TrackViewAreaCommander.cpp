@@ -53,6 +53,11 @@ bool TrackViewAreaCommander::IsAnsweredID(ZAF::CommandID id) {
 
 bool TrackViewAreaCommander::FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
                                                std::wstring& text) {
+    if (id == kRemoveAudioKeyframesCommand && mArea->GetSequence()) {
+        ItemRef audio;
+        enabled = FindAudioClipKeyframes(audio);
+        return true;
+    }
     if (!IsAnsweredID(id)) return false;
     return DoFindCommandStatus(id, enabled, checked, mark, text);
 }
@@ -90,6 +95,11 @@ bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command& command) {
         case FourCC("TInP"): return TrimInPointToCTI(command);
         case FourCC("TOtP"): return TrimOutPointToCTI(command);
         case 5163: case 5164: case 5165: case 5166: return ChangeTracksHeight(command);
+        case FourCC("MCm1"): case FourCC("MCm2"): case FourCC("MCm3"): case FourCC("MCm4"):
+            return SelectMulticamAngle(command);
+        case FourCC("EnMC"): return ToggleMulticam();
+        case FourCC("APnZ"): return ApplyRandomPanAndZoom(command);
+        case kRemoveAudioKeyframesCommand: return RemoveAudioClipKeyframes();
         case FourCC("DVFX"): case FourCC("DAFX"): return ApplyDefaultTransitionAtPlayhead(command);
         case FourCC("DTFX"): return ApplyDefaultTransitionsToSelection(command);
         case 5210: case 5211: case 5212: case 5213: case 5214: case 5215: case 5216: case 5217: case 5218:

@@ -16,6 +16,8 @@
 #include "YM/ITransitionModule.h"
 #include "TK/IMarkers.h"
 #include "QV/MarkerActions.h"
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace QV {
@@ -79,6 +81,9 @@ public:
     bool GetCommonExpandedTrackHeight(std::int32_t& height) const;
     // The selection is one clip, or clips that are all linked with one another: the first clip
     // and, for linked clips, all of them.
+    // Selected transitions count against it unless ignoreTransitions (the flag of the status rows
+    // of the properties, reveal, edit original, photo editor and mask commands).
+    bool IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup, bool ignoreTransitions) const;
     bool IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup) const;
     bool IsSingleClipSelection() const;
     bool HasTimedSelection() const;
@@ -208,7 +213,11 @@ public:
     bool ApplyAutoDucking(const ZAF::Command& command);
     // 5522: the selected video clips that need it get a Levels effect (one step); false for
     // an empty selection.
+    // The analysis of its frames runs on the workers; when the results are not all in yet, the
+    // fix follows once they are.
     bool ApplyAutoFix(const ZAF::Command& command);
+    // With the analysis done: the fix as one step, or the message that none is needed.
+    void FinishAutoFix(const SequenceRef& sequence, const SelectionRef& selection);
 
     // ---- effect presets: files of a folder (hidden ones left out, by name), the preset of a
     // tree file (empty, with the reason, for a file without one), and appending one to a clip
@@ -217,6 +226,30 @@ public:
     static void ListPresetFiles(const std::string& folder, std::vector<std::string>& paths);
     static PresetRef LoadFilterPresetFile(const std::string& path, std::string& reason);
     bool AppendPresetKeepingOpacityOrder(const ItemRef& item, const SequenceRef& sequence, const PresetRef& preset);
+
+    // ---- multicam groups ('EnMC') and angles ('MCm1' to 'MCm4', angle 0 to 3), one step each
+    bool IsMulticamSelection() const;
+    // The selected clip, or a clip of its link group, is an angle of a multicam group.
+    bool IsMulticamClipSelected() const;
+    bool FindMulticamStatus(ZAF::CommandID id, bool& enabled, bool& checked) const;
+    bool ToggleMulticam();
+    bool SelectMulticamAngle(const ZAF::Command& command);
+
+    // ---- 'APnZ': a pan-and-zoom preset drawn among the preset files of the clip's orientation
+    // ("Portrait" for a picture at most as wide as high, else "Landscape") onto the first
+    // selected video clip, one step
+    using PresetPicker = std::function<std::size_t(std::size_t count)>;
+    // Replaces the draw (an index below the count; tests); an empty function brings it back.
+    static void SetPresetPicker(PresetPicker picker);
+    static std::string PanAndZoomOrientation(const ItemRef& target);
+    bool ApplyRandomPanAndZoom(const ZAF::Command& command);
+
+    // ---- the keyframes of the active parameter of the single selected audio clip (or the one
+    // audio clip of the selected linked clips): whether there are any, and removing them all in
+    // one step. The context menus offer it as this command.
+    static constexpr ZAF::CommandID kRemoveAudioKeyframesCommand = ZAF::FourCC("RmAK");
+    bool FindAudioClipKeyframes(ItemRef& audio) const;
+    bool RemoveAudioClipKeyframes();
 
     // ---- clip markers: each clip keeps its own markers in its media time
     using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
@@ -239,10 +272,15 @@ public:
     bool CanSetClipMarker() const;
     bool SelectedClipHasMarkers() const;
     bool SelectedClipHasMarkerAtPlayhead() const;
-    // Kind 0 the next free number, 2 unnumbered.
+    // Kind 0 the next free number, 1 a number the user gives, 2 unnumbered.
     void SetClipMarker(std::int32_t kind);
     void ClearAllClipMarkers();
     void ClearClipMarkerAtPlayhead();
+    // The selected clip's numbered markers as a list: the playhead goes to the one picked.
+    void GoToNumberedClipMarker();
+    // The selected clip's numbered markers as a list: the one picked goes, and so do the linked
+    // clips' markers of the same name.
+    void ClearNumberedClipMarker();
     bool FindClipMarkerStatus(ZAF::CommandID id, bool& enabled) const;
     // The status of 'SynC' (carrying it out does nothing).
     bool CanResync() const;
@@ -291,6 +329,8 @@ private:
     EditorController* mController;
     Notifier* mNotifier = nullptr;
     std::int32_t mNudgeStep = 5;
+    // Work that finishes later through the UI loop holds this weakly: gone, the commander is.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
 }  // namespace Vantrel

@@ -152,20 +152,33 @@ bool TrackViewAreaCommander::ApplyAutoFix(const ZAF::Command&) {
     const InterfaceRef<TK::ITrackItemGroup> group(selection);
     if (!group) throw qorcore::classref::NullInterfaceException();
     if (group->GetItemCount() == 0) return false;
-    // The analysis runs when the fix is asked for, so its result is always shown.
-    const bool analysisShown = true;
+    if (QV::AutoFix::IsAutoAnalysisForAutoFixDone(selection)) {
+        FinishAutoFix(sequence, selection);
+        return true;
+    }
+    // The frames are read on the workers; the fix follows once their results are in, for the
+    // clips selected now, while the area still shows this sequence.
+    const SelectionRef clips = selection->Clone();
+    const std::weak_ptr<bool> alive = mAlive;
+    QV::AutoFix::StartAutoAnalysis(clips, [this, alive, sequence, clips] {
+        if (alive.expired() || !IsSameObject(mArea->GetSequence(), sequence)) return;
+        if (QV::AutoFix::IsAutoAnalysisForAutoFixDone(clips)) FinishAutoFix(sequence, clips);
+    });
+    return true;
+}
+
+void TrackViewAreaCommander::FinishAutoFix(const SequenceRef& sequence, const SelectionRef& selection) {
     if (QV::AutoFix::CheckAutoFixRequired(sequence, selection)) {
         if (const InterfaceRef<TK::IAction> fix = QV::AutoFix::CreateActionToApplyAutoFix(sequence, selection))
             QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), fix, "QV.ApplyTrackItemFilterPreset",
                               qorcore::utility::Localize("$$$/Handlers/TimelineHandler/AutoFixString=Apply Effect Preset"));
-    } else if (analysisShown) {
-        const auto wide = [](const char* key) {
-            return qorcore::utility::Utf8ToWide(qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize(key)));
-        };
-        ZAF::MessageBoxW(wide("$$$/Handlers/TimelineHandler/MendwiseNotRequiredDescStr= Mendwise did not find problems in this clip!"),
-                         wide("$$$/Handlers/TimelineHandler/MendwiseNotRequiredHeadingStr=Mendwise"), 1, 64, 0);
+        return;
     }
-    return true;
+    const auto wide = [](const char* key) {
+        return qorcore::utility::Utf8ToWide(qorcore::utility::Utf16ToUtf8(qorcore::utility::Localize(key)));
+    };
+    ZAF::MessageBoxW(wide("$$$/Handlers/TimelineHandler/MendwiseNotRequiredDescStr= Mendwise did not find problems in this clip!"),
+                     wide("$$$/Handlers/TimelineHandler/MendwiseNotRequiredHeadingStr=Mendwise"), 1, 64, 0);
 }
 
 bool TrackViewAreaCommander::ApplyAutoDucking(const ZAF::Command&) {

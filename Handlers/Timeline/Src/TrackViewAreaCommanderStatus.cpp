@@ -2,6 +2,9 @@
 #include "EditorController.h"
 #include "RUV/Player.h"
 #include "QV/ActiveProject.h"
+#include "QV/AutoFix.h"
+#include "QV/ClipKinds.h"
+#include "QV/SoundScoreUtils.h"
 #include "QV/Sequence.h"
 #include "QV/SequenceNavigation.h"
 #include "QV/SequencePointActions.h"
@@ -119,9 +122,17 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
     if (FindAnalysisStatus(id, enabled)) return true;
 
     switch (id) {
-        case FourCC("SPrp"): case FourCC("Renm"): case 5516: case FourCC("RvlP"): case FourCC("RinO"):
+        case FourCC("Renm"): case 5516:
             enabled = IsSingleClipSelection();
             return true;
+        case FourCC("SPrp"): case FourCC("RvlP"): case FourCC("RinO"): {
+            ItemRef item;
+            SelectionRef group;
+            enabled = IsSingleClipSelection(item, group, true);
+            if (id == FourCC("RvlP") && enabled) enabled = !QV::SoundScoreUtils::IsScoreTrackItem(item);
+            if (id == FourCC("RinO") && enabled) enabled = !QV::AutoEdit::IsAutoEditMovieTrackItem(item);
+            return true;
+        }
         case FourCC("ATrk"): case FourCC("DTrk"): case FourCC("DEmT"): case FourCC("sall"):
         case FourCC("RzrE"): case FourCC("SpCl"): case FourCC("APnZ"): case FourCC("MchF"): case FourCC("Cncl"):
         case FourCC("RVNS"): case FourCC("RnVT"): case FourCC("RnAT"): case FourCC("TInP"): case FourCC("TOtP"):
@@ -200,14 +211,16 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         }
         case FourCC("EnMC"):
         case FourCC("MCm1"): case FourCC("MCm2"): case FourCC("MCm3"): case FourCC("MCm4"):
-        case FourCC("SCMU"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
-        case FourCC("CCMA"): case FourCC("CCMC"):
+            FindMulticamStatus(id, enabled, checked);
+            return true;
+        case FourCC("SCMU"): case FourCC("SCMN"): case FourCC("SCMX"): case FourCC("GCMX"): case FourCC("GCMP"):
+        case FourCC("GCMN"): case FourCC("CCMA"): case FourCC("CCMC"): case FourCC("CCMN"):
             FindClipMarkerStatus(id, enabled);
             return true;
         case FourCC("SynC"):
             enabled = CanResync();
             return true;
-        case FourCC("SCMN"): case FourCC("GCMN"): case FourCC("CCMN"): case 11346:
+        case 11346:
         case 11348: case 11349:
         case FourCC("MnTr"): case FourCC("USTr"):
             // What these need (labels, multicam sources, clip markers, effects, slide shows,
@@ -251,13 +264,17 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("DVtc"): case FourCC("DAtc"):
             enabled = CanApplyDefaultTransitionAtPlayhead(id == FourCC("DVtc") ? TK::kMediaType_Video : TK::kMediaType_Audio);
             return true;
-        case FourCC("DTFX"):
-            enabled = timed && !IsSingleClipSelection();
+        case FourCC("DTFX"): {
+            std::int32_t scores = 0;
+            enabled = timed && !IsSingleClipSelection() && !QV::SoundScoreUtils::IsScorePresentInSelection(sequence->GetSelection(), scores);
             return true;
+        }
         case FourCC("FrHd"): case FourCC("Feld"): {
             ItemRef item;
             SelectionRef group;
             enabled = IsSingleClipSelection(item, group) && SelectedClipHasMediaType(sequence, TK::kMediaType_Video);
+            // Field options are refused for the angles of a multicam group.
+            if (id == FourCC("Feld") && IsMulticamClipSelected()) enabled = false;
             return true;
         }
         case FourCC("FrBl"):
@@ -295,20 +312,30 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             return true;
         }
         case 11347:
-            enabled = IsSingleClipSelection() || IsTransitionOnlySelection();
+            enabled = IsSingleClipSelection() || IsTransitionOnlySelection() || (timed && IsEffectsMaskedSelection());
             return true;
         case 5223:
             enabled = IsSingleClipSelection() && !SelectedClips(sequence).empty() &&
                       SelectedClips(sequence).front()->GetMediaType() != TK::kMediaType_Audio;
             return true;
-        case 5522:
-            // The automatic analysis has not run here: the command is offered.
-            enabled = true;
+        case 5522: {
+            // Until the analysis of the selected clips is done the command is offered; then only
+            // when a clip needs a fix that not every clip has.
+            const SelectionRef selection = sequence->GetSelection();
+            if (QV::AutoFix::IsAutoAnalysisForAutoFixDone(selection))
+                enabled = QV::AutoFix::CheckAutoFixRequired(sequence, selection) &&
+                          !QV::AutoFix::CheckIfAutoFixedForAllItems(selection);
+            else
+                enabled = true;
             return true;
-        case FourCC("EMac"):
-            enabled = IsSingleClipSelection() && SelectedClipHasMediaType(sequence, TK::kMediaType_Video) &&
+        }
+        case FourCC("EMac"): {
+            ItemRef item;
+            SelectionRef group;
+            enabled = IsSingleClipSelection(item, group, true) && SelectedClipHasMediaType(sequence, TK::kMediaType_Video) &&
                       !CanUngroupSelection(sequence);
             return true;
+        }
         case FourCC("Daae"): case FourCC("Dave"): case FourCC("Daec"):
             enabled = SelectionHasClearableEffects(id);
             return true;

@@ -39,16 +39,23 @@ private:
 }  // namespace
 
 std::int32_t TrackViewArea::DropRowIndex(const ZAF::Point& p) const {
+    const DropRow where = FindDropRow(p);
+    return where.row ? where.index : -1;
+}
+
+TrackViewArea::DropRow TrackViewArea::FindDropRow(const ZAF::Point& p) const {
+    DropRow where;
     const ZAF::Rect stack = mVideoStack.GetBoundsInTrackViewArea();
-    if (p.y < stack.top || p.y >= stack.top + stack.Height()) return -1;
-    std::int32_t index = -1;
+    if (p.y < stack.top || p.y >= stack.top + stack.Height()) return where;
     bool upper = false;
-    if (!mVideoStack.FindTrackViewAtY(p.y - stack.top, index, upper)) return -1;
-    return index;
+    where.row = mVideoStack.FindTrackViewAtY(p.y - stack.top, where.index, upper) != nullptr;
+    return where;
 }
 
 bool TrackViewArea::DropSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& /*unused*/, const ZAF::Point& p) {
     DropRun run(*this);
+    // Where the user dropped, before the drop adds or removes rows.
+    const DropRow where = FindDropRow(p);
     DragAndDropEditor& dnd = mEditorController->GetDragAndDropEditor();
     const qorcore::classref::InterfaceRef<TK::ICompoundAction> compound(TK::CompoundAction::Create());
     // A drop that ends early still ends the feedback and the drag, here and in the other areas.
@@ -172,12 +179,13 @@ bool TrackViewArea::DropSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& /*u
             BroadcastStopDragGroup();
             break;
     }
-    if (dropped) AfterDrop(p);
+    if (dropped) AfterDrop(where);
     return dropped;
 }
 
-void TrackViewArea::AfterDrop(const ZAF::Point& /*p*/) {
+void TrackViewArea::AfterDrop(const DropRow& where) {
     ZAF::Commander::SetTarget(this);
+    TellWorkflowAfterDrop(where);
     if (!mSequence) return;
     // A single dropped video clip brings the player to it.
     const InterfaceRef<TK::ITrackItemGroup> selection(mSequence->GetSelection());
@@ -185,6 +193,43 @@ void TrackViewArea::AfterDrop(const ZAF::Point& /*p*/) {
     const auto clips = selection->GetItemsOfMediaType(TK::kMediaType_Video);
     if (clips.size() == 1 && clips.front() && clips.front()->GetType() == TK::kTrackItemType_Clip)
         QV::SequenceActions::SetSequencePlayerPosition(mSequence, clips.front()->GetStart());
+}
+
+void TrackViewArea::TellWorkflowAfterDrop(const DropRow& where) {
+    const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
+    if (!workflow || !workflow->IsActive()) return;
+    const std::uint32_t step = workflow->GetWorkflowStepID();
+    const bool sky = workflow->GetCurrentWorkflowName() == L"SkyReplacement";
+    const std::int32_t index = where.index;
+    const auto post = [](const qorcore::messaging::Message& message) {
+        qorcore::messaging::PostMessageToUIThread(qorcore::messaging::StationName(LD::kStation_Manager), message);
+    };
+    const auto dropDone = [&](bool done) { post(LD::LDDragNDropDoneMessage(done ? 1 : 0)); };
+    switch (step) {
+        case 1504:
+        case 1704:
+        case 1954:
+        case 2103:
+            if ((where.row && index == 1) || (!where.row && index == 2)) post(LD::LDStepDoneMessage());
+            break;
+        case 1755: dropDone(true); break;
+        case 1956:
+            if (index == 2) dropDone(true);
+            break;
+        case 2054:
+            if (index == 0) dropDone(true);
+            break;
+        case 2057:
+        case 2157:
+            if (index == 1) dropDone(true);
+            break;
+        case 3001:
+        case 3002:
+            if (!sky) break;
+            [[fallthrough]];
+        case 1507: dropDone(index == 2 || (!where.row && index == 3)); break;
+        default: break;
+    }
 }
 
 }  // namespace Vantrel

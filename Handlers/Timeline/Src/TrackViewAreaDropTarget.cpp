@@ -8,6 +8,7 @@
 #include "QV/EdgeSnapInfoSet.h"
 #include "QV/SequencePointActions.h"
 #include "TK/ITrackGroup.h"
+#include "TK/Preferences.h"
 #include "TK/ITrackItemSelection.h"
 #include "TK/TrackItemSelection.h"
 #include "TK/IClipTrack.h"
@@ -255,11 +256,14 @@ std::int32_t TrackViewArea::DragEnterSelf(ZAF::DataObject& data, const ZAF::KeyM
             workflow && workflow->GetWorkflowStepID() == 2006 && !audio && module)
             dnd.SetDraggedEffectMatchName(module->GetDisplayName());
         mDragMediaType = transition->Get().mediaType;
+        // The default durations of the back end's preferences; audio outside audio units on a
+        // whole video frame.
+        const qormediatypes::FrameRate rate = mSequence->GetVideoFrameRate();
         TickTime duration(host::policy::kDefaultTransitionTicks);
-        if (audio && GetAudioFrameAlignment() == 0) {
-            const qormediatypes::FrameRate rate = mSequence->GetVideoFrameRate();
-            if (rate.IsValid()) duration = rate.AlignToFrame(duration + rate.FrameDuration() / 2);
-        }
+        if (!audio && rate.IsValid()) duration = TK::GetDefaultVideoTransitionDuration(rate);
+        if (audio) duration = TK::GetDefaultAudioTransitionDuration();
+        if (audio && GetAudioFrameAlignment() == 0 && rate.IsValid())
+            duration = rate.AlignToFrame(duration + rate.FrameDuration() / 2);
         mTransitionPlacement = 2;
         dnd.SetDraggedTransitionMediaType(mDragMediaType);
         dnd.BeginTransitionDrag(p, mods, module, duration, 0.5f);

@@ -39,13 +39,21 @@ bool TrackViewAreaCommander::Nudge(const ZAF::Command& command) {
     FrameStep step;
     if (!BeginFrameStep(command.GetID(), 5148, step)) return true;
     TLSequenceEditor editor(step.sequence);
-    QV::EdgeSnapInfoSet snapped;
     TickTime accepted = qormediatypes::kTime_Zero;
-    bool dropped = false;
-    std::int32_t code = 0;
-    if (!editor.QueryMoveSnap(step.selection, step.offset, 0, nullptr, false, false, false, step.alignment,
-                              mArea->GetSnapTolerance(kMoveSnapKind), mArea->GetSnappingFlags(), false, snapped, nullptr,
-                              &accepted, &dropped, &code))
+    auto query = [&](TickTime tolerance) {
+        QV::EdgeSnapInfoSet snapped;
+        bool dropped = false;
+        std::int32_t code = 0;
+        return editor.QueryMoveSnap(step.selection, step.offset, 0, nullptr, false, false, false, step.alignment, tolerance,
+                                    mArea->GetSnappingFlags(), false, snapped, nullptr, &accepted, &dropped, &code);
+    };
+    const TickTime tolerance = mArea->GetSnapTolerance(kMoveSnapKind);
+    if (!query(tolerance)) return true;
+    // A step is shorter than the snap tolerance: the edge the selection touches before the step
+    // would snap it straight back. Snapping may lengthen or shorten a step, never cancel or
+    // reverse it; then the step goes unsnapped.
+    const bool reversed = (accepted > qormediatypes::kTime_Zero) != (step.offset > qormediatypes::kTime_Zero);
+    if (tolerance > qormediatypes::kTime_Zero && (accepted == qormediatypes::kTime_Zero || reversed) && !query(qormediatypes::kTime_Zero))
         return true;
     if (accepted == qormediatypes::kTime_Zero) return true;
     editor.MoveItems(step.sequence, step.selection, accepted, 0, nullptr, false, false, false, false, false, step.alignment);

@@ -1,6 +1,9 @@
 // The track area's periodic timer: rest time, leaving the clip region, and edge auto-scroll.
 #include <algorithm>
 #include "EditorController.h"
+#include "ParewayEditor.h"
+#include "QV/ParewayManager.h"
+#include "TrackView.h"
 #include "QV/SequencePointActions.h"
 #include "TimelineToolManager.h"
 #include "TimelineView.h"
@@ -49,6 +52,7 @@ void TrackViewArea::PeriodicTick() {
     const bool dragKind = mEditorController && mEditorController->GetDragAndDropEditor().GetDragKind() != 0;
     if (inside) {
         if (busy && !mDragAutoScrollArmed && dragKind) mDragAutoScrollArmed = true;
+        if (!busy && qorui::utility::GetCurrentMouseButtonState() == 0) UpdateHoverSections(p, true);
         if (p != mLastMousePoint) {
             mLastMousePoint = p;
             mRestTime = 0;
@@ -66,8 +70,7 @@ void TrackViewArea::PeriodicTick() {
         const std::uint8_t keys = qorui::utility::GetCurrentModKeys();
         constexpr std::uint8_t kKeyBits = ZAF::kModifierShift | ZAF::kModifierControl | ZAF::kModifierAlt;
         mHoverModifiers = static_cast<std::uint8_t>((mHoverModifiers & ~kKeyBits) | (keys & kKeyBits));
-        // This host has no best-scenes hover sections. After a rest the clip-info tool tip; a long
-        // rest removes whatever tip is up.
+        // After a rest the clip-info tool tip; a long rest removes whatever tip is up.
         if (mRestTime <= 800) return;
         if (mRestTime < 5000) {
             if (!mTimelineTooltipShown && !mHoverTooltipShown) ShowClipInfoTooltip(q, mHoverModifiers, hit);
@@ -77,6 +80,7 @@ void TrackViewArea::PeriodicTick() {
         return;
     }
     if (!busy) {
+        UpdateHoverSections(p, false);
         ZAF::Point rowPoint{header + 1, p.y};
         TrackContentView* hit = HitTestContentView(rowPoint);
         const bool inHeader = hit != nullptr && header >= 1 && client.Height() > 0 && client.left <= p.x &&
@@ -86,6 +90,23 @@ void TrackViewArea::PeriodicTick() {
         return;
     }
     AutoScrollTick(p, left, width);
+}
+
+void TrackViewArea::UpdateHoverSections(const ZAF::Point& p, bool inside) {
+    if (!ParewayEditor::HasInstance()) return;
+    const auto editor = ParewayEditor::GetInstance();
+    ZAF::Point q = p;
+    TrackContentView* view = inside ? HitTestContentView(q) : nullptr;
+    TrackView* row = view ? view->GetTrackView() : nullptr;
+    if (row && QV::Pareway::GetParewayManagerInstance()->IsParewayModeOn()) {
+        editor->UpdateHoverSections(q, row->GetTrackTypeViewArea(), 0, view);
+        return;
+    }
+    // Off the rows, or out of best-scenes mode: no outline.
+    if (const auto item = editor->GetHoverItem()) {
+        TrackView* hovered = mVideoStack.FindTrackView(1, item->GetTrackIndex());
+        editor->ClearHoverSection(hovered ? hovered->GetContentView() : nullptr);
+    }
 }
 
 void TrackViewArea::AutoScrollTick(const ZAF::Point& p, std::int32_t left, std::int32_t width) {

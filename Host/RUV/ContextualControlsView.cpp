@@ -1,0 +1,150 @@
+#include "RUV/ContextualControlsView.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include "TK/ISequence.h"
+#include "TK/ITrack.h"
+#include "ZAF/ColorManager.h"
+#include "ZAF/DC.h"
+#include "ZAF/Font.h"
+#include "ZAF/FontManager.h"
+#include "ZAF/GDIObjectID.h"
+#include "qorcore/utility/Localizer.h"
+
+namespace RUV {
+
+namespace {
+
+constexpr int kWidth = 236;
+constexpr int kHeight = 92;
+constexpr int kPadding = 8;
+constexpr int kButtonHeight = 22;
+constexpr int kStepButtonWidth = 26;
+constexpr int kDoneWidth = 64;
+constexpr int kCloseSize = 18;
+// Below the item's point, clear of the row it points at.
+constexpr int kOffsetBelow = 12;
+const ZAF::Color kFill{250, 250, 246, 255};
+const ZAF::Color kFrame{70, 70, 70, 255};
+const ZAF::Color kInk{20, 20, 20, 255};
+const ZAF::Color kDimInk{150, 150, 150, 255};
+const ZAF::Color kButtonFill{228, 228, 228, 255};
+
+ZAF::Font TextFont() { return ZAF::FontManager::GetFont(ZAF::GDIObjectID("fonts.kel.normal")); }
+ZAF::Font HeadingFont() { return ZAF::FontManager::GetFont(ZAF::GDIObjectID("fonts.kel.bold")); }
+int LineHeight(const ZAF::Font& font) { return static_cast<int>(std::ceil(font.Height())); }
+
+void DrawButton(ZAF::DC& dc, const ZAF::Rect& r, const Utf16String& label, bool enabled) {
+    dc.FillRect(r, kButtonFill);
+    dc.FrameRect(r, kFrame);
+    const ZAF::Font font = TextFont();
+    const int w = static_cast<int>(font.StringWidth(label));
+    dc.DrawText(font, ZAF::Point{r.left + (r.Width() - w) / 2, r.top + (r.Height() - LineHeight(font)) / 2}, label,
+                enabled ? kInk : kDimInk);
+}
+
+}  // namespace
+
+bool ContextualControlsView::Open(const ItemRef& item, const ZAF::Point& screenPoint) {
+    if (!mOverlay || !item || !CanEdit(item)) return false;
+    const ZAF::Rect window = ZAF::ScreenOverlay::WindowRectAt(screenPoint);
+    if (window.Width() <= 0 || window.Height() <= 0) return false;
+    mItem = item;
+    mDuration = ItemDuration();
+    int left = screenPoint.x - kWidth / 2;
+    int top = screenPoint.y + kOffsetBelow;
+    left = std::max(window.left, std::min(left, window.right - kWidth));
+    if (top + kHeight > window.bottom) top = screenPoint.y - kOffsetBelow - kHeight;
+    top = std::max(window.top, std::min(top, window.bottom - kHeight));
+    if (!mOverlay->Place(ZAF::Rect::FromXYWH(left, top, kWidth, kHeight))) {
+        mItem = {};
+        return false;
+    }
+    return true;
+}
+
+bool ContextualControlsView::IsOpen() const { return mOverlay && mOverlay->IsPlaced(); }
+
+ContextualControlsView::TickTime ContextualControlsView::ItemDuration() const {
+    return mItem ? mItem->GetEnd() - mItem->GetStart() : TickTime(0);
+}
+
+ContextualControlsView::TickTime ContextualControlsView::Frame() const {
+    const auto track = mItem ? mItem->GetTrack() : qorcore::classref::InterfaceRef<TK::ITrack>();
+    const auto sequence = track ? track->GetSequence() : qorcore::classref::InterfaceRef<TK::ISequence>();
+    const qormediatypes::FrameRate rate = !sequence ? qormediatypes::FrameRate()
+                                          : mItem->GetMediaType() == TK::kMediaType_Audio ? sequence->GetAudioFrameRate()
+                                                                                          : sequence->GetVideoFrameRate();
+    return rate.IsValid() ? rate.FrameDuration() : TickTime(1);
+}
+
+void ContextualControlsView::SetDuration(TickTime duration) {
+    mDuration = std::clamp(duration, Shortest(), std::max(Shortest(), Longest()));
+    if (IsOpen()) Invalidate();
+}
+
+void ContextualControlsView::StepDuration(int steps) {
+    const TickTime frame = Frame();
+    const std::int64_t frames =
+        std::max<std::int64_t>(1, std::llround(static_cast<double>(TickTime::kTicksPerSecond / 4) / static_cast<double>(frame.GetTicks())));
+    SetDuration(mDuration + TickTime(frame.GetTicks() * frames * steps));
+}
+
+bool ContextualControlsView::SaveAndClosePanel() {
+    const bool changed = mItem && mDuration != ItemDuration() && Save(mDuration);
+    ClosePanel();
+    return changed;
+}
+
+void ContextualControlsView::ClosePanel() {
+    if (mOverlay) mOverlay->Remove();
+    mItem = {};
+}
+
+ZAF::Rect ContextualControlsView::ButtonRect(Button button) const {
+    const int row = kPadding + LineHeight(HeadingFont()) + 8;
+    switch (button) {
+        case Button::Close: return ZAF::Rect::FromXYWH(kWidth - kPadding - kCloseSize + 4, 4, kCloseSize, kCloseSize);
+        case Button::Shorter: return ZAF::Rect::FromXYWH(kWidth - kPadding - 2 * kStepButtonWidth - 4, row, kStepButtonWidth, kButtonHeight);
+        case Button::Longer: return ZAF::Rect::FromXYWH(kWidth - kPadding - kStepButtonWidth, row, kStepButtonWidth, kButtonHeight);
+        case Button::Done: return ZAF::Rect::FromXYWH(kWidth - kPadding - kDoneWidth, kHeight - kPadding - kButtonHeight, kDoneWidth, kButtonHeight);
+    }
+    return ZAF::Rect{};
+}
+
+ZAF::Rect ContextualControlsView::GetButtonScreenRect(Button button) const {
+    return IsOpen() ? ClientToScreen(ButtonRect(button)) : ZAF::Rect{};
+}
+
+void ContextualControlsView::PaintSelf(ZAF::DC& dc) {
+    const ZAF::Rect all = ZAF::Rect::FromXYWH(0, 0, GetSize().width, GetSize().height);
+    dc.FillRect(all, kFill);
+    dc.FrameRect(all, kFrame, 1);
+    const ZAF::Font heading = HeadingFont();
+    const ZAF::Font text = TextFont();
+    Utf16String title = Heading();
+    const Utf16String name = ItemName();
+    if (!name.empty()) title += u": " + name;
+    dc.DrawText(heading, ZAF::Point{kPadding, kPadding}, title, kInk);
+    const ZAF::Rect close = ButtonRect(Button::Close);
+    dc.DrawText(text, ZAF::Point{close.left + 5, close.top + (close.Height() - LineHeight(text)) / 2}, u"\u00d7", kInk);
+    const ZAF::Rect shorter = ButtonRect(Button::Shorter);
+    const int textTop = shorter.top + (shorter.Height() - LineHeight(text)) / 2;
+    dc.DrawText(text, ZAF::Point{kPadding, textTop}, qorcore::utility::Localize("$$$/Libraries/RUV/ContextualControls/Duration=Duration"), kInk);
+    char value[32];
+    std::snprintf(value, sizeof value, "%.2f s", mDuration.GetSeconds());
+    dc.DrawText(text, ZAF::Point{kPadding + 70, textTop}, qorcore::utility::Utf8ToUtf16(value), kInk);
+    DrawButton(dc, shorter, u"\u2212", mDuration > Shortest());
+    DrawButton(dc, ButtonRect(Button::Longer), u"+", mDuration < Longest());
+    DrawButton(dc, ButtonRect(Button::Done), qorcore::utility::Localize("$$$/Libraries/RUV/ContextualControls/Done=Done"), true);
+}
+
+bool ContextualControlsView::LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& /*mods*/) {
+    if (ButtonRect(Button::Shorter).Contains(p)) StepDuration(-1);
+    else if (ButtonRect(Button::Longer).Contains(p)) StepDuration(1);
+    else if (ButtonRect(Button::Done).Contains(p)) SaveAndClosePanel();
+    else if (ButtonRect(Button::Close).Contains(p)) ClosePanel();
+    return true;
+}
+
+}  // namespace RUV

@@ -1,0 +1,145 @@
+// The transitions and score panels: views over the window that hold what they show until Done
+// saves it as one undo step; the close box leaves the item as it was.
+#include <gtest/gtest.h>
+#include "EditTestSupport.h"
+#include "QV/ClipKinds.h"
+#include "QV/ExecuteAction.h"
+#include "QV/SequenceTransitionActions.h"
+#include "RUV/ContextualControlLauncher.h"
+#include "RUV/ContextualControlsView.h"
+#include "TK/InsertClipAction.h"
+#include "TK/UndoJournal.h"
+#include "ZAF/EventInjector.h"
+#include "ZAF/SubView.h"
+
+using namespace edittest;
+using Button = RUV::ContextualControlsView::Button;
+
+namespace {
+
+// Two clips on V1 meeting at 10 s with two seconds of media beyond the cut on each side, and a
+// transition of one second centred on the cut; a window that shows the panels.
+struct PopUpControls : EditFixture, ::testing::Test {
+    InterfaceRef<TK::ClipTrackItem> left = Clip(kVideo, 0, 0, 10, 48);
+    InterfaceRef<TK::ClipTrackItem> right = Clip(kVideo, 0, 10, 20, 2);
+    InterfaceRef<TK::TransitionTrackItem> transition = Transition(kVideo, 0, 9.5, 10, 10.5);
+    ZAF::SubView window{nullptr};
+
+    PopUpControls() {
+        project->GetUndoJournal().Clear();
+        window.Create(ZAF::Rect::FromXYWH(0, 0, 800, 400));
+    }
+    ~PopUpControls() override {
+        RUV::ContextualControlLauncher::Reset();
+        window.Destroy();
+    }
+    bool OpenTransitions(ZAF::Point at = {300, 100}) {
+        return RUV::ContextualControlLauncher::LaunchTransitionsContextualControl(nullptr, window.ClientToScreen(at),
+                                                                                  InterfaceRef<TK::ITransitionTrackItem>(transition));
+    }
+    static RUV::ContextualControlsView* Panel(std::int32_t type) { return RUV::ContextualControlLauncher::GetPanel(type); }
+    // A click on a button of the open panel, through the window.
+    void Click(std::int32_t type, Button button) {
+        const ZAF::Rect r = window.ScreenToClient(Panel(type)->GetButtonScreenRect(button));
+        const ZAF::Point p{r.left + r.Width() / 2, r.top + r.Height() / 2};
+        ZAF::EventInjector::MouseDown(window, p, ZAF::kMouseButtonLeft, 0);
+        ZAF::EventInjector::MouseUp(window, p, ZAF::kMouseButtonLeft, 0);
+    }
+    std::size_t Steps() const { return project->GetUndoJournal().GetUndoCount(); }
+    double Start() const { return transition->GetStart().GetSeconds(); }
+    double End() const { return transition->GetEnd().GetSeconds(); }
+};
+
+}  // namespace
+
+TEST_F(PopUpControls, TheTransitionsPanelSetsTheDurationOverTheCutAsOneUndoStep) {
+    ASSERT_TRUE(OpenTransitions());
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "opened");
+    RUV::ContextualControlsView* panel = Panel(1);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetParent(), &window) << "drawn over the panels, in the window";
+    EXPECT_EQ(window.GetChildren().back(), panel);
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetContextualControlsView(1), panel);
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetContextualControlsView(4), nullptr);
+    EXPECT_EQ(panel->GetDuration(), Sec(1));
+
+    // Longer twice: two quarter seconds of whole frames (8 at 30 fps) longer, nothing changed yet.
+    Click(1, Button::Longer);
+    Click(1, Button::Longer);
+    EXPECT_EQ(panel->GetDuration(), Frames(46));
+    EXPECT_EQ(Steps(), 0u);
+    const std::string before = Snapshot();
+    Click(1, Button::Done);
+    EXPECT_EQ(Panel(1), nullptr) << "Done closes";
+    EXPECT_EQ(Steps(), 1u);
+    EXPECT_EQ(transition->GetStart(), Sec(10) - Frames(23)) << "centred as it was";
+    EXPECT_EQ(transition->GetEnd(), Sec(10) + Frames(23));
+    EXPECT_EQ(project->GetUndoJournal().GetUndoStep()->name, u"Transition Duration");
+    ExpectUndoRestores(before, "the panel's duration");
+
+    // The close box leaves the transition as it is.
+    ASSERT_TRUE(OpenTransitions());
+    Click(1, Button::Shorter);
+    Click(1, Button::Close);
+    EXPECT_EQ(Panel(1), nullptr);
+    EXPECT_DOUBLE_EQ(Start(), 9.5);
+    EXPECT_EQ(Steps(), 0u);
+}
+
+TEST_F(PopUpControls, TheDurationIsHeldToTheCutsRoomAndSavingTheSameIsNoStep) {
+    // The edit step: the room of the cut is two seconds each side.
+    using QV::SequenceActions::SetTransitionDuration;
+    const InterfaceRef<TK::ITrackItem> item(transition);
+    EXPECT_EQ(SetTransitionDuration(Seq(), item, Sec(10), true), QV::kEditResult_OK);
+    EXPECT_DOUBLE_EQ(Start(), 8);
+    EXPECT_DOUBLE_EQ(End(), 12);
+    EXPECT_EQ(SetTransitionDuration(Seq(), item, Sec(4), true), QV::kEditResult_NothingToEdit);
+    EXPECT_EQ(Steps(), 1u);
+    Lock(kVideo, 0);
+    EXPECT_EQ(SetTransitionDuration(Seq(), item, Sec(1), true), QV::kEditResult_TrackLocked);
+
+    // Done on what the transition already has adds no step.
+    ASSERT_TRUE(OpenTransitions());
+    EXPECT_FALSE(Panel(1)->SaveAndClosePanel());
+    EXPECT_EQ(Steps(), 1u);
+    // Without a shown window, or for an item that is no transition, nothing opens.
+    window.Destroy();
+    EXPECT_FALSE(OpenTransitions());
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "not available");
+}
+
+TEST_F(PopUpControls, TheScorePanelComposesTheScoreAnewAtItsLengthAndTheRemixControlIsNotThere) {
+    TK::MasterClipInfo info;
+    info.name = u"Theme";
+    info.mediaPath = "theme.wav";
+    info.hasAudio = true;
+    info.audioDuration = Sec(300);
+    info.contentType = static_cast<std::int32_t>(QV::ClipContentType::kScore);
+    auto theme = TK::MasterClip::Create(info);
+    project->AddMasterClip(theme);
+    auto score = TK::ClipTrackItem::Create(theme, kAudio, TK::ClipTiming{TickTime(0), Sec(20), TickTime(0), Sec(20)});
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project), TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&Track(kAudio, 0)), score)));
+    const std::size_t steps = Steps();
+
+    // Not a score: the score panel does not open.
+    EXPECT_FALSE(RUV::ContextualControlLauncher::LaunchScoreContextualControl(nullptr, window.ClientToScreen(ZAF::Point{100, 200}),
+                                                                               InterfaceRef<TK::ITrackItem>(left), false));
+    ASSERT_TRUE(OpenTransitions());
+    ASSERT_TRUE(RUV::ContextualControlLauncher::LaunchScoreContextualControl(nullptr, window.ClientToScreen(ZAF::Point{100, 200}),
+                                                                              InterfaceRef<TK::ITrackItem>(score), false));
+    EXPECT_EQ(Panel(1), nullptr) << "one panel at a time";
+    ASSERT_NE(Panel(4), nullptr);
+    for (int i = 0; i < 4; ++i) Click(4, Button::Longer);
+    RUV::ContextualControlLauncher::SaveAndClosePanel(4);
+    EXPECT_EQ(Panel(4), nullptr);
+    EXPECT_EQ(Steps(), steps + 1);
+    const auto& clips = Track(kAudio, 0).Clips();
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips.begin()->second->GetEnd(), Sec(21)) << "a score of the new length";
+    EXPECT_EQ(clips.begin()->second->GetMasterClipObject()->GetMediaPath(), "theme.wav");
+
+    EXPECT_FALSE(RUV::ContextualControlLauncher::LaunchRemixContextualControl(nullptr, window.ClientToScreen(ZAF::Point{100, 200}),
+                                                                               InterfaceRef<TK::ITrackItem>(score), false));
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "not available");
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetLaunches().size(), 4u);
+}
