@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "CommandTestSupport.h"
+#include "QV/ActiveProject.h"
 #include "QV/MarkerActions.h"
 #include "QV/ParewayManager.h"
 #include "RUV/BeatDetection.h"
@@ -121,6 +122,9 @@ TEST_F(AnalysisCommands, BeatsOfAVideoClipComeFromItsLinkedAudioAsOneStep) {
     const auto audio = Put(clicks, TK::kMediaType_Audio, Sec(10), Sec(12), Sec(1));
     Link(video, audio);
     MakeShown();
+    // Another sequence active: the markers still go to the one the panel shows.
+    auto other = model.project->AddSequence(TK::SequenceLayout{u"Sequence 2"});
+    QV::SetActiveSequence(InterfaceRef<TK::ISequence>(other));
     Select({video});  // the video part alone
     ASSERT_TRUE(Enabled(FourCC("DeBe")));
     const std::size_t steps = Steps();
@@ -129,6 +133,7 @@ TEST_F(AnalysisCommands, BeatsOfAVideoClipComeFromItsLinkedAudioAsOneStep) {
     std::vector<TickTime> expected;
     for (const double s : {10.25, 10.75, 11.25, 11.75}) expected.push_back(Rate().AlignToFrame(Sec(s)));
     EXPECT_EQ(BeatTimes(), expected);
+    EXPECT_EQ(QV::MarkerActions::GetNumberOfBeatMarkers(InterfaceRef<TK::IMarkerOwner>(other)->GetMarkers()), 0u);
     EXPECT_EQ(Steps(), steps + 1);
     EXPECT_TRUE(view->IsBeatTrackShown());
     // Again: the beats are there already, nothing is added and no step made.

@@ -137,6 +137,8 @@ TEST_F(ZoomSliderTest, TheViewsSliderZoomsTheViewAndFollowsAZoomSetElsewhere) {
     // The buttons send the zoom commands up the view's chain.
     const double before = v.GetTimePerPixel();
     auto& in = v.GetZoomSliderArea()->GetZoomInButton();
+    EXPECT_EQ(in.GetToolTipText(), u"Zoom In");
+    EXPECT_EQ(v.GetZoomSliderArea()->GetZoomOutButton().GetToolTipText(), u"Zoom Out");
     ZAF::EventInjector::MouseDown(in, ZAF::Point{5, 5});
     ZAF::EventInjector::MouseUp(in, ZAF::Point{5, 5});
     EXPECT_LT(v.GetTimePerPixel(), before);

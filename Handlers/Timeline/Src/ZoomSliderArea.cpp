@@ -10,6 +10,7 @@
 #include "ZAF/ShortcutManager.h"
 #include "ZUN/ApplicationType.h"
 #include "qorcore/messaging/Messaging.h"
+#include "qorcore/utility/Utf16String.h"
 
 namespace Vantrel {
 
@@ -41,6 +42,12 @@ void ZoomSliderArea::FinishCreateSelf(const ZAF::Rect& bounds) {
         info.dimmed = ZAF::BitmapDB::Get(in ? ZAF::BitmapID::kZoomInButtonDimmedBitmap : ZAF::BitmapID::kZoomOutButtonDimmedBitmap);
         info.background = this;
         info.autoCenterImage = true;
+        // The shortcut manager's label of the command, or the button's own name.
+        Utf16String tip;
+        GetToolTipText(in ? kZoomInToolTip : kZoomOutToolTip, tip);
+        info.toolTip = !tip.empty() ? qorcore::utility::Utf16ToUtf8(tip)
+                       : in         ? "$$$/Handlers/Timeline/ZoomInTip=Zoom In"
+                                    : "$$$/Handlers/Timeline/ZoomOutTip=Zoom Out";
         button.CreateThemeButton(info, ZAF::Rect::FromXYWH(x, s2, kButtonWidth, std::max(0, h - s2)));
         button.SetBackgroundColor("colors.timeline.WindowBack");
     };
