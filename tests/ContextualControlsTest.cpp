@@ -9,6 +9,7 @@
 #include "RUV/ContextualControlsView.h"
 #include "TK/InsertClipAction.h"
 #include "TK/UndoJournal.h"
+#include "ZAF/ActiveView.h"
 #include "ZAF/EventInjector.h"
 #include "ZAF/SubView.h"
 
@@ -193,4 +194,23 @@ TEST_F(PopUpControls, TheRemixPanelRemixesTheClipAnewAtItsLengthFromTheSameMusic
     EXPECT_EQ(remixed.GetMasterClipObject()->GetMediaPath(), "song.wav");
     EXPECT_EQ(remixed.GetMasterClipObject()->GetDuration(kAudio), Sec(119.5));
     ExpectUndoRestores(before, "the remix panel");
+}
+
+// While a workflow restricts input to its active views, the panel takes clicks only once it is
+// one of them (the timeline adds it for the steps that use it).
+TEST_F(PopUpControls, AWorkflowsRestrictionReachesThePanelOnlyAsAnActiveView) {
+    ZAF::SubView other(&window);
+    other.Create(ZAF::Rect::FromXYWH(700, 0, 50, 50));
+    ASSERT_TRUE(OpenTransitions());
+    ZAF::ActiveView::SetRestricting(true);
+    ZAF::ActiveView::AddActiveView(&other);
+    Click(1, Button::Longer);
+    EXPECT_EQ(Panel(1)->GetDuration(), Sec(1)) << "not active: ignored";
+    ZAF::ActiveView::AddActiveView(Panel(1));
+    Click(1, Button::Longer);
+    EXPECT_EQ(Panel(1)->GetDuration(), Frames(38));
+    Click(1, Button::Close);
+    EXPECT_EQ(ZAF::ActiveView::Count(), 1u) << "a closed panel leaves the active views";
+    ZAF::ActiveView::Reset();
+    ZAF::ActiveView::SetRestricting(false);
 }
