@@ -11,19 +11,25 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include "QV/ExecuteAction.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
 #include "QV/SequenceEditActions.h"
 #include "ResourceModule.h"
 #include "TK/ChangeNotifier.h"
+#include "TK/IChildClip.h"
+#include "TK/IClipTrackItem.h"
 #include "TK/MasterClip.h"
 #include "TK/Project.h"
 #include "TK/SetPropertyValue.h"
@@ -32,12 +38,15 @@
 #include "TrackView.h"
 #include "TrackViewArea.h"
 #include "TrackViewProperties.h"
+#include "VideoTrackContentView.h"
 #include "YM/RenderFrame.h"
 #include "ZAF/EmbeddedFile.h"
 #include "ZAF/Module.h"
+#include "ZAF/Screenshot.h"
 #include "ZAF/WindowImpl.h"
 #include "ZUN/ApplicationType.h"
 #include "qorcore/loop/UILoop.h"
+#include "qorcore/threads/WorkerPool.h"
 
 namespace Vantrel::resources {
 extern const ZAF::EmbeddedFile kEmbeddedFiles[];
@@ -54,6 +63,13 @@ constexpr int kWidth = 1920, kHeight = 600;
 constexpr int kVideoTracks = 10, kAudioTracks = 8;  // with narration and soundtrack: 20 rows
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The CPU time this thread has used, in ms.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void PreparePanel() {
     static bool done = false;
@@ -84,7 +100,7 @@ struct Scene {
         sequence = project->AddSequence(layout);
         TK::MasterClipInfo info;
         info.name = u"holiday";
-        info.mediaPath = "holiday.mp4";
+        info.mediaPath = "";  // no file: generated frames and waveforms
         info.hasVideo = info.hasAudio = true;
         info.videoDuration = info.audioDuration = TickTime(24 * 3600 * kSecond);
         auto media = TK::MasterClip::Create(info);
@@ -140,38 +156,93 @@ struct Scene {
     }
 };
 
-// The floor: the rows, clip shapes, names and waveform lines of the scene's view drawn by
-// Cairo and Pango alone, with nothing cached between repaints but the font.
+// The floor: what the panel's view shows, drawn by Cairo and Pango alone where the panel's own
+// views place it: each row's background, each clip's body, label band, outline and name; a
+// video clip's thumbnails (images the size the panel draws, made once, as the renderer keeps its
+// frames); an audio clip's waveform, one filled path a channel of a bar a pixel column; the
+// keyframe line over a clip. Nothing is cached between repaints but the font and the images.
 struct Floor {
     struct Box {
         double x, y, w, h;
+        double clipLeft, clipRight;  // the row's visible x range
         bool audio;
         std::string name;
+        double band;  // label band height
+        std::vector<std::pair<ZAF::Rect, cairo_surface_t*>> thumbnails;
+        std::vector<std::vector<std::pair<double, double>>> lanes;  // audio: per channel, per column the bar's top and bottom
     };
-    std::vector<std::pair<double, double>> rows;  // top and height
+    std::vector<ZAF::Rect> rows;
     std::vector<Box> boxes;
+    std::map<std::pair<int, int>, cairo_surface_t*> images;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
     PangoFontDescription* font = pango_font_description_from_string("Sans 11px");
 
+    cairo_surface_t* Image(int w, int h) {
+        auto& image = images[{w, h}];
+        if (!image) {
+            image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            cairo_t* cr = cairo_create(image);
+            cairo_set_source_rgb(cr, 0.4, 0.3, 0.5);
+            cairo_paint(cr);
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
+            cairo_move_to(cr, 2, h / 2.0);
+            cairo_line_to(cr, w - 2, h / 2.0);
+            cairo_stroke(cr);
+            cairo_destroy(cr);
+        }
+        return image;
+    }
+
+    // The content views under a view, with their place in the window.
+    static void ContentViews(ZAF::SubView* view, std::vector<Vantrel::TrackContentView*>& out) {
+        if (auto* content = dynamic_cast<Vantrel::TrackContentView*>(view)) out.push_back(content);
+        for (ZAF::SubView* child : view->GetChildren()) ContentViews(child, out);
+    }
+
     explicit Floor(const Scene& scene) {
-        const double header = 200.0;
-        const int count = static_cast<int>(scene.sequence->AllTracks().size());
-        const double rowHeight = static_cast<double>(kHeight) / count;
-        int row = 0;
-        for (const TK::Track* t : scene.sequence->AllTracks()) {
-            const double top = row * rowHeight;
-            rows.emplace_back(top, rowHeight - 1);
-            for (const auto& [start, c] : t->Clips()) {
-                const double x = header + start.GetSeconds() / scene.secondsPerPixel;
-                const double w = (c->GetEnd() - start).GetSeconds() / scene.secondsPerPixel;
-                if (x > kWidth) break;
-                boxes.push_back({x, top + 1, w, rowHeight - 3, t->GetMediaType() == TK::kMediaType_Audio,
-                                 qorcore::utility::Utf16ToUtf8(c->GetName())});
+        std::vector<Vantrel::TrackContentView*> views;
+        ContentViews(scene.area.get(), views);
+        for (Vantrel::TrackContentView* view : views) {
+            const ZAF::Rect visible = view->VisibleRectInWindow();
+            if (visible.IsEmpty()) continue;
+            rows.push_back(visible);
+            const ZAF::Point origin = view->ClientToWindow(ZAF::Point{0, 0});
+            const InterfaceRef<TK::IClipTrack> track(view->GetRequestTrack());
+            if (!track) continue;
+            const ZAF::Rect client = view->ClientRect();
+            const auto* video = dynamic_cast<const Vantrel::VideoTrackContentView*>(view);
+            const int band = view->GetLabelBandHeight();
+            for (const auto& item : track->GetItems(view->TimeAtX(client.left), view->TimeAtX(client.right), false, false)) {
+                ZAF::Rect r;
+                view->GetItemRect(client, item, r);
+                const ZAF::Rect inWindow = r.Offset(origin).Intersect(visible);
+                if (inWindow.IsEmpty() || r.Width() < 2) continue;
+                const InterfaceRef<TK::IClipTrackItem> clipItem(item);
+                const auto child = clipItem ? clipItem->GetChildClip() : InterfaceRef<TK::IChildClip>();
+                Box b{static_cast<double>(r.left + origin.x), static_cast<double>(r.top + origin.y), static_cast<double>(r.Width()),
+                      static_cast<double>(r.Height()), static_cast<double>(visible.left), static_cast<double>(visible.right),
+                      video == nullptr, child ? qorcore::utility::Utf16ToUtf8(child->GetName()) : std::string(), static_cast<double>(band), {}, {}};
+                const ZAF::Rect body{r.left + 1, r.top + band, r.right - 1, r.bottom - 1};
+                if (video) {
+                    for (const auto& slot : video->LayOutThumbnails(body, item, 2, client.left, client.right))
+                        b.thumbnails.emplace_back(slot.rect.Offset(origin), Image(slot.rect.Width(), slot.rect.Height()));
+                } else {
+                    const int lane = body.Height() / 2;
+                    for (int ch = 0; ch < 2; ++ch) {
+                        auto& bars = b.lanes.emplace_back();
+                        const double mid = origin.y + body.top + lane * ch + lane / 2.0;
+                        for (int i = 0; i < body.Width(); ++i) {
+                            const double a = (0.3 + 0.6 * std::abs(std::sin(i * 0.05 + ch))) * lane / 2.0;
+                            bars.emplace_back(std::floor(mid - a), std::ceil(mid + a));
+                        }
+                    }
+                }
+                boxes.push_back(std::move(b));
             }
-            ++row;
         }
     }
     ~Floor() {
+        for (auto& [size, image] : images) cairo_surface_destroy(image);
         pango_font_description_free(font);
         cairo_surface_destroy(surface);
     }
@@ -184,31 +255,42 @@ struct Floor {
         cairo_set_source_rgb(cr, 0.16, 0.16, 0.16);
         cairo_paint(cr);
         cairo_set_source_rgb(cr, 0.22, 0.22, 0.22);
-        for (const auto& [top, h] : rows) cairo_rectangle(cr, 0, top, kWidth, h);
+        for (const ZAF::Rect& r : rows) cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height() - 1);
         cairo_fill(cr);
         PangoLayout* layout = pango_cairo_create_layout(cr);
         pango_layout_set_font_description(layout, font);
         for (const Box& b : boxes) {
+            cairo_save(cr);
+            cairo_rectangle(cr, b.clipLeft, b.y, b.clipRight - b.clipLeft, b.h);
+            cairo_clip(cr);
             cairo_set_source_rgb(cr, b.audio ? 0.3 : 0.35, b.audio ? 0.5 : 0.4, b.audio ? 0.4 : 0.6);
-            cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+            cairo_rectangle(cr, b.x, b.y, b.w, b.band);
             cairo_fill(cr);
-            cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
+            cairo_set_source_rgb(cr, b.audio ? 0.25 : 0.3, b.audio ? 0.45 : 0.35, b.audio ? 0.35 : 0.55);
+            cairo_rectangle(cr, b.x, b.y + b.band, b.w, b.h - b.band);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
             cairo_rectangle(cr, b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1);
             cairo_stroke(cr);
-            if (b.audio) {
-                // Two channels, one line each, a point per pixel column.
-                for (int ch = 0; ch < 2; ++ch) {
-                    const double mid = b.y + b.h * (ch == 0 ? 0.3 : 0.7);
-                    cairo_move_to(cr, b.x, mid);
-                    for (int i = 0; i < static_cast<int>(b.w); ++i) cairo_line_to(cr, b.x + i, mid + std::sin(i * 0.3) * b.h * 0.15);
-                    cairo_stroke(cr);
-                }
+            for (const auto& [r, image] : b.thumbnails) {
+                cairo_set_source_surface(cr, image, r.left, r.top);
+                cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+                cairo_fill(cr);
             }
-            cairo_save(cr);
-            cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+            cairo_set_source_rgb(cr, 0.15, 0.3, 0.2);
+            for (const auto& bars : b.lanes) {
+                for (std::size_t i = 0; i < bars.size(); ++i) cairo_rectangle(cr, b.x + 1 + i, bars[i].first, 1, bars[i].second - bars[i].first);
+                cairo_fill(cr);
+            }
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.2);
+            cairo_move_to(cr, b.x + 1, b.y + b.band + 0.5);
+            cairo_line_to(cr, b.x + b.w - 1, b.y + b.band + 0.5);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, b.x, b.y, b.w, b.band);
             cairo_clip(cr);
+            cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
             pango_layout_set_text(layout, b.name.c_str(), static_cast<int>(b.name.size()));
-            cairo_move_to(cr, b.x + 4, b.y + 2);
+            cairo_move_to(cr, b.x + 4, b.y + 1);
             pango_cairo_show_layout(cr, layout);
             cairo_restore(cr);
         }
@@ -237,6 +319,11 @@ void BM_RepaintAgainstFloor(benchmark::State& state) {
     state.counters["panel_ms"] = panelMs / n;
     state.counters["floor_ms"] = floorMs / n;
     state.counters["ratio"] = floorMs > 0.0 ? panelMs / floorMs : 0.0;
+    // TIMELINE_BENCH_PNG=DIR keeps both pictures, to compare what each draws.
+    if (const char* dir = std::getenv("TIMELINE_BENCH_PNG")) {
+        ZAF::WriteWindowPNG(*scene.area, std::string(dir) + "/repaint-panel.png");
+        cairo_surface_write_to_png(floor.surface, (std::string(dir) + "/repaint-floor.png").c_str());
+    }
 }
 BENCHMARK(BM_RepaintAgainstFloor)->Unit(benchmark::kMillisecond);
 
@@ -334,27 +421,66 @@ void BM_PeakMemoryPerClip(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryPerClip)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The thumbnails and waveforms of a zoomed-in view of 100 clips arrive through the UI loop;
-// the longest single step of the loop is what a frame would wait for.
+// The thumbnails and waveforms of a zoomed-in view of 100 clips without files (generated frames
+// and signals) are made while the view zooms in and out. The UI loop runs one task at a time, as
+// the host's loop does: a frame (the task that paints) waits for every other task queued before
+// it, so the longest such wait, over all the zoom steps, is what a frame waits for media. Steps
+// are timed in the UI thread's own CPU time, so that a busy machine taking the thread away does
+// not count; the longest wait in wall time, the longest frame itself and the longest zoom call
+// are printed too.
 void BM_LongestUIStepWhileMediaArrives(benchmark::State& state) {
-    double longest = 0.0;
+    double longestWait = 0.0, longestWallWait = 0.0, longestFrame = 0.0, longestZoom = 0.0;
+    std::size_t tasks = 0;
     for (auto _ : state) {
         Scene scene(100, TickTime(2 * kSecond));
-        PreparePanel();
-        scene.Show(0.02);
+        scene.Show(0.02, false);
         auto& loop = qorcore::loop::UILoop::Instance();
-        // Scroll along the clips so new media is asked for, and run the loop a step at a time.
-        for (int page = 1; page <= 5; ++page) {
-            scene.area->SetVisibleTimeRange(TickTime(page * 30 * kSecond), scene.secondsPerPixel, true);
-            for (int step = 0; step < 10000; ++step) {
+        auto& workers = qorcore::threads::WorkerPool::Instance();
+        const auto drain = [&] {
+            double waiting = 0.0, wallWaiting = 0.0;
+            const auto ended = [&] {
+                longestWait = std::max(longestWait, waiting);
+                longestWallWait = std::max(longestWallWait, wallWaiting);
+                waiting = wallWaiting = 0.0;
+            };
+            for (;;) {
+                const bool paintDue = !scene.window->GetPendingUpdateRect().IsEmpty();
+                const double c0 = ThreadCpuMs();
                 const auto t0 = Clock::now();
-                const std::size_t ran = loop.RunPending() + loop.RunIdle();
-                longest = std::max(longest, Ms(Clock::now() - t0));
-                if (ran == 0) break;
+                std::size_t ran = loop.RunPending(1);
+                const bool idle = ran == 0;
+                if (idle) ran = loop.RunIdle();
+                const double ms = ThreadCpuMs() - c0;
+                const double wallMs = Ms(Clock::now() - t0);
+                tasks += idle ? 0 : 1;
+                if (!idle && paintDue && scene.window->GetPendingUpdateRect().IsEmpty()) {
+                    longestFrame = std::max(longestFrame, ms);
+                    ended();
+                    continue;
+                }
+                waiting += ms;
+                wallWaiting += wallMs;
+                if (idle) {
+                    // Nothing queued: whatever ran waited for no frame; the loop sleeps until work arrives.
+                    ended();
+                    if (ran == 0 && !loop.HasPending() && workers.Outstanding() == 0) break;
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
             }
+        };
+        drain();
+        for (const double spp : {0.015, 0.01, 0.03, 0.05, 0.008, 0.02}) {
+            const auto t0 = Clock::now();
+            scene.area->SetVisibleTimeRange(TickTime(0), spp, true);
+            longestZoom = std::max(longestZoom, Ms(Clock::now() - t0));
+            drain();
         }
     }
-    state.counters["longest_step_ms"] = longest;
+    state.counters["longest_step_ms"] = longestWait;
+    state.counters["longest_wall_step_ms"] = longestWallWait;
+    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["longest_zoom_call_ms"] = longestZoom;
+    state.counters["tasks"] = static_cast<double>(tasks);
 }
 BENCHMARK(BM_LongestUIStepWhileMediaArrives)->Unit(benchmark::kMillisecond)->Iterations(1);
 

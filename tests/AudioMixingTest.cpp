@@ -19,6 +19,7 @@
 #include "QV/SequencePointActions.h"
 #include "ResourceModule.h"
 #include "ScratchFile.h"
+#include "WavTestSupport.h"
 #include "TK/InsertClipAction.h"
 #include "TK/Project.h"
 #include "TK/SetTrackStateAction.h"
@@ -426,28 +427,7 @@ TEST_F(MeterDrawing, AClickOnTheLitClipLightClearsIt) {
     EXPECT_FALSE(meter.IsClipLit());
 }
 
-// A mono 48 kHz WAV file: frames from a function of the frame index (full scale 1.0).
-void WriteWav(const std::string& path, std::uint32_t frames, const std::function<double(std::uint32_t)>& sample) {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + frames * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(48000);
-    u32(96000);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(sample(i), -1.0, 32767.0 / 32768.0) * 32768.0));
-        out.write(reinterpret_cast<const char*>(&v), 2);
-    }
-}
+using testsupport::WriteWav;
 
 // The strip over a sequence whose first audio track plays a generated file from 0.
 struct MetersFromAudio : MasterStrip {

@@ -8,7 +8,9 @@
 #include "QV/ClipKinds.h"
 #include "TK/IClipTrackItem.h"
 #include "TK/SetClipAttributesAction.h"
+#include "TK/InsertTransitionAction.h"
 #include "TK/SetClipLinkAction.h"
+#include "TK/TransitionTrackItem.h"
 #include "ZAF/MessageBox.h"
 #include "ZAF/ModalDialog.h"
 #include "qorcore/utility/Utf16String.h"
@@ -252,6 +254,31 @@ TEST_F(ClipOptions, PhotoEditorPromptEditOriginalAndRevealStartNothing) {
     Select({nofile});
     EXPECT_TRUE(Obey(FourCC("RinO")));
     EXPECT_EQ(located.got.size(), 1u) << "no path, no request";
+}
+
+}  // namespace
+}  // namespace commandtest
+
+namespace commandtest {
+namespace {
+
+// A clip selected with its transition is one clip for the commands that pass transitions over
+// (properties, reveal, edit original, mask), and more than one for those that do not.
+TEST_F(ClipOptions, ASelectedTransitionCountsOnlyWhereTheCommandDoesNotPassItOver) {
+    auto fade = TK::TransitionTrackItem::Create(kMediaType_Video, u"Fade", TK::TransitionTiming{Sec(7), Sec(8), Sec(8)});
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(model.project),
+                                  TK::InsertTransitionAction::Create(InterfaceRef<TK::Track>(&model.Track(kMediaType_Video, 0)), fade)));
+    auto selection = model.sequence->GetSelection();
+    selection->Clear();
+    selection->AddItem(InterfaceRef<TK::ITrackItem>(other));
+    selection->AddItem(InterfaceRef<TK::ITrackItem>(fade));
+    for (ZAF::CommandID id : {ZAF::FourCC("SPrp"), ZAF::FourCC("RvlP"), ZAF::FourCC("RinO"), ZAF::FourCC("EMac")})
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (ZAF::CommandID id : {ZAF::FourCC("Renm"), ZAF::FourCC("FrHd"), ZAF::FourCC("Feld"), ZAF::FourCC("FrBl")})
+        EXPECT_FALSE(Enabled(id)) << id;
+    Select({other});
+    for (ZAF::CommandID id : {ZAF::FourCC("Renm"), ZAF::FourCC("FrHd"), ZAF::FourCC("Feld"), ZAF::FourCC("FrBl")})
+        EXPECT_TRUE(Enabled(id)) << id;
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include "QV/ExecuteAction.h"
 #include "QV/MarkerActions.h"
 #include "QV/ProjectFileReader.h"
+#include "QV/ProjectFileWriter.h"
 #include "ScratchFile.h"
 #include "TK/IAudioTrack.h"
 #include "TK/IClipTrack.h"
 #include "TK/IMarkers.h"
+#include "TK/ModelAccess.h"
 #include "TK/ITrackGroup.h"
 #include "TimelineView.h"
 #include "TrackContentView.h"
@@ -545,6 +547,30 @@ TEST_F(DragDrop, AfterADropTheGuidedWorkflowHearsWhetherTheStepWasDone) {
         EXPECT_EQ(Tracks(), before);
         loop.RunUntilIdle();
     }
+}
+
+TEST_F(DragDrop, DroppedSoundTakesTheChannelLayoutOfItsTrackAndTheFileKeepsIt) {
+    // birdsong.wav is mono: on the stereo Audio 2 it is mapped to stereo; past the last track it
+    // gets a mono track of its own and stays as it is.
+    ASSERT_TRUE(DropData(Files({kSamples + "media/birdsong.wav"}), {710, 220}));
+    ASSERT_TRUE(DropData(Files({kSamples + "media/birdsong.wav"}), {710, 50}));
+    loop.RunUntilIdle();
+    const auto mapOf = [&](const InterfaceRef<TK::ISequence>& s, std::int32_t track) {
+        const InterfaceRef<TK::IClipTrack> t(s->GetAudioTrackGroup()->GetTrack(track));
+        const auto clips = t->GetClips();
+        return clips.size() == 1 ? TK::AsClipObject(clips.front())->GetAttributes().channelMap : -2;
+    };
+    EXPECT_EQ(mapOf(sequence, 1), TK::kChannelType_Stereo);
+    EXPECT_EQ(mapOf(sequence, 2), -1);
+    testsupport::ScratchFile saved("drag-drop-channels.otio");
+    ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(read), saved.Path()));
+    const QV::ProjectFileResult again = QV::ProjectFileReader::ReadFile(saved.Path());
+    ASSERT_TRUE(again.Ok());
+    const InterfaceRef<TK::ISequence> reread = again.project->GetSequence(0);
+    EXPECT_EQ(mapOf(reread, 1), TK::kChannelType_Stereo);
+    EXPECT_EQ(mapOf(reread, 2), -1);
+    EXPECT_EQ(InterfaceRef<TK::IAudioTrack>(reread->GetAudioTrackGroup()->GetTrack(2))->GetChannelType(), TK::kChannelType_Mono);
+    EXPECT_EQ(InterfaceRef<TK::IAudioTrack>(reread->GetAudioTrackGroup()->GetTrack(1))->GetChannelType(), TK::kChannelType_Stereo);
 }
 
 TEST_F(DragDrop, TheClipMoveAnimationTakesFiftyStepsOnTheTestClockAndMovesAudioRows) {

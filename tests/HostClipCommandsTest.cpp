@@ -16,6 +16,8 @@
 #include "TK/IMasterClip.h"
 #include "TK/IProperties.h"
 #include "TK/ITransitionTrackItem.h"
+#include "QV/ProjectFileWriter.h"
+#include "TK/ClipTrackItem.h"
 #include "TK/Project.h"
 
 namespace {
@@ -167,6 +169,47 @@ TEST(HostProgramClipCommands, AMulticamGroupMadeFromTheContextMenuShowsTheChosen
     const std::string text = Read(saved);
     EXPECT_NE(text.find("\"multicam\""), std::string::npos);
     EXPECT_NE(text.find("QO.VEXA Geometry"), std::string::npos) << "a shipped pan-and-zoom preset on the first video clip";
+}
+
+}  // namespace
+
+namespace {
+
+// The known-scale garden walk with three volume keyframes on its first audio clip (Walk, x 150
+// to 250 on the row at y 318 to 373).
+TEST(HostProgramClipCommands, TheAudioClipMenuRemovesTheClipsVolumeKeyframes) {
+    ScratchFolder scratch("clip-audio-keys");
+    const auto plain = hosttest::WriteKnownScaleSample(scratch);
+    QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(plain.string());
+    ASSERT_TRUE(read.Ok());
+    const auto volumeKeys = [](const QV::ProjectFileResult& r) {
+        const InterfaceRef<TK::IClipTrack> track(r.project->GetSequence(0)->GetTrack(TK::kMediaType_Audio, 0));
+        const InterfaceRef<TK::IComponentOwner> owner(track->GetClips().front());
+        return owner->GetComponentChain()->GetComponent(0)->GetParam(0)->GetKeyframes(qormediatypes::kTime_Min,
+                                                                                    qormediatypes::kTime_Max);
+    };
+    {
+        const InterfaceRef<TK::IClipTrack> track(read.project->GetSequence(0)->GetTrack(TK::kMediaType_Audio, 0));
+        auto* clip = dynamic_cast<TK::ClipTrackItem*>(track->GetClips().front().Get());
+        ASSERT_NE(clip, nullptr);
+        TK::ClipAttributes a = clip->GetAttributes();
+        for (int s : {1, 2, 4}) {
+            RL::Keyframe k;
+            k.position = TickTime::FromSeconds(s);
+            k.value = -3.0 * s;
+            a.volume.keyframes.push_back(k);
+        }
+        clip->SetAttributes(a);
+    }
+    const auto input = scratch / "keys.otio";
+    ASSERT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(read.project), input.string()));
+    ASSERT_EQ(volumeKeys(QV::ProjectFileReader::ReadFile(input.string())).size(), 3u);
+    const auto saved = scratch / "out.otio";
+    const HostRun run = RunScript(scratch, input, "click 200 360\nrdown 200 360\nrup 200 360\nmenu 'RmAK'\n", saved);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const QV::ProjectFileResult result = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(result.Ok());
+    EXPECT_TRUE(volumeKeys(result).empty());
 }
 
 }  // namespace

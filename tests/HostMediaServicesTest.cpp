@@ -350,4 +350,38 @@ TEST_F(RenderTest, RequestsCompleteThroughTheLoopAndCancelledOnesStaySilent) {
               YM::kRenderStatus_FrameAvailable);
 }
 
+
+// Generated frames are drawn on the workers, several at once, each thread with its own text
+// context: what arrives is what this thread draws for the same frame.
+TEST_F(RenderTest, GeneratedFramesMadeOnWorkersMatchTheSameFramesMadeHere) {
+    auto movie = PlaceClip(Generated("render-workers", true, false), TK::kMediaType_Video, 0, {Sec(0), Sec(50), Sec(0), Sec(50)});
+    const auto source = TK::GetVideoClip(InterfaceRef<TK::IClip>(movie));
+    InterfaceRef<YM::RenderFrame> renderer(new YM::RenderFrame());
+    struct Sink : qorcore::messaging::Listener {
+        std::vector<InterfaceRef<RL::IVideoFrame>> frames;
+        void ReceiveMessage(const qorcore::messaging::Message& m) override {
+            if (const auto* done = qorcore::messaging::MessageCast<YM::RenderFrameCompletionMessage>(m))
+                frames.push_back(done->frame ? done->frame->GetFrame() : InterfaceRef<RL::IVideoFrame>());
+        }
+    } sink;
+    qorcore::messaging::AddListener(renderer->GetStationName(), &sink);
+    renderer->SetOutputFormat({0, 0, 96, 54}, 1.0);
+    constexpr int kFrames = 12;
+    for (int i = 0; i < kFrames; ++i) {
+        InterfaceRef<YM::IFrameHolder> holder;
+        std::uint32_t id = 0;
+        EXPECT_EQ(renderer->RequestFrame(Sec(i), "", source, {}, false, 800, {}, holder, id, false), YM::kRenderStatus_Queued);
+    }
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    qorcore::messaging::RemoveListener(renderer->GetStationName(), &sink);
+    ASSERT_EQ(sink.frames.size(), static_cast<std::size_t>(kFrames));
+    for (int i = 0; i < kFrames; ++i) {
+        InterfaceRef<YM::IFrameHolder> holder;
+        ASSERT_TRUE(renderer->GetCachedFrame(Sec(i), "", source, {}, holder)) << i;
+        const auto here = YM::RenderFrame::Render(source, Sec(i), 96, 54);
+        ASSERT_TRUE(here && holder->GetFrame());
+        EXPECT_EQ(holder->GetFrame()->GetPixels(), here->GetPixels()) << "frame " << i;
+    }
+}
+
 }  // namespace

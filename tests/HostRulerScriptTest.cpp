@@ -126,4 +126,55 @@ TEST(HostProgramRuler, TheRightClickMenuSetsASequenceMarkerAtThePlayhead) {
     EXPECT_NE(std::find(frames.begin(), frames.end(), kRate.FrameCount(TimeAt(250))), frames.end()) << "a marker at the playhead's frame";
 }
 
+
+// The bottom row of the window (y 464 to 480): the marker button (x 0 to 20), the zoom-out
+// button (20 to 43), the slider (43 to 137) and the zoom-in button (137 to 160).
+constexpr int kBottomRow = 472;
+
+double SavedTimePerPixel(const std::filesystem::path& path) {
+    return ReadSequence(path).at("properties").at("TL.SQTimePerPixel").at("double").get<double>();
+}
+
+TEST(HostProgramRuler, TheMarkerButtonSetsAMarkerAndADoubleClickOnItOpensItsEditor) {
+    ScratchFolder scratch("ruler-marker-button");
+    const auto in = hosttest::WriteKnownScaleSample(scratch);
+    const auto saved = scratch / "out.otio";
+    // 15 s: clear of the sample's own marker at 10 s.
+    const std::string script = "click 300 " + std::to_string(kLabelRow) + "\nclick 10 " + std::to_string(kBottomRow) +
+                               "\nanswer ok Picnic Sunny\ndclick 300 4\n";
+    const HostRun run = RunHost({"--script", scratch.WriteFile("s.txt", script).string(), "--save", saved.string(), in.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    nlohmann::json project;
+    std::ifstream(saved) >> project;
+    const nlohmann::json* added = nullptr;
+    for (const auto& marker : project.at("tracks").at("markers"))
+        if (marker.at("marked_range").at("start_time").at("value").get<std::int64_t>() == kRate.FrameCount(TimeAt(300))) added = &marker;
+    ASSERT_TRUE(added) << "a marker at the playhead's frame";
+    EXPECT_EQ(added->at("metadata").at("qv").at("kind"), "sequence");
+    EXPECT_EQ(added->at("name"), "Picnic") << "the editor's name";
+}
+
+TEST(HostProgramRuler, TheZoomSliderAndItsButtonsZoomTheView) {
+    ScratchFolder scratch("ruler-zoom-slider");
+    const auto in = hosttest::WriteKnownScaleSample(scratch);
+    const auto y = std::to_string(kBottomRow);
+    const auto dragged = scratch / "dragged.otio", clicked = scratch / "clicked.otio";
+    // The thumb dragged to the slider's left end: the coarsest zoom the sequence allows.
+    HostRun run = RunHost({"--script", scratch.WriteFile("a.txt", "down 90 " + y + "\nmove 60 " + y + "\nup 20 " + y + "\n").string(),
+                           "--save", dragged.string(), in.string()},
+                          scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const double coarsest = SavedTimePerPixel(dragged);
+    EXPECT_GT(coarsest, kSecondsPerPixel);
+    // Zoom in by its button, then out again by the other: back where it was.
+    run = RunHost({"--script", scratch.WriteFile("b.txt", "click 148 " + y + "\n").string(), "--save", clicked.string(), dragged.string()},
+                  scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_LT(SavedTimePerPixel(clicked), coarsest);
+    run = RunHost({"--script", scratch.WriteFile("c.txt", "click 30 " + y + "\n").string(), "--save", clicked.string(), clicked.string()},
+                  scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_DOUBLE_EQ(SavedTimePerPixel(clicked), coarsest);
+}
+
 }  // namespace

@@ -24,6 +24,25 @@ ZAF::Color WorkflowColor() {
 
 // The known-scale sample: a 150-pixel header, 0.1 s per pixel from time zero, the playhead at
 // x 150. The frame around it is 20 pixels wide and 5 thick: its sides cover x 140 to 144 and 155 to 159.
+// The selection step frames the selected clip in the window: Bees' video alone (Alt-click) at
+// x 250 to 305, its audio of the same span with it, and neither Walk clip.
+TEST(HostProgramWorkflow, TheSelectionStepFramesTheSelectedClip) {
+    ScratchFolder scratch("workflow-highlight");
+    const auto input = hosttest::WriteKnownScaleSample(scratch);
+    const auto framed = scratch / "framed.png";
+    const auto script = scratch.WriteFile("highlight.txt", "click 280 290 alt\nworkflow start Demo 1860\nadvance 70\nscreenshot " +
+                                                               framed.string() + "\n");
+    const HostRun run = RunHost({"--script", script.string(), input.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    const ZAF::Color workflow = WorkflowColor();
+    const hosttest::PngImage image(framed.string());
+    ASSERT_TRUE(image.Valid());
+    EXPECT_GT(image.CountColor(workflow, 250, 270, 255, 310), 100) << "Bees' video";
+    EXPECT_GT(image.CountColor(workflow, 250, 325, 255, 365), 100) << "Bees' audio";
+    EXPECT_EQ(image.CountColor(workflow, 150, 265, 245, 370), 0) << "the first Walk clip";
+    EXPECT_EQ(image.CountColor(workflow, 315, 265, 385, 370), 0) << "the second Walk clip";
+}
+
 TEST(HostProgramWorkflow, ThePlayheadStepPulsesUntilTheRulerIsClickedAndTheButtonStepIsDoneByItsButton) {
     ScratchFolder scratch("workflow");
     const auto input = hosttest::WriteKnownScaleSample(scratch);

@@ -76,6 +76,7 @@ TEST_F(MulticamCommands, AnAngleLeavesOnlyItsClipsEnabledInOneStepAndUndoes) {
     EXPECT_TRUE(Ask(FourCC("EnMC")).checked);
     ASSERT_TRUE(Obey(FourCC("EnMC")));
     EXPECT_EQ(QV::Multicam::GetAngleIndex(InterfaceRef<TK::ITrackItem>(v1)), -1) << "left the group";
+    EXPECT_EQ(States(), (std::vector<bool>{false, true, false, false})) << "those leaving show again";
     EXPECT_EQ(QV::Multicam::GetAngleIndex(InterfaceRef<TK::ITrackItem>(v3)), 1) << "the group's angles close up";
 }
 
@@ -169,6 +170,7 @@ TEST_F(PanAndZoom, ThePictureShapeChoosesTheFolderAndThePickIsAmongTheNamedFiles
     Preset("Landscape", "Landscape Pan and Zoom 1.fnfpset", 121);
     Preset("Landscape", "Landscape Pan and Zoom 3.fnfpset", 123);
     Preset("Landscape", "Landscape Pan and Zoom.fnfpset", 199);
+    Preset("Landscape", "Landscape Pan and Zoom 02.fnfpset", 199);
     Preset("Landscape", "notes.txt", 199);
     struct Case {
         const char* name;

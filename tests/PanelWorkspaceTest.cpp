@@ -101,8 +101,9 @@ TEST(PanelWorkspace, AShownPanelLaysOutTheTimelineOnASampleProject) {
         ASSERT_TRUE(workspace.ShowView(view, true));
         loop.RunUntilIdle();
         ZAF::SubView* timeline = view->GetWindow()->GetChildren().front();
-        // Ruler, render-status bar, beat track, track area, scroll bar and the two view buttons.
-        EXPECT_EQ(timeline->GetChildren().size(), 7u);
+        // Ruler, render-status bar, beat track, track area, scroll bar, the two view buttons, the
+        // marker button and the zoom slider.
+        EXPECT_EQ(timeline->GetChildren().size(), 9u);
         ASSERT_TRUE(workspace.WriteScreenshot(view, path));
         workspace.DestroyView(view);
     }

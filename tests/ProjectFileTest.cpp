@@ -13,6 +13,7 @@
 #include "ModelTestSupport.h"
 #include "SharedFolder.h"
 #include "QV/ClipKinds.h"
+#include "QV/MarkerActions.h"
 #include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
 #include "QV/ProjectFileText.h"
@@ -813,4 +814,42 @@ TEST(ProjectFile, FileRoundTripKeepsPersistentProperties) {
     EXPECT_EQ(TK::GetPropertyValue<float>(read, "TL.SQTrackExpandedHeight", 0.0f), 42.5f);
     EXPECT_FALSE(read->HasProperty("session"));
     EXPECT_EQ(Write(back), Write(f.project));
+}
+
+// A nested stack's markers are what it holds: read as its clip's inner markers (shown, never
+// edited) and written back as they were; a marker set on the nested clip is the clip's own and
+// comes back as the clip's, not as one of the stack's.
+TEST(ProjectFile, ANestedStacksMarkersStayItsAndTheClipsOwnMarkersStayTheClips) {
+    const std::string marker = R"({"OTIO_SCHEMA": "Marker.2", "name": "7", "marked_range": {"OTIO_SCHEMA": "TimeRange.1",
+        "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 3},
+        "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0}}})";
+    const std::string unreadable = R"({"OTIO_SCHEMA": "Marker.2", "name": "early", "marked_range": {"OTIO_SCHEMA": "TimeRange.1",
+        "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": -2},
+        "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0}}})";
+    const std::string text = Timeline("Video", R"({"OTIO_SCHEMA": "Stack.1", "name": "inner", "markers": [)" + marker + "," + unreadable +
+                                                   R"(], "children": [{"OTIO_SCHEMA": "Track.1", "kind": "Video", "children": [)" +
+                                                   Clip("0", "6") + "]}]}");
+    auto read = QV::ProjectFileReader::ReadText(text);
+    ASSERT_TRUE(read.Ok()) << read.error->Message();
+    TK::ClipTrackItem& nested = *read.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second;
+    const auto inner = nested.GetMasterClipObject()->GetNestedMarkers();
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(inner->GetMarkerCount(), 1u) << "a marker before the start is left to the file";
+    EXPECT_EQ(inner->GetMarkers()[0]->GetTime(), Frames24(3));
+    EXPECT_EQ(inner->GetMarkers()[0]->GetName(), u"7");
+    EXPECT_EQ(nested.GetMarkersObject().GetMarkerCount(), 0u);
+
+    ASSERT_TRUE(QV::MarkerActions::AddMarker(InterfaceRef<TK::IMarkers>(&nested.GetMarkersObject()), TK::MarkerKind::kSequence, Frames24(5)));
+    const std::string saved = Write(read.project);
+    const nlohmann::json stack = nlohmann::json::parse(saved)["tracks"]["children"][0]["children"][0];
+    ASSERT_EQ(stack["markers"].size(), 3u);
+    EXPECT_EQ(stack["markers"][0]["name"], "7");
+    EXPECT_EQ(stack["markers"][1]["name"], "early");
+    auto again = QV::ProjectFileReader::ReadText(saved);
+    ASSERT_TRUE(again.Ok()) << again.error->Message();
+    TK::ClipTrackItem& back = *again.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second;
+    ASSERT_EQ(back.GetMarkersObject().GetMarkerCount(), 1u);
+    EXPECT_EQ(back.GetMarkersObject().GetMarkers()[0]->GetTime(), Frames24(5));
+    EXPECT_EQ(back.GetMasterClipObject()->GetNestedMarkers()->GetMarkerCount(), 1u);
+    EXPECT_EQ(Write(again.project), saved);
 }

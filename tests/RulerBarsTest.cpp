@@ -3,6 +3,7 @@
 #include "BeatTrackViewArea.h"
 #include "PreviewBarArea.h"
 #include "QV/ExecuteAction.h"
+#include "ResourceModule.h"
 #include "QV/MarkerActions.h"
 #include "TK/InsertTransitionAction.h"
 #include "TK/TrackGroup.h"
@@ -10,6 +11,7 @@
 #include "TimelineColors.h"
 #include "TimelineViewTestSupport.h"
 #include "ZAF/EventInjector.h"
+#include "ZAF/MenuUtils.h"
 #include "qorcore/utility/Contract.h"
 
 namespace viewtest {
@@ -152,6 +154,46 @@ TEST_F(BarsTest, ASequenceWithoutBeatMarkersHidesTheStrip) {
     qorcore::loop::UILoop::Instance().RunUntilIdle();
     EXPECT_TRUE(beats->IsVisible());
     EXPECT_THROW(beats->IsBeatMarker({}), qorcore::utility::ContractException);
+}
+
+
+TEST_F(BarsTest, TheStripsMenuActsOnTheBeatMarkerUnderThePressAndTheReleaseDoesNothingMore) {
+    AddBeatMarker(10);
+    AddBeatMarker(20);
+    Show();
+    auto beats = view->GetBeatTrackViewArea();
+    const auto second = QV::MarkerActions::GetBeatMarker(Markers(), Sec(20));
+    const int x = beats->MarkerColumn(second);
+    struct Answers {
+        Answers() { ZAF::MenuAnswers::Clear(); }
+        ~Answers() { ZAF::MenuAnswers::Clear(); }
+    } answers;
+    // The panel's menus, as the module entry provides them.
+    if (!Vantrel::GetResourceModule()) {
+        ZAF::Module::Ref module;
+        ZAF::Module::Create(Vantrel::resources::kEmbeddedFiles, module);
+        Vantrel::SetResourceModule(module);
+    }
+    ZAF::MenuAnswers::Push("Clear Beat Marker");
+    const std::size_t steps = Steps();
+    ZAF::EventInjector::MouseDown(*beats, ZAF::Point{x + 2, 3}, ZAF::kMouseButtonRight);
+    EXPECT_EQ(ZAF::MenuAnswers::ShownMenus().size(), 1u) << "the strip's Beats menu";
+    EXPECT_FALSE(ZAF::MenuAnswers::TakeProblem());
+    ZAF::EventInjector::MouseUp(*beats, ZAF::Point{x + 2, 3}, ZAF::kMouseButtonRight);
+    EXPECT_EQ(beats->CountBeatMarkers(), 1);
+    EXPECT_EQ(QV::MarkerActions::GetBeatMarker(Markers(), Sec(20)), InterfaceRef<TK::IMarker>()) << "the one under the press";
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(ZAF::MenuAnswers::ShownMenus().size(), 1u) << "the release opens no second menu";
+    // A right release while a marker is held with the left button leaves the drag going.
+    const auto first = QV::MarkerActions::GetBeatMarker(Markers(), Sec(10));
+    const int x1 = beats->MarkerColumn(first);
+    ZAF::EventInjector::MouseDown(*beats, ZAF::Point{x1 + 2, 3});
+    ZAF::EventInjector::MouseUp(*beats, ZAF::Point{x1 + 2, 3}, ZAF::kMouseButtonRight);
+    EXPECT_TRUE(beats->IsDragging());
+    ZAF::EventInjector::MouseUp(*beats, ZAF::Point{x1 + 2, 3});
+    EXPECT_FALSE(beats->IsDragging());
+    EXPECT_EQ(first->GetTime(), Sec(10));
+    modeltest::ExpectConsistent(model.project);
 }
 
 }  // namespace

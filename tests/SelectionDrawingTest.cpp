@@ -29,17 +29,21 @@ TEST_F(SelectionDrawing, SelectedItemsLookSelectedUntilAClickOnEmptySpace) {
     ASSERT_NE(video, nullptr);
     ASSERT_NE(audio, nullptr);
     const int L = video->GetLabelBandHeight();
-    const ZAF::Point videoBody{video->XOfTime(Sec(1)) + 170, L / 2};
-    const ZAF::Point audioBody{audio->XOfTime(Sec(1)) + 170, L / 2};
+    // Colours are read in the label band's first row, clear of the label and the band's badge;
+    // clicks land on the label (the badge opens its chooser instead of selecting).
+    const ZAF::Point videoBody{video->XOfTime(Sec(1)) + 170, 1};
+    const ZAF::Point audioBody{audio->XOfTime(Sec(1)) + 170, 1};
+    const ZAF::Point videoLabel{video->XOfTime(Sec(1)) + 10, L / 2};
+    const ZAF::Point audioLabel{audio->XOfTime(Sec(1)) + 10, L / 2};
     const ZAF::Point inGap{video->XOfTime(Sec(6.5)), L + 10};
     const ZAF::Color gapNormal = PixelAt(video, inGap);
     ASSERT_EQ(PixelAt(video, videoBody), Key("VideoNormalTop"));
     const ZAF::Color audioNormal = PixelAt(audio, audioBody);
 
-    ZAF::EventInjector::Click(*video, videoBody);
+    ZAF::EventInjector::Click(*video, videoLabel);
     Update();
     EXPECT_EQ(PixelAt(video, videoBody), Key("VideoSelectedTop"));
-    ZAF::EventInjector::Click(*audio, audioBody, ZAF::kMouseButtonLeft, ZAF::kModifierShift);
+    ZAF::EventInjector::Click(*audio, audioLabel, ZAF::kMouseButtonLeft, ZAF::kModifierShift);
     Update();
     EXPECT_EQ(PixelAt(video, videoBody), Key("VideoSelectedTop")) << "Shift keeps the video clip";
     const ZAF::Color audioSelected = PixelAt(audio, audioBody);
@@ -57,7 +61,7 @@ TEST_F(SelectionDrawing, SelectedItemsLookSelectedUntilAClickOnEmptySpace) {
                                        static_cast<std::uint8_t>(255 - gapNormal.b), 255}));
 
     // Empty space below the rows clears everything.
-    ZAF::EventInjector::Click(*video, videoBody);
+    ZAF::EventInjector::Click(*video, videoLabel);
     Update();
     ASSERT_EQ(PixelAt(video, videoBody), Key("VideoSelectedTop"));
     auto& stack = *area->GetVideoTrackTypeViewArea();

@@ -1,11 +1,14 @@
 #include <cmath>
 #include <limits>
+#include <algorithm>
 #include "BeatTrackViewArea.h"
+#include "MarkerButton.h"
 #include "HorizontalScrollBar.h"
 #include "PreviewBarArea.h"
 #include "TimeBarArea.h"
 #include "TimelineViewTestSupport.h"
 #include "TrackViewArea.h"
+#include "ZoomSliderArea.h"
 
 namespace viewtest {
 namespace {
@@ -19,6 +22,13 @@ struct LayoutCase {
 };
 
 class TimelineViewLayout : public ViewTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+// The bottom row left to right: the marker button (20), the zoom slider (140) and the scroll
+// bar, each cut back when the view is too narrow.
+Rect BottomRowScrollBar(int w, int top) {
+    const int room = std::max(0, w - 16), marker = std::min(20, room), zoom = std::min(140, room - marker);
+    return Rect::FromXYWH(marker + zoom, top, room - marker - zoom, 16);
+}
 
 // At scale 1: header 146, scroll bar 16, ruler 30, render-status bar 2, beat track 24.
 TEST_P(TimelineViewLayout, StacksRulerBarsTrackAreaAndScrollBar) {
@@ -36,7 +46,9 @@ TEST_P(TimelineViewLayout, StacksRulerBarsTrackAreaAndScrollBar) {
     EXPECT_EQ(v.GetBeatTrackViewArea()->IsVisible(), c.beatMarkers);
     EXPECT_EQ(v.IsBeatTrackShown(), c.beatMarkers);
     EXPECT_EQ(v.GetTrackViewArea()->GetBounds(), Rect::FromXYWH(0, top, w, 400 - 16 - top));
-    EXPECT_EQ(v.GetHorizontalScrollBar()->GetBounds(), Rect::FromXYWH(0, 384, w - 16, 16));
+    EXPECT_EQ(v.GetHorizontalScrollBar()->GetBounds(), BottomRowScrollBar(w, 384));
+    EXPECT_EQ(v.GetMarkerButton()->GetBounds(), Rect::FromXYWH(0, 384, std::min(20, w - 16), 16));
+    EXPECT_EQ(v.GetZoomSliderArea()->GetBounds(), Rect::FromXYWH(20, 384, std::min(140, w - 16 - 20), 16));
 
     // The content width handed on is the true one (never negative); the limiter has it too.
     const int content = std::max(0, w - 16 - 146);
@@ -76,10 +88,10 @@ TEST_F(ViewTest, SizeBeforeTheFirstShowIsOnlyRecordedAndShowLaysOutFromTheClient
     EXPECT_FALSE(v.AreSubViewsCreated());
     EXPECT_EQ(v.GetSize(), (ZAF::Size{640, 300}));
     v.Show(true);
-    EXPECT_EQ(v.GetHorizontalScrollBar()->GetBounds(), Rect::FromXYWH(0, 284, 624, 16));
+    EXPECT_EQ(v.GetHorizontalScrollBar()->GetBounds(), BottomRowScrollBar(640, 284));
     // Resizing the shown view lays it out again.
     v.SetBounds(Rect::FromXYWH(0, 0, 900, 500));
-    EXPECT_EQ(v.GetHorizontalScrollBar()->GetBounds(), Rect::FromXYWH(0, 484, 884, 16));
+    EXPECT_EQ(v.GetHorizontalScrollBar()->GetBounds(), BottomRowScrollBar(900, 484));
     EXPECT_EQ(v.GetContentWidth(), 884 - 146);
 }
 

@@ -6,6 +6,7 @@
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
 #include "QV/ClipKinds.h"
+#include "QV/MarkerActions.h"
 #include "QV/SequencePointActions.h"
 #include "TrackScrollBar.h"
 #include "LD/LodestepManager.h"
@@ -19,6 +20,7 @@
 #include "TK/IChildClip.h"
 #include "TK/ClipMediaServices.h"
 #include "TK/InsertTransitionAction.h"
+#include "TK/RemoveClipAction.h"
 #include "TK/TransitionTrackItem.h"
 #include "TimelineColors.h"
 
@@ -147,7 +149,7 @@ TEST_F(ContentViewTest, EachKindOfClipIsDrawnInItsColoursNormalAndSelected) {
             ASSERT_NE(view, nullptr);
             const int x = view->XOfTime(Sec(2 * static_cast<double>(i) + 0.5));
             const char* key = selected ? c.selected : c.normal;
-            EXPECT_EQ(PixelAt(view, {x, view->GetLabelBandHeight() / 2}), Key(std::string("colors.timeline.") + key))
+            EXPECT_EQ(PixelAt(view, {x, 1}), Key(std::string("colors.timeline.") + key))
                 << key << (selected ? " (selected)" : "");
         }
     }
@@ -199,6 +201,52 @@ TEST_F(ContentViewTest, ANestedSequenceClipPastItsContentShowsStripesThere) {
     auto inside = TK::ClipTrackItem::Create(TK::MasterClip::Create(whole), TK::kMediaType_Video, {Sec(1), Sec(5), Sec(0), Sec(4)});
     view->DrawNestedSequenceTail(dc, client, itemRect, InterfaceRef<TK::ITrackItem>(inside), false);
     EXPECT_EQ(changed(1, 5), 0);
+}
+
+// A nested-sequence clip shows the markers inside it with the nested marker image, only those
+// in the part of it the clip uses, before the clip's own markers.
+TEST_F(ContentViewTest, ANestedSequenceClipShowsTheMarkersInsideIt) {
+    TK::MasterClipInfo info;
+    info.name = u"nested";
+    info.hasVideo = true;
+    info.videoDuration = Sec(6);
+    info.contentType = static_cast<std::int32_t>(QV::ClipContentType::kNestedSequence);
+    info.nestedContentEnd = Sec(6);
+    for (double t : {0.5, 2.0, 5.5}) info.nestedMarkers.push_back(TK::MarkerInfo{TK::MarkerKind::kSequence, Sec(t), TickTime(0), u"", u""});
+    // Media 1 s to 5 s at [1 s, 5 s): the markers at 0.5 s and 5.5 s are trimmed away.
+    auto clip = PlaceClip(TK::MasterClip::Create(info), TK::kMediaType_Video, 0, {Sec(1), Sec(5), Sec(1), Sec(5)});
+    Show(600, 300, 0.02);
+    auto* view = Content(TK::kMediaType_Video, 0);
+    ASSERT_NE(view, nullptr);
+    ZAF::DC dc = view->GetDC();
+    const ZAF::Rect client = view->ClientRect();
+    const ZAF::Color clear{1, 2, 3, 255};
+    auto drawn = [&] {
+        dc.FillRect(client, clear);
+        view->DrawClipMarkers(dc, InterfaceRef<TK::ITrackItem>(clip), client, 0);
+        std::vector<int> columns;
+        for (int x = client.left; x < client.right; ++x)
+            for (int y = client.top; y < client.bottom; ++y)
+                if (dc.GetPixel({x, y}) != clear) {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    const std::vector<int> inner = drawn();
+    ASSERT_FALSE(inner.empty());
+    // 2 s into the media plays at 2 s: one image centred there.
+    const int at = view->XOfTime(Sec(2));
+    EXPECT_EQ(inner.front(), at - Vantrel::TrackContentView::MarkerImageWidth() / 2);
+    EXPECT_LE(inner.back(), at + Vantrel::TrackContentView::MarkerImageWidth() / 2);
+    // The clip's own marker at the same media time uses the other image, drawn over it.
+    ASSERT_TRUE(QV::MarkerActions::AddMarker(InterfaceRef<TK::IMarkers>(&clip->GetMarkersObject()), TK::MarkerKind::kSequence, Sec(2)));
+    dc.FillRect(client, clear);
+    view->DrawMarkerSet(true, clip->GetMasterClipObject()->GetNestedMarkers(), dc, InterfaceRef<TK::ITrackItem>(clip), client, 0);
+    const ZAF::Color nestedPixel = dc.GetPixel({at, client.bottom - 4});
+    dc.FillRect(client, clear);
+    view->DrawMarkerSet(false, InterfaceRef<TK::IMarkers>(&clip->GetMarkersObject()), dc, InterfaceRef<TK::ITrackItem>(clip), client, 0);
+    EXPECT_NE(dc.GetPixel({at, client.bottom - 4}), nestedPixel);
 }
 
 TEST_F(ContentViewTest, LabelsCarrySpeedAndLinkSuffixes) {
@@ -342,6 +390,56 @@ TEST_F(ContentViewTest, APaintedRowShowsBodiesTransitionsThumbnailsWaveformsAndT
     EXPECT_GT(waveformPixels, 3) << "a waveform column differs from the band";
     EXPECT_EQ(Vantrel::GetMediaRequestCounts().waiting + Vantrel::GetMediaRequestCounts().inFlight, 0u);
     EXPECT_TRUE(window->GetDC().WritePNGFile(testsupport::ScratchFile("content-view-paint.png")));
+}
+
+// Zoomed out, clips narrower than a pixel and the gaps between them are one run in the row's
+// narrow-item colour, while a clip wide enough keeps its own look; the run follows the model
+// when clips under it go and come back.
+TEST_F(ContentViewTest, ZoomedOutNarrowClipsAreOneRunThatFollowsEdits) {
+    auto m = Generated("zoomed-out.mp4", true, false);
+    std::vector<InterfaceRef<TK::ClipTrackItem>> narrow;
+    for (int i = 0; i < 200; ++i) {
+        const TickTime at = Sec(1) + TickTime(i * Sec(0.015).GetTicks());
+        narrow.push_back(PlaceClip(m, TK::kMediaType_Video, 0, {at, at + Sec(0.01), Sec(0), Sec(0.01)}));
+    }
+    PlaceClip(m, TK::kMediaType_Video, 0, {Sec(5), Sec(9), Sec(0), Sec(4)});
+    Show(900, 500, 0.05);  // 20 pixels a second: each narrow clip is a fifth of a pixel
+    auto* video = Content(TK::kMediaType_Video, 0);
+    ASSERT_NE(video, nullptr);
+    const int y = video->GetLabelBandHeight() / 2;
+    const auto rgb = [](int id) {
+        const auto c = Vantrel::GetTimelineColor(id);
+        return ZAF::Color{c.red, c.green, c.blue, 255};
+    };
+    const ZAF::Color run = rgb(5001), empty = rgb(5012);
+    const auto columns = [&](double from, double to) {
+        std::set<std::tuple<int, int, int>> seen;
+        for (int x = video->XOfTime(Sec(from)); x < video->XOfTime(Sec(to)); ++x) {
+            const ZAF::Color c = PixelAt(video, {x, y});
+            seen.emplace(c.r, c.g, c.b);
+        }
+        return seen;
+    };
+    const std::set<std::tuple<int, int, int>> onlyRun{{run.r, run.g, run.b}}, onlyEmpty{{empty.r, empty.g, empty.b}};
+    window->Redraw();
+    EXPECT_EQ(columns(1, 3.99), onlyRun) << "every column under the narrow clips is the run";
+    EXPECT_EQ(columns(4.1, 4.9), onlyEmpty);
+    EXPECT_EQ(PixelAt(video, {video->XOfTime(Sec(6)), y}), Key("colors.timeline.VideoNormalTop")) << "the wide clip keeps its look";
+
+    const InterfaceRef<TK::IExecutor> executor(project);
+    int removed = 0;
+    for (const auto& clip : narrow)
+        if (clip->GetStart() >= Sec(2) && clip->GetStart() < Sec(3)) {
+            ASSERT_TRUE(QV::ExecuteAction(executor, TK::RemoveClipAction::Create(clip)));
+            ++removed;
+        }
+    window->Redraw();
+    EXPECT_EQ(columns(1, 1.95), onlyRun);
+    EXPECT_EQ(columns(2.1, 2.95), onlyEmpty) << "the gap left by the removed clips shows";
+    EXPECT_EQ(columns(3.05, 3.99), onlyRun);
+    for (int i = 0; i < removed; ++i) ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
+    window->Redraw();
+    EXPECT_EQ(columns(1, 3.99), onlyRun) << "after undo the run is whole again";
 }
 
 }  // namespace

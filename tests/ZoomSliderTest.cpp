@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "MarkerButton.h"
+#include "QV/MarkerActions.h"
+#include "TK/IMarkers.h"
 #include "TimelineViewTestSupport.h"
 #include "ZAF/EventInjector.h"
 #include "ZoomSliderArea.h"
@@ -97,6 +99,79 @@ TEST_F(ZoomSliderTest, TheMarkerButtonKnowsAPressAndADragOnlyWhilePressed) {
     EXPECT_FALSE(button.IsDragged());
     EXPECT_FALSE(button.IsPressed());
     EXPECT_FALSE(button.HasMouseCapture());
+}
+
+
+// The view's own bottom row: its slider zooms the view, a zoom from anywhere else moves the
+// thumb, and the buttons around it zoom by one step.
+TEST_F(ZoomSliderTest, TheViewsSliderZoomsTheViewAndFollowsAZoomSetElsewhere) {
+    Lengthen(60);
+    auto& v = MakeShown(900, 400);
+    ASSERT_TRUE(v.GetZoomSliderArea() && v.GetZoomSliderArea()->IsEnabled());
+    auto& slider = v.GetZoomSliderArea()->GetSlider();
+    std::int32_t p = 0, r = 0;
+    slider.GetPositionAndRange(p, r);
+    ASSERT_EQ(r, 140 - 2 * 23 - 13);
+    double first = 0, second = 0;
+    v.GetZoomLimiter()->CalculateZoomFactors(first, second);
+    const double k = v.GetZoomLimiter()->GetSliderExponent(r);
+    auto thumbFor = [&](double timePerPixel) {
+        const double f = std::pow((1.0 / timePerPixel - first) / (second - first), 1.0 / k) * r + 0.5;
+        return std::clamp(static_cast<std::int32_t>(f), 0, r);
+    };
+    EXPECT_EQ(p, thumbFor(v.GetTimePerPixel())) << "the thumb starts at the view's zoom";
+
+    ZAF::EventInjector::MouseDown(slider, ZAF::Point{6 + r / 2, 5});
+    ZAF::EventInjector::MouseMove(slider, ZAF::Point{6 + r, 5});
+    ZAF::EventInjector::MouseUp(slider, ZAF::Point{6 + r, 5});
+    EXPECT_NEAR(v.GetTimePerPixel(), 1.0 / second, 1e-12) << "the far right is the finest zoom";
+    slider.GetPositionAndRange(p, r);
+    EXPECT_EQ(p, r);
+
+    // A zoom out by command puts the thumb where that zoom lies on the curve.
+    ASSERT_TRUE(v.ObeyCommand(ZAF::Command(ZAF::FourCC("ZmOt"))));
+    slider.GetPositionAndRange(p, r);
+    EXPECT_LT(p, r);
+    EXPECT_EQ(p, thumbFor(v.GetTimePerPixel()));
+
+    // The buttons send the zoom commands up the view's chain.
+    const double before = v.GetTimePerPixel();
+    auto& in = v.GetZoomSliderArea()->GetZoomInButton();
+    ZAF::EventInjector::MouseDown(in, ZAF::Point{5, 5});
+    ZAF::EventInjector::MouseUp(in, ZAF::Point{5, 5});
+    EXPECT_LT(v.GetTimePerPixel(), before);
+    auto& out = v.GetZoomSliderArea()->GetZoomOutButton();
+    ZAF::EventInjector::MouseDown(out, ZAF::Point{5, 5});
+    ZAF::EventInjector::MouseUp(out, ZAF::Point{5, 5});
+    EXPECT_DOUBLE_EQ(v.GetTimePerPixel(), before);
+}
+
+TEST_F(ZoomSliderTest, TheViewsMarkerButtonSetsASequenceMarkerAtThePlayheadAsOneStep) {
+    Lengthen(60);
+    auto& v = MakeShown(900, 400);
+    v.SetPlayerPosition(Sec(7));
+    auto& button = *v.GetMarkerButton();
+    const auto markers = InterfaceRef<TK::IMarkerOwner>(Sequence())->GetMarkers();
+    ZAF::EventInjector::MouseDown(button, ZAF::Point{5, 5});
+    ZAF::EventInjector::MouseUp(button, ZAF::Point{5, 5});
+    ASSERT_EQ(QV::MarkerActions::GetNumberOfMarkers(markers), 1u);
+    EXPECT_EQ(QV::MarkerActions::GetMarkers(markers).front()->GetTime(), Sec(7));
+    // A release away from the button is no click.
+    v.SetPlayerPosition(Sec(9));
+    ZAF::EventInjector::MouseDown(button, ZAF::Point{5, 5});
+    ZAF::EventInjector::MouseMove(button, ZAF::Point{300, -200});
+    ZAF::EventInjector::MouseUp(button, ZAF::Point{300, -200});
+    EXPECT_EQ(QV::MarkerActions::GetNumberOfMarkers(markers), 1u);
+    ASSERT_TRUE(model.project->GetUndoJournal().Undo());
+    EXPECT_EQ(QV::MarkerActions::GetNumberOfMarkers(markers), 0u);
+}
+
+TEST_F(ZoomSliderTest, WithoutASequenceTheSliderTakesNoInput) {
+    auto& v = ViewTest::Make(800, 400, false);
+    v.Show(true);
+    ASSERT_TRUE(v.GetZoomSliderArea());
+    EXPECT_FALSE(v.GetZoomSliderArea()->IsEnabled());
+    EXPECT_FALSE(v.GetZoomSliderArea()->GetZoomInButton().IsVisible());
 }
 
 }  // namespace

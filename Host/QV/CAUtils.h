@@ -1,5 +1,7 @@
 #pragma once
+#include <vector>
 #include "HostExport.h"
+#include "QV/ParewayManager.h"
 #include "TK/ITrackItemSelection.h"
 #include "qorcore/classref/InterfaceRef.h"
 
@@ -11,6 +13,9 @@ namespace QV::CAUtils {
 // seconds gets none (one undo step a clip). A clip that has sections already (analysed before,
 // or read so from the project file) keeps them as they are, edits included. Answers whether any
 // clip has sections afterwards.
+// The rule's sections for one clip, in item times (none for a clip it does not apply to).
+HOST_API std::vector<Pareway::SectionMark> FindBestScenes(const Pareway::ItemRef& item);
+
 HOST_API bool DoContentAnalysisForTrackItems(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection,
                                              bool flag);
 

@@ -16,6 +16,7 @@ std::size_t Component::GetParamCount() const { return mComponent->GetParamCount(
 InterfaceRef<TK::IComponentParam> Component::GetParam(std::size_t index) const { return mComponent->GetParam(index); }
 Utf16String Component::GetDisplayName() const { return mComponent->GetDisplayName(); }
 Utf16String Component::GetMatchName() const { return mComponent->GetMatchName(); }
+bool Component::IsTimeRemapping() const { return mComponent->GetMatchName() == u"TimeRemapping"; }
 
 std::size_t Component::FindParam(const InterfaceRef<TK::IComponentParam>& param) const {
     const std::size_t n = mComponent->GetParamCount();
@@ -90,6 +91,32 @@ bool ComponentChain::SetActiveUIComponent(const Utf16String& matchName) {
         }
     }
     return false;
+}
+
+bool ComponentChain::SetActiveUIComponent(const std::shared_ptr<Component>& component) {
+    if (!component) return false;
+    const std::size_t n = mChain->GetComponentCount();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (mChain->GetComponent(i) == component->GetComponent()) {
+            mChain->SetActive(i, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ComponentChain::SetActiveUIComponentParam(std::size_t index) {
+    const std::size_t active = mChain->GetActiveComponentIndex();
+    const InterfaceRef<TK::IComponent> component = mChain->GetComponent(active);
+    if (!component || index >= component->GetParamCount()) return false;
+    mChain->SetActive(active, index);
+    return true;
+}
+
+std::size_t ComponentChain::GetComponentCount() const { return mChain->GetComponentCount(); }
+
+std::shared_ptr<Component> ComponentChain::GetComponent(std::size_t index) const {
+    return Component::Create(GetSequence(), mChain->GetComponent(index));
 }
 
 }  // namespace QV

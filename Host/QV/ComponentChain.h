@@ -21,6 +21,12 @@ public:
     std::size_t FindParam(const qorcore::classref::InterfaceRef<TK::IComponentParam>& param) const;
     Utf16String GetDisplayName() const;
     Utf16String GetMatchName() const;
+    // The speed component of a clip: its band is edited in the lower area, never chosen.
+    bool IsTimeRemapping() const;
+    // This model applies every component it holds and finds every one: none is switched off
+    // or missing.
+    bool IsBypassed() const { return false; }
+    bool IsOffline() const { return false; }
     const qorcore::classref::InterfaceRef<TK::IComponent>& GetComponent() const noexcept { return mComponent; }
     const qorcore::classref::InterfaceRef<TK::ISequence>& GetSequence() const noexcept { return mSequence; }
 
@@ -51,6 +57,14 @@ public:
     std::size_t GetActiveUIComponentParam() const;
     // Makes the component with that match name the active one (its first parameter).
     bool SetActiveUIComponent(const Utf16String& matchName);
+    // Makes the component the active one (its first parameter); false when the chain does not
+    // hold it.
+    bool SetActiveUIComponent(const std::shared_ptr<Component>& component);
+    // The active component's parameter at the index becomes the active one; false past its
+    // parameters.
+    bool SetActiveUIComponentParam(std::size_t index);
+    std::size_t GetComponentCount() const;
+    std::shared_ptr<Component> GetComponent(std::size_t index) const;
     const qorcore::classref::InterfaceRef<TK::IComponentChain>& GetChain() const noexcept { return mChain; }
     const qorcore::classref::InterfaceRef<TK::ITrackItem>& GetItem() const noexcept { return mItem; }
     const qorcore::classref::InterfaceRef<TK::ITrack>& GetTrack() const noexcept { return mTrack; }

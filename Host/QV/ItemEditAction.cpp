@@ -1,5 +1,6 @@
 #include "QV/ItemEditAction.h"
 #include <algorithm>
+#include <unordered_map>
 #include "TK/ChangeNotifier.h"
 #include "TK/Sequence.h"
 #include "TK/TrackItemSelection.h"
@@ -85,13 +86,35 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
             right.push_back(i);
         }
     }
-    std::sort(left.begin(), left.end(),
-              [&](std::size_t a, std::size_t b) { return clips.places[a].timing.start < clips.places[b].timing.start; });
-    std::sort(right.begin(), right.end(),
-              [&](std::size_t a, std::size_t b) { return clips.places[a].timing.start > clips.places[b].timing.start; });
+    // Only clips of one track can be in each other's way: each track's clips are put in order
+    // apart, and a plan that lists them in order (or in reverse) already costs no sort.
     std::vector<std::size_t> pending;
-    pending.insert(pending.end(), left.begin(), left.end());
-    pending.insert(pending.end(), right.begin(), right.end());
+    pending.reserve(n);
+    auto appendInOrder = [&](const std::vector<std::size_t>& list, bool ascending) {
+        std::unordered_map<const TK::Track*, std::vector<std::size_t>> byTrack;
+        std::vector<const TK::Track*> tracks;
+        for (std::size_t i : list) {
+            auto [group, added] = byTrack.try_emplace(clips.clips[i]->GetTrackObject());
+            if (added) tracks.push_back(group->first);
+            group->second.push_back(i);
+        }
+        const auto before = [&](std::size_t a, std::size_t b) {
+            return ascending ? clips.places[a].timing.start < clips.places[b].timing.start
+                             : clips.places[a].timing.start > clips.places[b].timing.start;
+        };
+        for (const TK::Track* track : tracks) {
+            std::vector<std::size_t>& group = byTrack[track];
+            if (!std::is_sorted(group.begin(), group.end(), before)) {
+                if (std::is_sorted(group.rbegin(), group.rend(), before)) std::reverse(group.begin(), group.end());
+                else std::sort(group.begin(), group.end(), before);
+            }
+            pending.insert(pending.end(), group.begin(), group.end());
+        }
+    };
+    appendInOrder(left, true);
+    appendInOrder(right, false);
+    // Where each track's last move left its clip: the next clip in order is beside it.
+    std::unordered_map<TK::Track*, TK::Track::ClipMap::const_iterator> near;
     bool progress = true;
     while (!pending.empty() && progress) {
         progress = false;
@@ -100,7 +123,8 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
             TK::ClipTrackItem& c = *clips.clips[i];
             const TK::ClipTiming& t = clips.places[i].timing;
             TK::Track* track = c.GetTrackObject();
-            if (track->MoveClipIfFree(c, t.start, t.end)) {
+            auto hint = near.try_emplace(track, track->Clips().end()).first;
+            if (track->MoveClipIfFree(c, t.start, t.end, hint->second)) {
                 c.SetMediaTiming(t);
                 progress = true;
             } else {

@@ -1,4 +1,5 @@
 #include "QV/MarkerActions.h"
+#include <algorithm>
 #include "QV/ExecuteAction.h"
 #include "TK/AddMarkerAction.h"
 #include "TK/CompoundAction.h"
@@ -199,6 +200,25 @@ bool SetMarkerText(const MarkersRef& markers, const MarkerRef& marker, const Utf
     info.comment = comment;
     return QV::ExecuteAction(ExecutorOf(markers), TK::SetMarkerAction::Create(list, object, info), {},
                              qorcore::utility::Localize("$$$/Ambrel/QVEditMarkerActionName=Edit Marker"));
+}
+
+bool AddBeatMarkers(const MarkersRef& markers, const std::vector<TickTime>& times, TickTime duration, const Utf16String& stepName) {
+    InterfaceRef<TK::Markers> list(TK::AsMarkersObject(markers));
+    if (!list) return false;
+    auto compound = TK::CompoundAction::Create(stepName);
+    std::vector<TickTime> added;
+    for (const TickTime t : times) {
+        if (t == qormediatypes::kTime_Invalid || t < TickTime(0) || GetBeatMarker(markers, t) ||
+            std::find(added.begin(), added.end(), t) != added.end())
+            continue;
+        TK::MarkerInfo info;
+        info.kind = kBeatKind;
+        info.time = t;
+        info.duration = duration;
+        compound->AddAction(TK::AddMarkerAction::Create(list, info));
+        added.push_back(t);
+    }
+    return ExecuteOnLists(markers, compound);
 }
 
 }  // namespace QV::MarkerActions

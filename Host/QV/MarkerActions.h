@@ -38,6 +38,10 @@ HOST_API qormediatypes::TickTime GetTime(const MarkerRef& marker);
 HOST_API MarkerRef AddMarker(const MarkersRef& markers, TK::MarkerKind kind, qormediatypes::TickTime t, const Utf16String& name = {});
 // A beat marker of the duration at t, under its own add id.
 HOST_API MarkerRef AddBeatMarker(const MarkersRef& markers, qormediatypes::TickTime t, qormediatypes::TickTime duration);
+// Beat markers of the duration at each time, as one step of that name; times before 0, repeated
+// ones and those that already hold a beat marker are skipped. False when none is added.
+HOST_API bool AddBeatMarkers(const MarkersRef& markers, const std::vector<qormediatypes::TickTime>& times,
+                             qormediatypes::TickTime duration, const Utf16String& stepName);
 HOST_API bool RemoveMarker(const MarkersRef& markers, const MarkerRef& marker);
 HOST_API bool RemoveAllBeatMarkers(const MarkersRef& markers);
 // Every sequence marker of the list, as one step.

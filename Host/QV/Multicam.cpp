@@ -158,6 +158,8 @@ bool MulticamItems(const SequenceRef& sequence, const SelectionRef& selection, b
         if (!Editable(clip) || clip->GetAttributes().multicamGroup == id) continue;
         TK::ClipAttributes a = clip->GetAttributes();
         a.multicamGroup = id;
+        // A clip leaving its group shows again: only its angle had switched it off.
+        if (!on) a.disabled = false;
         changes[clip] = a;
     }
     return on ? Execute(sequence, changes, "QV.MulticamOn", "$$$/QV/Multicam/Make=Make Multicam")

@@ -33,7 +33,7 @@ HOST_API bool AreItemsMulticam(const SequenceRef& sequence, const SelectionRef& 
 // Making a group needs selected video clips on at least two video tracks, all on unlocked
 // tracks; dissolving needs the selection to be multicam.
 HOST_API bool QueryMulticamItems(const SequenceRef& sequence, const SelectionRef& selection, bool on);
-// on: the selected clips become one new group; off: they leave their groups.
+// on: the selected clips become one new group; off: they leave their groups, enabled.
 HOST_API bool MulticamItems(const SequenceRef& sequence, const SelectionRef& selection, bool on);
 
 // Whether every group the selection touches has an angle of that index.

@@ -6,8 +6,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string Join(const std::string& base, const std::string& key) { return base.empty() ? key : base + "." + key; }
-
 void UpgradeObject(json& o, const std::string& place, const OtioSchemaUpgrade::Report& report) {
     auto schema = o.find("OTIO_SCHEMA");
     if (schema == o.end() || !schema->is_string()) return;
@@ -40,18 +38,37 @@ void UpgradeObject(json& o, const std::string& place, const OtioSchemaUpgrade::R
     }
 }
 
-void Walk(json& v, const std::string& place, const OtioSchemaUpgrade::Report& report, int depth) {
+// The place grows and shrinks as the walk goes down and up, so that no node costs a text of
+// its own.
+void Walk(json& v, std::string& place, const OtioSchemaUpgrade::Report& report, int depth) {
     if (depth > 256) return;  // the reader refuses such depth itself
+    const std::size_t length = place.size();
     if (v.is_object()) {
         UpgradeObject(v, place, report);
-        for (auto it = v.begin(); it != v.end(); ++it) Walk(it.value(), Join(place, it.key()), report, depth + 1);
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (!it.value().is_structured()) continue;
+            if (!place.empty()) place += '.';
+            place += it.key();
+            Walk(it.value(), place, report, depth + 1);
+            place.resize(length);
+        }
     } else if (v.is_array()) {
-        for (std::size_t i = 0; i < v.size(); ++i) Walk(v[i], place + "[" + std::to_string(i) + "]", report, depth + 1);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!v[i].is_structured()) continue;
+            place += '[';
+            place += std::to_string(i);
+            place += ']';
+            Walk(v[i], place, report, depth + 1);
+            place.resize(length);
+        }
     }
 }
 
 }  // namespace
 
-void OtioSchemaUpgrade::Apply(json& root, const Report& report) { Walk(root, "", report, 0); }
+void OtioSchemaUpgrade::Apply(json& root, const Report& report) {
+    std::string place;
+    Walk(root, place, report, 0);
+}
 
 }  // namespace QV

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "QV/CAUtils.h"
 #include "QV/ClipKinds.h"
 #include "QV/ExecuteAction.h"
 #include "QV/ParewayMessages.h"
@@ -159,9 +160,12 @@ SectionMap ParewayManager::GetTrimmableSections(const ItemRef& item) const {
     return map;
 }
 
-bool ParewayManager::MarkSections(const ItemRef& item, const std::vector<SectionMark>& marks) {
+namespace {
+
+// The step that gives the clip the marks as its sections; null when nothing would change.
+InterfaceRef<TK::IAction> MarkSectionsAction(const ItemRef& item, const std::vector<SectionMark>& marks) {
     TK::ClipTrackItem* clip = ClipOf(item);
-    if (!clip || !IsItemValidToPareway(item)) return false;
+    if (!clip || !IsItemValidToPareway(item)) return {};
     const TickTime duration = clip->GetEnd() - clip->GetStart();
     TK::ClipAttributes attributes = clip->GetAttributes();
     std::uint32_t next = attributes.sections.empty() ? 1 : attributes.sections.back().id + 1;
@@ -177,9 +181,39 @@ bool ParewayManager::MarkSections(const ItemRef& item, const std::vector<Section
         s.reason = m.reason;
         attributes.sections.push_back(std::move(s));
     }
-    if (attributes == clip->GetAttributes()) return false;
-    return Execute(item, TK::SetClipAttributesAction::Create(InterfaceRef<TK::ClipTrackItem>(clip), attributes), "QV.Pareway.Mark",
-                   kMarkName);
+    if (attributes == clip->GetAttributes()) return {};
+    return TK::SetClipAttributesAction::Create(InterfaceRef<TK::ClipTrackItem>(clip), attributes);
+}
+
+}  // namespace
+
+bool ParewayManager::MarkSections(const ItemRef& item, const std::vector<SectionMark>& marks) {
+    InterfaceRef<TK::IAction> action = MarkSectionsAction(item, marks);
+    return action && Execute(item, std::move(action), "QV.Pareway.Mark", kMarkName);
+}
+
+bool ParewayManager::ParewayOnSelection(const InterfaceRef<TK::ITrackItemSelection>& selection, bool replace) {
+    const InterfaceRef<TK::ITrackItemGroup> group(selection);
+    if (!group) return false;
+    const InterfaceRef<TK::ICompoundAction> compound = TK::CompoundAction::Create(qorcore::utility::Localize(kMarkName));
+    InterfaceRef<TK::ISequence> sequence;
+    std::vector<ItemRef> marked;
+    for (const auto& item : group->GetItemsOfMediaType(TK::kMediaType_Video)) {
+        if (!replace && !GetTrimmableSections(item).empty()) continue;
+        const InterfaceRef<TK::ISequence> own = SequenceOf(item);
+        if (!own || (sequence && !qorcore::classref::IsSameObject(own, sequence))) continue;
+        if (InterfaceRef<TK::IAction> action = MarkSectionsAction(item, QV::CAUtils::FindBestScenes(item))) {
+            compound->AddAction(action);
+            sequence = own;
+            marked.push_back(item);
+        }
+    }
+    if (marked.empty() ||
+        !QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), InterfaceRef<TK::IAction>(compound), "QV.Pareway.Mark",
+                           qorcore::utility::Localize(kMarkName)))
+        return false;
+    for (const ItemRef& item : marked) Announce(item);
+    return true;
 }
 
 bool ParewayManager::GetValidRangeForSectionAdjustment(const SectionRef& section, std::uint32_t edgeType, TickTime& minimum,

@@ -66,6 +66,10 @@ public:
     // Replaces the clip's sections with the marks (clamped to the clip; empty marks dropped)
     // as one undoable step. False for an item that cannot have sections or nothing to change.
     bool MarkSections(const ItemRef& item, const std::vector<SectionMark>& marks);
+    // Finds the best scenes of the selection's video clips of one sequence again (the content
+    // analysis's rule, QV/CAUtils.h) as one undoable step. With replace false a clip that has
+    // sections keeps them. False when no clip changes.
+    bool ParewayOnSelection(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection, bool replace);
 
     // The range an edge of the section may be dragged to, in item times: a start edge (0) from
     // the previous section's end (or the clip's start) to one frame before the section's end;

@@ -3,6 +3,8 @@
 // the writer can give it back. An object whose model state is still what it was right after
 // reading (its fingerprint) is written as it was read; an edited one is written from the model
 // with the rest of what it held.
+#include <cstdint>
+#include <optional>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "TK/Attachment.h"
@@ -20,10 +22,22 @@ struct CarriedGap {
 // A timeline (without its tracks' children), track, clip, transition or marker as read.
 struct CarriedObject : TK::Attachment {
     nlohmann::json original;
-    // What the writer made of the object right after reading; set once by the reader.
-    mutable nlohmann::json fingerprint;
+    // A digest of what the writer made of the object right after reading; set once by the
+    // reader, compared with the digest of what the writer makes of it when it writes.
+    struct Digest {
+        std::uint64_t a = 0, b = 0;
+        bool operator==(const Digest&) const = default;
+    };
+    mutable std::optional<Digest> fingerprint;
     // Of a clip: the effects the model has no value for, in their order.
     std::vector<nlohmann::json> effects;
+    // Of a clip: the effects of other tools read as effects of the effect library, each with
+    // the effect it became, so that one still as read is written as the file held it.
+    struct LibraryEffect {
+        TK::ClipEffect asRead;
+        nlohmann::json original;
+    };
+    std::vector<LibraryEffect> libraryEffects;
     // Of a clip: the markers that give no time, in their order (written after the clip's own).
     std::vector<nlohmann::json> markers;
     // Of a track: its gaps.

@@ -13,6 +13,8 @@ inline constexpr const char* kRoleNarration = "narration";
 inline constexpr const char* kRoleSoundtrack = "soundtrack";
 
 inline constexpr const char* kMarkerSequence = "sequence";
+// A nested stack's or track's marker that belongs to its clip, not to what it holds.
+inline constexpr const char* kClipMarkerFlag = "clip_marker";
 inline constexpr const char* kMarkerBeat = "beat";
 inline constexpr const char* kMarkerDiscScene = "disc_scene";
 inline constexpr const char* kMarkerDiscMainMenu = "disc_main_menu";

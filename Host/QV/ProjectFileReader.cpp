@@ -12,6 +12,7 @@
 #include "QV/ProjectFileText.h"
 #include "QV/ProjectFileWriter.h"
 #include "QV/SequenceSync.h"
+#include "RUV/FilterRegistry.h"
 #include "TK/IAudioTrack.h"
 #include "TK/ModelAccess.h"
 #include "TK/Track.h"
@@ -224,7 +225,8 @@ struct TrackDesc {
 
 class Reader {
 public:
-    explicit Reader(const json& root) : mRoot(root) {}
+    // The items of the document are moved into what the model carries of them as they are read.
+    explicit Reader(json& root) : mRoot(root) {}
 
     InterfaceRef<TK::Project> Read(const Utf16String& fallbackName) {
         ExpectSchema(mRoot, "", {"Timeline.1"});
@@ -234,7 +236,8 @@ public:
         ExpectSchema(stack, "tracks", {"Stack.1"});
         if (NonEmptyList(stack, "effects", "tracks")) Note("effects of the timeline are kept but not applied", "tracks.effects");
         if (Optional(stack, "source_range")) Note("the timeline's source range is kept but not applied", "tracks.source_range");
-        const json& children = Member(stack, "children", "tracks");
+        Member(stack, "children", "tracks");
+        json& children = mRoot.at("tracks").at("children");
         if (!children.is_array()) Fail("tracks.children", "expected a list");
         for (std::size_t i = 0; i < children.size(); ++i) mTracks.push_back(ReadTrack(children[i], Index("tracks.children", i)));
         if (const json* markers = Optional(stack, "markers")) ReadMarkers(*markers, "tracks.markers");
@@ -312,7 +315,7 @@ private:
         return total;
     }
 
-    TrackDesc ReadTrack(const json& t, const std::string& place) {
+    TrackDesc ReadTrack(json& t, const std::string& place) {
         const std::string schema = Schema(t, place);
         if (schema == "Stack.1") Fail(place, "a stack inside the timeline's stack: its tracks have no kind to be laid out as");
         ExpectSchema(t, place, {"Track.1"});
@@ -344,13 +347,17 @@ private:
             d.state.solo = OptBool(*qv, "solo", qp, false);
             d.state.targeted = OptBool(*qv, "targeted", qp, false);
             d.state.fader = ParameterOf(qv, "fader", qp, d.state.fader);
+            d.state.channelType = OptInt32(*qv, "channel_type", qp, d.state.channelType);
+            if (TK::ChannelCountOfType(d.state.channelType) == 0 || (d.type != TK::kMediaType_Audio && Optional(*qv, "channel_type")))
+                Fail(Join(qp, "channel_type"), "unknown channel layout of an audio track");
             d.properties = PropertiesOf(qv, qp);
         }
-        const json& children = Member(t, "children", place);
+        Member(t, "children", place);
+        json& children = t.at("children");
         if (!children.is_array()) Fail(Join(place, "children"), "expected a list");
         TickTime pos(0);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            const json& item = children[i];
+            json& item = children[i];
             const std::string ip = Index(Join(place, "children"), i);
             const std::string s = Schema(item, ip);
             if (s == "Clip.2") {
@@ -487,6 +494,8 @@ private:
         effect.name = U16(OptString(e, "name", place));
         effect.matchName = String(Member(e, "effect_name", place), Join(place, "effect_name"));
         if (effect.matchName.empty()) Fail(Join(place, "effect_name"), "an effect needs a name");
+        // An effect of another tool that we changed keeps that tool's name for it.
+        if (const auto module = RUV::FilterRegistry::Instance().FindFilter(effect.matchName)) effect.matchName = module->GetEffect().matchName;
         const std::string pp = Join(place, "metadata.qv.params");
         const json& params = Member(qv, "params", Join(place, "metadata.qv"));
         if (!params.is_array()) Fail(pp, "expected a list");
@@ -520,8 +529,21 @@ private:
         return sections;
     }
 
-    // The speed of a clip's (or nested item's) time warps; other effects are kept with it.
-    void ReadEffects(const json& c, const std::string& place, ClipDesc& d) {
+    // The effect of the effect library that an effect of another tool names, for clips of the
+    // type given: with its default values, since other tools' values mean other things.
+    static std::optional<TK::ClipEffect> LibraryEffectOf(const json& e, const TK::MediaType& type) {
+        for (const char* key : {"effect_name", "name"}) {
+            const json* name = Optional(e, key);
+            if (!name || !name->is_string() || name->get_ref<const std::string&>().empty()) continue;
+            const auto module = RUV::FilterRegistry::Instance().FindFilter(name->get<std::string>());
+            if (module && module->GetMediaType() == type) return module->GetEffect();
+        }
+        return std::nullopt;
+    }
+
+    // The speed of a clip's (or nested item's) time warps; effects of the effect library become
+    // the clip's effects; other effects are kept with it.
+    void ReadEffects(const json& c, const std::string& place, const TK::MediaType& type, ClipDesc& d) {
         const json* effects = Optional(c, "effects");
         if (!effects) return;
         if (!effects->is_array()) Fail(Join(place, "effects"), "expected a list");
@@ -542,11 +564,18 @@ private:
                     continue;
                 }
             }
-            if (s == "Effect.1")
+            if (s == "Effect.1") {
                 if (const json* qv = QvOf(e); qv && Optional(*qv, "params")) {
                     d.attributes.effects.push_back(EffectOf(e, *qv, ep));
                     continue;
                 }
+                if (auto effect = LibraryEffectOf(e, type)) {
+                    Note("effects of other tools that the effect library has are read as its effects", ep);
+                    d.attributes.effects.push_back(*effect);
+                    d.carried->libraryEffects.push_back({*effect, e});
+                    continue;
+                }
+            }
             Note("effects this editor does not apply are kept on their clip", ep);
             d.carried->effects.push_back(e);
         }
@@ -561,13 +590,31 @@ private:
         d.timing.outPoint = d.timing.inPoint + TickTime(static_cast<std::int64_t>(std::llround(span)));
     }
 
-    ClipDesc ReadNested(const json& item, const std::string& place, const TK::MediaType& type, TickTime pos) {
+    ClipDesc ReadNested(json& item, const std::string& place, const TK::MediaType& type, TickTime pos) {
         Note("nested stacks and tracks become nested-sequence clips", place);
         ClipDesc d;
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
-        d.carried->original = item;
-        ReadEffects(item, place, d);
+        ReadEffects(item, place, type, d);
+        // The item's markers: those the clip got here (flagged) are its own; the rest are the
+        // nested sequence's, shown on the clip as they are. An inner marker this model cannot
+        // read is left to the file.
+        std::vector<TK::MarkerInfo> inner;
+        if (const json* markers = Optional(item, "markers"); markers && markers->is_array()) {
+            json own = json::array();
+            for (const json& m : *markers) {
+                const json* qv = m.is_object() ? QvOf(m) : nullptr;
+                if (qv && qv->is_object() && qv->value(pf::kClipMarkerFlag, false)) {
+                    own.push_back(m);
+                    continue;
+                }
+                try {
+                    for (const MarkerDesc& read : ReadMarkerList(json::array({m}), Join(place, "markers"), true)) inner.push_back(read.info);
+                } catch (const ReadError&) {
+                }
+            }
+            d.markers = ReadMarkerList(own, Join(place, "markers"), true);
+        }
         const TickTime natural = NaturalDuration(item, place, 1);
         Range source{TickTime(0), natural};
         if (const json* r = Optional(item, "source_range")) source = TimeRangeOf(*r, Join(place, "source_range"));
@@ -585,6 +632,7 @@ private:
         (m.info.hasVideo ? m.info.videoDuration : m.info.audioDuration) = end - m.info.mediaStart;
         m.info.contentType = static_cast<std::int32_t>(ClipContentType::kNestedSequence);
         m.info.nestedContentEnd = natural;
+        m.info.nestedMarkers = std::move(inner);
         m.carried = std::make_shared<CarriedMedia>();
         m.carried->nested = true;
         d.media = mMedia.size();
@@ -592,6 +640,7 @@ private:
         d.attributes.name = U16(OptString(item, "name", place));
         d.attributes.disabled = !OptBool(item, "enabled", place, true);
         ReadClipValues(QvOf(item), Join(place, "metadata.qv"), d);
+        d.carried->original = std::move(item);
         return d;
     }
 
@@ -638,17 +687,18 @@ private:
         a.reverseFieldDominance = OptBool(qv, "reverse_field_dominance", qp, false);
         a.fieldProcessing = OptInt32(qv, "field_processing", qp, 0);
         if (a.fieldProcessing < 0 || a.fieldProcessing > 3) Fail(Join(qp, "field_processing"), "unknown field processing");
+        a.channelMap = OptInt32(qv, "channel_map", qp, -1);
+        if (a.channelMap != -1 && TK::ChannelCountOfType(a.channelMap) == 0) Fail(Join(qp, "channel_map"), "unknown channel layout");
         if (const json* v = Optional(qv, "frame_hold")) {
             a.frameHold = true;
             a.frameHoldTime = Ticks(*v, Join(qp, "frame_hold"));
         }
     }
 
-    ClipDesc ReadClip(const json& c, const std::string& place, const TK::MediaType& type, TickTime pos) {
+    ClipDesc ReadClip(json& c, const std::string& place, const TK::MediaType& type, TickTime pos) {
         ClipDesc d;
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
-        d.carried->original = c;
         if (const json* markers = Optional(c, "markers")) {
             json timed = json::array();
             if (markers->is_array())
@@ -685,7 +735,7 @@ private:
         }
         if (source.duration <= TickTime(0)) Fail(Join(place, "source_range.duration"), "a clip must last longer than no time");
 
-        ReadEffects(c, place, d);
+        ReadEffects(c, place, type, d);
         d.timing.start = pos;
         d.timing.end = pos + source.duration;
         d.timing.inPoint = source.start;
@@ -693,14 +743,14 @@ private:
         d.attributes.name = U16(OptString(c, "name", place));
         d.attributes.disabled = !OptBool(c, "enabled", place, true);
         ReadClipValues(qv, qp, d);
+        d.carried->original = std::move(c);
         return d;
     }
 
-    TransitionDesc ReadTransition(const json& t, const std::string& place, TickTime cut) {
+    TransitionDesc ReadTransition(json& t, const std::string& place, TickTime cut) {
         TransitionDesc d;
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
-        d.carried->original = t;
         const TickTime in = Rational(Member(t, "in_offset", place), Join(place, "in_offset"));
         const TickTime out = Rational(Member(t, "out_offset", place), Join(place, "out_offset"));
         if (in < TickTime(0)) Fail(Join(place, "in_offset"), "negative duration");
@@ -710,6 +760,7 @@ private:
         if (name.empty()) name = OptString(t, "transition_type", place);
         d.name = U16(name);
         d.properties = PropertiesOf(QvOf(t), Join(place, "metadata.qv"));
+        d.carried->original = std::move(t);
         return d;
     }
 
@@ -1000,7 +1051,7 @@ private:
         return project;
     }
 
-    const json& mRoot;
+    json& mRoot;
     std::vector<MediaDesc> mMedia;
     std::size_t mTableSize = 0;
     std::map<std::string, std::size_t> mMediaByKey;

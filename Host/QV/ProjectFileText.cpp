@@ -90,6 +90,13 @@ std::string Excerpt(const json& value) { return Cut(value.dump(-1, ' ', false, j
 std::string Quoted(const std::string& text) { return "'" + Cut(text) + "'"; }
 
 json ParseText(std::string_view text) {
+    // Most files are plain JSON and parse as they are; only a text the parser refuses is looked
+    // at token by token, for the bare non-finite numbers other tools write and for the place of
+    // what is wrong.
+    try {
+        return json::parse(text);
+    } catch (const json::exception&) {
+    }
     const std::string cleaned = Clean(text);
     try {
         return json::parse(cleaned);

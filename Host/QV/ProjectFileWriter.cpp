@@ -1,4 +1,5 @@
 #include "QV/ProjectFileWriter.h"
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -168,6 +169,76 @@ json Verbatim(const json& original, const json& derived) {
     return out;
 }
 
+// A 128-bit digest of a value: its kinds, keys and contents in order, two independent lanes
+// mixed per word. Two values with the same digest are taken as the same.
+class Digester {
+public:
+    CarriedObject::Digest Of(const json& v) {
+        Walk(v);
+        return {Final(mA), Final(mB)};
+    }
+
+private:
+    static std::uint64_t Final(std::uint64_t h) {
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ull;
+        return h ^ (h >> 33);
+    }
+    void Word(std::uint64_t w) {
+        mA = (mA ^ w) * 0x100000001b3ull;
+        mA ^= mA >> 29;
+        mB = (mB + w) * 0x9e3779b97f4a7c15ull;
+        mB = (mB << 31) | (mB >> 33);
+    }
+    void Bytes(const std::string& text) {
+        Word(text.size());
+        std::uint64_t w = 0;
+        std::size_t n = 0;
+        for (const char c : text) {
+            w = (w << 8) | static_cast<unsigned char>(c);
+            if (++n == 8) {
+                Word(w);
+                w = 0;
+                n = 0;
+            }
+        }
+        if (n) Word(w);
+    }
+    void Walk(const json& v) {
+        Word(static_cast<std::uint64_t>(v.type()) + 0x51ull);
+        switch (v.type()) {
+            case json::value_t::object:
+                Word(v.size());
+                for (auto it = v.begin(); it != v.end(); ++it) {
+                    Bytes(it.key());
+                    Walk(it.value());
+                }
+                break;
+            case json::value_t::array:
+                Word(v.size());
+                for (const json& e : v) Walk(e);
+                break;
+            case json::value_t::string: Bytes(v.get_ref<const std::string&>()); break;
+            case json::value_t::boolean: Word(v.get<bool>() ? 1 : 2); break;
+            case json::value_t::number_integer: Word(static_cast<std::uint64_t>(v.get<std::int64_t>())); break;
+            case json::value_t::number_unsigned: Word(v.get<std::uint64_t>()); break;
+            case json::value_t::number_float: {
+                const double d = v.get<double>();
+                std::uint64_t bits = 0;
+                std::memcpy(&bits, &d, sizeof bits);
+                Word(bits);
+                break;
+            }
+            default: break;
+        }
+    }
+    std::uint64_t mA = 0xcbf29ce484222325ull, mB = 0x243f6a8885a308d3ull;
+};
+
+CarriedObject::Digest DigestOf(const json& v) { return Digester().Of(v); }
+
 // An object's model form (what is compared with its fingerprint) and what is written for it.
 struct Item {
     json derived;
@@ -220,12 +291,16 @@ private:
     // Writes the object as read when the model still holds what it held then, else merged.
     template <class MergeFn>
     Item Resolve(const CarriedObject* carried, json derived, MergeFn merge) {
-        if (!carried || mMode == Mode::kFingerprint) {
-            if (carried) carried->fingerprint = derived;
+        if (mMode == Mode::kFingerprint) {
+            // Only the model forms count here; nothing is written.
+            if (carried) carried->fingerprint = DigestOf(derived);
+            return Item{std::move(derived), json()};
+        }
+        if (!carried) {
             json out = derived;
             return Item{std::move(derived), std::move(out)};
         }
-        json out = carried->fingerprint == derived ? Verbatim(carried->original, derived) : merge(&carried->original, derived);
+        json out = carried->fingerprint == DigestOf(derived) ? Verbatim(carried->original, derived) : merge(&carried->original, derived);
         return Item{std::move(derived), std::move(out)};
     }
 
@@ -238,8 +313,12 @@ private:
 
     static json TrackValues(const TK::Track& track) {
         const TK::TrackState& s = track.GetState();
-        return json{{"role", RoleName(track.GetRole())}, {"name", Utf8(s.name)}, {"locked", s.locked}, {"muted", s.muted}, {"solo", s.solo},
+        json values{{"role", RoleName(track.GetRole())}, {"name", Utf8(s.name)}, {"locked", s.locked}, {"muted", s.muted}, {"solo", s.solo},
                     {"targeted", s.targeted}, {"fader", Parameter(s.fader)}, {"properties", Properties(track.GetPropertyStore())}};
+        // An audio track's channel layout when it is not the stereo every track starts with.
+        if (track.GetMediaType() == TK::kMediaType_Audio && s.channelType != TK::TrackState{}.channelType)
+            values["channel_type"] = s.channelType;
+        return values;
     }
 
     json ProjectJson() const {
@@ -354,6 +433,7 @@ private:
         if (a.fieldProcessing != plain.fieldProcessing) qv["field_processing"] = a.fieldProcessing;
         if (a.frameHold) qv["frame_hold"] = a.frameHoldTime.GetTicks();
         if (a.multicamGroup != 0) qv["multicam"] = a.multicamGroup;
+        if (a.channelMap != plain.channelMap) qv["channel_map"] = a.channelMap;
         if (clip.GetLinkID() != 0) qv["sync_reference"] = clip.GetSyncReference().GetTicks();
         if (!a.sections.empty()) {
             json sections = json::array();
@@ -382,13 +462,31 @@ private:
             warp["time_scalar"] = t.reversed ? -t.speed : t.speed;
             effects.push_back(warp);
         }
+        std::vector<bool> used(carried ? carried->libraryEffects.size() : 0, false);
         for (const TK::ClipEffect& e : clip.GetAttributes().effects) {
+            // An effect another tool wrote, still as it was read, goes back as it was; changed,
+            // it keeps what else it held beside our values.
+            const json* held = nullptr;
+            bool same = false;
+            for (std::size_t i = 0; i < used.size() && !held; ++i)
+                if (!used[i] && carried->libraryEffects[i].asRead.matchName == e.matchName) {
+                    used[i] = true;
+                    held = &carried->libraryEffects[i].original;
+                    same = carried->libraryEffects[i].asRead == e;
+                }
+            if (held && same) {
+                effects.push_back(*held);
+                continue;
+            }
             json params = json::array();
             for (const TK::ClipEffectParam& p : e.params) params.push_back(json{{"name", p.name}, {"value", p.value}});
-            effects.push_back(json{{"OTIO_SCHEMA", "Effect.1"},
-                                   {"name", Utf8(e.name)},
-                                   {"effect_name", e.matchName},
-                                   {"metadata", {{pf::kMetadataKey, {{"params", params}}}}}});
+            json written = held && held->is_object() ? *held : json::object();
+            written["OTIO_SCHEMA"] = "Effect.1";
+            written["name"] = Utf8(e.name);
+            if (!held) written["effect_name"] = e.matchName;
+            if (!written.contains("metadata") || !written["metadata"].is_object()) written["metadata"] = json::object();
+            written["metadata"][pf::kMetadataKey] = {{"params", params}};
+            effects.push_back(std::move(written));
         }
         if (carried)
             for (const json& e : carried->effects) effects.push_back(e);
@@ -411,8 +509,21 @@ private:
             derived["source_range"] = Range(t.inPoint, t.end - t.start, rangeHint, rate);
             derived["effects"] = Effects(clip, carried);
             derived["metadata"] = json{{pf::kMetadataKey, ClipValues(clip)}};
+            // What it holds keeps its markers; the clip's own follow them, flagged.
+            json markers = json::array();
+            if (const json* held = Find(original, "markers"); held && held->is_array())
+                for (const json& m : *held) {
+                    const json* meta = m.is_object() ? Find(&m, "metadata") : nullptr;
+                    const json* qv = meta ? Find(meta, pf::kMetadataKey) : nullptr;
+                    if (!(qv && qv->is_object() && qv->value(pf::kClipMarkerFlag, false))) markers.push_back(m);
+                }
+            for (json m : ClipMarkers(clip, rate, nullptr)) {
+                m["metadata"][pf::kMetadataKey][pf::kClipMarkerFlag] = true;
+                markers.push_back(std::move(m));
+            }
+            derived["markers"] = std::move(markers);
             return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-                return Merge(model, held, {"name", "enabled", "source_range", "effects"});
+                return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"});
             });
         }
         if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");

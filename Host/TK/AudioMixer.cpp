@@ -1,6 +1,8 @@
 #include "TK/AudioMixer.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include "QV/ChannelMapping.h"
 #include "RL/KeyframeCurve.h"
 #include "TK/ClipMediaServices.h"
 #include "TK/ClipTrackItem.h"
@@ -69,6 +71,11 @@ std::int64_t SourceFrame(const ClipTrackItem& clip, TickTime t, std::uint32_t ra
 
 }  // namespace
 
+namespace {
+// The most channels of a clip that a channel mapping reads (the widest layout has 32).
+constexpr std::uint32_t kMaxMappedChannels = 32;
+}  // namespace
+
 void AudioMixer::Mix(const Sequence& sequence, TickTime start, std::uint32_t frames, std::uint32_t channels,
                      std::vector<std::vector<float>>& out) {
     out.assign(channels, std::vector<float>(frames, 0.0f));
@@ -107,6 +114,9 @@ void AudioMixer::Mix(const Sequence& sequence, TickTime start, std::uint32_t fra
             }
             std::shared_ptr<const XW::DecodedAudioBlock> block;
             std::int64_t blockIndex = -1;
+            const std::int32_t map = clip.GetAttributes().channelMap;
+            const bool mapped = map >= 0 && ChannelCountOfType(map) != static_cast<std::uint32_t>(info.channels);
+            std::array<float, kMaxMappedChannels> frameIn{}, frameOut{};
             // File frames run at the clip's speed from the first mixed frame on (backwards when reversed).
             const double base = SourcePosition(clip, FrameTime(start, first), info.sampleRate);
             const double step = clip.GetSpeed() * info.sampleRate / kMixRate * (clip.IsReversed() ? -1.0 : 1.0);
@@ -122,7 +132,13 @@ void AudioMixer::Mix(const Sequence& sequence, TickTime start, std::uint32_t fra
                 const std::size_t at = static_cast<std::size_t>(src - b * XW::DecodedAudioCache::kBlockFrames);
                 if (at >= block->frames) continue;
                 const float g = gains[f];
-                if (block->channels == 1) {
+                if (mapped) {
+                    // The clip's sound in the layout it is mapped to, then onto the mix.
+                    const std::uint32_t count = std::min<std::uint32_t>(block->channels, kMaxMappedChannels);
+                    for (std::uint32_t c = 0; c < count; ++c) frameIn[c] = block->Channel(c)[at];
+                    const std::uint32_t n = QV::SequenceUtils::MapChannels(frameIn.data(), count, map, frameOut.data());
+                    for (std::uint32_t c = 0; c < n; ++c) out[c % channels][f] += frameOut[c] * g;
+                } else if (block->channels == 1) {
                     const float s = block->Channel(0)[at] * g;
                     for (std::uint32_t c = 0; c < channels; ++c) out[c][f] += s;
                 } else {

@@ -62,6 +62,8 @@ struct ClipAttributes {
     // Frame hold: the clip shows the one frame at that media time for its whole length.
     bool frameHold = false;
     TickTime frameHoldTime = qormediatypes::kTime_Zero;
+    // The channel layout (AudioChannelType) an audio clip's sound is mapped to; -1 as its file has it.
+    std::int32_t channelMap = -1;
     // The effects the user applied, in the order they apply.
     ClipEffectList effects;
     // Best-scenes sections (video clips), ordered by id.

@@ -14,6 +14,9 @@ public:
     static constexpr GUID kIID = qorcore::classref::MakeGUID(0x544B0016, 0x0002, 0x0000, 0x434C50545241434Bull);
     // The clip or gap at time t (a clip covers [start, end)). Empty for t < 0.
     virtual qorcore::classref::InterfaceRef<ITrackItem> GetItemAt(TickTime t) const = 0;
+    // The start and end of the item GetItemAt(t) gives, without making it (false for t < 0):
+    // for drawing many items that fall into one pixel. Fast while the track stays unchanged.
+    virtual bool GetItemSpanAt(TickTime t, TickTime& start, TickTime& end) const = 0;
     // The items that overlap [start, end), in time order; gaps when includeEmpty, transitions
     // (after the clip or gap where each starts) when includeTransitions.
     virtual TrackItemList GetItems(TickTime start, TickTime end, bool includeEmpty, bool includeTransitions) const = 0;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include "HostExport.h"
+#include "TK/IMarkers.h"
 #include "TK/TKTypes.h"
 #include "qorcore/classref/InterfaceRef.h"
 #include "qorcore/utility/Utf16String.h"
@@ -31,6 +32,8 @@ public:
     // For a nested sequence, the media time where its content ends (a clip may reach past it,
     // which plays nothing); kTime_Invalid for any other media.
     virtual TickTime GetNestedContentEnd() const = 0;
+    // For a nested sequence, the markers inside it in media time (none for other media).
+    virtual qorcore::classref::InterfaceRef<IMarkers> GetNestedMarkers() const = 0;
 };
 
 }  // namespace TK

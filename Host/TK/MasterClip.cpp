@@ -1,6 +1,7 @@
 #include "TK/MasterClip.h"
 #include <filesystem>
 #include "TK/ClipMediaServices.h"
+#include "TK/FixedMarkers.h"
 #include "XW/AudioWaveformGenerator.h"
 
 namespace TK {
@@ -14,6 +15,12 @@ bool MasterClip::HasMediaType(const MediaType& type) const {
     if (type == kMediaType_Audio) return mInfo.hasAudio;
     if (type == kMediaType_Any) return mInfo.hasVideo || mInfo.hasAudio;
     return false;
+}
+
+qorcore::classref::InterfaceRef<IMarkers> MasterClip::GetNestedMarkers() const {
+    if (mInfo.nestedMarkers.empty()) return {};
+    if (!mNestedMarkers) mNestedMarkers = qorcore::classref::InterfaceRef<IMarkers>(FixedMarkers::Create(mInfo.nestedMarkers));
+    return mNestedMarkers;
 }
 
 bool MasterClip::IsOffline() const {

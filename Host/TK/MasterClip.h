@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "HostExport.h"
+#include "TK/IMarkers.h"
 #include "TK/IMasterClip.h"
+#include "TK/Marker.h"
 #include "TK/PropertiesOwner.h"
 #include "XW/IAudioWaveformGenerator.h"
 
@@ -29,6 +32,8 @@ struct MasterClipInfo {
     std::int32_t audioChannels = 0;
     // Where a nested sequence's content ends in media time (kTime_Invalid: not nested).
     TickTime nestedContentEnd = qormediatypes::kTime_Invalid;
+    // The markers inside a nested sequence, in media time.
+    std::vector<MarkerInfo> nestedMarkers;
     bool operator==(const MasterClipInfo&) const = default;
 };
 
@@ -46,6 +51,7 @@ public:
     std::int32_t GetContentType() const override { return mInfo.contentType; }
     bool IsOffline() const override;
     TickTime GetNestedContentEnd() const override { return mInfo.nestedContentEnd; }
+    qorcore::classref::InterfaceRef<IMarkers> GetNestedMarkers() const override;
 
     const MasterClipInfo& GetInfo() const noexcept { return mInfo; }
 
@@ -56,6 +62,7 @@ public:
 private:
     explicit MasterClip(const MasterClipInfo& info) : PropertiesOwner("tk.masterclip"), mInfo(info) {}
     MasterClipInfo mInfo;
+    mutable qorcore::classref::InterfaceRef<IMarkers> mNestedMarkers;
     mutable std::string mWaveformPath;
     mutable qorcore::classref::InterfaceRef<XW::IAudioWaveformGenerator> mWaveformGenerator;
 };

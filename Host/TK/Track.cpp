@@ -94,6 +94,35 @@ InterfaceRef<ITrackItem> Track::GetItemAt(TickTime t) const {
     return EmptyTrackItem::Create(*this, gapStart, gapEnd);
 }
 
+void Track::ForgetSpans() noexcept {
+    mSpansMade = false;
+    mSpans.clear();
+}
+
+bool Track::GetItemSpanAt(TickTime t, TickTime& start, TickTime& end) const {
+    if (t < kTime_Zero) return false;
+    if (!mSpansMade) {
+        mSpans.clear();
+        mSpans.reserve(mClips.size());
+        for (const auto& [at, clip] : mClips) mSpans.emplace_back(at, clip->GetEnd());
+        mSpansMade = true;
+    }
+    // The first clip starting after t; the one before it covers t or ends the gap before t.
+    const auto it = std::upper_bound(mSpans.begin(), mSpans.end(), t, [](TickTime v, const auto& span) { return v < span.first; });
+    start = kTime_Zero;
+    if (it != mSpans.begin()) {
+        const auto& prev = *std::prev(it);
+        if (prev.second > t) {
+            start = prev.first;
+            end = prev.second;
+            return true;
+        }
+        start = prev.second;
+    }
+    end = it == mSpans.end() ? kTime_Max : it->first;
+    return true;
+}
+
 TrackItemList Track::GetItems(TickTime start, TickTime end, bool includeEmpty, bool includeTransitions) const {
     TrackItemList result;
     if (start < kTime_Zero) start = kTime_Zero;
@@ -203,6 +232,7 @@ void Track::InsertClip(const InterfaceRef<ClipTrackItem>& clip) {
     QOR_CONTRACT(clip && clip->mTrack == nullptr);
     QOR_CONTRACT(CanPlaceClip(clip->GetStart(), clip->GetEnd()));
     mClips.emplace(clip->GetStart(), clip);
+    ForgetSpans();
     clip->mTrack = this;
     if (mSequence) mSequence->RegisterClip(*clip);
     clip->NoteChanged();
@@ -212,6 +242,7 @@ void Track::RemoveClip(ClipTrackItem& clip) {
     QOR_CONTRACT(clip.mTrack == this);
     InterfaceRef<ClipTrackItem> keep(&clip);
     mClips.erase(clip.GetStart());
+    ForgetSpans();
     if (mSequence) {
         mSequence->UnregisterClip(clip);
         mSequence->GetSelectionObject().RemoveItem(AsItem(&clip));
@@ -228,6 +259,7 @@ void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
     InterfaceRef<ClipTrackItem> keep(&clip);
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
     mClips.erase(clip.GetStart());
+    ForgetSpans();
     clip.mTiming.start = start;
     clip.mTiming.end = end;
     mClips.emplace(start, keep);
@@ -235,10 +267,21 @@ void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
 }
 
 bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
+    ClipMap::const_iterator near = mClips.end();
+    return MoveClipIfFree(clip, start, end, near);
+}
+
+bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, ClipMap::const_iterator& near) {
     QOR_CONTRACT(clip.mTrack == this);
     if (start < kTime_Zero || end <= start || end > kTime_Max) return false;
     if (start == clip.mTiming.start && end == clip.mTiming.end) return true;
-    auto it = mClips.find(clip.GetStart());
+    auto it = mClips.end();
+    if (near != mClips.end()) {
+        if (near->second.Get() == &clip) it = mClips.erase(near, near);
+        else if (auto n = std::next(near); n != mClips.end() && n->second.Get() == &clip) it = mClips.erase(n, n);
+        else if (near != mClips.begin() && std::prev(near)->second.Get() == &clip) it = mClips.erase(std::prev(near), std::prev(near));
+    }
+    if (it == mClips.end()) it = mClips.find(clip.GetStart());
     QOR_CONTRACT(it != mClips.end() && it->second.Get() == &clip);
     auto next = std::next(it);
     const bool afterPrevious = it == mClips.begin() || std::prev(it)->second->GetEnd() <= start;
@@ -247,12 +290,12 @@ bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
     if (!staysInOrder && Overlaps(mClips, start, end, &clip)) return false;
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
     auto node = mClips.extract(it);
+    ForgetSpans();
     clip.mTiming.start = start;
     clip.mTiming.end = end;
     node.key() = start;
     // Between its neighbours the clip keeps its place in the map: the hint makes it no search.
-    if (staysInOrder) mClips.insert(next, std::move(node));
-    else mClips.insert(std::move(node));
+    near = staysInOrder ? mClips.insert(next, std::move(node)) : mClips.insert(std::move(node)).position;
     clip.NoteChanged();
     return true;
 }
@@ -332,6 +375,7 @@ void Track::AttachToSequence(Sequence* sequence, std::int32_t index) {
 }
 
 void Track::NoteItemsChanged(TickTime start, TickTime end) {
+    ForgetSpans();
     if (HasStation()) {
         auto msg = std::make_unique<TrackInfoChangedMessage>();
         auto* self = static_cast<ITrack*>(this);

@@ -2,6 +2,8 @@
 #include "TK/AudioMeter.h"
 #include "TK/IAudioTrack.h"
 #include <map>
+#include <utility>
+#include <vector>
 #include "HostExport.h"
 #include "TK/ClipTrackItem.h"
 #include "TK/IClipTrack.h"
@@ -50,6 +52,7 @@ public:
     qorcore::classref::InterfaceRef<ISequence> GetSequence() const override;
     // IClipTrack
     qorcore::classref::InterfaceRef<ITrackItem> GetItemAt(TickTime t) const override;
+    bool GetItemSpanAt(TickTime t, TickTime& start, TickTime& end) const override;
     TrackItemList GetItems(TickTime start, TickTime end, bool includeEmpty, bool includeTransitions) const override;
     std::size_t GetClipCount() const override { return mClips.size(); }
     std::size_t GetTransitionCount() const override { return mTransitions.size(); }
@@ -89,6 +92,10 @@ public:
     // SetClipTimes when the place is free (CanPlaceClip ignoring the clip); false and nothing
     // changed otherwise. A clip that stays between its neighbours costs no search.
     bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end);
+    // The same, with near a place in this track's clips that an earlier call gave back (or
+    // Clips().end()): a clip at or beside it is found without a search. On success near is
+    // the clip's new place.
+    bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, ClipMap::const_iterator& near);
     void InsertTransition(const qorcore::classref::InterfaceRef<TransitionTrackItem>& transition);
     void RemoveTransition(TransitionTrackItem& transition);
     void SetTransitionTiming(TransitionTrackItem& transition, const TransitionTiming& timing);
@@ -111,6 +118,11 @@ private:
     std::int32_t mIndex = -1;
     ClipMap mClips;
     TransitionMap mTransitions;
+    // The clips' starts and ends in time order, one flat array for span lookups: made on the
+    // first lookup after a change, dropped by every change of mClips.
+    mutable std::vector<std::pair<TickTime, TickTime>> mSpans;
+    mutable bool mSpansMade = false;
+    void ForgetSpans() noexcept;
     mutable qorcore::classref::InterfaceRef<ComponentChain> mChain;
     mutable qorcore::classref::InterfaceRef<ComponentParam> mFaderParam;
     mutable qorcore::classref::InterfaceRef<AudioMeter> mMeter;

@@ -204,13 +204,8 @@ void AudioWaveformGenerator::Generate(TickTime start, TickTime end, InterfaceRef
         result.failed = !source->Peaks(start, end, count, result.channels, result.barForm);
         return result;
     };
-    if (!mSource->ReadsFile()) {
-        // The generated signal is cheap: it is made on the UI thread when the loop gets to it.
-        InterfaceRef<AudioWaveformGenerator> self(this);
-        qorcore::loop::UILoop::Instance().Post([self, job, compute] { self->Finish(job, compute()); });
-        return;
-    }
-    // The job holds the shared media only; the result comes back to the UI thread by the loop.
+    // The file's peaks and the generated signal alike are computed on a worker. The job holds the
+    // shared media only; the result comes back to the UI thread by the loop.
     std::weak_ptr<bool> alive = mAlive;
     AudioWaveformGenerator* self = this;
     qorcore::threads::WorkerPool::Instance().Submit([self, alive, job, compute] {

@@ -15,7 +15,8 @@ namespace XW {
 // host's reader, any other audio or video file by FFmpeg's libraries) on a worker thread, and its
 // peaks are real; a file that is missing or cannot be decoded fails every request, with its
 // reason kept. Media without a file gets a generated signal seeded by its media reference: a
-// tone under a slowly varying envelope, the same for every request of the same times.
+// tone under a slowly varying envelope, the same for every request of the same times, computed
+// on a worker too.
 class HOST_API AudioWaveformGenerator : public qorcore::classref::RefCounted<IAudioWaveformGenerator> {
 public:
     // mediaStart: the media time of the first sample.

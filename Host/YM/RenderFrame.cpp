@@ -59,12 +59,12 @@ std::vector<std::uint32_t> Unpremultiply(const std::vector<std::uint32_t>& words
 }
 
 // A still decoded from PNG and fitted, centred, into the frame on black.
-InterfaceRef<RL::IVideoFrame> RenderStill(const std::string& path, int width, int height) {
+bool RenderStill(const std::string& path, int width, int height, std::vector<std::uint32_t>& pixels) {
     cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(image) <= 0 ||
         cairo_image_surface_get_height(image) <= 0) {
         cairo_surface_destroy(image);
-        return {};
+        return false;
     }
     const int iw = cairo_image_surface_get_width(image);
     const int ih = cairo_image_surface_get_height(image);
@@ -88,7 +88,8 @@ InterfaceRef<RL::IVideoFrame> RenderStill(const std::string& path, int width, in
                     words.begin() + static_cast<std::ptrdiff_t>(y) * width);
     cairo_surface_destroy(target);
     cairo_surface_destroy(image);
-    return RL::VideoFrame::Create(width, height, Unpremultiply(words));
+    pixels = Unpremultiply(words);
+    return true;
 }
 
 int TimeDisplayFor(const qormediatypes::FrameRate& rate) {
@@ -100,10 +101,9 @@ int TimeDisplayFor(const qormediatypes::FrameRate& rate) {
 
 // A frame that says what it stands for: the clip's colour, a darker frame with diagonal marks in
 // the corners, the clip's name and the timecode of the frame.
-InterfaceRef<RL::IVideoFrame> RenderPlaceholder(const InterfaceRef<TK::IVideoClip>& source, TickTime sourceTime, int width,
-                                                int height) {
+std::vector<std::uint32_t> RenderPlaceholder(const RenderFrame::Source& source, TickTime sourceTime, int width, int height) {
     ZAF::DC dc(width, height, 1.0);
-    const std::uint32_t rgb = source->GetPlaceholderColor();
+    const std::uint32_t rgb = source.placeholderColor;
     const ZAF::Color body{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                           static_cast<std::uint8_t>(rgb), 255};
     const ZAF::Color dark{static_cast<std::uint8_t>(body.r / 2), static_cast<std::uint8_t>(body.g / 2),
@@ -117,13 +117,12 @@ InterfaceRef<RL::IVideoFrame> RenderPlaceholder(const InterfaceRef<TK::IVideoCli
     const ZAF::Font font(host::policy::kDefaultFontFamily, std::clamp(std::min(width / 8.0f, height / 4.0f), 6.0f, 11.0f));
     const ZAF::Color text{255, 255, 255, 255};
     const int line = static_cast<int>(font.Height() + 0.5f);
-    dc.DrawString(font, ZAF::Rect::FromXYWH(3, 2, width - 6, line), source->GetClipName(), text, ZAF::TextAlign::kLeft,
+    dc.DrawString(font, ZAF::Rect::FromXYWH(3, 2, width - 6, line), source.name, text, ZAF::TextAlign::kLeft,
                   ZAF::TextVAlign::kTop, ZAF::TextTruncation::kEnd);
-    const qormediatypes::FrameRate rate = source->GetFrameRate();
-    const std::string timecode = KEL::Timecode::ToString(sourceTime, rate, TimeDisplayFor(rate));
+    const std::string timecode = KEL::Timecode::ToString(sourceTime, source.frameRate, TimeDisplayFor(source.frameRate));
     dc.DrawString(font, ZAF::Rect::FromXYWH(3, height - line - 2, width - 6, line), qorcore::utility::Utf8ToUtf16(timecode),
                   text, ZAF::TextAlign::kLeft, ZAF::TextVAlign::kTop, ZAF::TextTruncation::kEnd);
-    return RL::VideoFrame::Create(width, height, Unpremultiply(dc.ReadPixels(all)));
+    return Unpremultiply(dc.ReadPixels(all));
 }
 
 void CreateRenderFrame(InterfaceRef<Unknown>& out) { out = InterfaceRef<Unknown>(static_cast<IRenderFrame*>(new RenderFrame())); }
@@ -189,21 +188,39 @@ bool Decodes(const InterfaceRef<TK::IVideoClip>& source) {
 }
 }  // namespace
 
+RenderFrame::Source RenderFrame::Source::Of(const InterfaceRef<TK::IVideoClip>& clip) {
+    Source source;
+    source.path = clip->GetSourceReference();
+    source.decodes = Decodes(clip);
+    source.pngStill = clip->IsStill() && EndsWithPng(source.path);
+    source.name = clip->GetClipName();
+    source.frameRate = clip->GetFrameRate();
+    source.placeholderColor = clip->GetPlaceholderColor();
+    return source;
+}
+
 InterfaceRef<RL::IVideoFrame> RenderFrame::Render(const InterfaceRef<TK::IVideoClip>& source, TickTime sourceTime, int width,
                                                   int height) {
-    if (!source || width <= 0 || height <= 0) return {};
-    const std::string path = source->GetSourceReference();
-    if (Decodes(source)) {
-        std::vector<std::uint32_t> pixels;
+    if (!source) return {};
+    return Render(Source::Of(source), sourceTime, width, height);
+}
+
+InterfaceRef<RL::IVideoFrame> RenderFrame::Render(const Source& source, TickTime sourceTime, int width, int height) {
+    std::vector<std::uint32_t> pixels;
+    if (!RenderPixels(source, sourceTime, width, height, pixels)) return {};
+    return RL::VideoFrame::Create(width, height, std::move(pixels));
+}
+
+bool RenderFrame::RenderPixels(const Source& source, TickTime sourceTime, int width, int height, std::vector<std::uint32_t>& pixels) {
+    if (width <= 0 || height <= 0) return false;
+    if (source.decodes) {
         std::string reason;
-        if (!MediaDecoder::DecodeFrame(path, sourceTime, width, height, pixels, reason)) return {};
-        return RL::VideoFrame::Create(width, height, std::move(pixels));
+        return MediaDecoder::DecodeFrame(source.path, sourceTime, width, height, pixels, reason);
     }
-    if (source->IsStill() && EndsWithPng(path)) {
-        if (auto still = RenderStill(path, width, height)) return still;
-    }
-    if (!path.empty()) return {};
-    return RenderPlaceholder(source, sourceTime, width, height);
+    if (source.pngStill && RenderStill(source.path, width, height, pixels)) return true;
+    if (!source.path.empty()) return false;
+    pixels = RenderPlaceholder(source, sourceTime, width, height);
+    return true;
 }
 
 std::uint32_t RenderFrame::RequestFrame(TickTime sourceTime, const std::string& sourceReference,
@@ -230,20 +247,8 @@ std::uint32_t RenderFrame::RequestFrame(TickTime sourceTime, const std::string& 
         DecodeOnWorker(requestID, MakeKey(sourceTime, sourceReference), renderSource->GetSourceReference(), sourceTime, token);
         return kRenderStatus_Queued;
     }
-    InterfaceRef<RenderFrame> self(this);
-    const std::uint32_t id = requestID;
-    const int width = mOutput.width;
-    const int height = mOutput.height;
-    qorcore::loop::UILoop::Instance().Post([self, id, sourceTime, sourceReference, renderSource, width, height, token] {
-        self->Complete(id, sourceTime, sourceReference, renderSource, width, height, token);
-    });
+    RenderOnWorker(requestID, MakeKey(sourceTime, sourceReference), Source::Of(renderSource), sourceTime, token);
     return kRenderStatus_Queued;
-}
-
-void RenderFrame::Complete(std::uint32_t requestID, TickTime sourceTime, std::string sourceReference,
-                           InterfaceRef<TK::IVideoClip> source, int width, int height, InterfaceRef<Unknown> token) {
-    if (mQueued.count(requestID) == 0) return;  // cancelled
-    Deliver(requestID, Key{sourceReference, sourceTime.GetTicks(), width, height}, Render(source, sourceTime, width, height), token);
 }
 
 void RenderFrame::Deliver(std::uint32_t requestID, const Key& key, const InterfaceRef<RL::IVideoFrame>& frame,
@@ -277,6 +282,29 @@ void RenderFrame::DecodeOnWorker(std::uint32_t requestID, const Key& key, const 
             if (ok) self->mFailures.erase(std::get<0>(key));
             else self->mFailures[std::get<0>(key)] = reason;
             self->Deliver(requestID, key, ok ? RL::VideoFrame::Create(width, height, std::move(*pixels)) : InterfaceRef<RL::IVideoFrame>(), token);
+        });
+    });
+}
+
+// Stills and generated frames: made on a worker from plain values, delivered through the loop.
+void RenderFrame::RenderOnWorker(std::uint32_t requestID, const Key& key, Source source, TickTime sourceTime,
+                                 InterfaceRef<Unknown> token) {
+    mDecoding.emplace(requestID, std::move(token));
+    const int width = std::get<2>(key), height = std::get<3>(key);
+    std::weak_ptr<bool> alive = mAlive;
+    RenderFrame* self = this;
+    qorcore::threads::WorkerPool::Instance().Submit([self, alive, requestID, key, source = std::move(source), sourceTime, width, height] {
+        auto pixels = std::make_shared<std::vector<std::uint32_t>>();
+        const bool ok = RenderPixels(source, sourceTime, width, height, *pixels);
+        qorcore::loop::UILoop::Instance().Post([self, alive, requestID, key, pixels, ok, width, height] {
+            const auto living = alive.lock();
+            if (!living || !*living) return;
+            const auto pending = self->mDecoding.find(requestID);
+            if (pending == self->mDecoding.end()) return;
+            const InterfaceRef<Unknown> token = pending->second;
+            self->mDecoding.erase(pending);
+            self->Deliver(requestID, key, ok ? RL::VideoFrame::Create(width, height, std::move(*pixels)) : InterfaceRef<RL::IVideoFrame>(),
+                          token);
         });
     });
 }

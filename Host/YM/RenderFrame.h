@@ -14,7 +14,7 @@ namespace YM {
 // The host's frame renderer. Media files are decoded (FFmpeg) on the worker threads at the asked
 // source time and fitted into the output size; stills in PNG are decoded by Cairo. A source
 // without a media file gets a generated frame: the clip's placeholder colour, its name and the
-// timecode of the frame. Frames complete through the UI loop; rendered frames are kept, up to a
+// timecode of the frame. All of it is made on the worker threads; frames complete through the UI loop; rendered frames are kept, up to a
 // number of bytes, for GetCachedFrame. A file that cannot be decoded completes with no frame
 // and its reason is kept.
 class HOST_API RenderFrame : public qorcore::classref::RefCounted<IRenderFrame> {
@@ -48,20 +48,35 @@ public:
     // Makes the next RequestFrame throw std::runtime_error (a failing render engine).
     void FailNextRequest() noexcept { mFailNext = true; }
 
-    // The frame of a source at a time and size (the rendering itself).
+    // What a frame is made from, read from the clip on the UI thread: workers get only this.
+    struct Source {
+        std::string path;
+        bool decodes = false;   // a media file the decoder reads
+        bool pngStill = false;  // a still that Cairo reads
+        qorcore::utility::Utf16String name;
+        qormediatypes::FrameRate frameRate;
+        std::uint32_t placeholderColor = 0;
+        static Source Of(const qorcore::classref::InterfaceRef<TK::IVideoClip>& clip);
+    };
+
+    // The frame of a source at a time and size (the rendering itself). Any thread may make the
+    // pixels of a Source (straight BGRA words; false when there is no frame).
     static qorcore::classref::InterfaceRef<RL::IVideoFrame> Render(const qorcore::classref::InterfaceRef<TK::IVideoClip>& source,
                                                                    qormediatypes::TickTime sourceTime, int width, int height);
+    static qorcore::classref::InterfaceRef<RL::IVideoFrame> Render(const Source& source, qormediatypes::TickTime sourceTime, int width,
+                                                                   int height);
+    static bool RenderPixels(const Source& source, qormediatypes::TickTime sourceTime, int width, int height,
+                             std::vector<std::uint32_t>& pixels);
 
 private:
     using Key = std::tuple<std::string, std::int64_t, int, int>;
     Key MakeKey(qormediatypes::TickTime sourceTime, const std::string& sourceReference) const;
     void Keep(const Key& key, const qorcore::classref::InterfaceRef<RL::IVideoFrame>& frame);
-    void Complete(std::uint32_t requestID, qormediatypes::TickTime sourceTime, std::string sourceReference,
-                  qorcore::classref::InterfaceRef<TK::IVideoClip> source, int width, int height,
-                  qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
     void Deliver(std::uint32_t requestID, const Key& key, const qorcore::classref::InterfaceRef<RL::IVideoFrame>& frame,
                  const qorcore::classref::InterfaceRef<qorcore::classref::Unknown>& token);
     void DecodeOnWorker(std::uint32_t requestID, const Key& key, const std::string& path, qormediatypes::TickTime sourceTime,
+                        qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
+    void RenderOnWorker(std::uint32_t requestID, const Key& key, Source source, qormediatypes::TickTime sourceTime,
                         qorcore::classref::InterfaceRef<qorcore::classref::Unknown> token);
 
     qorcore::utility::ImmutableString mStation;

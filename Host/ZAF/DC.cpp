@@ -50,6 +50,25 @@ void SetColor(cairo_t* cr, const Color& c, float opacity) {
 
 Rect SurfaceRect(const DCSurface& s) { return Rect::FromXYWH(0, 0, s.Width(), s.Height()); }
 
+// An opaque colour over whole pixels of an unscaled surface replaces them: the words are written
+// directly, the same words cairo's fill writes (its colour channels round back to these bytes).
+bool WritesDirectly(const DCSurface* s, const Color& c, float opacity) {
+    return s && s->IsValid() && s->Scale() == 1.0 && c.a == 255 && opacity >= 1.0f;
+}
+
+void FillWords(const DCSurface& s, const Rect& r, const Color& c) {
+    if (r.IsEmpty()) return;
+    const std::uint32_t word = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    std::uint32_t* data = s.Data();
+    const int stride = s.StrideWords();
+    const int x1 = std::min(r.right, s.PixelWidth()), y1 = std::min(r.bottom, s.PixelHeight());
+    if (r.left >= x1) return;
+    for (int y = std::max(r.top, 0); y < y1; ++y) {
+        std::uint32_t* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        std::fill(row + std::max(r.left, 0), row + x1, word);
+    }
+}
+
 }  // namespace
 
 DC::DC() = default;
@@ -89,6 +108,14 @@ Point DC::GetOrigin() const { return mOrigin; }
 
 void DC::FillRect(const Rect& rect, const Color& color, float opacity) {
     if (rect.IsEmpty()) return;
+    if (WritesDirectly(mSurface.get(), color, opacity)) {
+        const Rect r = rect.Offset(mOrigin).Intersect(mClip);
+        if (r.IsEmpty()) return;
+        mSurface->Flush();
+        FillWords(*mSurface, r, color);
+        mSurface->MarkDirty();
+        return;
+    }
     Painter p(mSurface, mOrigin, mClip);
     if (!p) return;
     SetColor(p.get(), color, opacity);
@@ -97,6 +124,14 @@ void DC::FillRect(const Rect& rect, const Color& color, float opacity) {
 }
 
 void DC::FillRects(const std::vector<Rect>& rects, const Color& color, float opacity) {
+    if (WritesDirectly(mSurface.get(), color, opacity)) {
+        if (mClip.IsEmpty()) return;
+        mSurface->Flush();
+        for (const Rect& rect : rects)
+            if (!rect.IsEmpty()) FillWords(*mSurface, rect.Offset(mOrigin).Intersect(mClip), color);
+        mSurface->MarkDirty();
+        return;
+    }
     Painter p(mSurface, mOrigin, mClip);
     if (!p) return;
     bool any = false;

@@ -52,23 +52,36 @@ PangoFontDescription* MakeDesc(std::string_view family, float pixelSize, std::ui
 
 }  // namespace
 
+namespace {
+PangoContext* MakeContext() {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), host::policy::kTextResolutionDpi);
+    PangoContext* c = pango_font_map_create_context(map);
+    g_object_unref(map);  // the context keeps it
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(c, options);
+    cairo_font_options_destroy(options);
+    // Glyph positions keep their fractions, so widths are true floats.
+    pango_context_set_round_glyph_positions(c, FALSE);
+    return c;
+}
+}  // namespace
+
+// Pango's objects belong to one thread: each thread that draws text (the UI thread, a worker
+// making a frame) gets its own context and font map, made alike, so text draws the same there.
 PangoContext* Font::SharedContext() {
-    static PangoContext* context = [] {
-        PangoFontMap* map = pango_cairo_font_map_new();
-        pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), host::policy::kTextResolutionDpi);
-        PangoContext* c = pango_font_map_create_context(map);
-        g_object_unref(map);  // the context keeps it
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(c, options);
-        cairo_font_options_destroy(options);
-        // Glyph positions keep their fractions, so widths are true floats.
-        pango_context_set_round_glyph_positions(c, FALSE);
-        return c;
-    }();
-    return context;
+    struct Holder {
+        PangoContext* context = MakeContext();
+        ~Holder() { g_object_unref(context); }
+        Holder() = default;
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+    };
+    thread_local Holder holder;
+    return holder.context;
 }
 
 Font::Font() : mShared(std::make_shared<Shared>(MakeDesc({}, 0.0f, kRegular))) {}

@@ -39,15 +39,16 @@ public:
     bool operator==(const Font& o) const;
 
     // The layout of this font, text and settings as the last user left them: a drawer sets
-    // everything it relies on. UI thread only.
+    // everything it relies on. A font is used on one thread (its layout belongs to that
+    // thread's context).
     PangoLayout* Layout() const;
 
     // The framework's font of a key ("fonts.kel.normal", "fonts.kel.bold", or a key that
     // FontManager::GetFontID names); see FontManager.
     static Font GetFont(const GDIObjectID& key);
 
-    // The context that measures and lays out all text (its options fixed for repeatable
-    // results). UI thread only.
+    // The context that measures and lays out the calling thread's text (its options fixed for
+    // repeatable results; every thread gets its own, made alike).
     static PangoContext* SharedContext();
 
 private:

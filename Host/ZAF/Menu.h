@@ -28,6 +28,10 @@ public:
 
     explicit Menu(std::string name = {});
     const std::string& GetName() const noexcept { return mName; }
+    // A menu that sets its items' enabled and checked states itself (a list built for one
+    // choice, whose ids no command handler knows): showing it keeps them.
+    void SetOwnStates(bool own) noexcept { mOwnStates = own; }
+    bool HasOwnStates() const noexcept { return mOwnStates; }
 
     // text may be a localization key.
     void AppendItem(CommandID id, std::string_view text);
@@ -47,6 +51,7 @@ public:
 private:
     std::string mName;
     std::vector<Item> mItems;
+    bool mOwnStates = false;
 };
 
 }  // namespace ZAF

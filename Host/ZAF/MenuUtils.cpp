@@ -126,6 +126,7 @@ namespace MenuUtils {
 Menu::Ref CreatePopupMenu() { return std::make_shared<Menu>(); }
 
 void UpdateMenuStates(Menu& menu, Commander* from) {
+    if (menu.HasOwnStates()) return;
     for (std::size_t i = 0; i < menu.GetItemCount(); ++i) {
         Menu::Item& item = menu.GetItem(i);
         if (item.kind == Menu::ItemKind::kSubMenu && item.subMenu) {

@@ -280,6 +280,11 @@ bool BeatTrackViewArea::RightButtonDownSelf(const ZAF::Point& p, const ZAF::KeyM
     return true;
 }
 
+// The press showed the menu and carried out what was chosen; the release only ends that click.
+// It is taken here so that it reaches nothing else, and it leaves a left-button drag of a marker
+// that may still be going on as it is.
+bool BeatTrackViewArea::RightButtonUpSelf(const ZAF::Point&, const ZAF::KeyModifiers&) { return true; }
+
 void BeatTrackViewArea::ReceiveMessage(const qorcore::messaging::Message& message) {
     const auto* changed = qorcore::messaging::MessageCast<TK::MarkersChangedMessage>(message);
     if (!changed) return;

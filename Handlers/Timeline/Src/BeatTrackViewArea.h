@@ -62,7 +62,7 @@ public:
     bool LeftButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
     bool LeftButtonUpSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
     bool RightButtonDownSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
-    bool RightButtonUpSelf(const ZAF::Point&, const ZAF::KeyModifiers&) override { return true; }
+    bool RightButtonUpSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
     bool MouseMoveSelf(const ZAF::Point& p, const ZAF::KeyModifiers& mods) override;
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 

@@ -5,6 +5,8 @@
 #include "QV/ActiveProject.h"
 #include "QV/ClipEffectActions.h"
 #include "QV/BeatAlignment.h"
+#include "QV/ChannelMapping.h"
+#include "TK/IAudioTrack.h"
 #include "TK/IClipTrack.h"
 #include "TK/ITrack.h"
 #include "TK/ITrackGroup.h"
@@ -32,6 +34,16 @@ bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef select
     TickTime timeOffset(0);
     bool insert = false;
     if (!ComputeDropOffsets(p, mods, trackOffset, timeOffset, insert)) return false;
+    // Dropped sound takes the channel layout of the audio track it lands on.
+    if (!mFromDragGroup && GetTrackRowHit()) {
+        const std::int64_t target = std::int64_t{mOriginTrackIndex} + trackOffset;
+        const SequenceRef active = QV::GetActiveSequence();
+        const auto audio = active ? active->GetAudioTrackGroup() : nullptr;
+        const InterfaceRef<TK::IAudioTrack> track(audio && target >= 0 && target < audio->GetTrackCount()
+                                                      ? audio->GetTrack(static_cast<std::int32_t>(target))
+                                                      : nullptr);
+        QV::SequenceUtils::MapTrackItemSelectionChannelWithTrack(selection, track ? track->GetChannelType() : -1);
+    }
     TLSequenceEditor editor(sequence);
     TrackViewArea* owner = Owner();
     const std::uint32_t alignment = owner->GetAudioFrameAlignment();

@@ -472,7 +472,7 @@ void DrawWaveform(ZAF::DC& dc, const ZAF::Rect& rect, const KEL::ParamColor<unsi
                   InterfaceRef<Unknown> waveform, bool reversed, bool compressed) {
     const InterfaceRef<XW::IAudioWaveformBuffer> buffer(std::move(waveform));
     if (!buffer || !dc.IsValid()) return;
-    const std::vector<std::vector<std::uint32_t>> channels = buffer->GetChannelEntries();
+    const std::vector<std::vector<std::uint32_t>>& channels = buffer->GetChannelEntries();
     const auto N = static_cast<std::int64_t>(channels.size());
     const auto n = static_cast<std::int64_t>(buffer->GetFilledEntryCount());
     const std::int64_t f = firstEntry;

@@ -594,6 +594,13 @@ void SelectionEditor::SelectAtPoint(const ZAF::Point& p, ZAF::KeyModifiers mods,
         gap = item;
         return;
     }
+    // The badge of the clip's band opens its chooser instead of selecting.
+    if (item->GetType() == TK::kTrackItemType_Clip && IsSelectionTool(tool) && !mContextMenuActive &&
+        view->HitTestEffectsBadgeAt(item, p)) {
+        view->ClickEffectsBadgeAt(item, p, mods);
+        handled = true;
+        return;
+    }
     if (item->GetType() == TK::kTrackItemType_Clip && SelectRubberBandKeyframe(p, mods, view, item, tool, handled)) return;
     // A click in best-scenes mode also selects the section under it.
     if (item->GetType() == TK::kTrackItemType_Clip && mAllowSectionSelection && QV::Pareway::GetParewayManagerInstance()->IsParewayModeOn())
@@ -678,11 +685,15 @@ void SelectionEditor::SelectTrackItemsFromPoint(const ZAF::Point& p, ZAF::KeyMod
 }
 
 bool SelectionEditor::SelectKeyframeRowItem(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view,
-                                            std::uint32_t tool, bool& /*handled*/) {
+                                            std::uint32_t tool, bool& handled) {
     TrackView* row = view != nullptr ? view->GetTrackView() : nullptr;
     if (row == nullptr || !row->IsExpanded() || !row->UsesKeyframeDisplay()) return false;
     const TrackRef track = row->GetTrack();
     if ((track && track->IsLocked()) || !IsSelectionTool(tool)) return true;
+    if (!mContextMenuActive && view->ClickTrackEffectsBadgeAt(p, mods)) {
+        handled = true;
+        return true;
+    }
     KeyframeHit hit;
     if (!HitTestKeyframe(p, mods, view, hit)) {
         if ((mods & kShift) == 0) {

@@ -128,10 +128,10 @@ void TimelineView::CreateSubViews() {
     mTrackViewArea->ZAF::SubView::Create(ZAF::Rect::FromXYWH(client.left, client.top, client.Width(), 0));
     mTrackViewArea->Show(true);
 
-    const int s = ZAF::ScrollBar::GetDefaultSize();
+    CreateBottomRow();
     mScrollBar = std::make_shared<HorizontalScrollBar>(this);
     mScrollBar->SetNotifier(mNotifier.get());
-    mScrollBar->Create(ZAF::Rect::FromXYWH(client.left, client.top + client.Height() - s, std::max(0, client.Width() - s), s));
+    mScrollBar->Create(LayOutBottomRow());
     mScrollBar->Show(true);
     msg::AddListener(mScrollBar->GetStationID(), this);
     msg::AddListener(msg::StationName(QV::kStation_SequenceNavigation), this);
@@ -191,6 +191,7 @@ void TimelineView::DestroySubViews() {
         msg::RemoveListener(mScrollBar->GetStationID(), this);
         mScrollBar->Destroy();
     }
+    DestroyBottomRow();
     if (mTimeBarArea) {
         if (mTimeBarArea->GetCommander()) mTimeBarArea->GetCommander()->SetSuperCommander(nullptr);
         mTimeBarArea->Destroy();
@@ -247,11 +248,11 @@ void TimelineView::LayOut() {
     // 3. A view that grew shows as much of the sequence as it can.
     if (mContentWidth > oldContentWidth && hasZoom) RefitForGrowingView(oldContentWidth);
 
-    // 4. The scroll bar across the bottom; the true content width follows from it.
-    const ZAF::Rect bar = ZAF::Rect::FromXYWH(c.left, c.top + c.Height() - s, std::max(0, c.Width() - s), s);
-    mScrollBar->SetBounds(bar);
+    // 4. The bottom row: the marker button, the zoom slider and the scroll bar; the true
+    // content width is the width right of the header column and left of the corner.
+    mScrollBar->SetBounds(LayOutBottomRow());
     if (mSequence) mScrollBar->SetVisibleRange(mVisibleBaseTime, mTimePerPixel, false);
-    mContentWidth = std::max(0, bar.Width() - h);
+    mContentWidth = std::max(0, c.Width() - s - h);
     if (mSequence) {
         mScrollBar->SetContentWidth(mContentWidth);
         mScrollBar->SetVisibleRange(mVisibleBaseTime, mTimePerPixel, true);
@@ -285,6 +286,7 @@ void TimelineView::LayOut() {
     mTrackViewArea->SetBounds(ZAF::Rect::FromXYWH(c.left, areaTop, c.Width(), std::max(0, c.top + c.Height() - s - areaTop)));
     if (hasZoom) mTrackViewArea->SetVisibleTimeRange(mVisibleBaseTime, mTimePerPixel, false, false);
     BroadcastZoomSliderRefresh();
+    UpdateZoomSlider();
 
     // 9. Repaint the strips.
     mTimeBarArea->Redraw();
@@ -321,10 +323,9 @@ void TimelineView::UpdateLayout(const InterfaceRef<TK::ISequence>& sequence, boo
     const ZAF::Rect c = ClientRect();
     const int h = mHeaderWidth;
     const int s = ZAF::ScrollBar::GetDefaultSize();
-    const ZAF::Rect bar = ZAF::Rect::FromXYWH(c.left, c.top + c.Height() - s, std::max(0, c.Width() - s), s);
-    mScrollBar->SetBounds(bar);
+    mScrollBar->SetBounds(LayOutBottomRow());
     if (sequence) {
-        mContentWidth = std::max(0, bar.Width() - h);
+        mContentWidth = std::max(0, c.Width() - s - h);
         mZoomLimiter->SetScrollWidthInPixels(mContentWidth);
         mZoomLimiter->SetSequence(sequence);
         mZoomLimiter->SetAudioFrameAlignment(QV::SequenceActions::GetFrameAlignment(sequence));
@@ -367,6 +368,7 @@ void TimelineView::UpdateLayout(const InterfaceRef<TK::ISequence>& sequence, boo
     mTrackViewArea->SetHeaderWidth(h);
     mTrackViewArea->SetBounds(ZAF::Rect::FromXYWH(c.left, areaTop, c.Width(), std::max(0, c.top + c.Height() - s - areaTop)));
     mTrackViewArea->SetSequence(sequence);
+    BindZoomSlider(sequence);
     if (sequence) {
         mTimeBarArea->SetContentWidth(mContentWidth);
         mPreviewBarArea->SetContentWidth(mContentWidth);

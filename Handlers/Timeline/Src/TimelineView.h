@@ -35,12 +35,14 @@ namespace Vantrel {
 
 class BeatTrackViewArea;
 class HorizontalScrollBar;
+class MarkerButton;
 class Notifier;
 class PreviewBarArea;
 class TimeBarArea;
 class TimelineHandler;
 class TimelineViewCommander;
 class TrackViewArea;
+class ZoomSliderArea;
 
 // Directions and modes of TimelineView::ShowNextScreen.
 inline constexpr std::int32_t kShowNextScreenDirection_NextPage = 0;
@@ -48,7 +50,8 @@ inline constexpr std::int32_t kShowNextScreenDirection_PreviousPage = 1;
 inline constexpr std::int32_t kShowNextScreenMode_NormalScrolling = 0;
 
 // The root view of the panel: stacks the time ruler, the render-status bar, the beat track,
-// the track area and the horizontal scroll bar; keeps the bound sequence's view state (header
+// the track area and the bottom row (the marker button, the zoom slider and the horizontal
+// scroll bar); keeps the bound sequence's view state (header
 // width, zoom, scroll position); zooms and scrolls in time; binds the sequence's player; and
 // routes commands to its commander.
 //
@@ -89,6 +92,8 @@ public:
     std::shared_ptr<PreviewBarArea> GetPreviewBarArea() const { return mPreviewBarArea; }
     std::shared_ptr<BeatTrackViewArea> GetBeatTrackViewArea() const { return mBeatTrackViewArea; }
     std::shared_ptr<HorizontalScrollBar> GetHorizontalScrollBar() const { return mScrollBar; }
+    std::shared_ptr<ZoomSliderArea> GetZoomSliderArea() const { return mZoomSliderArea; }
+    std::shared_ptr<MarkerButton> GetMarkerButton() const { return mMarkerButton; }
     ZAF::ThemeButton& GetClassicViewButton() { return mClassicViewButton; }
     ZAF::ThemeButton& GetAudioViewButton() { return mAudioViewButton; }
     RUV::SequenceMarkers& GetSequenceMarkers() { return mSequenceMarkers; }
@@ -256,6 +261,13 @@ private:
     void ZoomToSequenceForWorkflow();
     void CreateSubViews();
     void DestroySubViews();
+    // The bottom row (TimelineViewBottomRow): the marker button and the zoom slider left of
+    // the scroll bar. Laying it out answers the scroll bar's rectangle.
+    void CreateBottomRow();
+    void DestroyBottomRow();
+    ZAF::Rect LayOutBottomRow();
+    void BindZoomSlider(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence);
+    void UpdateZoomSlider();
     void LayOut();
     void RefitForGrowingView(std::int32_t oldContentWidth);
     // Binds the sequence's player and, unless told otherwise, brings the playhead into view.
@@ -284,6 +296,8 @@ private:
     std::shared_ptr<TrackViewArea> mTrackViewArea;
     std::shared_ptr<HorizontalScrollBar> mScrollBar;
     std::shared_ptr<PreviewBarArea> mPreviewBarArea;
+    std::shared_ptr<ZoomSliderArea> mZoomSliderArea;
+    std::shared_ptr<MarkerButton> mMarkerButton;
     std::unique_ptr<Notifier> mNotifier;
     std::unique_ptr<TimelineViewCommander> mCommander;
     std::int32_t mVideoTimeDisplay = 0;

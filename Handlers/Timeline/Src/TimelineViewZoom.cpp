@@ -58,6 +58,7 @@ void TimelineView::SetVisibleBaseTime(TickTime base, double timePerPixel, bool r
         mScrollBar->SetContentWidth(mContentWidth);
         mScrollBar->SetVisibleRange(base, timePerPixel, redraw);
     }
+    UpdateZoomSlider();
 }
 
 void TimelineView::ChangeZoom(double requested, bool aroundMouse) {

@@ -155,16 +155,18 @@ void TrackContentView::SetPaintHighlight(bool on) {
     Invalidate();
 }
 
-void TrackContentView::PaintLodestepHighlight(ZAF::DC& /*dc*/, const ZAF::Rect& /*client*/, const ZAF::Rect& /*dirty*/,
-                                              const ZAF::Color& /*color*/) {}
-
 void TrackContentView::DrawTrack(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {
     if (!dc.IsValid() || !mRow) return;
     // Whatever no item covers shows the track's background.
     dc.FillRect(ZAF::Rect{dirty.left, client.top, dirty.right, client.bottom}, ToColor(GetTimelineColor(5012)));
     const std::uint32_t kind = mRow->GetKind();
     if (kind == 1 || kind == 2) DrawItemRange(dc, client, dirty);
-    if (mRow->UsesKeyframeDisplay() && mRow->IsExpanded()) DrawTrackKeyframes(dc, ZAF::Rect{dirty.left, client.top, dirty.right, client.bottom});
+    if (kind == 3 || kind == 4) {
+        if (ZUN::GetApplicationType() != 4) DrawTrackEffectsBand(dc, client, client);
+    } else if (mRow->UsesKeyframeDisplay() && mRow->IsExpanded()) {
+        DrawTrackEffectsChooser(dc, client);
+        DrawTrackKeyframes(dc, ZAF::Rect{dirty.left, client.top, dirty.right, client.bottom});
+    }
     dc.FillRect(ZAF::Rect::FromXYWH(client.left, client.bottom - 1, client.Width(), 1), ToColor(GetTimelineColor(5042)));
     // The track area's divider line under the row, with the in/out range when it is targeted.
     TrackViewArea* area = mStack ? mStack->GetTrackViewArea() : nullptr;
@@ -179,7 +181,9 @@ void TrackContentView::DrawTrack(ZAF::DC& dc, const ZAF::Rect& client, const ZAF
 
 // The items are found by search, one step a drawn item: a run of items narrower than a pixel is
 // one pixel item, and the items it covers are passed over by jumping to the first item that
-// ends in a later pixel. A frame costs the pixels it draws, however many items lie under them.
+// ends in a later pixel. Past such an item only the spans of the items are looked up (no item is
+// made) until one is wide enough to draw, and touching one-pixel items are filled as one run. A
+// frame costs the pixels it draws, however many items lie under them.
 void TrackContentView::DrawItemRange(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty) {
     const ContentPixelGrid grid = Grid();
     const TickTime t0 = std::max(grid.TimeAt(dirty.left), qormediatypes::kTime_Zero);
@@ -188,31 +192,58 @@ void TrackContentView::DrawItemRange(ZAF::DC& dc, const ZAF::Rect& client, const
     const InterfaceRef<TK::IClipTrack> clipTrack = RowClipTrack();
     const bool locked = IsTrackLocked();
     std::int32_t lastRight = dirty.left;
-    for (ItemRef item = clipTrack->GetItemAt(t0); item && item->GetStart() < t1;) {
-        const TickTime end = item->GetEnd();
-        const std::int32_t x = grid.XOf(item->GetStart());
+    std::int32_t runLeft = 0, runRight = 0;  // the one-pixel run not yet filled
+    const auto flush = [&] {
+        if (runRight > runLeft) DrawOnePixelItem(dc, ZAF::Rect{runLeft, dirty.top, runRight, dirty.bottom}, locked);
+        runLeft = runRight = 0;
+    };
+    const auto addToRun = [&](std::int32_t left, std::int32_t right) {
+        if (left != runRight || runRight <= runLeft) {
+            flush();
+            runLeft = left;
+        }
+        runRight = right;
+    };
+    bool dense = false;
+    for (TickTime t = t0;;) {
+        ItemRef item;
+        TickTime start, end;
+        if (dense) {
+            if (!clipTrack->GetItemSpanAt(t, start, end)) break;
+        } else {
+            item = clipTrack->GetItemAt(t);
+            if (!item) break;
+            start = item->GetStart();
+            end = item->GetEnd();
+        }
+        if (!(start < t1)) break;
+        const std::int32_t x = grid.XOf(start);
         const std::int32_t right = end >= qormediatypes::kTime_Max ? 32767 : grid.XOf(end);
         const std::int32_t width = right - x;
         TickTime next = end;
         if (width < 1) {
+            dense = true;
             if (right > lastRight) {
-                DrawOnePixelItem(dc, ZAF::Rect{lastRight, dirty.top, right, dirty.bottom}, locked);
+                addToRun(lastRight, right);
                 lastRight = right;
             }
             // Every item that ends before the next pixel would add nothing to the run.
             next = std::max(end, grid.PixelStart(static_cast<std::int64_t>(lastRight) + 1) - TickTime(1));
+        } else if (width == 1) {
+            addToRun(x, x + 1);
+            lastRight = x + 1;
         } else {
-            const ZAF::Rect itemRect{x, dirty.top, right, dirty.bottom};
-            if (width == 1) {
-                DrawOnePixelItem(dc, itemRect, locked);
-            } else {
-                DrawTrackItem(dc, client, itemRect, item, IsItemSelected(item));
-            }
+            if (!item) item = clipTrack->GetItemAt(t);
+            if (!item) break;
+            flush();
+            DrawTrackItem(dc, client, ZAF::Rect{x, dirty.top, right, dirty.bottom}, item, IsItemSelected(item));
             lastRight = x + width;
+            dense = false;
         }
         if (end >= qormediatypes::kTime_Max || next >= qormediatypes::kTime_Max) break;
-        item = clipTrack->GetItemAt(next);
+        t = next;
     }
+    flush();
 }
 
 void TrackContentView::DrawTimeRange(ZAF::DC& dc, const ZAF::Rect& client, TickTime start, TickTime end) {

@@ -146,6 +146,23 @@ public:
     // The item's rectangle less its transitions and a pixel at each side: where its badges go.
     ZAF::Rect BadgeItemRect(const ZAF::Rect& viewRect, ItemRef item);
 
+    // ---- the rubber-band badges and their chooser
+    // The badge of a clip of an expanded row whose clips show their bands: after the sync badge
+    // and the label, at most as wide as what is left; empty for none.
+    virtual void ComputeEffectsBadge(const ZAF::Rect& rect, ItemRef item, ZAF::Rect& badgeRect);
+    virtual bool HitTestEffectsBadge(const ZAF::Rect& viewRect, ItemRef item, const ZAF::Point& p);
+    // Opens the chooser of the clip's chain; true when another parameter became the band's.
+    virtual bool ClickEffectsBadge(const ZAF::Rect& viewRect, ItemRef item, const ZAF::Point& p, ZAF::KeyModifiers mods);
+    // The same for the track's chain, on a row that shows the track's band.
+    virtual bool ClickTrackEffectsBadge(const ZAF::Rect& viewRect, const ZAF::Point& p, ZAF::KeyModifiers mods);
+    void PaintEffectsBadge(ZAF::DC& dc, const ZAF::Rect& viewRect, const ZAF::Rect& clip, ItemRef item, const Color& color);
+    // The track's chooser over the label band of a row that shows the track's band.
+    void DrawTrackEffectsChooser(ZAF::DC& dc, const ZAF::Rect& client);
+    // The band of a row that shows only the track's band: label strip, chooser and keyframes.
+    virtual void DrawTrackEffectsBand(ZAF::DC& dc, const ZAF::Rect& labelArea, const ZAF::Rect& band);
+    // The clip's label as the clip drawing shows it: name, link suffix and number, speed.
+    Utf16String ClipLabelText(ItemRef item);
+
     // ---- clip markers
     using MarkersRef = qorcore::classref::InterfaceRef<TK::IMarkers>;
     // The clip's markers that lie in its used media, where the playhead plays them, at the foot
@@ -327,6 +344,8 @@ public:
     void PaintHighlight(ZAF::DC& dc) override;
     void SetPaintHighlight(bool on) override;
     std::uint32_t GetHighlightPhase() const noexcept { return mHighlightPhase; }
+    // The highlight frame's opacity at a pulse phase (phase 12 is phase 0).
+    static float HighlightOpacity(std::uint32_t phase);
     void ReceiveMessage(const qorcore::messaging::Message& message) override;
 
     // ---- mouse input: every event goes to the editor controller of the row, with this view.
@@ -343,8 +362,9 @@ public:
 
 protected:
     virtual void OnCreate();
-    // The highlight of the guided workflow over the dirty part of the row; this view paints none
-    // of its own yet.
+    // The highlight of the guided workflow over the dirty part of the row: a 5-pixel frame,
+    // pulsing by phase, around each clip the current step works on (a linked clip's frame
+    // reaches 10 pixels towards its partner's row; an audio clip without one gets none).
     virtual void PaintLodestepHighlight(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& dirty, const ZAF::Color& color);
     // The row's track as a clip track; throws NullInterfaceException when there is none.
     qorcore::classref::InterfaceRef<TK::IClipTrack> RowClipTrack() const;
@@ -352,6 +372,11 @@ protected:
     bool RowRefusesClipEdits() const;
     bool IsItemSelected(const ItemRef& item) const;
     bool IsTrackLocked() const;
+    ChainPtr ItemChain(const ItemRef& item) const;
+    ChainPtr TrackChain() const;
+    ZAF::Rect TrackEffectsChooserArea(const ZAF::Rect& viewRect) const;
+    // After a choice: keyframe editing lets go of this view.
+    void ChoiceApplied();
 
     TrackTypeViewArea* mStack;
     TrackView* mRow;

@@ -195,6 +195,17 @@ InterfaceRef<TK::ITrackItemGroup> TrackContentView::GetLinkedItems(ItemRef item,
 // Effects are not modelled by this host's clips: none has a component to show.
 bool TrackContentView::HasEffects(ItemRef /*item*/) { return false; }
 
+Utf16String TrackContentView::ClipLabelText(ItemRef item) {
+    std::int32_t linkNumber = 0;
+    const InterfaceRef<TK::ITrackItemGroup> linked = GetLinkedItems(item, linkNumber);
+    Utf16String suffix;
+    if (linked) {
+        suffix = item->GetMediaType() == TK::kMediaType_Audio ? mLinkedAudioSuffix : mLinkedVideoSuffix;
+        if (linkNumber > 0 && !suffix.empty()) suffix.insert(suffix.size() - 1, qorcore::utility::Utf8ToUtf16(std::to_string(linkNumber)));
+    }
+    return GetMulticamPrefix(item) + GetClipName(item) + suffix + GetSpeedSuffix(item);
+}
+
 void TrackContentView::DrawLabelText(ZAF::DC& dc, const ZAF::Rect& rect, const Utf16String& text, const Color& color, bool selected) {
     const ZAF::Font& font = selected ? mSelectedLabelFont : mLabelFont;
     const int pad = std::max((rect.Height() - static_cast<int>(font.Height())) / 2, 0);
@@ -345,13 +356,7 @@ void TrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const 
     if (expanded && lowerLeftVisible) dc.FillRect(ZAF::Rect{lower.left, lower.top, lower.left + 1, frameBottom}, fc);
     if (expanded && lowerRightVisible) dc.FillRect(ZAF::Rect{lower.right, lower.top, lower.right + 1, frameBottom}, fc);
 
-    // The label: name, link suffix, speed.
-    Utf16String suffix;
-    if (linked) {
-        suffix = audio ? mLinkedAudioSuffix : mLinkedVideoSuffix;
-        if (linkNumber > 0 && !suffix.empty()) suffix.insert(suffix.size() - 1, qorcore::utility::Utf8ToUtf16(std::to_string(linkNumber)));
-    }
-    const Utf16String text = GetMulticamPrefix(item) + GetClipName(item) + suffix + GetSpeedSuffix(item);
+    const Utf16String text = ClipLabelText(item);
     ZAF::Rect labelArea = body;
     if (leftVisible) labelArea.left += 1;
     // The out-of-sync badge at the left of the label band; the label follows it.
@@ -373,6 +378,7 @@ void TrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const 
     if (sync.rect.Width() > 0) PaintSyncIndicator(dc, item, sync, false);
     if (IsTrackLocked() && labelArea.Width() > 0) DrawLockedOverlay(dc, labelArea);
     if (showLabel) DrawLabelText(dc, textRect, text, GetLabelTextColor(item, selected), selected);
+    if (expanded) PaintEffectsBadge(dc, client, labelArea, item, GetLabelTextColor(item, selected));
 
     // The remix icon at the right end of remix items of the background track.
     if (remixOnBackground) {

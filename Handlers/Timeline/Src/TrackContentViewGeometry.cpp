@@ -44,13 +44,17 @@ bool TrackContentView::HitTestTransition(const ZAF::Point& p, ZAF::KeyModifiers 
     return true;
 }
 
-// The sync indicator and the effects badge are not drawn by this view, so no point lies on them.
+// What the editor controller calls: the badges' operations on the view's client rectangle.
 bool TrackContentView::HitTestSyncIndicatorAt(ItemRef item, const ZAF::Point& p) { return HitTestSyncIndicator(ClientRect(), item, p); }
 bool TrackContentView::ClickSyncIndicatorAt(ItemRef item, const ZAF::Point& p, ZAF::KeyModifiers mods) {
     return ClickSyncIndicator(ClientRect(), item, p, mods);
 }
-bool TrackContentView::HitTestEffectsBadgeAt(ItemRef /*item*/, const ZAF::Point& /*p*/) { return false; }
-bool TrackContentView::ClickEffectsBadgeAt(ItemRef /*item*/, const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }
-bool TrackContentView::ClickTrackEffectsBadgeAt(const ZAF::Point& /*p*/, ZAF::KeyModifiers /*mods*/) { return false; }
+bool TrackContentView::HitTestEffectsBadgeAt(ItemRef item, const ZAF::Point& p) { return HitTestEffectsBadge(ClientRect(), item, p); }
+bool TrackContentView::ClickEffectsBadgeAt(ItemRef item, const ZAF::Point& p, ZAF::KeyModifiers mods) {
+    return ClickEffectsBadge(ClientRect(), item, p, mods);
+}
+bool TrackContentView::ClickTrackEffectsBadgeAt(const ZAF::Point& p, ZAF::KeyModifiers mods) {
+    return ClickTrackEffectsBadge(ClientRect(), p, mods);
+}
 
 }  // namespace Vantrel

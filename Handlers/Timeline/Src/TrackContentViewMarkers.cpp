@@ -6,7 +6,9 @@
 #include "QV/MarkerActions.h"
 #include "RL/ITimeTransform.h"
 #include "TK/IClip.h"
+#include "TK/IChildClip.h"
 #include "TK/IClipTrackItem.h"
+#include "TK/IMasterClip.h"
 #include "TK/IMarkers.h"
 #include "TrackContentView.h"
 #include "ZAF/ScaleFactor.h"
@@ -33,6 +35,10 @@ void TrackContentView::DrawClipMarkers(ZAF::DC& dc, ItemRef item, const ZAF::Rec
     const InterfaceRef<TK::IClipTrackItem> clipItem(item);
     if (!clipItem) return;
     const auto child = clipItem->GetChildClip();
+    // A nested sequence's own markers first, then the clip's.
+    const auto master = child ? child->GetMasterClip() : InterfaceRef<TK::IMasterClip>();
+    if (const MarkersRef inner = master ? master->GetNestedMarkers() : MarkersRef(); inner && inner->GetMarkerCount() > 0)
+        DrawMarkerSet(true, inner, dc, item, rect, extra);
     const InterfaceRef<TK::IMarkerOwner> owner(child ? child->GetClip() : InterfaceRef<TK::IClip>());
     if (!owner) return;
     DrawMarkerSet(false, owner->GetMarkers(), dc, item, rect, extra);

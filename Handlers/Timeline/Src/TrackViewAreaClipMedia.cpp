@@ -45,7 +45,7 @@ constexpr std::int32_t kLearnMore = 1, kInstallFromDisc = 16384, kDownloadTrial 
 
 InterfaceRef<TK::IMasterClip> TrackViewAreaCommander::SelectedMasterClip(ItemRef& item) const {
     SelectionRef group;
-    if (!IsSingleClipSelection(item, group)) return {};
+    if (!IsSingleClipSelection(item, group, true)) return {};
     InterfaceRef<TK::IClipTrackItem> clip(item);
     return clip ? clip->GetChildClip()->GetMasterClip() : InterfaceRef<TK::IMasterClip>{};
 }

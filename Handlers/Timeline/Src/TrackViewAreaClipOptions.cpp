@@ -1,6 +1,8 @@
 // TrackViewAreaCommander: the dispatch and status of the clip option, clip media and clip
 // dialog commands.
 #include "QV/ClipActions.h"
+#include "QV/RichTitleEditManager.h"
+#include "QV/SoundScoreUtils.h"
 #include "RUV/ExternalRequests.h"
 #include "TK/IClipTrackItem.h"
 #include "TK/ITrackItemGroup.h"
@@ -37,7 +39,7 @@ bool TrackViewAreaCommander::FindClipOptionStatus(ZAF::CommandID id, bool& enabl
             if (CanReplaceClip(id)) enabled = true;
             return true;
         case FourCC("EdOr"):
-            enabled = IsSingleClipSelection() && RUV::CanEditOriginal(SelectedMediaFile());
+            enabled = !SelectedMediaFile().empty() && RUV::CanEditOriginal(SelectedMediaFile());
             return true;
         case FourCC("EdPS"): {
             ItemRef item;
@@ -48,7 +50,10 @@ bool TrackViewAreaCommander::FindClipOptionStatus(ZAF::CommandID id, bool& enabl
         }
         case FourCC("Sped"): {
             SequenceRef sequence = mArea->GetSequence();
-            enabled = sequence && HasTimedSelection() && QV::QueryClipSpeed(sequence, sequence->GetSelection());
+            std::int32_t scores = 0;
+            enabled = sequence && HasTimedSelection() && !QV::SoundScoreUtils::IsScorePresentInSelection(sequence->GetSelection(), scores) &&
+                      !QV::RichTitles::RichTitleEditManager::Instance().IsEditingInProgres() &&
+                      QV::QueryClipSpeed(sequence, sequence->GetSelection());
             return true;
         }
         case FourCC("FrBl"): {

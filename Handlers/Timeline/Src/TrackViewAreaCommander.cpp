@@ -126,6 +126,7 @@ bool TrackViewAreaCommander::ObeyCommand(const ZAF::Command& command) {
     }
     if (ObeyClipMarkerCommand(id)) return true;
     bool handled = false;
+    if (ObeyAnalysisCommand(id, handled)) return handled;
     if (ObeyClipOption(command, handled)) return handled;
     if (ObeyInline(id, handled)) return handled;
     // The commands of the clip families that this panel does not carry out (yet) are left to

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "TK/IClipTrackItem.h"
 #include "TK/IMasterClip.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
@@ -80,6 +81,9 @@ public:
     bool GetCommonExpandedTrackHeight(std::int32_t& height) const;
     // The selection is one clip, or clips that are all linked with one another: the first clip
     // and, for linked clips, all of them.
+    // Selected transitions count against it unless ignoreTransitions (the flag of the status rows
+    // of the properties, reveal, edit original, photo editor and mask commands).
+    bool IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup, bool ignoreTransitions) const;
     bool IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup) const;
     bool IsSingleClipSelection() const;
     bool HasTimedSelection() const;
@@ -146,6 +150,21 @@ public:
     bool ObeyClipOption(const ZAF::Command& command, bool& handled);
     // Their status; false for an id that is not one.
     bool FindClipOptionStatus(ZAF::CommandID id, bool& enabled, bool& checked);
+
+    // ---- best scenes and beat detection (TrackViewAreaCommanderAnalysis)
+    // 'STrS': the best scenes of the selection found again, while the best-scenes mode is on.
+    bool ParewayOnSelection();
+    // 'STss': the selected best-scenes sections trimmed out of the selection's clips.
+    bool ParewayTrimSelectedSections();
+    // 'DeBe': beat markers at the onsets of the single selected clip's sound (its own, or its
+    // linked audio clip's), found on a worker; the markers arrive as one step.
+    bool DetectBeats();
+    // The audio clip that beat detection works on; empty when there is none.
+    qorcore::classref::InterfaceRef<TK::IClipTrackItem> GetBeatDetectionItem() const;
+    bool CanDetectBeats() const;
+    // Their status and dispatch; false for an id that is not one of them.
+    bool FindAnalysisStatus(ZAF::CommandID id, bool& enabled) const;
+    bool ObeyAnalysisCommand(ZAF::CommandID id, bool& handled);
 
     // ---- default transitions and the paste of a clipboard transition
     using TransitionRef = qorcore::classref::InterfaceRef<YM::ITransitionModule>;

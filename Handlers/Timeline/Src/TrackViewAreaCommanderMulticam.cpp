@@ -1,6 +1,6 @@
 // TrackViewAreaCommander: multicam groups and angles, the random pan-and-zoom preset and the
 // removal of a selected audio clip's keyframes.
-#include <cstdio>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -35,6 +35,17 @@ std::size_t DrawIndex(std::size_t count) {
     if (Picker() && *Picker()) return (*Picker())(count) % count;
     static std::mt19937 generator(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(generator);
+}
+
+// "<orientation> Pan and Zoom <n>.fnfpset" with n a whole number from 1, as "%i" writes it.
+bool IsPresetName(const std::string& name, const std::string& orientation) {
+    const std::string prefix = orientation + " Pan and Zoom ", suffix = ".fnfpset";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return number.size() <= 9 && number.front() != '0' &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::int32_t AngleOf(ZAF::CommandID id) { return static_cast<std::int32_t>(id - FourCC("MCm1")); }
@@ -131,16 +142,8 @@ bool TrackViewAreaCommander::ApplyRandomPanAndZoom(const ZAF::Command&) {
     // The pick is drawn among the files that carry a preset's name ("Portrait Pan and Zoom 4.fnfpset"),
     // so a folder with gaps in its numbers still yields a preset.
     std::vector<std::string> named;
-    for (const std::string& file : files) {
-        const std::string name = fs::path(file).filename().string();
-        const std::string prefix = orientation + " Pan and Zoom ";
-        unsigned number = 0;
-        char rest[16] = {};
-        if (name.rfind(prefix, 0) == 0 &&
-            std::sscanf(name.c_str() + prefix.size(), "%u%15s", &number, rest) == 2 && number > 0 &&
-            std::string(rest) == ".fnfpset" && name == prefix + std::to_string(number) + ".fnfpset")
-            named.push_back(file);
-    }
+    for (const std::string& file : files)
+        if (IsPresetName(fs::path(file).filename().string(), orientation)) named.push_back(file);
     if (named.empty()) return true;
     std::string reason;
     if (const PresetRef preset = LoadFilterPresetFile(named[DrawIndex(named.size())], reason))

@@ -86,9 +86,11 @@ bool TrackViewAreaCommander::HasTimedSelection() const {
     return group && group->GetItemCount() > 0;
 }
 
-bool TrackViewAreaCommander::IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup) const {
+bool TrackViewAreaCommander::IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup, bool ignoreTransitions) const {
     auto group = SelectionGroup(*mArea);
     if (!group) return false;
+    // A selected transition makes the selection more than a clip unless it is passed over.
+    if (!ignoreTransitions && !group->GetItemsOfType(TK::kTrackItemType_Transition).empty()) return false;
     const TK::TrackItemList clips = group->GetItemsOfType(TK::kTrackItemType_Clip);
     if (clips.empty()) return false;
     if (clips.size() == 1) {
@@ -106,6 +108,10 @@ bool TrackViewAreaCommander::IsSingleClipSelection(ItemRef& item, SelectionRef& 
     item = clips.front();
     linkGroup = linked;
     return true;
+}
+
+bool TrackViewAreaCommander::IsSingleClipSelection(ItemRef& item, SelectionRef& linkGroup) const {
+    return IsSingleClipSelection(item, linkGroup, false);
 }
 
 bool TrackViewAreaCommander::IsSingleClipSelection() const {

@@ -3,6 +3,8 @@
 #include "RUV/Player.h"
 #include "QV/ActiveProject.h"
 #include "QV/AutoFix.h"
+#include "QV/ClipKinds.h"
+#include "QV/SoundScoreUtils.h"
 #include "QV/Sequence.h"
 #include "QV/SequenceNavigation.h"
 #include "QV/SequencePointActions.h"
@@ -117,11 +119,20 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
     const bool hasAudio = SelectionHasMediaType(sequence, TK::kMediaType_Audio);
     auto project = QV::GetProject();
     if (FindClipOptionStatus(id, enabled, checked)) return true;
+    if (FindAnalysisStatus(id, enabled)) return true;
 
     switch (id) {
-        case FourCC("SPrp"): case FourCC("Renm"): case 5516: case FourCC("RvlP"): case FourCC("RinO"):
+        case FourCC("Renm"): case 5516:
             enabled = IsSingleClipSelection();
             return true;
+        case FourCC("SPrp"): case FourCC("RvlP"): case FourCC("RinO"): {
+            ItemRef item;
+            SelectionRef group;
+            enabled = IsSingleClipSelection(item, group, true);
+            if (id == FourCC("RvlP") && enabled) enabled = !QV::SoundScoreUtils::IsScoreTrackItem(item);
+            if (id == FourCC("RinO") && enabled) enabled = !QV::AutoEdit::IsAutoEditMovieTrackItem(item);
+            return true;
+        }
         case FourCC("ATrk"): case FourCC("DTrk"): case FourCC("DEmT"): case FourCC("sall"):
         case FourCC("RzrE"): case FourCC("SpCl"): case FourCC("APnZ"): case FourCC("MchF"): case FourCC("Cncl"):
         case FourCC("RVNS"): case FourCC("RnVT"): case FourCC("RnAT"): case FourCC("TInP"): case FourCC("TOtP"):
@@ -210,8 +221,8 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             enabled = CanResync();
             return true;
         case 11346:
-        case 11348: case 11349: case FourCC("DeBe"):
-        case FourCC("STss"): case FourCC("MnTr"): case FourCC("USTr"): case FourCC("STrS"):
+        case 11348: case 11349:
+        case FourCC("MnTr"): case FourCC("USTr"):
             // What these need (labels, multicam sources, clip markers, effects, slide shows,
             // automatic movies, best scenes, sync analysis, default transitions) the model here
             // does not hold, so it answers no.
@@ -253,9 +264,11 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
         case FourCC("DVtc"): case FourCC("DAtc"):
             enabled = CanApplyDefaultTransitionAtPlayhead(id == FourCC("DVtc") ? TK::kMediaType_Video : TK::kMediaType_Audio);
             return true;
-        case FourCC("DTFX"):
-            enabled = timed && !IsSingleClipSelection();
+        case FourCC("DTFX"): {
+            std::int32_t scores = 0;
+            enabled = timed && !IsSingleClipSelection() && !QV::SoundScoreUtils::IsScorePresentInSelection(sequence->GetSelection(), scores);
             return true;
+        }
         case FourCC("FrHd"): case FourCC("Feld"): {
             ItemRef item;
             SelectionRef group;
@@ -299,7 +312,7 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
             return true;
         }
         case 11347:
-            enabled = IsSingleClipSelection() || IsTransitionOnlySelection();
+            enabled = IsSingleClipSelection() || IsTransitionOnlySelection() || (timed && IsEffectsMaskedSelection());
             return true;
         case 5223:
             enabled = IsSingleClipSelection() && !SelectedClips(sequence).empty() &&
@@ -316,10 +329,13 @@ bool TrackViewAreaCommander::DoFindCommandStatus(ZAF::CommandID id, bool& enable
                 enabled = true;
             return true;
         }
-        case FourCC("EMac"):
-            enabled = IsSingleClipSelection() && SelectedClipHasMediaType(sequence, TK::kMediaType_Video) &&
+        case FourCC("EMac"): {
+            ItemRef item;
+            SelectionRef group;
+            enabled = IsSingleClipSelection(item, group, true) && SelectedClipHasMediaType(sequence, TK::kMediaType_Video) &&
                       !CanUngroupSelection(sequence);
             return true;
+        }
         case FourCC("Daae"): case FourCC("Dave"): case FourCC("Daec"):
             enabled = SelectionHasClearableEffects(id);
             return true;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include "ControlPointEditor.h"
+#include "ParewayEditor.h"
+#include "QV/ParewayManager.h"
 #include "EditorController.h"
 #include "QV/ClipKinds.h"
 #include "ResourceModule.h"
@@ -11,6 +13,7 @@
 #include "TrackView.h"
 #include "TrackViewArea.h"
 #include "ZAF/MenuFile.h"
+#include "ZAF/Command.h"
 #include "ZAF/MenuUtils.h"
 
 namespace Vantrel {
@@ -24,6 +27,24 @@ constexpr std::int32_t kHitTransition = 2;
 bool IsLockedItem(const TrackViewArea::ItemRef& item) {
     const auto track = item ? item->GetTrack() : nullptr;
     return track && track->IsLocked();
+}
+
+// Inside a best-scenes section of a clip while the best-scenes mode is on, the section's menu is
+// the only one: its 'MnTr' hands the section to the manager, other choices go along the row's
+// chain. False when the point is not in a section.
+bool ShowBestScenesMenu(const ZAF::Point& p, TrackContentView* view, const TrackViewArea::ItemRef& item) {
+    const QV::Pareway::ParewayManager* manager = QV::Pareway::GetParewayManagerInstance();
+    TrackView* row = view ? view->GetTrackView() : nullptr;
+    if (!manager || !manager->IsParewayModeOn() || !row ||
+        !ParewayEditor::GetInstance()->IsPointInSection(p, row->GetTrackTypeViewArea(), item))
+        return false;
+    const auto menu = ZAF::CreateNewMenuFromFile(GetResourceModuleRef(), "kResRUVParewayContextMenu", "Menus_Win");
+    if (!menu) return true;
+    const ZAF::CommandID chosen =
+        ZAF::MenuUtils::TrackContextMenu(menu, ZAF::Point{p.x + static_cast<int>(row->GetHeaderWidth()), p.y}, row, false);
+    if (chosen == ZAF::FourCC("MnTr")) ParewayEditor::GetInstance()->PickSectionAtPoint(item, view, p);
+    else if (chosen != 0) row->DispatchCommand(ZAF::Command(chosen));
+    return true;
 }
 
 }  // namespace
@@ -67,6 +88,7 @@ void TrackViewArea::ShowContextMenu(const ZAF::Point& p, ZAF::KeyModifiers mods,
     }
     // Over the out-of-sync badge the click is the badge's, not a menu's.
     if (kind == kHitClip && view->IsOnSyncIndicator(item, p, mods)) return;
+    if (kind == kHitClip && ShowBestScenesMenu(p, view, item)) return;
     ShowItemContextMenu(p, mods, view, item, kind);
 }
 

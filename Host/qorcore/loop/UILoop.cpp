@@ -111,8 +111,12 @@ void UILoop::Sleep(std::uint32_t ms) {
 
 std::size_t UILoop::RunPending() {
     constexpr std::size_t kBound = 1000000;  // guards against a task that re-posts itself forever
+    return RunPending(kBound);
+}
+
+std::size_t UILoop::RunPending(std::size_t maxTasks) {
     std::size_t ran = 0;
-    while (ran < kBound) {
+    while (ran < maxTasks) {
         Task task;
         {
             std::lock_guard lock(mState->mutex);

@@ -46,6 +46,8 @@ public:
 
     // Runs queued tasks, including those they queue, up to a bound. Returns how many ran.
     std::size_t RunPending();
+    // Runs at most maxTasks queued tasks (one step of the loop when 1).
+    std::size_t RunPending(std::size_t maxTasks);
     // Test clock: moves time forward by ms, firing each due timer at its time.
     void Advance(std::uint32_t ms);
     // Fires the timers that are due now (real clock use).
