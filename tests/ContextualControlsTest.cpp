@@ -9,6 +9,7 @@
 #include "RUV/ContextualControlsView.h"
 #include "TK/InsertClipAction.h"
 #include "TK/UndoJournal.h"
+#include "ZAF/ActiveView.h"
 #include "ZAF/EventInjector.h"
 #include "ZAF/SubView.h"
 
@@ -46,6 +47,22 @@ struct PopUpControls : EditFixture, ::testing::Test {
         ZAF::EventInjector::MouseUp(window, p, ZAF::kMouseButtonLeft, 0);
     }
     std::size_t Steps() const { return project->GetUndoJournal().GetUndoCount(); }
+    // Music of a kind (a score, a remix) from a file of the length, placed on an audio track at
+    // [0, length) as one step.
+    InterfaceRef<TK::ClipTrackItem> Music(QV::ClipContentType kind, const char* file, double source, int track, double length) {
+        TK::MasterClipInfo info;
+        info.name = u"music";
+        info.mediaPath = file;
+        info.hasAudio = true;
+        info.audioDuration = Sec(source);
+        info.contentType = static_cast<std::int32_t>(kind);
+        auto master = TK::MasterClip::Create(info);
+        project->AddMasterClip(master);
+        auto clip = TK::ClipTrackItem::Create(master, kAudio, TK::ClipTiming{TickTime(0), Sec(length), TickTime(0), Sec(length)});
+        EXPECT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project),
+                                      TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&Track(kAudio, track)), clip)));
+        return clip;
+    }
     double Start() const { return transition->GetStart().GetSeconds(); }
     double End() const { return transition->GetEnd().GetSeconds(); }
 };
@@ -126,16 +143,7 @@ TEST_F(PopUpControls, TheDurationIsHeldToTheCutsRoomAndSavingTheSameIsNoStep) {
 }
 
 TEST_F(PopUpControls, TheScorePanelComposesTheScoreAnewAtItsLength) {
-    TK::MasterClipInfo info;
-    info.name = u"Theme";
-    info.mediaPath = "theme.wav";
-    info.hasAudio = true;
-    info.audioDuration = Sec(300);
-    info.contentType = static_cast<std::int32_t>(QV::ClipContentType::kScore);
-    auto theme = TK::MasterClip::Create(info);
-    project->AddMasterClip(theme);
-    auto score = TK::ClipTrackItem::Create(theme, kAudio, TK::ClipTiming{TickTime(0), Sec(20), TickTime(0), Sec(20)});
-    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project), TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&Track(kAudio, 0)), score)));
+    auto score = Music(QV::ClipContentType::kScore, "theme.wav", 300, 0, 20);
     const std::size_t steps = Steps();
 
     // Not a score: the score panel does not open.
@@ -163,18 +171,8 @@ TEST_F(PopUpControls, TheScorePanelComposesTheScoreAnewAtItsLength) {
 }
 
 TEST_F(PopUpControls, TheRemixPanelRemixesTheClipAnewAtItsLengthFromTheSameMusic) {
-    TK::MasterClipInfo info;
-    info.name = u"song";
-    info.mediaPath = "song.wav";
-    info.hasAudio = true;
-    info.audioDuration = Sec(180);
-    info.contentType = static_cast<std::int32_t>(QV::ClipContentType::kRemix);
-    auto song = TK::MasterClip::Create(info);
-    project->AddMasterClip(song);
     const int soundtrack = sequence->GetSoundtrackTrack()->GetIndex();
-    auto music = TK::ClipTrackItem::Create(song, kAudio, TK::ClipTiming{TickTime(0), Sec(120), TickTime(0), Sec(120)});
-    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project),
-                                  TK::InsertClipAction::Create(InterfaceRef<TK::Track>(&Track(kAudio, soundtrack)), music)));
+    auto music = Music(QV::ClipContentType::kRemix, "song.wav", 180, soundtrack, 120);
     const std::string before = Snapshot();
     const std::size_t steps = Steps();
     ASSERT_TRUE(RUV::ContextualControlLauncher::LaunchRemixContextualControl(nullptr, window.ClientToScreen(ZAF::Point{100, 300}),
@@ -193,4 +191,23 @@ TEST_F(PopUpControls, TheRemixPanelRemixesTheClipAnewAtItsLengthFromTheSameMusic
     EXPECT_EQ(remixed.GetMasterClipObject()->GetMediaPath(), "song.wav");
     EXPECT_EQ(remixed.GetMasterClipObject()->GetDuration(kAudio), Sec(119.5));
     ExpectUndoRestores(before, "the remix panel");
+}
+
+// While a workflow restricts input to its active views, the panel takes clicks only once it is
+// one of them (the timeline adds it for the steps that use it).
+TEST_F(PopUpControls, AWorkflowsRestrictionReachesThePanelOnlyAsAnActiveView) {
+    ZAF::SubView other(&window);
+    other.Create(ZAF::Rect::FromXYWH(700, 0, 50, 50));
+    ASSERT_TRUE(OpenTransitions());
+    ZAF::ActiveView::SetRestricting(true);
+    ZAF::ActiveView::AddActiveView(&other);
+    Click(1, Button::Longer);
+    EXPECT_EQ(Panel(1)->GetDuration(), Sec(1)) << "not active: ignored";
+    ZAF::ActiveView::AddActiveView(Panel(1));
+    Click(1, Button::Longer);
+    EXPECT_EQ(Panel(1)->GetDuration(), Frames(38));
+    Click(1, Button::Close);
+    EXPECT_EQ(ZAF::ActiveView::Count(), 1u) << "a closed panel leaves the active views";
+    ZAF::ActiveView::Reset();
+    ZAF::ActiveView::SetRestricting(false);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include "TK/ISequence.h"
 #include "TK/ITrack.h"
+#include "ZAF/ActiveView.h"
 #include "ZAF/ColorManager.h"
 #include "ZAF/DC.h"
 #include "ZAF/Font.h"
@@ -86,6 +87,8 @@ bool ContextualControlsView::SaveAndClosePanel() {
 
 void ContextualControlsView::ClosePanel() {
     const bool focused = HasFocus();
+    // A closed panel is no active view of a workflow any more (it outlives its window).
+    ZAF::ActiveView::RemoveActiveView(this);
     if (mOverlay) mOverlay->Remove();
     mItem = {};
     const auto alive = mFocusBeforeAlive.lock();

@@ -17,6 +17,7 @@
 #include "TK/ITrackItemGroup.h"
 #include "TK/ITransitionTrackItem.h"
 #include "LD/LodestepManager.h"
+#include "RUV/ContextualControlLauncher.h"
 #include "ZAF/ActiveView.h"
 #include "ZAF/Command.h"
 #include "ZAF/DataObject.h"
@@ -119,6 +120,8 @@ PanelHost::~PanelHost() {
         workflow->SetObserver(nullptr);
         workflow->Reset();
     }
+    // The pop-up panels close with the panel.
+    RUV::ContextualControlLauncher::Reset();
     // Closing does not wait for the media still queued (frames and waveforms for a paint that
     // will not come): the panel is taken down at once and drops them.
     mWorkspace.DestroyView(mPanel);
