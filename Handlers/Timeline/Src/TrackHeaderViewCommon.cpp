@@ -235,6 +235,8 @@ void TrackHeaderViewCommon::UpdateKeyframeButtons() {
 
 // ---- commands
 
+// The common header has no display styles of its own: the audio and video headers answer for
+// theirs, and every other header leaves the style commands to the framework.
 bool TrackHeaderViewCommon::FindStyleCommandStatus(ZAF::CommandID, bool&, bool&) { return false; }
 
 bool TrackHeaderViewCommon::FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
