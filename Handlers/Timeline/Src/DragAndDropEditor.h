@@ -167,6 +167,12 @@ private:
     bool PassesClipGates(std::int64_t trackOffset) const;
     bool PassesEffectGates(std::int64_t trackIndex) const;
     void SelectDroppedItems(const SelectionRef& selection);
+    // What follows clips added by a drop: their selection, the keyer offer, the best scenes.
+    void AfterClipsAdded(const SelectionRef& selection, bool notInsert, const CompoundRef& compound, const ZAF::Point& p,
+                         ZAF::KeyModifiers mods, bool offerAutoKeyer);
+    // A single still dropped over a track above the lowest asks whether to key out its plain
+    // background (once its pixels have been looked at).
+    void OfferAutoKeyer(const ZAF::Point& p, ZAF::KeyModifiers mods, const SelectionRef& selection);
     // The tip of the tools after a drop of clips (not a move).
     static void OfferDropToolsTip(const SelectionRef& selection);
     // The guided workflow hears whether an effect drop did what its step asks.
