@@ -137,9 +137,8 @@ bool TrackViewArea::DropSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& /*u
         case 3:
         case 10: {
             SelectionRef current;
-            mEditorController->GetSelectionEditor().GetCurrentSelection(current);
             GroupRef targets;
-            const bool allowed = dnd.DragOverEffect(p, mods, current, targets);
+            const bool allowed = EffectDropAllowed(p, mods, current, targets);
             HighlightDropTargets({});
             if (allowed) {
                 SetAutoScrollSuppressed(true);
