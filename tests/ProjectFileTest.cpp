@@ -92,6 +92,18 @@ std::string Gap(const std::string& duration) {
         "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + duration + "}}}";
 }
 
+std::string MarkerAt(const std::string& name, const std::string& frame) {
+    return R"({"OTIO_SCHEMA": "Marker.2", "name": ")" + name + R"(", "marked_range": {"OTIO_SCHEMA": "TimeRange.1",
+        "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + frame + R"(},
+        "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0}}})";
+}
+
+const nlohmann::json* MarkerNamed(const nlohmann::json& list, const std::string& name) {
+    for (const auto& m : list)
+        if (m.value("name", "") == name) return &m;
+    return nullptr;
+}
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -966,9 +978,11 @@ TEST(ProjectFile, KeptEffectsAreTheClipsEffects) {
 TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     using nlohmann::json;
     // Clips of 4, 12 and 12 frames ([0,4), [4,16), [16,28)) under a window over [6,18): the first
-    // lies before it, 2 frames of the second and 10 of the third lie outside.
+    // lies before it, 2 frames of the second and 10 of the third lie outside. Of the track's
+    // markers, the one at 8 lies in the window (at 2 of the model's track), the one at 20 past it.
     const std::string text = Replaced(Timeline("Video", Clip("0", "4") + "," + Clip("10", "12") + "," + Clip("30", "12")), R"("kind": "Video",)",
-                                      R"("kind": "Video", "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+                                      R"("kind": "Video", "markers": [)" + MarkerAt("inside", "8") + "," + MarkerAt("outside", "20") +
+                                          R"(], "source_range": {"OTIO_SCHEMA": "TimeRange.1",
                                           "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 6},
                                           "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 12}},)");
     auto result = QV::ProjectFileReader::ReadText(text);
@@ -976,6 +990,8 @@ TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     TK::Project& project = *result.project;
     TK::Track& track = *project.GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0);
     ASSERT_EQ(track.GetClipCount(), 2u);
+    ASSERT_EQ(track.GetMarkersObject().GetMarkerCount(), 1u);
+    EXPECT_EQ(track.GetMarkersObject().GetMarkers()[0]->GetTime(), Frames24(2));
     auto first = InterfaceRef<TK::ClipTrackItem>(track.Clips().begin()->second);
     auto last = InterfaceRef<TK::ClipTrackItem>(track.Clips().rbegin()->second);
     const json held = Upgraded(text)["tracks"]["children"][0]["children"];
@@ -1009,6 +1025,9 @@ TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     EXPECT_EQ(written["children"][1]["name"], held[1]["name"]);
     EXPECT_EQ(written["children"][2]["name"], "renamed");
     EXPECT_EQ(written["children"][3]["name"], "c");
+    ASSERT_EQ(written["markers"].size(), 2u);
+    EXPECT_EQ(written["markers"][0]["marked_range"]["start_time"]["value"], 8);
+    EXPECT_EQ(written["markers"][1]["name"], "outside");
     readsBackAsEdited(saved);
 
     // The first clip's head trimmed by 2 frames: the part before the window is its own piece.
@@ -1022,21 +1041,6 @@ TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     readsBackAsEdited(saved);
 }
 
-namespace {
-
-std::string MarkerAt(const std::string& name, const std::string& frame) {
-    return R"({"OTIO_SCHEMA": "Marker.2", "name": ")" + name + R"(", "marked_range": {"OTIO_SCHEMA": "TimeRange.1",
-        "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + frame + R"(},
-        "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0}}})";
-}
-
-const nlohmann::json* MarkerNamed(const nlohmann::json& list, const std::string& name) {
-    for (const auto& m : list)
-        if (m.value("name", "") == name) return &m;
-    return nullptr;
-}
-
-}  // namespace
 
 // Markers of a track and of its gaps are the model's track markers, in the track's time; each is
 // written back where it came from: the track's with the track, a gap's in that gap (in the gap's

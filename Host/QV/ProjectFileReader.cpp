@@ -337,13 +337,15 @@ private:
         else if (kind == "Audio") d.type = TK::kMediaType_Audio;
         else Fail(Join(place, "kind"), "unknown media kind " + Quoted(kind));
         if (NonEmptyList(t, "effects", place)) Note("effects of a track are kept but not applied", Join(place, "effects"));
-        // A trimmed track's markers, and its gaps', stay in the file as they were.
-        const bool trimmed = Optional(t, "source_range") != nullptr;
-        if (trimmed && NonEmptyList(t, "markers", place)) Note("markers of a trimmed track are kept in the file but not shown", Join(place, "markers"));
-        if (const json* markers = trimmed ? nullptr : Optional(t, "markers")) {
+        // The markers of a track that its source range trims are the model's where they lie in
+        // its window (its gaps' stay in the file as they were).
+        const json* windowJson = Optional(t, "source_range");
+        const bool trimmed = windowJson != nullptr;
+        const Range window = trimmed ? TimeRangeOf(*windowJson, Join(place, "source_range")) : Range{TickTime(0), qormediatypes::kTime_Max};
+        if (const json* markers = Optional(t, "markers")) {
             if (!markers->is_array()) Fail(Join(place, "markers"), "expected a list");
             for (std::size_t i = 0; i < markers->size(); ++i)
-                if (!ReadTrackMarker((*markers)[i], Index(Join(place, "markers"), i), TickTime(0), d))
+                if (!ReadTrackMarker((*markers)[i], Index(Join(place, "markers"), i), TickTime(0) - window.start, window.duration, d))
                     d.carried->markers.push_back((*markers)[i]);
         }
         const json* qv = QvOf(t);
@@ -385,6 +387,7 @@ private:
                 const TickTime length = ReadGap(item, ip);
                 d.carried->gaps.push_back(CarriedGap{pos, length, item});
                 if (!trimmed) ReadGapMarkers(d.carried->gaps.back(), span.rangeStart, ip, d);
+                else if (NonEmptyList(item, "markers", ip)) Note("markers of the gaps of a trimmed track are kept in the file but not shown", Join(ip, "markers"));
                 pos += length;
             } else if (s == "Transition.1") {
                 d.transitions.push_back(ReadTransition(item, ip, pos));
@@ -524,7 +527,7 @@ private:
         if (!markers->is_array()) Fail(Join(place, "markers"), "expected a list");
         gap.rangeStart = rangeStart;
         for (std::size_t i = 0; i < markers->size(); ++i) {
-            if (ReadTrackMarker((*markers)[i], Index(Join(place, "markers"), i), gap.start - rangeStart, d))
+            if (ReadTrackMarker((*markers)[i], Index(Join(place, "markers"), i), gap.start - rangeStart, qormediatypes::kTime_Max, d))
                 gap.markers.push_back({d.markers.back().carried, nullptr});
             else
                 gap.markers.push_back({nullptr, (*markers)[i]});
@@ -937,13 +940,14 @@ private:
     }
 
     // A marker of a track (or of one of its gaps, shift from the gap's time to the track's) as a
-    // marker of the model's track; one the track cannot hold (no time, or before the track's
-    // start) is left to the file. Whether it became the track's.
-    bool ReadTrackMarker(const json& m, const std::string& mp, TickTime shift, TrackDesc& d) {
+    // marker of the model's track; one the track cannot hold (no time, or outside [0, end]) is
+    // left to the file. Whether it became the track's.
+    bool ReadTrackMarker(const json& m, const std::string& mp, TickTime shift, TickTime end, TrackDesc& d) {
         if (!GivesNoTime(m)) {
             MarkerDesc marker = ReadMarker(m, mp, MarkerOwner::kTrack);
-            marker.info.time += shift;
-            if (marker.info.time >= TickTime(0) && marker.info.time <= qormediatypes::kTime_Max) {
+            const TickTime time = marker.info.time;
+            if (time + shift >= TickTime(0) && time + shift <= end) {
+                marker.info.time = time + shift;
                 Note("markers of tracks and gaps are read as the track's markers", mp);
                 d.markers.push_back(std::move(marker));
                 return true;

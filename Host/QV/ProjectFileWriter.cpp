@@ -693,11 +693,13 @@ private:
         const TK::TrackState& s = track.GetState();
         json qv = TrackValues(track);
         qv.erase("name");
+        // In the time of the track's items: a trimmed track's window starts later.
+        const TickTime markerShift = carried && carried->trim ? carried->trim->from : TickTime(0);
         json markers = json::array();
         for (const TK::Marker* m : trackMarkers) {
             const CarriedObject* read = CarriedOf(*m);
             const auto found = read ? markerIndex.find(read) : markerIndex.end();
-            if (found == markerIndex.end() || found->second.second) markers.push_back(MarkerJson(*m, rate).out);
+            if (found == markerIndex.end() || found->second.second) markers.push_back(MarkerJson(*m, rate, markerShift).out);
         }
         if (carried)
             for (const json& m : carried->markers) markers.push_back(m);
@@ -710,11 +712,8 @@ private:
                         {"markers", std::move(markers)},
                         {"metadata", {{pf::kMetadataKey, qv}}}};
         derived["children"] = std::move(children);
-        // A trimmed track's markers are the file's; other tracks' are the model's.
-        const bool ownMarkers = !(carried && carried->trim);
         Item item = Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-            json merged = ownMarkers ? Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "markers", "children"})
-                                     : Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "children"});
+            json merged = Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "markers", "children"});
             merged["children"] = written;
             return merged;
         });
