@@ -1030,6 +1030,15 @@ TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     EXPECT_EQ(written["markers"][1]["name"], "outside");
     readsBackAsEdited(saved);
 
+    // The marker renamed, it is written from the model, in the items' time.
+    auto markers = InterfaceRef<TK::IMarkers>(&track.GetMarkersObject());
+    ASSERT_TRUE(QV::MarkerActions::SetMarkerText(markers, track.GetMarkersObject().GetMarkers()[0], u"renamed", u""));
+    saved = Write(result.project);
+    written = json::parse(saved)["tracks"]["children"][0];
+    EXPECT_EQ(written["markers"][0]["name"], "renamed");
+    EXPECT_EQ(written["markers"][0]["marked_range"]["start_time"]["value"], 8);
+    readsBackAsEdited(saved);
+
     // The first clip's head trimmed by 2 frames: the part before the window is its own piece.
     TK::ClipTiming trimmed = first->GetTiming();
     trimmed.start += Frames24(2);
