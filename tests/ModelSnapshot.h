@@ -96,7 +96,7 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
             if (const std::int32_t kind = c->GetMasterClipObject()->GetContentType()) out << " kind " << kind;
             for (const auto& e : a.effects) {
                 out << " effect '" << detail::Text(e.name) << "' " << e.matchName;
-                for (const auto& p : e.params) out << " " << p.name << "=" << p.value;
+                for (const auto& p : e.params) detail::Describe(out, p.name.c_str(), TK::ClipParameter{p.value, p.keyframes});
             }
             for (const auto& sec : a.sections)
                 out << " section " << sec.id << " [" << sec.start.GetTicks() << "," << sec.end.GetTicks() << ")"
