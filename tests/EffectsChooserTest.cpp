@@ -289,6 +289,15 @@ TEST_F(ClipBadge, TheHeaderChoosesTheTracksBandAndItsChooserOpens) {
     EXPECT_FALSE(view->ClickTrackEffectsBadgeAt(ZAF::Point{5, 5}, 0));
     EXPECT_EQ(ZAF::MenuAnswers::PendingCount(), 1u) << "no track chooser on the clips' band";
     ZAF::MenuAnswers::Clear();
+
+    // The submix row: no clip band to choose; the track's band gets its chooser.
+    Vantrel::TrackView* submix = area->GetVideoTrackTypeViewArea()->FindTrackView(Vantrel::TrackTypeViewArea::kKindSubmix, 0);
+    ASSERT_NE(submix, nullptr);
+    header = dynamic_cast<Vantrel::AudioTrackHeaderView*>(submix->GetHeaderView());
+    EXPECT_EQ(status(Header::kClipKeyframesCommand), std::pair(false, false));
+    EXPECT_FALSE(submix->GetContentView()->ShowsTrackKeyframes());
+    EXPECT_TRUE(header->ObeyCommand(ZAF::Command(Header::kTrackKeyframesCommand)));
+    EXPECT_TRUE(submix->GetContentView()->ShowsTrackKeyframes());
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ bool AudioTrackHeaderView::FindStyleCommandStatus(ZAF::CommandID id, bool& enabl
         // Rows of the mixed tracks have no clips: they always show the track's band.
         const bool mixRow = mRow && mRow->GetKind() != TrackTypeViewArea::kKindAudio;
         enabled = mRow && (id == kTrackKeyframesCommand || !mixRow);
-        checked = mRow && GetKeyframeStyle() == (id == kTrackKeyframesCommand ? 2 : 0);
+        checked = mRow && (id == kTrackKeyframesCommand ? GetKeyframeStyle() == 2 : !mixRow && GetKeyframeStyle() == 0);
         return true;
     }
     std::int32_t wanted = 0;
