@@ -97,7 +97,7 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
             for (const auto& e : a.effects) {
                 out << " effect '" << detail::Text(e.name) << "' " << e.matchName;
                 if (e.IsKept()) out << " kept " << e.kept.size();
-                for (const auto& p : e.params) out << " " << p.name << "=" << p.value;
+                for (const auto& p : e.params) detail::Describe(out, p.name.c_str(), TK::ClipParameter{p.value, p.keyframes});
             }
             for (const auto& sec : a.sections)
                 out << " section " << sec.id << " [" << sec.start.GetTicks() << "," << sec.end.GetTicks() << ")"

@@ -105,22 +105,28 @@ RL::Keyframe KeyframeOf(const json& k, const std::string& kp) {
     return key;
 }
 
+// The optional keyframes of a parameter at place, in time order.
+std::vector<RL::Keyframe> KeyframesOf(const json& p, const std::string& at) {
+    std::vector<RL::Keyframe> result;
+    if (const json* keys = Optional(p, "keyframes")) {
+        if (!keys->is_array()) Fail(Join(at, "keyframes"), "expected a list");
+        for (std::size_t i = 0; i < keys->size(); ++i) {
+            const std::string kp = Index(Join(at, "keyframes"), i);
+            RL::Keyframe k = KeyframeOf((*keys)[i], kp);
+            if (!result.empty() && k.position <= result.back().position) Fail(kp, "keyframes are listed in time order, one at a time");
+            result.push_back(k);
+        }
+    }
+    return result;
+}
+
 TK::ClipParameter ParameterOf(const json* qv, const char* key, const std::string& place, TK::ClipParameter fallback) {
     const json* p = qv ? Optional(*qv, key) : nullptr;
     if (!p) return fallback;
     const std::string at = Join(place, key);
     TK::ClipParameter result;
     result.value = Finite(Member(*p, "value", at), Join(at, "value"));
-    if (const json* keys = Optional(*p, "keyframes")) {
-        if (!keys->is_array()) Fail(Join(at, "keyframes"), "expected a list");
-        for (std::size_t i = 0; i < keys->size(); ++i) {
-            const std::string kp = Index(Join(at, "keyframes"), i);
-            RL::Keyframe k = KeyframeOf((*keys)[i], kp);
-            if (!result.keyframes.empty() && k.position <= result.keyframes.back().position)
-                Fail(kp, "keyframes are listed in time order, one at a time");
-            result.keyframes.push_back(k);
-        }
-    }
+    result.keyframes = KeyframesOf(*p, at);
     return result;
 }
 
@@ -610,7 +616,7 @@ private:
         for (std::size_t i = 0; i < params.size(); ++i) {
             const std::string at = Index(pp, i);
             effect.params.push_back({String(Member(params[i], "name", at), Join(at, "name")),
-                                     Finite(Member(params[i], "value", at), Join(at, "value"))});
+                                     Finite(Member(params[i], "value", at), Join(at, "value")), KeyframesOf(params[i], at)});
         }
         return effect;
     }

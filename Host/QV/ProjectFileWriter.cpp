@@ -97,17 +97,19 @@ bool HasPersistentProperties(const TK::PropertyStore& store) {
     return false;
 }
 
-json Parameter(const TK::ClipParameter& p) {
+json Keyframes(const std::vector<RL::Keyframe>& keyframes) {
     json keys = json::array();
-    for (const RL::Keyframe& k : p.keyframes) {
+    for (const RL::Keyframe& k : keyframes) {
         json key = {{"time", k.position.GetTicks()}, {"value", k.value}, {"in", k.inCode}, {"out", k.outCode},
                     {"ease_in", json::array({k.easeInSpeed, k.easeInInfluence})},
                     {"ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence})}};
         if (k.kind != 0) key["kind"] = k.kind;
         keys.push_back(key);
     }
-    return json{{"value", p.value}, {"keyframes", keys}};
+    return keys;
 }
+
+json Parameter(const TK::ClipParameter& p) { return json{{"value", p.value}, {"keyframes", Keyframes(p.keyframes)}}; }
 
 const char* RoleName(TK::TrackRole role) {
     switch (role) {
@@ -496,7 +498,11 @@ private:
                 continue;
             }
             json params = json::array();
-            for (const TK::ClipEffectParam& p : e.params) params.push_back(json{{"name", p.name}, {"value", p.value}});
+            for (const TK::ClipEffectParam& p : e.params) {
+                json param = {{"name", p.name}, {"value", p.value}};
+                if (!p.keyframes.empty()) param["keyframes"] = Keyframes(p.keyframes);
+                params.push_back(std::move(param));
+            }
             json written = held && held->is_object() ? *held : json::object();
             written["OTIO_SCHEMA"] = "Effect.1";
             written["name"] = Utf8(e.name);

@@ -2,15 +2,18 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "RL/Keyframe.h"
 #include "TK/TKTypes.h"
 #include "qorcore/utility/Utf16String.h"
 
 namespace TK {
 
-// One parameter of a clip's effect: its name and value.
+// One parameter of a clip's effect: its name, its value and its keyframes (in the clip's
+// parameter time, ordered, as a clip parameter keeps them).
 struct ClipEffectParam {
     std::string name;
     double value = 0.0;
+    std::vector<RL::Keyframe> keyframes{};
     bool operator==(const ClipEffectParam&) const = default;
 };
 
