@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include "EditorController.h"
 #include "ParewayEditor.h"
 #include "TrackContentView.h"
 #include <cstdio>
@@ -161,4 +162,27 @@ TEST_F(BestScenesEditor, TheSectionUnderThePointerIsOutlinedUntilItIsLeftOrSelec
     // Out of best-scenes mode the hover does nothing and paints none.
     manager->SetParewayMode(false);
     EXPECT_FALSE(outlined(X(12)));
+}
+
+TEST_F(BestScenesEditor, APressOnASectionsEdgeDragsItWithoutTogglingItsSelection) {
+    Vantrel::EditorController& controller = *area->GetEditorController();
+    // Onto the start edge of [8,12) (sequence 18), then pressed and dragged 1 s earlier.
+    const ZAF::Point edge{X(18), 20};
+    controller.MouseMove(edge, 0, view, nullptr);
+    ASSERT_TRUE(Vantrel::ParewayEditor::GetInstance()->IsHoveringSectionEdge());
+    controller.LeftButtonDown(edge, 0, view);
+    EXPECT_FALSE(Section(1)->IsSectionSelected()) << "the press grabs the edge";
+    controller.MouseMove(ZAF::Point{X(17), 20}, 0, view, nullptr);
+    controller.LeftButtonUp(ZAF::Point{X(17), 20}, 0, view);
+    EXPECT_EQ(Range(Section(1)), (std::pair<double, double>{7, 12}));
+    EXPECT_FALSE(Section(1)->IsSectionSelected());
+    // A click inside the section, away from its edges, still selects it, and again deselects it.
+    for (const bool selected : {true, false}) {
+        const ZAF::Point inside{X(20), 20};
+        controller.MouseMove(inside, 0, view, nullptr);
+        EXPECT_FALSE(Vantrel::ParewayEditor::GetInstance()->IsHoveringSectionEdge());
+        controller.LeftButtonDown(inside, 0, view);
+        controller.LeftButtonUp(inside, 0, view);
+        EXPECT_EQ(Section(1)->IsSectionSelected(), selected);
+    }
 }
