@@ -183,14 +183,13 @@ TEST_F(DoubleClick, AClickOnTheRemixBadgeOpensTheRemixControl) {
         }
     } restore{ownModule};
     const int soundtrack = model.sequence->GetSoundtrackTrack()->GetIndex();
-    // A clip wide enough that its label and effects badge end well before its right end.
-    const auto wide = PlaceKind(Kind::kRemix, TK::kMediaType_Audio, soundtrack, 50, 80);
     Vantrel::TrackContentView* row = Content(TK::kMediaType_Audio, soundtrack);
     row->GetTrackView()->SetExpanded(true);
     qorcore::loop::UILoop::Instance().RunUntilIdle();
     ZAF::Rect r;
-    row->GetItemRect(row->ClientRect(), InterfaceRef<TK::ITrackItem>(wide), r);
-    // The badge: the last 32 pixels of the clip, over its label band on an expanded row.
+    row->GetItemRect(row->ClientRect(), InterfaceRef<TK::ITrackItem>(remix), r);
+    // The badge: the last 32 pixels of the clip, over its label band on an expanded row (and
+    // over the end of its effects badge: the clip is narrow).
     const int bottom = r.top + 16;
     ASSERT_GT(r.bottom, bottom + 1);
     const ZAF::Point badge{r.right - 5, r.top + 3};
@@ -208,7 +207,7 @@ TEST_F(DoubleClick, AClickOnTheRemixBadgeOpensTheRemixControl) {
     };
     click(badge, 0);
     ASSERT_EQ(RUV::ContextualControlLauncher::GetLaunches().size(), 1u);
-    EXPECT_TRUE(qorcore::classref::IsSameObject(RUV::ContextualControlLauncher::GetLaunches()[0].item, wide));
+    EXPECT_TRUE(qorcore::classref::IsSameObject(RUV::ContextualControlLauncher::GetLaunches()[0].item, remix));
     EXPECT_EQ(RUV::ContextualControlLauncher::GetLaunches()[0].screenPoint, row->ClientToScreen(badge));
     // The zoom click comes last: it changes the scale.
     const Case cases[] = {

@@ -1,22 +1,11 @@
 // The remix control of a remixed clip on the background track: a click on the badge at the
 // clip's right end opens it, as a double click on the clip does.
-#include <cmath>
-#include <cstdlib>
 #include "EditorController.h"
-#include "JIV/Remix.h"
-#include "QV/SequenceTrackActions.h"
 #include "RUV/ContextualControlLauncher.h"
-#include "ResourceModule.h"
-#include "TK/IChildClip.h"
-#include "TK/IClipTrackItem.h"
-#include "TK/IMasterClip.h"
 #include "TrackContentView.h"
-#include "TrackView.h"
 #include "ZAF/Application.h"
-#include "ZAF/Bitmap.h"
 #include "ZAF/Commander.h"
 #include "ZAF/MessageBox.h"
-#include "ZAF/ScaleFactor.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace Vantrel {
@@ -31,12 +20,6 @@ constexpr const char* kRemixCaption = "$$$Libraries/RUV/ContextualControlLaunche
 
 std::wstring Wide(const Utf16String& text) { return std::wstring(text.begin(), text.end()); }
 
-InterfaceRef<TK::IMasterClip> MasterOf(const EditorController::ItemRef& item) {
-    const InterfaceRef<TK::IClipTrackItem> clip(item);
-    const InterfaceRef<TK::IChildClip> child = clip ? clip->GetChildClip() : InterfaceRef<TK::IChildClip>{};
-    return child ? child->GetMasterClip() : InterfaceRef<TK::IMasterClip>{};
-}
-
 }  // namespace
 
 bool EditorController::ClickRemixBadge(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view) {
@@ -44,16 +27,7 @@ bool EditorController::ClickRemixBadge(const ZAF::Point& p, ZAF::KeyModifiers mo
     ItemRef item;
     std::int32_t kind = 0;
     if (!HitTestTrackItem(p, mods, view, item, kind) || !item || kind != TK::kTrackItemType_Clip) return false;
-    TrackView* row = view->GetTrackView();
-    if (!QV::SequenceActions::IsBackgroundTrack(row->GetTrack()) || !JIV::Remix::IsRemixItem(MasterOf(item))) return false;
-    ZAF::Rect r;
-    view->GetItemRect(view->ClientRect(), item, r);
-    const ZAF::Bitmap icon = ZAF::Bitmap::GetBitmap(GetResourceModule(), qorcore::utility::ImmutableString("TLRemixIcon.png"));
-    if (!icon.IsValid() || std::abs(r.Width()) <= icon.Width()) return false;
-    const float scale = ZAF::GetViewScaleFactor();
-    const ZAF::Rect badge{r.right - static_cast<std::int32_t>(32.0f * scale), r.top, r.right,
-                          row->IsExpanded() ? r.top + static_cast<std::int32_t>(std::floor(16.0f * scale)) : r.bottom};
-    if (badge.IsEmpty() || !badge.Contains(p)) return false;
+    if (!view->IsOnRemixBadge(item, p)) return false;
     OpenRemixControl(p, view, item);
     return true;
 }
