@@ -160,8 +160,8 @@ json Merge(const json& derived, const json* original, std::initializer_list<cons
 }
 
 // The object as the file held it, with our metadata as the model has it now.
-json Verbatim(const json& original, const json& derived) {
-    json out = original;
+json Verbatim(json original, const json& derived) {
+    json out = std::move(original);
     if (const json* ours = Find(Find(&derived, "metadata"), pf::kMetadataKey)) {
         if (!out.contains("metadata") || !out["metadata"].is_object()) out["metadata"] = json::object();
         out["metadata"][pf::kMetadataKey] = *ours;
@@ -173,8 +173,16 @@ json Verbatim(const json& original, const json& derived) {
 // mixed per word. Two values with the same digest are taken as the same.
 class Digester {
 public:
-    CarriedObject::Digest Of(const json& v) {
+    // With the digests of its parts (a track's items) after the value's own.
+    CarriedObject::Digest Of(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
         Walk(v);
+        if (parts) {
+            Word(parts->size() + 0x7aull);
+            for (const CarriedObject::Digest& d : *parts) {
+                Word(d.a);
+                Word(d.b);
+            }
+        }
         return {Final(mA), Final(mB)};
     }
 
@@ -237,11 +245,14 @@ private:
     std::uint64_t mA = 0xcbf29ce484222325ull, mB = 0x243f6a8885a308d3ull;
 };
 
-CarriedObject::Digest DigestOf(const json& v) { return Digester().Of(v); }
+CarriedObject::Digest DigestOf(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
+    return Digester().Of(v, parts);
+}
 
-// An object's model form (what is compared with its fingerprint) and what is written for it.
+// The digest of an object's model form (what is compared with its fingerprint; left empty
+// where nothing compares it) and what is written for it.
 struct Item {
-    json derived;
+    CarriedObject::Digest digest;
     json out;
     // Whether out is the object as the file held it.
     bool asRead = false;
@@ -285,32 +296,32 @@ public:
             merged["tracks"] = Merge(stack, Find(original, "tracks"), {"OTIO_SCHEMA", "markers", "children"});
             return merged;
         }).out;
-        out["tracks"]["children"] = tracks;
+        out["tracks"]["children"] = std::move(tracks);
         return out;
     }
 
 private:
     // Writes the object as read when the model still holds what it held then, else merged.
-    // original: the carried object as read, when the caller has it unpacked already.
+    // original: the carried object as read, when the caller has unpacked it for this call (it
+    // is moved from). parts: the digests of the object's items, which its model form leaves out.
     template <class MergeFn>
-    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, const json* original = nullptr) {
+    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, json* original = nullptr,
+                 const std::vector<CarriedObject::Digest>* parts = nullptr) {
+        const CarriedObject::Digest digest = carried || mDigestItems ? DigestOf(derived, parts) : CarriedObject::Digest{};
         if (mMode == Mode::kFingerprint) {
             // Only the model forms count here; nothing is written.
-            if (carried) carried->fingerprint = DigestOf(derived);
-            return Item{std::move(derived), json()};
+            if (carried) carried->fingerprint = digest;
+            return Item{digest, json()};
         }
-        if (!carried) {
-            json out = derived;
-            return Item{std::move(derived), std::move(out)};
-        }
-        const bool asRead = carried != mWrittenFromModel && carried->fingerprint == DigestOf(derived);
+        if (!carried) return Item{digest, std::move(derived)};
+        const bool asRead = carried != mWrittenFromModel && carried->fingerprint == digest;
         json unpacked;
         if (!original) {
             unpacked = carried->Original();
             original = &unpacked;
         }
-        json out = asRead ? Verbatim(*original, derived) : merge(original, derived);
-        return Item{std::move(derived), std::move(out), asRead};
+        json out = asRead ? Verbatim(std::move(*original), derived) : merge(original, derived);
+        return Item{digest, std::move(out), asRead};
     }
 
     // The narration and soundtrack tracks every sequence has are no tracks of the file while
@@ -507,8 +518,8 @@ private:
         const TK::ClipAttributes& a = clip.GetAttributes();
         const FrameRate& rate = RateFor(clip.GetMediaType());
         const CarriedObject* carried = CarriedOf(clip);
-        const json unpacked = carried ? carried->Original() : json();
-        const json* original = carried ? &unpacked : nullptr;
+        json unpacked = carried ? carried->Original() : json();
+        json* original = carried ? &unpacked : nullptr;
         const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
         const json* rangeHint = Find(original, "source_range");
         if (media && media->nested && original) {
@@ -568,7 +579,7 @@ private:
             original);
     }
 
-    static Item GapJson(TickTime duration, const FrameRate& rate, const json* held) {
+    Item GapJson(TickTime duration, const FrameRate& rate, const json* held) const {
         json gap = held ? *held
                         : json{{"OTIO_SCHEMA", "Gap.1"}, {"name", ""}, {"effects", json::array()}, {"markers", json::array()},
                                {"enabled", true}, {"metadata", json::object()}};
@@ -576,14 +587,14 @@ private:
         gap["source_range"] = Range(TickTime(0), duration, range, rate);
         // A gap's start in its own time means nothing to the track and stays as the file gave it.
         if (const json* start = Find(range, "start_time")) gap["source_range"]["start_time"] = *start;
-        return Item{gap, gap};
+        return Item{mDigestItems ? DigestOf(gap) : CarriedObject::Digest{}, std::move(gap)};
     }
 
     Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
         const TK::TransitionTiming& t = tr.GetTiming();
         const CarriedObject* carried = CarriedOf(tr);
-        const json unpacked = carried ? carried->Original() : json();
-        const json* original = carried ? &unpacked : nullptr;
+        json unpacked = carried ? carried->Original() : json();
+        json* original = carried ? &unpacked : nullptr;
         json derived = {{"OTIO_SCHEMA", "Transition.1"},
                         {"name", Utf8(tr.GetTransitionName())},
                         {"transition_type", "SMPTE_Dissolve"},
@@ -606,9 +617,13 @@ private:
         if (carried)
             for (const pf::CarriedGap& g : carried->gaps) gaps.push_back(&g);
         std::size_t nextGap = 0;
-        json children = json::array(), written = json::array();
+        // The digests of the items count in the track's when the track has one to compare.
+        std::vector<CarriedObject::Digest> parts;
+        json written = json::array();
+        const bool digestItems = mDigestItems;
+        mDigestItems = carried != nullptr;
         auto add = [&](Item item) {
-            children.push_back(std::move(item.derived));
+            if (mDigestItems) parts.push_back(item.digest);
             written.push_back(std::move(item.out));
         };
         auto transition = track.Transitions().begin();
@@ -655,6 +670,7 @@ private:
         }
         writeEmpty(pos, qormediatypes::kTime_Max);
         writeTransitionsAt(qormediatypes::kTime_Max);
+        mDigestItems = digestItems;
         const TK::TrackState& s = track.GetState();
         json qv = TrackValues(track);
         qv.erase("name");
@@ -666,15 +682,13 @@ private:
                         {"effects", json::array()},
                         {"markers", json::array()},
                         {"metadata", {{pf::kMetadataKey, qv}}}};
-        derived["children"] = std::move(children);
-        Item item = Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-            json merged = Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "children"});
-            merged["children"] = written;
-            return merged;
-        });
-        // Only a track trimmed by its source range needs the items as the file gave them; others
-        // are written item by item.
-        if (item.out.is_object() && !Find(&item.out, "source_range")) item.out["children"] = std::move(written);
+        Item item = Resolve(
+            carried, std::move(derived),
+            [&](const json* held, const json& model) { return Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range"}); },
+            nullptr, &parts);
+        // Only a track trimmed by its source range and still as read needs the items as the file
+        // gave them; others are written item by item.
+        if (item.out.is_object() && (!item.asRead || !Find(&item.out, "source_range"))) item.out["children"] = std::move(written);
         // An edited trimmed track is written whole: what lay outside its window around what the
         // model holds now, the window over the model's part.
         if (trim && !item.asRead && item.out.is_object()) {
@@ -737,6 +751,8 @@ private:
     Mode mMode;
     // An object written from the model even when it still is as read.
     const CarriedObject* mWrittenFromModel = nullptr;
+    // Whether the items being written need their digests (for their track's).
+    bool mDigestItems = false;
     FrameRate mVideoRate = mSequence.GetVideoFrameRate();
     FrameRate mAudioRate = mSequence.GetAudioFrameRate();
     std::set<const TK::MasterClip*> mSeen;
