@@ -372,7 +372,7 @@ private:
             } else if (s == "Gap.1") {
                 if (const json* r = Optional(item, "source_range")) span.rangeStart = TimeRangeOf(*r, Join(ip, "source_range")).start;
                 const TickTime length = ReadGap(item, ip);
-                d.carried->gaps.push_back(CarriedGap{pos, length, item});
+                d.carried->gaps.push_back(CarriedGap{pos, length, json()});
                 pos += length;
             } else if (s == "Transition.1") {
                 d.transitions.push_back(ReadTransition(item, ip, pos));
@@ -390,6 +390,10 @@ private:
             auto repack = [&](CarriedObject& carried) {
                 carried.original = json::binary(packed.empty() ? json::to_cbor(carried.original) : std::move(packed));
             };
+            if (s == "Gap.1") {
+                d.carried->gaps.back().item = json::binary(packed.empty() ? json::to_cbor(item) : std::move(packed));
+                item = json();
+            }
             if (s == "Transition.1") repack(*d.transitions.back().carried);
             if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") repack(*d.clips.back().carried);
             if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") {

@@ -638,7 +638,8 @@ private:
             while (nextGap < gaps.size() && gaps[nextGap]->start + gaps[nextGap]->duration <= to) {
                 const pf::CarriedGap& g = *gaps[nextGap++];
                 if (g.start > cursor) add(GapJson(g.start - cursor, rate, nullptr));
-                add(GapJson(g.duration, rate, &g.item));
+                const json held = g.Original();
+                add(GapJson(g.duration, rate, &held));
                 cursor = g.start + g.duration;
             }
             if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr));
