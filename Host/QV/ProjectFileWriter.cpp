@@ -28,6 +28,22 @@ namespace {
 
 std::string Utf8(const Utf16String& s) { return qorcore::utility::Utf16ToUtf8(s); }
 
+void AddMembers(json&) {}
+template <class Value, class... Rest>
+void AddMembers(json& object, const char* key, Value&& value, Rest&&... rest) {
+    object.get_ref<json::object_t&>().emplace(key, std::forward<Value>(value));
+    AddMembers(object, std::forward<Rest>(rest)...);
+}
+
+// An object of the members given as key, value, key, value...: each member is made where it
+// goes (the library's brace lists make every member a list of two first).
+template <class... Members>
+json Object(Members&&... members) {
+    json object = json::object();
+    AddMembers(object, std::forward<Members>(members)...);
+    return object;
+}
+
 json Ticks(TickTime t) { return t == qormediatypes::kTime_Invalid ? json(nullptr) : json(t.GetTicks()); }
 
 const json* Find(const json* o, const char* key) {
@@ -50,24 +66,16 @@ json Rational(TickTime t, const json* hint, const FrameRate& preferred) {
             const __int128 scaled = static_cast<__int128>(t.GetTicks()) * rate->p;
             const __int128 unit = static_cast<__int128>(TickTime::kTicksPerSecond) * rate->q;
             if (scaled % unit == 0)
-                return json{{"OTIO_SCHEMA", "RationalTime.1"}, {"rate", *rateJson}, {"value", static_cast<std::int64_t>(scaled / unit)}};
+                return Object("OTIO_SCHEMA", "RationalTime.1", "rate", *rateJson, "value", static_cast<std::int64_t>(scaled / unit));
         }
     }
-    json r = {{"OTIO_SCHEMA", "RationalTime.1"}};
-    if (auto frames = OtioTime::WholeFrames(t, preferred)) {
-        r["rate"] = OtioTime::RateOf(preferred);
-        r["value"] = *frames;
-    } else {
-        r["rate"] = static_cast<double>(TickTime::kTicksPerSecond);
-        r["value"] = t.GetTicks();
-    }
-    return r;
+    if (auto frames = OtioTime::WholeFrames(t, preferred)) return Object("OTIO_SCHEMA", "RationalTime.1", "rate", OtioTime::RateOf(preferred), "value", *frames);
+    return Object("OTIO_SCHEMA", "RationalTime.1", "rate", static_cast<double>(TickTime::kTicksPerSecond), "value", t.GetTicks());
 }
 
 json Range(TickTime start, TickTime duration, const json* hint, const FrameRate& preferred) {
-    return json{{"OTIO_SCHEMA", "TimeRange.1"},
-                {"start_time", Rational(start, Find(hint, "start_time"), preferred)},
-                {"duration", Rational(duration, Find(hint, "duration"), preferred)}};
+    return Object("OTIO_SCHEMA", "TimeRange.1", "start_time", Rational(start, Find(hint, "start_time"), preferred), "duration",
+                  Rational(duration, Find(hint, "duration"), preferred));
 }
 
 json Properties(const TK::PropertyStore& store) {
@@ -100,13 +108,12 @@ bool HasPersistentProperties(const TK::PropertyStore& store) {
 json Parameter(const TK::ClipParameter& p) {
     json keys = json::array();
     for (const RL::Keyframe& k : p.keyframes) {
-        json key = {{"time", k.position.GetTicks()}, {"value", k.value}, {"in", k.inCode}, {"out", k.outCode},
-                    {"ease_in", json::array({k.easeInSpeed, k.easeInInfluence})},
-                    {"ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence})}};
+        json key = Object("time", k.position.GetTicks(), "value", k.value, "in", k.inCode, "out", k.outCode, "ease_in",
+                          json::array({k.easeInSpeed, k.easeInInfluence}), "ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence}));
         if (k.kind != 0) key["kind"] = k.kind;
-        keys.push_back(key);
+        keys.push_back(std::move(key));
     }
-    return json{{"value", p.value}, {"keyframes", keys}};
+    return Object("value", p.value, "keyframes", std::move(keys));
 }
 
 const char* RoleName(TK::TrackRole role) {
@@ -418,7 +425,7 @@ private:
         if (held && carried->infoAtRead == m.GetInfo()) return *held;
         json available = nullptr;
         if (m.HasFixedEnd()) available = Range(m.GetMediaStart(), m.GetDuration(clip.GetMediaType()), Find(held, "available_range"), rate);
-        json ref = held ? *held : json{{"name", Utf8(m.GetName())}, {"metadata", json::object()}, {"available_image_bounds", nullptr}};
+        json ref = held ? *held : Object("name", Utf8(m.GetName()), "metadata", json::object(), "available_image_bounds", nullptr);
         ref["available_range"] = available;
         const bool external = held ? ref.value("OTIO_SCHEMA", "") == "ExternalReference.1" || !m.GetMediaPath().empty() : !m.GetMediaPath().empty();
         if (external) {
@@ -433,16 +440,9 @@ private:
     json ClipValues(const TK::ClipTrackItem& clip) const {
         const TK::ClipTiming& t = clip.GetTiming();
         const TK::ClipAttributes& a = clip.GetAttributes();
-        json qv = {{"out_point", t.outPoint.GetTicks()},
-                   {"speed", t.speed},
-                   {"reversed", t.reversed},
-                   {"link", clip.GetLinkID()},
-                   {"group", clip.GetGroupID()},
-                   {"audio_stream", a.audioStreamIndex},
-                   {"opacity", Parameter(a.opacity)},
-                   {"volume", Parameter(a.volume)},
-                   {"time_remapping", Parameter(a.timeRemapping)},
-                   {"properties", Properties(clip.GetPropertyStore())}};
+        json qv = Object("out_point", t.outPoint.GetTicks(), "speed", t.speed, "reversed", t.reversed, "link", clip.GetLinkID(), "group",
+                         clip.GetGroupID(), "audio_stream", a.audioStreamIndex, "opacity", Parameter(a.opacity), "volume", Parameter(a.volume),
+                         "time_remapping", Parameter(a.timeRemapping), "properties", Properties(clip.GetPropertyStore()));
         if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
         // The options are written when they are set.
         const TK::ClipAttributes plain;
@@ -556,15 +556,10 @@ private:
             if (const json* refs = Find(original, "media_references"); refs && refs->is_object()) references = *refs;
         }
         references[key] = MediaReference(clip);
-        json derived = {{"OTIO_SCHEMA", "Clip.2"},
-                        {"name", Utf8(a.name)},
-                        {"enabled", !a.disabled},
-                        {"source_range", Range(t.inPoint, t.end - t.start, rangeHint, rate)},
-                        {"effects", Effects(clip, carried, original)},
-                        {"markers", ClipMarkers(clip, rate, carried)},
-                        {"media_references", references},
-                        {"active_media_reference_key", key},
-                        {"metadata", {{pf::kMetadataKey, ClipValues(clip)}}}};
+        json derived = Object("OTIO_SCHEMA", "Clip.2", "name", Utf8(a.name), "enabled", !a.disabled, "source_range",
+                              Range(t.inPoint, t.end - t.start, rangeHint, rate), "effects", Effects(clip, carried, original), "markers",
+                              ClipMarkers(clip, rate, carried), "media_references", std::move(references), "active_media_reference_key", key,
+                              "metadata", Object(pf::kMetadataKey, ClipValues(clip)));
         // A clip that the file gave no range plays all of its media while it still does.
         const TK::MasterClip& master = *clip.GetMasterClipObject();
         if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
@@ -581,8 +576,8 @@ private:
 
     Item GapJson(TickTime duration, const FrameRate& rate, const json* held) const {
         json gap = held ? *held
-                        : json{{"OTIO_SCHEMA", "Gap.1"}, {"name", ""}, {"effects", json::array()}, {"markers", json::array()},
-                               {"enabled", true}, {"metadata", json::object()}};
+                        : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
+                                 "metadata", json::object());
         const json* range = Find(held, "source_range");
         gap["source_range"] = Range(TickTime(0), duration, range, rate);
         // A gap's start in its own time means nothing to the track and stays as the file gave it.
@@ -595,12 +590,10 @@ private:
         const CarriedObject* carried = CarriedOf(tr);
         json unpacked = carried ? carried->Original() : json();
         json* original = carried ? &unpacked : nullptr;
-        json derived = {{"OTIO_SCHEMA", "Transition.1"},
-                        {"name", Utf8(tr.GetTransitionName())},
-                        {"transition_type", "SMPTE_Dissolve"},
-                        {"in_offset", Rational(t.cut - t.start, Find(original, "in_offset"), rate)},
-                        {"out_offset", Rational(t.end - t.cut, Find(original, "out_offset"), rate)},
-                        {"metadata", {{pf::kMetadataKey, {{"properties", Properties(tr.GetPropertyStore())}}}}}};
+        json derived = Object("OTIO_SCHEMA", "Transition.1", "name", Utf8(tr.GetTransitionName()), "transition_type", "SMPTE_Dissolve",
+                              "in_offset", Rational(t.cut - t.start, Find(original, "in_offset"), rate), "out_offset",
+                              Rational(t.end - t.cut, Find(original, "out_offset"), rate), "metadata",
+                              Object(pf::kMetadataKey, Object("properties", Properties(tr.GetPropertyStore()))));
         return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
             // The name read was the file's name, or its transition type when it had none.
             std::string readName = held->value("name", json(nullptr)).is_string() ? (*held)["name"].get<std::string>() : "";
@@ -736,12 +729,9 @@ private:
     Item MarkerJson(const TK::Marker& m, const FrameRate& rate) {
         const CarriedObject* carried = CarriedOf(m);
         const json* original = carried ? &carried->original : nullptr;
-        json derived = {{"OTIO_SCHEMA", "Marker.2"},
-                        {"name", Utf8(m.GetName())},
-                        {"color", MarkerColor(m.GetKind())},
-                        {"marked_range", Range(m.GetTime(), m.GetDuration(), Find(original, "marked_range"), rate)},
-                        {"comment", Utf8(m.GetComment())},
-                        {"metadata", {{pf::kMetadataKey, {{"id", m.GetID()}, {"kind", MarkerKindName(m.GetKind())}}}}}};
+        json derived = Object("OTIO_SCHEMA", "Marker.2", "name", Utf8(m.GetName()), "color", MarkerColor(m.GetKind()), "marked_range",
+                              Range(m.GetTime(), m.GetDuration(), Find(original, "marked_range"), rate), "comment", Utf8(m.GetComment()),
+                              "metadata", Object(pf::kMetadataKey, Object("id", m.GetID(), "kind", MarkerKindName(m.GetKind()))));
         return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
             return Merge(model, held, {"OTIO_SCHEMA", "name", "marked_range", "comment"});
         });
