@@ -9,6 +9,7 @@
 #include <vector>
 #include "HostPolicy.h"
 #include "QV/OtioTime.h"
+#include "qorcore/utility/Utf8Encoding.h"
 
 namespace QV::projectfile {
 
@@ -406,21 +407,7 @@ private:
             if (low < 0xDC00 || low > 0xDFFF) return false;
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
-        if (code < 0x80) {
-            mText += static_cast<char>(code);
-        } else if (code < 0x800) {
-            mText += static_cast<char>(0xC0 | (code >> 6));
-            mText += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            mText += static_cast<char>(0xE0 | (code >> 12));
-            mText += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            mText += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            mText += static_cast<char>(0xF0 | (code >> 18));
-            mText += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            mText += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            mText += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        qorcore::utility::AppendUtf8(mText, static_cast<char32_t>(code));
         return true;
     }
 
