@@ -105,16 +105,18 @@ bool HasPersistentProperties(const TK::PropertyStore& store) {
     return false;
 }
 
-json Parameter(const TK::ClipParameter& p) {
+json Keyframes(const std::vector<RL::Keyframe>& keyframes) {
     json keys = json::array();
-    for (const RL::Keyframe& k : p.keyframes) {
+    for (const RL::Keyframe& k : keyframes) {
         json key = Object("time", k.position.GetTicks(), "value", k.value, "in", k.inCode, "out", k.outCode, "ease_in",
                           json::array({k.easeInSpeed, k.easeInInfluence}), "ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence}));
         if (k.kind != 0) key["kind"] = k.kind;
         keys.push_back(std::move(key));
     }
-    return Object("value", p.value, "keyframes", std::move(keys));
+    return keys;
 }
+
+json Parameter(const TK::ClipParameter& p) { return Object("value", p.value, "keyframes", Keyframes(p.keyframes)); }
 
 const char* RoleName(TK::TrackRole role) {
     switch (role) {
@@ -255,6 +257,10 @@ private:
 CarriedObject::Digest DigestOf(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
     return Digester().Of(v, parts);
 }
+
+// A track's markers by the carried object each was read with: the marker, and whether it is
+// still to be written.
+using TrackMarkerIndex = std::map<const CarriedObject*, std::pair<const TK::Marker*, bool>>;
 
 // The digest of an object's model form (what is compared with its fingerprint; left empty
 // where nothing compares it) and what is written for it.
@@ -484,6 +490,10 @@ private:
         }
         std::vector<bool> used(carried ? carried->libraryEffects.size() : 0, false);
         for (const TK::ClipEffect& e : clip.GetAttributes().effects) {
+            if (e.IsKept()) {
+                effects.push_back(json::from_cbor(e.kept));
+                continue;
+            }
             // An effect another tool wrote, still as it was read, goes back as it was; changed,
             // it keeps what else it held beside our values.
             const json* held = nullptr;
@@ -499,7 +509,11 @@ private:
                 continue;
             }
             json params = json::array();
-            for (const TK::ClipEffectParam& p : e.params) params.push_back(json{{"name", p.name}, {"value", p.value}});
+            for (const TK::ClipEffectParam& p : e.params) {
+                json param = {{"name", p.name}, {"value", p.value}};
+                if (!p.keyframes.empty()) param["keyframes"] = Keyframes(p.keyframes);
+                params.push_back(std::move(param));
+            }
             json written = held && held->is_object() ? *held : json::object();
             written["OTIO_SCHEMA"] = "Effect.1";
             written["name"] = Utf8(e.name);
@@ -508,8 +522,6 @@ private:
             written["metadata"][pf::kMetadataKey] = {{"params", params}};
             effects.push_back(std::move(written));
         }
-        if (carried)
-            for (const json& e : carried->effects) effects.push_back(e);
         return effects;
     }
 
@@ -574,7 +586,10 @@ private:
             original);
     }
 
-    Item GapJson(TickTime duration, const FrameRate& rate, const json* held) const {
+    // A gap: new, or one of the file's with its markers where the track still holds them.
+    Item GapJson(TickTime duration, const FrameRate& rate, const pf::CarriedGap* carried, TrackMarkerIndex* index) {
+        const json unpacked = carried ? carried->Original() : json();
+        const json* held = carried ? &unpacked : nullptr;
         json gap = held ? *held
                         : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
                                  "metadata", json::object());
@@ -582,7 +597,26 @@ private:
         gap["source_range"] = Range(TickTime(0), duration, range, rate);
         // A gap's start in its own time means nothing to the track and stays as the file gave it.
         if (const json* start = Find(range, "start_time")) gap["source_range"]["start_time"] = *start;
-        return Item{mDigestItems ? DigestOf(gap) : CarriedObject::Digest{}, std::move(gap)};
+        if (!carried || carried->markers.empty()) return Item{mDigestItems ? DigestOf(gap) : CarriedObject::Digest{}, std::move(gap)};
+        // The model form holds each of the track's markers by its digest.
+        json derived = gap, derivedMarkers = json::array(), markers = json::array();
+        for (const pf::GapMarker& m : carried->markers) {
+            if (!m.marker) {
+                derivedMarkers.push_back(m.kept);
+                markers.push_back(m.kept);
+                continue;
+            }
+            if (!index) continue;
+            const auto found = index->find(m.marker.get());
+            if (found == index->end() || !found->second.second) continue;
+            Item marker = MarkerJson(*found->second.first, rate, carried->rangeStart - carried->start);
+            found->second.second = false;
+            derivedMarkers.push_back(json::array({marker.digest.a, marker.digest.b}));
+            markers.push_back(std::move(marker.out));
+        }
+        derived["markers"] = std::move(derivedMarkers);
+        gap["markers"] = std::move(markers);
+        return Item{DigestOf(derived), std::move(gap)};
     }
 
     Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
@@ -606,6 +640,15 @@ private:
     Item TrackJson(const TK::Track& track) {
         const FrameRate& rate = RateFor(track.GetMediaType());
         const CarriedObject* carried = CarriedOf(track);
+        // The track's markers by what they were read as; each is written once, in the gap it came
+        // from while that gap is still written at its place, else with the track.
+        TrackMarkerIndex markerIndex;
+        std::vector<const TK::Marker*> trackMarkers;
+        for (const auto& m : track.GetMarkersObject().GetMarkers()) {
+            const TK::Marker* marker = TK::AsMarkerObject(m);
+            trackMarkers.push_back(marker);
+            if (const CarriedObject* read = CarriedOf(*marker)) markerIndex.emplace(read, std::make_pair(marker, true));
+        }
         std::vector<const pf::CarriedGap*> gaps;
         if (carried)
             for (const pf::CarriedGap& g : carried->gaps) gaps.push_back(&g);
@@ -630,12 +673,11 @@ private:
             while (nextGap < gaps.size() && gaps[nextGap]->start < cursor) ++nextGap;
             while (nextGap < gaps.size() && gaps[nextGap]->start + gaps[nextGap]->duration <= to) {
                 const pf::CarriedGap& g = *gaps[nextGap++];
-                if (g.start > cursor) add(GapJson(g.start - cursor, rate, nullptr));
-                const json held = g.Original();
-                add(GapJson(g.duration, rate, &held));
+                if (g.start > cursor) add(GapJson(g.start - cursor, rate, nullptr, nullptr));
+                add(GapJson(g.duration, rate, &g, &markerIndex));
                 cursor = g.start + g.duration;
             }
-            if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr));
+            if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr, nullptr));
         };
         // Of a trimmed track, the clips holding the rest of an item that the window's edges cut:
         // such a clip is written whole, as read, only where it still meets that edge.
@@ -668,17 +710,29 @@ private:
         const TK::TrackState& s = track.GetState();
         json qv = TrackValues(track);
         qv.erase("name");
+        // In the time of the track's items: a trimmed track's window starts later.
+        const TickTime markerShift = carried && carried->trim ? carried->trim->from : TickTime(0);
+        json markers = json::array();
+        for (const TK::Marker* m : trackMarkers) {
+            const CarriedObject* read = CarriedOf(*m);
+            const auto found = read ? markerIndex.find(read) : markerIndex.end();
+            if (found == markerIndex.end() || found->second.second) markers.push_back(MarkerJson(*m, rate, markerShift).out);
+        }
+        if (carried)
+            for (const json& m : carried->markers) markers.push_back(m);
         json derived = {{"OTIO_SCHEMA", "Track.1"},
                         {"name", Utf8(s.name)},
                         {"kind", track.GetMediaType() == TK::kMediaType_Video ? "Video" : "Audio"},
                         {"enabled", !s.muted},
                         {"source_range", nullptr},
                         {"effects", json::array()},
-                        {"markers", json::array()},
+                        {"markers", std::move(markers)},
                         {"metadata", {{pf::kMetadataKey, qv}}}};
         Item item = Resolve(
             carried, std::move(derived),
-            [&](const json* held, const json& model) { return Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range"}); },
+            [&](const json* held, const json& model) {
+                return Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "markers"});
+            },
             nullptr, &parts);
         // Only a track trimmed by its source range and still as read needs the items as the file
         // gave them; others are written item by item.
@@ -726,12 +780,14 @@ private:
 
     Item MarkerJson(const TK::Marker& m) { return MarkerJson(m, mVideoRate); }
 
-    Item MarkerJson(const TK::Marker& m, const FrameRate& rate) {
+    // A marker at its time, plus shift (into the time of what holds it in the file).
+    Item MarkerJson(const TK::Marker& m, const FrameRate& rate, TickTime shift = TickTime(0)) {
         const CarriedObject* carried = CarriedOf(m);
         const json* original = carried ? &carried->original : nullptr;
         json derived = Object("OTIO_SCHEMA", "Marker.2", "name", Utf8(m.GetName()), "color", MarkerColor(m.GetKind()), "marked_range",
-                              Range(m.GetTime(), m.GetDuration(), Find(original, "marked_range"), rate), "comment", Utf8(m.GetComment()),
-                              "metadata", Object(pf::kMetadataKey, Object("id", m.GetID(), "kind", MarkerKindName(m.GetKind()))));
+                              Range(m.GetTime() + shift, m.GetDuration(), Find(original, "marked_range"), rate), "comment",
+                              Utf8(m.GetComment()), "metadata",
+                              Object(pf::kMetadataKey, Object("id", m.GetID(), "kind", MarkerKindName(m.GetKind()))));
         return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
             return Merge(model, held, {"OTIO_SCHEMA", "name", "marked_range", "comment"});
         });
