@@ -29,6 +29,15 @@ InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String 
     return InterfaceRef<TK::IAction>(new ItemEditAction(std::move(plan), std::move(name)));
 }
 
+ItemEditAction::~ItemEditAction() {
+    // A long edit lets go of its clips with each clip fetched ahead.
+    auto& clips = mChanges.clips;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (i + kFetchAhead < clips.size()) clips[i + kFetchAhead]->PrefetchReference();
+        clips[i] = nullptr;
+    }
+}
+
 bool ItemEditAction::Execute() {
     if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked)) return false;
     // Only what changes is kept; the plan itself is let go.

@@ -19,6 +19,7 @@ public:
     void Undo() override;
     void Redo() override;
     Utf16String GetName() const override { return mName; }
+    ~ItemEditAction() override;
 
 private:
     ItemEditAction(ItemEditPlan plan, Utf16String name);
