@@ -192,8 +192,10 @@ InterfaceRef<TK::ITrackItemGroup> TrackContentView::GetLinkedItems(ItemRef item,
     return group;
 }
 
-// Effects are not modelled by this host's clips: none has a component to show.
-bool TrackContentView::HasEffects(ItemRef /*item*/) { return false; }
+bool TrackContentView::HasEffects(ItemRef item) {
+    const ChainPtr chain = ItemChain(item);
+    return chain && chain->GetComponentCount() > 0;
+}
 
 Utf16String TrackContentView::ClipLabelText(ItemRef item) {
     std::int32_t linkNumber = 0;
