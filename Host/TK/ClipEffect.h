@@ -23,6 +23,11 @@ struct ClipEffect {
     Utf16String name;
     std::string matchName;
     std::vector<ClipEffectParam> params;
+    // An effect of another tool that nothing here applies or edits: what its project file held
+    // of it (packed by the project file code), written back as it was. It has no parameters.
+    // Empty for the effects this editor applies.
+    std::vector<std::uint8_t> kept{};
+    bool IsKept() const noexcept { return !kept.empty(); }
     bool operator==(const ClipEffect&) const = default;
 };
 

@@ -19,7 +19,8 @@ static bool Finite(const ClipParameter& p) { return Finite(p.value, p.keyframes)
 
 static bool Valid(const ClipEffectList& effects) {
     for (const auto& e : effects) {
-        if (e.matchName.empty()) return false;
+        // A kept effect of another tool has no values to edit.
+        if (e.matchName.empty() || (e.IsKept() && !e.params.empty())) return false;
         for (const auto& p : e.params)
             if (!Finite(p.value, p.keyframes)) return false;
     }

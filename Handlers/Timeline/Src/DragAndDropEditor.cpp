@@ -241,10 +241,7 @@ void DragAndDropEditor::BeginDragGroup(const ZAF::Point& p, ZAF::KeyModifiers mo
     mGroupDragActive = true;
 }
 
-namespace {
-
-// The most tracks of one media type the items span, less one: 0 for items on one track.
-std::int32_t TrackRange(const InterfaceRef<TK::ITrackItemGroup>& group) {
+std::int32_t DragAndDropEditor::TrackRange(const GroupRef& group) {
     std::int32_t range = 0;
     for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
         std::int32_t lowest = 0, highest = 0;
@@ -252,8 +249,6 @@ std::int32_t TrackRange(const InterfaceRef<TK::ITrackItemGroup>& group) {
     }
     return range;
 }
-
-}  // namespace
 
 bool DragAndDropEditor::IsInsertDrag(ZAF::KeyModifiers mods, const SelectionRef& selection) const {
     const InterfaceRef<TK::ITrackItemGroup> group(selection);

@@ -513,6 +513,9 @@ private:
     void PeriodicTick();
     // The drop target's state of one drag.
     void DragOverClips(const ZAF::Point& p, ZAF::KeyModifiers mods);
+    // Whether the dragged effects may be dropped here, with the current clip selection they
+    // would go to and the items they would change.
+    bool EffectDropAllowed(const ZAF::Point& p, ZAF::KeyModifiers mods, SelectionRef& current, GroupRef& targets);
     void DragOverMedia(std::int32_t kind, const ZAF::Point& p, ZAF::KeyModifiers mods);
     void UpdateRestRegion(const ZAF::Point& p, ZAF::KeyModifiers mods, const GroupRef& placed);
     void StopRestTimer();
