@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include "QV/ExecuteAction.h"
 #include "TK/AudioMixer.h"
 #include "TK/InsertClipAction.h"
@@ -13,6 +12,7 @@
 #include "XW/DecodedAudioCache.h"
 #include "qorcore/loop/UILoop.h"
 #include "qorcore/threads/WorkerPool.h"
+#include "WavTestSupport.h"
 
 using qorcore::classref::InterfaceRef;
 using qormediatypes::TickTime;
@@ -21,35 +21,12 @@ namespace {
 
 constexpr std::int64_t kSecond = TickTime::kTicksPerSecond;
 constexpr int kTracks = 20;
-constexpr std::uint32_t kFrames = 48000 * 10;
-
-// Ten seconds of a stereo 48 kHz tone.
-void WriteStereoWav(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + kFrames * 4);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(2);
-    u32(48000);
-    u32(192000);
-    u16(4);
-    u16(16);
-    out.write("data", 4);
-    u32(kFrames * 4);
-    for (std::uint32_t i = 0; i < kFrames; ++i) {
-        const auto v = static_cast<std::int16_t>(8000 * std::sin(i * 0.13));
-        out.write(reinterpret_cast<const char*>(&v), 2);
-        out.write(reinterpret_cast<const char*>(&v), 2);
-    }
-}
+constexpr std::uint32_t kFrames = testsupport::kWavRate * 10;
 
 void BM_MasterMeterUpdate20StereoTracks(benchmark::State& state) {
     const auto path = (std::filesystem::temp_directory_path() / ("timeline-bench-" + std::to_string(::getpid()) + "-meter.wav")).string();
-    WriteStereoWav(path);
+    // Ten seconds of a stereo tone.
+    testsupport::WriteWav(path, kFrames, [](std::uint32_t i) { return 8000.0 / 32768.0 * std::sin(i * 0.13); }, 2);
     auto project = TK::Project::Create(u"Bench", TK::ProjectSettings{});
     TK::SequenceLayout layout{u"Mix"};
     layout.audioTracks = kTracks;

@@ -72,6 +72,9 @@ protected:
         qorcore::loop::UILoop::Instance().Reset();
         ZAF::WULApplication::Instance().Reset();
         ZAF::Cursor::Reset();
+        // Nothing held from an earlier gesture: a held button keeps hover feedback away.
+        qorui::utility::SetCurrentMouseButtons(0);
+        qorui::utility::SetCurrentModKeys(0);
         linkedVideo = model.Place(TK::kMediaType_Video, 0, Sec(2), Sec(12));
         linkedAudio = model.Place(TK::kMediaType_Audio, 0, Sec(2), Sec(12));
         const std::uint64_t link = model.sequence->NewLinkOrGroupID();
@@ -93,6 +96,7 @@ protected:
     void TearDown() override {
         area.reset();
         window.Destroy();
+        qorui::utility::SetCurrentMouseButtons(0);
         qorui::utility::SetCurrentModKeys(0);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A timeline view on a fresh project, shown in a top-level window, with the process settings
-// (scale, language, zoom limiter, posted messages) put back afterwards.
+// (scale, language, zoom limiter, posted messages, held buttons and keys) put back afterwards.
 #include <gtest/gtest.h>
 #include <memory>
 #include "KEL/Language.h"
@@ -17,6 +17,7 @@
 #include "ZAF/WindowImpl.h"
 #include "qorcore/loop/UILoop.h"
 #include "qorcore/messaging/Messaging.h"
+#include "qorui/utility/ModKeys.h"
 
 namespace viewtest {
 
@@ -48,6 +49,9 @@ protected:
         KEL::SetPrimaryLanguageID(KEL::kLanguage_English);
         RUV::CommonZoomLimiter::ResetInstance();
         TK::ResetBackend();
+        // A test may end in the middle of a gesture.
+        qorui::utility::SetCurrentMouseButtons(0);
+        qorui::utility::SetCurrentModKeys(0);
     }
 
     InterfaceRef<TK::ISequence> Sequence() const { return InterfaceRef<TK::ISequence>(model.sequence); }

@@ -15,11 +15,9 @@ namespace LD {
 
 namespace {
 
-constexpr int kPadding = 8;
 constexpr int kMinWidth = 240;
 constexpr int kMaxWidth = 420;
 constexpr int kButtonWidth = 64;
-constexpr int kButtonHeight = 22;
 constexpr int kMargin = 12;
 using namespace ZAF::overlaystyle;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "QV/KeyframeUtilities.h"
 #include "RL/Keyframe.h"
+#include "RL/KeyframeCurve.h"
 #include "TK/ComponentParam.h"
 #include "TK/CompoundAction.h"
 #include "TK/IChildClip.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr double kPixelsPerDoubling = 50.0;
 constexpr double kSlowest = 0.1;
 constexpr double kFastest = 10.0;
-
-double SecondsBetween(TickTime a, TickTime b) { return static_cast<double>((b - a).GetTicks()) / static_cast<double>(TickTime::kTicksPerSecond); }
 
 // The index of the last keyframe at or before the time (the segment's start), or -1.
 std::ptrdiff_t SegmentStart(const std::vector<RL::Keyframe>& keys, TickTime t) {
@@ -49,7 +48,7 @@ bool SegmentSpeedChange(const InterfaceRef<TK::IComponentParam>& param, const In
     if (i < 0 || static_cast<std::size_t>(i) + 1 >= keys.size()) return false;
     RL::Keyframe& a = keys[static_cast<std::size_t>(i)];
     const RL::Keyframe& b = keys[static_cast<std::size_t>(i) + 1];
-    const double span = SecondsBetween(a.position, b.position);
+    const double span = RL::SecondsBetween(a.position, b.position);
     if (span <= 0.0 || a.outCode == RL::kInterpolation_Hold || a.outCode == RL::kInterpolation_FreezeStart) return false;
     const double speed = (b.value - a.value) / span;
     if (!(speed > 0.0)) return false;
@@ -106,8 +105,8 @@ bool SpeedRampChange(const InterfaceRef<TK::IComponentParam>& param, TickTime ke
     const RL::Keyframe& a = keys[first];
     const RL::Keyframe& b = keys[second];
     // The speeds on either side of the keyframe or the ramp, and its middle on the straight lines.
-    const double speedBefore = (a.value - before.value) / SecondsBetween(before.position, a.position);
-    const double speedAfter = (after.value - b.value) / SecondsBetween(b.position, after.position);
+    const double speedBefore = (a.value - before.value) / RL::SecondsBetween(before.position, a.position);
+    const double speedAfter = (after.value - b.value) / RL::SecondsBetween(b.position, after.position);
     const TickTime middle((a.position.GetTicks() + b.position.GetTicks()) / 2);
     const TickTime width((b.position - a.position).GetTicks() / 2 + halfWidth.GetTicks());
     if (width < frame) return false;
@@ -116,11 +115,11 @@ bool SpeedRampChange(const InterfaceRef<TK::IComponentParam>& param, TickTime ke
     // Where the two straight speed lines meet the ramp's ends.
     RL::Keyframe opening = a, closing = b;
     opening.position = start;
-    opening.value = a.value + speedBefore * SecondsBetween(a.position, start);
+    opening.value = a.value + speedBefore * RL::SecondsBetween(a.position, start);
     opening.kind = RL::kSpeedKeyframe_FirstHalf;
     opening.outCode = RL::kInterpolation_RampStart;
     closing.position = end;
-    closing.value = b.value + speedAfter * SecondsBetween(b.position, end);
+    closing.value = b.value + speedAfter * RL::SecondsBetween(b.position, end);
     closing.kind = RL::kSpeedKeyframe_SecondHalf;
     closing.inCode = RL::kInterpolation_RampEnd;
     if (first == second) {
@@ -144,7 +143,7 @@ bool SpeedKeyframeDragChange(const InterfaceRef<TK::IComponentParam>& param, con
         if (keys[k].position == keyframe) i = k;
     if (i == keys.size()) return false;
     if (kind == SpeedKeyframeDrag::kSlip) {
-        keys[i].value += SecondsBetween(TickTime(0), delta);
+        keys[i].value += RL::SecondsBetween(TickTime(0), delta);
     } else {
         // The segment after the keyframe gives up the time.
         if (delta < TickTime(0) || i + 1 >= keys.size() || i == 0) return false;
@@ -163,11 +162,11 @@ bool SpeedKeyframeDragChange(const InterfaceRef<TK::IComponentParam>& param, con
         } else {
             // Backwards at the speed that led into the keyframe, then forwards again.
             const RL::Keyframe& before = keys[i - 1];
-            const double speed = (k.value - before.value) / SecondsBetween(before.position, k.position);
+            const double speed = (k.value - before.value) / RL::SecondsBetween(before.position, k.position);
             if (!(speed > 0.0)) return false;
             RL::Keyframe turn = k, back = k;
             turn.position = k.position + delta;
-            turn.value = k.value - speed * SecondsBetween(TickTime(0), delta);
+            turn.value = k.value - speed * RL::SecondsBetween(TickTime(0), delta);
             turn.inCode = turn.outCode = RL::kInterpolation_Linear;
             turn.kind = RL::kSpeedKeyframe_Plain;
             back.position = k.position + used;

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kWidth = 236;
 constexpr int kHeight = 92;
-constexpr int kPadding = 8;
-constexpr int kButtonHeight = 22;
 constexpr int kStepButtonWidth = 26;
 constexpr int kDoneWidth = 64;
 constexpr int kCloseSize = 18;

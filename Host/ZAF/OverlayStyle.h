@@ -16,6 +16,10 @@ inline constexpr Color kInk{20, 20, 20, 255};
 inline constexpr Color kDimInk{150, 150, 150, 255};
 inline constexpr Color kButtonFill{228, 228, 228, 255};
 
+// The inset of the content from the window's edges, and the height of a push button.
+inline constexpr int kPadding = 8;
+inline constexpr int kButtonHeight = 22;
+
 HOST_API Font TextFont();
 HOST_API Font HeadingFont();
 HOST_API int LineHeight(const Font& font);

@@ -159,6 +159,9 @@ public:
 
 private:
     TrackViewArea* Owner() const;
+    // Kinds 1, 6 and 9: the drag of a selection, told to the other views at its begin and end.
+    void BeginSelectionDrag(bool& kind, const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup, SelectionRef selection);
+    void EndSelectionDrag(bool& kind);
     SequenceRef OwnerSequence() const;
     // Phase 0, 1 or 2 of the drag on the sequence's station.
     void BroadcastMoveEditOccurring(std::uint32_t phase, const TK::MediaType& mediaType, std::int64_t track, TickTime time,
