@@ -50,8 +50,7 @@ protected:
         RUV::CommonZoomLimiter::ResetInstance();
         TK::ResetBackend();
         // A test may end in the middle of a gesture.
-        qorui::utility::SetCurrentMouseButtons(0);
-        qorui::utility::SetCurrentModKeys(0);
+        qorui::utility::ResetInputState();
     }
 
     InterfaceRef<TK::ISequence> Sequence() const { return InterfaceRef<TK::ISequence>(model.sequence); }
