@@ -95,6 +95,7 @@ protected:
     void TearDown() override {
         area.reset();
         window.Destroy();
+        ZAF::WULApplication::Instance().Reset();
         qorui::utility::ResetInputState();
     }
 
