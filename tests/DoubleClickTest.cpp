@@ -8,6 +8,7 @@
 #include "QV/RichTitleEditManager.h"
 #include "RUV/ContextualControlLauncher.h"
 #include "RUV/ContextualControlsView.h"
+#include "ResourceModule.h"
 #include "SelectionTestSupport.h"
 #include "ZAF/Command.h"
 #include "ZAF/Commander.h"
@@ -165,6 +166,69 @@ TEST_F(DoubleClick, TitlesRemixesAndLockedRowsInDetail) {
     EXPECT_EQ(RUV::ContextualControlLauncher::GetLastAnswer(), "opened");
     ASSERT_NE(RUV::ContextualControlLauncher::GetPanel(1), nullptr);
     EXPECT_EQ(RUV::ContextualControlLauncher::GetPanel(1)->GetItem()->GetType(), TK::kTrackItemType_Transition);
+}
+
+TEST_F(DoubleClick, AClickOnTheRemixBadgeOpensTheRemixControl) {
+    // The badge's size is its image's, from the panel's resources.
+    const bool ownModule = !Vantrel::GetResourceModule();
+    if (ownModule) {
+        ZAF::Module::Ref module;
+        ZAF::Module::Create(Vantrel::resources::kEmbeddedFiles, module);
+        Vantrel::SetResourceModule(module);
+    }
+    struct Restore {
+        bool own;
+        ~Restore() {
+            if (own) Vantrel::SetResourceModule({});
+        }
+    } restore{ownModule};
+    const int soundtrack = model.sequence->GetSoundtrackTrack()->GetIndex();
+    Vantrel::TrackContentView* row = Content(TK::kMediaType_Audio, soundtrack);
+    row->GetTrackView()->SetExpanded(true);
+    qorcore::loop::UILoop::Instance().RunUntilIdle();
+    ZAF::Rect r;
+    row->GetItemRect(row->ClientRect(), InterfaceRef<TK::ITrackItem>(remix), r);
+    // The badge: the last 32 pixels of the clip, over its label band on an expanded row (and
+    // over the end of its effects badge: the clip is narrow).
+    const int bottom = r.top + 16;
+    ASSERT_GT(r.bottom, bottom + 1);
+    const ZAF::Point badge{r.right - 5, r.top + 3};
+    const auto click = [&](const ZAF::Point& p, ZAF::KeyModifiers mods) {
+        controller().LeftButtonDown(p, mods, row);
+        controller().LeftButtonUp(p, mods, row);
+    };
+    struct Case {
+        const char* what;
+        ZAF::Point at;
+        ZAF::KeyModifiers mods;
+        std::uint32_t tool;
+        std::vector<Launch> launches;
+        std::size_t boxes;
+    };
+    click(badge, 0);
+    ASSERT_EQ(RUV::ContextualControlLauncher::GetLaunches().size(), 1u);
+    EXPECT_TRUE(qorcore::classref::IsSameObject(RUV::ContextualControlLauncher::GetLaunches()[0].item, remix));
+    EXPECT_EQ(RUV::ContextualControlLauncher::GetLaunches()[0].screenPoint, row->ClientToScreen(badge));
+    // The zoom click comes last: it changes the scale.
+    const Case cases[] = {
+        {"the badge of the single selected clip", badge, 0, 100, {Launch::Remix}, 0},
+        {"its left edge", {r.right - 32, r.top}, 0, 100, {Launch::Remix}, 0},
+        {"left of the badge", {r.right - 33, r.top + 3}, 0, 100, {}, 0},
+        {"below it", {r.right - 5, bottom}, 0, 100, {}, 0},
+        {"with another clip selected too", badge, kShift, 100, {}, 1},
+        {"after a zoom click", badge, 0, 800, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor().ClearAllSelections();
+        Reset();
+        SetTool(100);
+        click({35 * 10, 20}, 0);  // the other remix
+        SetTool(c.tool);
+        click(c.at, c.mods);
+        EXPECT_EQ(Launches(), c.launches);
+        EXPECT_EQ(ZAF::MessageBoxAnswers::Shown().size(), c.boxes);
+    }
 }
 
 TEST_F(DoubleClick, TheAudioOnlyViewFollowsItsOwnRules) {

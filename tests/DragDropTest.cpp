@@ -1,6 +1,7 @@
 // Drag and drop on a whole panel: clips moved by dragging them, files, transitions and other
 // data dropped on the tracks, what the drag shows while it runs, and what a drop that ends early
 // leaves behind.
+#include <cairo.h>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,15 +10,19 @@
 #include "LD/LDMessages.h"
 #include "LD/LodestepManager.h"
 #include "ModelSnapshot.h"
+#include "InputTestSupport.h"
 #include "ModelTestSupport.h"
 #include "ORV/ToolsTip.h"
 #include "NotifyDragGroupMessages.h"
 #include "PanelTestSupport.h"
 #include "QV/ExecuteAction.h"
 #include "QV/GeneralPreferences.h"
+#include "QV/FeaturePreferences.h"
 #include "QV/MarkerActions.h"
+#include "QV/ParewayManager.h"
 #include "QV/ProjectFileReader.h"
 #include "QV/ProjectFileWriter.h"
+#include "QV/RichTitleEditManager.h"
 #include "ScratchFile.h"
 #include "TK/IAudioTrack.h"
 #include "TK/IClipTrack.h"
@@ -36,9 +41,14 @@
 #include "TK/IFilterPreset.h"
 #include "YM/IFilterModule.h"
 #include "YM/TransitionModule.h"
+#include "ZAF/ActiveView.h"
+#include "ZAF/Application.h"
 #include "ZAF/Cursor.h"
 #include "ZAF/DataObject.h"
 #include "ZAF/EventInjector.h"
+#include "ZAF/MessageBox.h"
+#include "qorcore/threads/WorkerPool.h"
+#include "TK/ClipTrackItem.h"
 #include "ZUN/ApplicationType.h"
 #include "qorui/utility/ModKeys.h"
 
@@ -61,7 +71,22 @@ struct DragDrop : paneltest::PanelFixture {
     Vantrel::TimelineHandler* panel = nullptr;
     std::int32_t savedType = ZUN::GetApplicationType();
 
+    // What other tests may have left in the process and would stop a drag or a drop here: a
+    // guided step (only one lets clips be dragged out), input kept to a workflow's views, a host
+    // mode that refuses drops, best-scenes mode, a title being edited, held buttons or keys.
+    static void ResetProcessState() {
+        LD::LodestepManager::SetAvailable(true);
+        LD::LodestepManager::Instance()->Reset();
+        ZAF::ActiveView::Reset();
+        ZAF::ActiveView::SetRestricting(false);
+        ZAF::WULApplication::Instance().Reset();
+        QV::Pareway::GetParewayManagerInstance()->Shutdown();
+        QV::RichTitles::RichTitleEditManager::Instance().Reset();
+        qorui::utility::SetCurrentMouseButtons(ZAF::kMouseButtonNone);
+        qorui::utility::SetCurrentModKeys(0);
+    }
     void SetUp() override {
+        ResetProcessState();
         PanelFixture::SetUp();
         nlohmann::json json;
         std::ifstream(kSamples + "birthday-party.otio") >> json;
@@ -84,9 +109,7 @@ struct DragDrop : paneltest::PanelFixture {
     }
     void TearDown() override {
         if (ZAF::EventInjector::IsDragging()) ZAF::EventInjector::DragLeave();
-        // No button or key stays held for the tests that follow.
-        qorui::utility::SetCurrentMouseButtons(ZAF::kMouseButtonNone);
-        qorui::utility::SetCurrentModKeys(0);
+        ResetProcessState();
         ZUN::SetApplicationType(savedType);
         view.Reset();
         PanelFixture::TearDown();
@@ -300,6 +323,19 @@ TEST_F(DragDrop, EachDragDataTypeStartsItsKindWithTheFirstMatchWinning) {
     }
 }
 
+TEST_F(DragDrop, DroppedOnlineThemesAndEffectsTellTheSenderTheyWereTaken) {
+    for (const char* type : {ZAF::kDataTypeName_OnlineMovieThemeSelection, ZAF::kDataTypeName_OnlineEffectItemSelection}) {
+        SCOPED_TRACE(type);
+        auto data = std::make_shared<ZAF::DataObject>();
+        data->Set(type, ZAF::OnlineItemDragRecord{});
+        const std::string before = Snapshot();
+        EXPECT_FALSE(DropData(data, ZAF::Point{700, 180}));
+        EXPECT_TRUE(data->Get<ZAF::OnlineItemDragRecord>(type)->Get().taken);
+        EXPECT_EQ(Dnd().GetDragKind(), 0);
+        EXPECT_EQ(Snapshot(), before);
+    }
+}
+
 TEST_F(DragDrop, ThePlacementShowsItsModeByStatusTextAndCursor) {
     struct Case {
         std::int32_t applicationType;
@@ -384,6 +420,137 @@ TEST_F(DragDrop, AnEffectDroppedOnAClipIsAppliedToItInOneStep) {
     modeltest::ExpectConsistent(read);
     ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
     EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(DragDrop, AnAppliedEffectIsFollowedByTheHostsCommands) {
+    const auto module = RUV::FilterRegistry::Instance().FindFilter(RUV::FilterRegistry::Instance().FilterNames().front());
+    auto data = std::make_shared<ZAF::DataObject>();
+    data->Set(ZAF::kDataTypeName_FilterVector, Vantrel::DragAndDropEditor::EffectList{module});
+    inputtest::CommandRecorder commands;
+    QV::RichTitles::RichTitleEditManager& titles = QV::RichTitles::RichTitleEditManager::Instance();
+    struct Case {
+        const char* what;
+        ZAF::Point at;
+        bool editingTitle;
+        std::vector<ZAF::CommandID> commands;
+    };
+    const std::vector<Case> cases = {
+        {"applied", {480, 180}, false, {ZAF::FourCC("ApPa")}},
+        {"applied while a title is edited", {480, 180}, true, {ZAF::FourCC("HsRT"), ZAF::FourCC("ApPa")}},
+        {"refused on empty space", {700, 180}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        titles.SetEditingInProgress(c.editingTitle);
+        ZAF::Commander::SetTarget(&commands);
+        commands.ids.clear();
+        DropData(data, c.at);
+        EXPECT_EQ(commands.ids, c.commands);
+    }
+    ZAF::Commander::SetTarget(nullptr);
+}
+
+TEST_F(DragDrop, InBestScenesModeADroppedClipGetsItsSectionsInTheDropsUndoStep) {
+    ZUN::SetApplicationType(4);
+    QV::Pareway::ParewayManager& pareway = *QV::Pareway::GetParewayManagerInstance();
+    // The imported file stays in the project after an undo: import it once first.
+    ASSERT_TRUE(DropData(Files({kSamples + "photos/group.jpg"}), ZAF::Point{700, 180}));
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+    for (const bool mode : {false, true}) {
+        SCOPED_TRACE(mode ? "best-scenes mode" : "plain");
+        pareway.SetParewayMode(mode);
+        const std::size_t steps = UndoCount();
+        const std::string before = Snapshot();
+        ASSERT_TRUE(DropData(Files({kSamples + "photos/group.jpg"}), ZAF::Point{700, 180}));
+        EXPECT_EQ(UndoCount(), steps + 1);
+        const auto dropped = InterfaceRef<TK::ITrackItemGroup>(sequence->GetSelection())->GetItemsOfMediaType(TK::kMediaType_Video);
+        ASSERT_EQ(dropped.size(), 1u);
+        // A five-second still has one block of the rule: one section.
+        EXPECT_EQ(pareway.GetTrimmableSections(dropped.front()).size(), mode ? 1u : 0u);
+        const std::string after = Snapshot();
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+        EXPECT_EQ(Snapshot(), before);
+        modeltest::ExpectConsistent(read);
+        ASSERT_TRUE(QV::Redo(InterfaceRef<TK::IProject>(read)));
+        EXPECT_EQ(Snapshot(), after);
+        EXPECT_EQ(pareway.GetTrimmableSections(dropped.front()).size(), mode ? 1u : 0u);
+        ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+    }
+}
+
+TEST_F(DragDrop, ADroppedStillWithAPlainBackgroundOffersTheKeyer) {
+    testsupport::ScratchFile plain("plain-background.png");
+    {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 180);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 0.1, 0.8, 0.2);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0.9, 0.2, 0.1);
+        cairo_arc(cr, 160, 90, 50, 0, 6.3);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(s, plain.Path().c_str());
+        cairo_surface_destroy(s);
+    }
+    const InterfaceRef<TK::IProperties> prefs(TK::GetBackend());
+    const auto rememberNothing = [&] {
+        TK::SetPropertyValue(prefs, qorcore::utility::ImmutableString(QV::kPrefsDoNotShowApplyAutoKeyerWarning), false, true);
+        TK::SetPropertyValue(prefs, qorcore::utility::ImmutableString(QV::kPrefsDoNotShowApplyAutoKeyerAction), std::int32_t{0}, true);
+    };
+    rememberNothing();
+    ZUN::SetApplicationType(4);
+    struct Case {
+        const char* what;
+        std::string file;
+        ZAF::Point at;
+        int answer;  // 1 yes, 2 yes and do not ask again, 0 no
+        bool asked;
+        bool keyed;
+    };
+    // Video 2 is above the lowest video track; Video 1 is the lowest.
+    const std::vector<Case> cases = {
+        {"a plain still, yes", plain.Path(), {700, 180}, 1, true, true},
+        {"a plain still, no", plain.Path(), {700, 180}, 0, true, false},
+        {"a photo", kSamples + "photos/group.jpg", {700, 180}, 1, false, false},
+        {"a title on a gradient", kSamples + "titles/birthday-title.png", {700, 180}, 1, false, false},
+        {"on the lowest track", plain.Path(), {700, 260}, 1, false, false},
+        {"yes, and do not ask again", plain.Path(), {700, 180}, 2, true, true},
+        {"the remembered yes", plain.Path(), {700, 180}, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZAF::MessageBoxAnswers::Reset();
+        if (c.asked) ZAF::MessageBoxAnswers::PushAnswer(c.answer != 0, c.answer == 2);
+        const std::size_t steps = UndoCount();
+        ASSERT_TRUE(DropData(Files({c.file}), c.at));
+        const auto dropped = InterfaceRef<TK::ITrackItemGroup>(sequence->GetSelection())->GetItemsOfMediaType(TK::kMediaType_Video);
+        ASSERT_EQ(dropped.size(), 1u);
+        // The still is looked at on a worker; the question follows through the UI loop.
+        EXPECT_TRUE(ZAF::MessageBoxAnswers::Shown().empty());
+        qorcore::threads::WorkerPool::Instance().WaitIdle();
+        loop.RunUntilIdle();
+        ASSERT_EQ(ZAF::MessageBoxAnswers::Shown().size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(ZAF::MessageBoxAnswers::Shown().front().caption, L"Keymeld");
+        }
+        const auto& effects = TK::AsClipObject(dropped.front())->GetAttributes().effects;
+        EXPECT_EQ(!effects.empty() && effects.front().matchName == RUV::kAutoKeyerMatchName, c.keyed);
+        // The keyer is a step of its own, after the drop's.
+        EXPECT_EQ(UndoCount(), steps + (c.keyed ? 2 : 1));
+        modeltest::ExpectConsistent(read);
+        while (UndoCount() > steps) ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+    }
+    // A drop undone before its still was looked at asks nothing.
+    ZAF::MessageBoxAnswers::Reset();
+    rememberNothing();
+    ASSERT_TRUE(DropData(Files({plain.Path()}), ZAF::Point{700, 180}));
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(read)));
+    qorcore::threads::WorkerPool::Instance().WaitIdle();
+    loop.RunUntilIdle();
+    EXPECT_TRUE(ZAF::MessageBoxAnswers::Shown().empty());
+    ZAF::MessageBoxAnswers::Reset();
+    rememberNothing();
 }
 
 TEST_F(DragDrop, ADropPastTheLastTrackAddsTheTracksItNeedsInTheSameUndoStep) {

@@ -1,6 +1,7 @@
 // Drag and drop through the host program: a script drops a still and a sound file from the
 // samples onto empty track space, moves a clip to a later time on another track and saves; the
 // saved project holds the new clips with their real lengths and the moved clip at its place.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,9 @@
 
 #include "HostProgramRunner.h"
 #include "QV/ProjectFileReader.h"
+#include "RUV/FilterRegistry.h"
+#include "TK/ClipTrackItem.h"
+#include "TK/ModelAccess.h"
 #include "TK/IClipTrack.h"
 #include "TK/IClipTrackItem.h"
 #include "TK/ITrack.h"
@@ -114,6 +118,41 @@ TEST(HostDragDrop, ADropThatDoesWhatTheGuidedStepAsksCompletesIt) {
     const HostRun run = RunHost({"--script", scriptFile.string(), input.string()}, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errorText;
     EXPECT_NE(run.outputText.find("workflow step 2054 done by its action (posted)"), std::string::npos) << run.outputText;
+}
+
+// In the home editor a still of a subject on one plain colour, dropped on Video 2, is offered
+// the keyer; the script's answer decides, and a box it does not answer stops the script there.
+TEST(HostDragDrop, InTheHomeEditorAPlainStillIsOfferedTheKeyer) {
+    ScratchFolder scratch("drag-drop-keyer");
+    const auto input = hosttest::WriteScaledSample(scratch, "birthday-party.otio", 150, 0.05);
+    const std::string still = (scratch / "plain.png").string();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 180);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.1, 0.2, 0.9);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0.9, 0.9, 0.1);
+    cairo_rectangle(cr, 100, 50, 120, 80);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(surface, still.c_str());
+    cairo_surface_destroy(surface);
+    const std::string drop = "dragfile '" + still + "' 700 180\nmove 705 180\ndrop 710 180\n";
+    const auto saved = scratch / "out.otio";
+    const HostRun keyed = RunHost({"--application-type", "4", "--script", scratch.WriteFile("yes.txt", "answer yes\n" + drop).string(),
+                                   "--save", saved.string(), input.string()},
+                                  scratch);
+    ASSERT_EQ(keyed.exitCode, 0) << keyed.errorText;
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    const auto clips = InterfaceRef<TK::IClipTrack>(read.project->GetSequence(0)->GetVideoTrackGroup()->GetTrack(1))->GetClips();
+    ASSERT_EQ(clips.size(), 2u);
+    const auto& effects = TK::AsClipObject(clips.back())->GetAttributes().effects;
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects.front().matchName, RUV::kAutoKeyerMatchName);
+    const HostRun unanswered =
+        RunHost({"--application-type", "4", "--script", scratch.WriteFile("none.txt", drop).string(), input.string()}, scratch);
+    EXPECT_NE(unanswered.exitCode, 0);
+    EXPECT_NE(unanswered.errorText.find("none.txt:3: the message box \"Keymeld: "), std::string::npos) << unanswered.errorText;
 }
 
 TEST(HostDragDrop, AFileThatCannotBeImportedIsRefusedWithItsReason) {

@@ -133,4 +133,29 @@ TEST(HostProgramKeyframes, ARightClickOnTheSelectedKeyframeSetsItsInterpolation)
     EXPECT_EQ(keys[1].outCode, RL::kInterpolation_Hold);
 }
 
+// An effect dropped on the clip, its parameter chosen on the clip's badge (the label band at
+// y 270, after the name), is what the band keyframes: value 10 of its 0 to 100 lies 23 pixels
+// down the band, and the saved file keeps the keyframe with the effect.
+TEST(HostProgramKeyframes, AnEffectParameterChosenOnTheBadgeIsKeyframedAndSaved) {
+    ScratchFolder scratch("keyframes-effect");
+    const auto input = WriteScaledSample(scratch);
+    const auto script = scratch.WriteFile("effect.txt", "drageffect Glow 400 300\ndrop 400 300\nclick 400 270\nmenu radius\n"
+                                                        "click 450 306 ctrl\n");
+    const auto saved = scratch / "effect.otio";
+    const HostRun run = RunHost({"--script", script.string(), "--save", saved.string(), input.string()}, scratch);
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    EXPECT_TRUE(OpacityKeys(saved).empty());
+    const QV::ProjectFileResult read = QV::ProjectFileReader::ReadFile(saved.string());
+    ASSERT_TRUE(read.Ok());
+    const InterfaceRef<TK::IClipTrack> track(read.project->GetSequence(0)->GetTrack(TK::kMediaType_Video, 0));
+    const InterfaceRef<TK::IComponentOwner> clip(track->GetClips().front());
+    const auto chain = clip->GetComponentChain();
+    ASSERT_EQ(chain->GetComponentCount(), 3u);
+    EXPECT_EQ(chain->GetComponent(2)->GetDisplayName(), u"Glow");
+    const auto keys = chain->GetComponent(2)->GetParam(0)->GetKeyframes(qormediatypes::kTime_Min, qormediatypes::kTime_Max);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0].position, TickTime(3 * 254016000000LL));
+    EXPECT_EQ(keys[0].value, 10.0);
+}
+
 }  // namespace

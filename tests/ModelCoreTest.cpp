@@ -63,3 +63,34 @@ TEST(ModelCore, ANewStepAfterAnUndoDropsTheRedoSteps) {
     EXPECT_FALSE(QV::Undo(project));
     ExpectConsistent(f.project);
 }
+
+// A late part joins the step it belongs to only while that step is the newest: one undo then
+// takes back both; otherwise it is a step of its own, and a refused part changes nothing.
+TEST(ModelCore, ALatePartJoinsItsStepOnlyWhileThatStepIsTheNewest) {
+    ModelFixture f;
+    auto& journal = f.project->GetUndoJournal();
+    const auto project = InterfaceRef<TK::IProject>(f.project);
+    const auto track = InterfaceRef<TK::Track>(&f.Track(TK::kMediaType_Video, 0));
+    const auto clip = [&](double from, double to) {
+        return TK::ClipTrackItem::Create(f.media, TK::kMediaType_Video, TK::ClipTiming{Sec(from), Sec(to), Sec(0), Sec(to - from)});
+    };
+    auto& v1 = f.Track(TK::kMediaType_Video, 0);
+    const auto first = TK::InsertClipAction::Create(track, clip(0, 1));
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(f.project), first));
+    ASSERT_TRUE(journal.ExecuteWithinStep(first, TK::InsertClipAction::Create(track, clip(1, 2))));
+    EXPECT_EQ(journal.GetUndoCount(), 1u);
+    EXPECT_FALSE(journal.ExecuteWithinStep(first, TK::InsertClipAction::Create(track, clip(1.5, 3))));
+    EXPECT_EQ(v1.GetClipCount(), 2u);
+    ASSERT_TRUE(QV::Undo(project));
+    EXPECT_EQ(v1.GetClipCount(), 0u);
+    ASSERT_TRUE(QV::Redo(project));
+    EXPECT_EQ(v1.GetClipCount(), 2u);
+    ExpectConsistent(f.project);
+
+    f.Place(TK::kMediaType_Video, 0, Sec(5), Sec(6));
+    ASSERT_TRUE(journal.ExecuteWithinStep(first, TK::InsertClipAction::Create(track, clip(8, 9))));
+    EXPECT_EQ(journal.GetUndoCount(), 3u);
+    ASSERT_TRUE(QV::Undo(project));
+    EXPECT_EQ(v1.GetClipCount(), 3u);
+    ExpectConsistent(f.project);
+}

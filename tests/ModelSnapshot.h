@@ -96,7 +96,8 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
             if (const std::int32_t kind = c->GetMasterClipObject()->GetContentType()) out << " kind " << kind;
             for (const auto& e : a.effects) {
                 out << " effect '" << detail::Text(e.name) << "' " << e.matchName;
-                for (const auto& p : e.params) out << " " << p.name << "=" << p.value;
+                if (e.IsKept()) out << " kept " << e.kept.size();
+                for (const auto& p : e.params) detail::Describe(out, p.name.c_str(), TK::ClipParameter{p.value, p.keyframes});
             }
             for (const auto& sec : a.sections)
                 out << " section " << sec.id << " [" << sec.start.GetTicks() << "," << sec.end.GetTicks() << ")"
@@ -108,6 +109,9 @@ inline std::string DescribeSequence(const TK::Sequence& sequence, SnapshotOption
                     << detail::Text(m->GetName()) << "'";
             out << (selected(c.Get()) ? " selected" : "") << "]";
         }
+        for (const auto& m : t->GetMarkersObject().GetMarkers())
+            out << "\n  marker " << static_cast<int>(m->GetKind()) << " @" << m->GetTime().GetTicks() << "+" << m->GetDuration().GetTicks()
+                << " '" << detail::Text(m->GetName()) << "'";
         for (const auto& [start, tr] : t->Transitions()) {
             const auto& g = tr->GetTiming();
             out << "\n  <" << g.start.GetTicks() << "," << g.cut.GetTicks() << "," << g.end.GetTicks() << " '"

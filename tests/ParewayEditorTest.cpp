@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include "EditorController.h"
+#include "PanelResources.h"
 #include "ParewayEditor.h"
+#include "ResourceModule.h"
 #include "TrackContentView.h"
 #include <cstdio>
 #include "QV/EditOccurringMessages.h"
@@ -161,4 +164,42 @@ TEST_F(BestScenesEditor, TheSectionUnderThePointerIsOutlinedUntilItIsLeftOrSelec
     // Out of best-scenes mode the hover does nothing and paints none.
     manager->SetParewayMode(false);
     EXPECT_FALSE(outlined(X(12)));
+}
+
+TEST_F(BestScenesEditor, APressOnASectionsEdgeDragsItWithoutTogglingItsSelection) {
+    // With the panel's images, as in the program: the clip's rubber band can be hit.
+    const bool ownModule = !Vantrel::GetResourceModule();
+    if (ownModule) {
+        ZAF::Module::Ref module;
+        ZAF::Module::Create(Vantrel::resources::kEmbeddedFiles, module);
+        Vantrel::SetResourceModule(module);
+    }
+    struct Restore {
+        bool own;
+        ~Restore() {
+            if (own) Vantrel::SetResourceModule({});
+        }
+    } restore{ownModule};
+    Vantrel::EditorController& controller = *area->GetEditorController();
+    // Onto the start edge of [8,12) (sequence 18) low in the row, away from the rubber band, then
+    // pressed and dragged 1 s earlier.
+    const int y = view->ClientRect().bottom - 4;
+    const ZAF::Point edge{X(18), y};
+    controller.MouseMove(edge, 0, view, nullptr);
+    ASSERT_TRUE(Vantrel::ParewayEditor::GetInstance()->IsHoveringSectionEdge());
+    controller.LeftButtonDown(edge, 0, view);
+    EXPECT_FALSE(Section(1)->IsSectionSelected()) << "the press grabs the edge";
+    controller.MouseMove(ZAF::Point{X(17), y}, 0, view, nullptr);
+    controller.LeftButtonUp(ZAF::Point{X(17), y}, 0, view);
+    EXPECT_EQ(Range(Section(1)), (std::pair<double, double>{7, 12}));
+    EXPECT_FALSE(Section(1)->IsSectionSelected());
+    // A click inside the section, away from its edges, still selects it, and again deselects it.
+    for (const bool selected : {true, false}) {
+        const ZAF::Point inside{X(20), y};
+        controller.MouseMove(inside, 0, view, nullptr);
+        EXPECT_FALSE(Vantrel::ParewayEditor::GetInstance()->IsHoveringSectionEdge());
+        controller.LeftButtonDown(inside, 0, view);
+        controller.LeftButtonUp(inside, 0, view);
+        EXPECT_EQ(Section(1)->IsSectionSelected(), selected);
+    }
 }

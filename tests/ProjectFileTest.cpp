@@ -92,6 +92,18 @@ std::string Gap(const std::string& duration) {
         "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + duration + "}}}";
 }
 
+std::string MarkerAt(const std::string& name, const std::string& frame) {
+    return R"({"OTIO_SCHEMA": "Marker.2", "name": ")" + name + R"(", "marked_range": {"OTIO_SCHEMA": "TimeRange.1",
+        "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": )" + frame + R"(},
+        "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0}}})";
+}
+
+const nlohmann::json* MarkerNamed(const nlohmann::json& list, const std::string& name) {
+    for (const auto& m : list)
+        if (m.value("name", "") == name) return &m;
+    return nullptr;
+}
+
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -722,6 +734,11 @@ TEST(ProjectFile, ErrorsNamePlaceAndReason) {
              "tracks": {"OTIO_SCHEMA": "Stack.1", "children": []}})",
          "metadata.qv.master_clips[0]", "outside the range of times"},
         {"long value quoted short", Timeline(std::string(5000, 'x')), "tracks.children[0].kind", "xxx..."},
+        {"disc marker on a track",
+         Replaced(Timeline(), R"("kind": "Video",)", R"("kind": "Video", "markers": [{"OTIO_SCHEMA": "Marker.2", "metadata": {"qv": {"kind": "disc_scene"}},
+             "marked_range": {"OTIO_SCHEMA": "TimeRange.1", "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 2},
+                 "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 0}}}],)"),
+         "tracks.children[0].markers[0].metadata.qv.kind", "not to a track"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -857,7 +874,8 @@ TEST(ProjectFile, ANestedStacksMarkersStayItsAndTheClipsOwnMarkersStayTheClips) 
 
 // Effects of other tools that the effect library has are the clip's effects, at the library's
 // values (other tools' values mean other things); saved unchanged they are written as read,
-// changed they keep what else they held. Effects the library does not have stay kept.
+// changed they keep what else they held. Effects the library does not have are the clip's too,
+// by the file's name for them, with nothing to edit, written back as they were.
 TEST(ProjectFile, LibraryEffectsOfOtherToolsAreTheClipsEffects) {
     using nlohmann::json;
     const std::string effects = R"("effects": [
@@ -873,8 +891,12 @@ TEST(ProjectFile, LibraryEffectsOfOtherToolsAreTheClipsEffects) {
     EXPECT_TRUE(noted);
     auto clip = InterfaceRef<TK::ClipTrackItem>(result.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second);
     const TK::ClipEffect library = RUV::FilterRegistry::Instance().FindFilter("gaussian_blur")->GetEffect();
-    ASSERT_EQ(clip->GetAttributes().effects.size(), 1u);
+    ASSERT_EQ(clip->GetAttributes().effects.size(), 2u);
     EXPECT_EQ(clip->GetAttributes().effects[0], library);
+    const TK::ClipEffect& swirl = clip->GetAttributes().effects[1];
+    EXPECT_EQ(swirl.name, u"Swirl");
+    EXPECT_TRUE(swirl.IsKept());
+    EXPECT_TRUE(swirl.params.empty());
     const json held = Upgraded(text)["tracks"]["children"][0]["children"][0]["effects"];
     EXPECT_EQ(json::parse(Write(result.project))["tracks"]["children"][0]["children"][0]["effects"], held);
 
@@ -893,10 +915,61 @@ TEST(ProjectFile, LibraryEffectsOfOtherToolsAreTheClipsEffects) {
               changed.effects);
     EXPECT_EQ(Write(again.project), saved);
 
-    // A video effect's name on an audio clip is not that effect.
+    // A video effect's name on an audio clip is not that effect: it is kept, by the file's name.
     auto audio = QV::ProjectFileReader::ReadText(Timeline("Audio", Replaced(Clip("0", "8"), "{", "{" + effects)));
     ASSERT_TRUE(audio.Ok()) << audio.error->Message();
-    EXPECT_TRUE(audio.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Audio, 0)->Clips().begin()->second->GetAttributes().effects.empty());
+    const auto& onAudio = audio.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Audio, 0)->Clips().begin()->second->GetAttributes().effects;
+    ASSERT_EQ(onAudio.size(), 2u);
+    EXPECT_EQ(onAudio[0].name, u"soft");
+    EXPECT_TRUE(onAudio[0].IsKept() && onAudio[1].IsKept());
+}
+
+// Kept effects of other tools are effects of the clip like any: they keep their place among the
+// clip's effects when it is edited, one removed is gone from the file (and back after an undo),
+// and nothing gives them values to edit.
+TEST(ProjectFile, KeptEffectsAreTheClipsEffects) {
+    using nlohmann::json;
+    const std::string effects = R"("effects": [
+        {"OTIO_SCHEMA": "Effect.1", "effect_name": "Swirl", "metadata": {"angle": 30}},
+        {"OTIO_SCHEMA": "Effect.1", "name": "soft", "effect_name": "Gaussian Blur"},
+        {"OTIO_SCHEMA": "FreezeFrame.1", "effect_name": "", "time_scalar": 0}], )";
+    const std::string text = Timeline("Video", Replaced(Clip("0", "8"), "{", "{" + effects));
+    auto result = QV::ProjectFileReader::ReadText(text);
+    ASSERT_TRUE(result.Ok()) << result.error->Message();
+    auto clip = InterfaceRef<TK::ClipTrackItem>(result.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0)->Clips().begin()->second);
+    const TK::ClipEffectList read = clip->GetAttributes().effects;
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].name, u"Swirl");
+    EXPECT_FALSE(read[1].IsKept());
+    EXPECT_EQ(read[2].name, u"FreezeFrame");
+    EXPECT_EQ(read[2].matchName, "FreezeFrame");
+    const json held = Upgraded(text)["tracks"]["children"][0]["children"][0]["effects"];
+    auto writtenEffects = [&] { return json::parse(Write(result.project))["tracks"]["children"][0]["children"][0]["effects"]; };
+    auto executor = InterfaceRef<TK::IExecutor>(result.project);
+
+    TK::ClipAttributes changed = clip->GetAttributes();
+    changed.effects[1].params[0].value = 9.0;
+    ASSERT_TRUE(QV::ExecuteAction(executor, TK::SetClipAttributesAction::Create(clip, changed)));
+    json written = writtenEffects();
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0], held[0]);
+    EXPECT_EQ(written[1]["effect_name"], "Gaussian Blur");
+    EXPECT_EQ(written[2], held[2]);
+
+    TK::ClipAttributes removed = clip->GetAttributes();
+    removed.effects.erase(removed.effects.begin());
+    ASSERT_TRUE(QV::ExecuteAction(executor, TK::SetClipAttributesAction::Create(clip, removed)));
+    written = writtenEffects();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1], held[2]);
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(result.project)));
+    EXPECT_EQ(writtenEffects()[0], held[0]);
+
+    TK::ClipAttributes edited = clip->GetAttributes();
+    edited.effects[0].params.push_back({"angle", 45.0});
+    EXPECT_FALSE(QV::ExecuteAction(executor, TK::SetClipAttributesAction::Create(clip, edited)));
+    EXPECT_EQ(clip->GetAttributes().effects[0], read[0]);
+    ExpectConsistent(result.project);
 }
 
 // An edited track that its source range trims is written whole: the items outside the window,
@@ -905,9 +978,11 @@ TEST(ProjectFile, LibraryEffectsOfOtherToolsAreTheClipsEffects) {
 TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     using nlohmann::json;
     // Clips of 4, 12 and 12 frames ([0,4), [4,16), [16,28)) under a window over [6,18): the first
-    // lies before it, 2 frames of the second and 10 of the third lie outside.
+    // lies before it, 2 frames of the second and 10 of the third lie outside. Of the track's
+    // markers, the one at 8 lies in the window (at 2 of the model's track), the one at 20 past it.
     const std::string text = Replaced(Timeline("Video", Clip("0", "4") + "," + Clip("10", "12") + "," + Clip("30", "12")), R"("kind": "Video",)",
-                                      R"("kind": "Video", "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+                                      R"("kind": "Video", "markers": [)" + MarkerAt("inside", "8") + "," + MarkerAt("outside", "20") +
+                                          R"(], "source_range": {"OTIO_SCHEMA": "TimeRange.1",
                                           "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 6},
                                           "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 12}},)");
     auto result = QV::ProjectFileReader::ReadText(text);
@@ -915,6 +990,8 @@ TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     TK::Project& project = *result.project;
     TK::Track& track = *project.GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0);
     ASSERT_EQ(track.GetClipCount(), 2u);
+    ASSERT_EQ(track.GetMarkersObject().GetMarkerCount(), 1u);
+    EXPECT_EQ(track.GetMarkersObject().GetMarkers()[0]->GetTime(), Frames24(2));
     auto first = InterfaceRef<TK::ClipTrackItem>(track.Clips().begin()->second);
     auto last = InterfaceRef<TK::ClipTrackItem>(track.Clips().rbegin()->second);
     const json held = Upgraded(text)["tracks"]["children"][0]["children"];
@@ -948,6 +1025,18 @@ TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     EXPECT_EQ(written["children"][1]["name"], held[1]["name"]);
     EXPECT_EQ(written["children"][2]["name"], "renamed");
     EXPECT_EQ(written["children"][3]["name"], "c");
+    ASSERT_EQ(written["markers"].size(), 2u);
+    EXPECT_EQ(written["markers"][0]["marked_range"]["start_time"]["value"], 8);
+    EXPECT_EQ(written["markers"][1]["name"], "outside");
+    readsBackAsEdited(saved);
+
+    // The marker renamed, it is written from the model, in the items' time.
+    auto markers = InterfaceRef<TK::IMarkers>(&track.GetMarkersObject());
+    ASSERT_TRUE(QV::MarkerActions::SetMarkerText(markers, track.GetMarkersObject().GetMarkers()[0], u"renamed", u""));
+    saved = Write(result.project);
+    written = json::parse(saved)["tracks"]["children"][0];
+    EXPECT_EQ(written["markers"][0]["name"], "renamed");
+    EXPECT_EQ(written["markers"][0]["marked_range"]["start_time"]["value"], 8);
     readsBackAsEdited(saved);
 
     // The first clip's head trimmed by 2 frames: the part before the window is its own piece.
@@ -959,4 +1048,76 @@ TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     written = json::parse(saved)["tracks"]["children"][0];
     EXPECT_EQ(ranges(written["children"]), (Ranges{{0, 4}, {10, 2}, {-1, 2}, {14, 8}, {30, 2}, {32, 10}}));
     readsBackAsEdited(saved);
+}
+
+
+// Markers of a track and of its gaps are the model's track markers, in the track's time; each is
+// written back where it came from: the track's with the track, a gap's in that gap (in the gap's
+// own time) while the gap is still there, else with the track. Markers without a time stay as
+// they were.
+TEST(ProjectFile, TrackAndGapMarkersAreTheTracksMarkers) {
+    using nlohmann::json;
+    // Clips over [0,8) and [14,18); between them a gap whose own time starts at 10, with a marker
+    // at 12 of its time (10 of the track's).
+    const std::string gap = R"({"OTIO_SCHEMA": "Gap.1", "name": "pause", "markers": [)" + MarkerAt("in gap", "12") +
+                            R"(], "source_range": {"OTIO_SCHEMA": "TimeRange.1",
+        "start_time": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 10},
+        "duration": {"OTIO_SCHEMA": "RationalTime.1", "rate": 24, "value": 6}}})";
+    const std::string text = Replaced(Timeline("Video", Clip("0", "8") + "," + gap + "," + Clip("0", "4")), R"("kind": "Video",)",
+                                      R"("kind": "Video", "markers": [)" + MarkerAt("on track", "5") +
+                                          R"(, {"OTIO_SCHEMA": "Marker.2", "name": "loose", "marked_range": null}],)");
+    auto result = QV::ProjectFileReader::ReadText(text);
+    ASSERT_TRUE(result.Ok()) << result.error->Message();
+    ExpectConsistent(result.project);
+    bool noted = false;
+    for (const auto& n : result.adaptations)
+        if (n.kind.find("track's markers") != std::string::npos) noted = n.place == "tracks.children[0].markers[0]" && n.count == 2;
+    EXPECT_TRUE(noted);
+    TK::Track& track = *result.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0);
+    const TK::MarkerList markers = track.GetMarkersObject().GetMarkers();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[0]->GetName(), u"on track");
+    EXPECT_EQ(markers[0]->GetTime(), Frames24(5));
+    EXPECT_EQ(markers[1]->GetName(), u"in gap");
+    EXPECT_EQ(markers[1]->GetTime(), Frames24(10));
+
+    auto trackJson = [&](const std::string& saved) { return json::parse(saved)["tracks"]["children"][0]; };
+    auto expectReopensTheSame = [&](const std::string& saved) {
+        auto again = QV::ProjectFileReader::ReadText(saved);
+        ASSERT_TRUE(again.Ok()) << again.error->Message();
+        EXPECT_EQ(DescribeProject(*again.project, kFileSnapshot), DescribeProject(*result.project, kFileSnapshot));
+        EXPECT_EQ(Write(again.project), saved);
+    };
+    const std::string saved = Write(result.project);
+    json written = trackJson(saved);
+    ASSERT_EQ(written["markers"].size(), 2u);
+    EXPECT_EQ(written["markers"][0]["name"], "on track");
+    EXPECT_EQ(written["markers"][1]["name"], "loose");
+    ASSERT_EQ(written["children"][1]["markers"].size(), 1u);
+    EXPECT_EQ(written["children"][1]["markers"][0]["marked_range"]["start_time"]["value"], 12);
+    expectReopensTheSame(saved);
+
+    // Removed, a track marker is gone from the file; the others stay where they were.
+    auto list = InterfaceRef<TK::IMarkers>(&track.GetMarkersObject());
+    ASSERT_TRUE(QV::MarkerActions::RemoveMarker(list, markers[0]));
+    written = trackJson(Write(result.project));
+    ASSERT_EQ(written["markers"].size(), 1u);
+    EXPECT_EQ(written["markers"][0]["name"], "loose");
+    EXPECT_EQ(written["children"][1]["markers"].size(), 1u);
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(result.project)));
+    EXPECT_EQ(Write(result.project), saved);
+
+    // The gap filled by a moved clip, its marker goes with the track, at the same time.
+    auto last = InterfaceRef<TK::ClipTrackItem>(track.Clips().rbegin()->second);
+    TK::ClipTiming t = last->GetTiming();
+    t.start = Frames24(9);
+    t.end = Frames24(13);
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(result.project), TK::SetClipTimingAction::Create(last, t)));
+    const std::string moved = Write(result.project);
+    written = trackJson(moved);
+    const json* fromGap = MarkerNamed(written["markers"], "in gap");
+    ASSERT_NE(fromGap, nullptr);
+    EXPECT_EQ((*fromGap)["marked_range"]["start_time"]["value"], 10);
+    for (const json& item : written["children"]) EXPECT_EQ(MarkerNamed(item.value("markers", json::array()), "in gap"), nullptr);
+    expectReopensTheSame(moved);
 }

@@ -13,8 +13,12 @@
 #include "QV/KeyframeSegments.h"
 #include "QV/KeyframeUtilities.h"
 #include "QV/TimeRemappingEdits.h"
+#include "QV/ProjectFileReader.h"
+#include "QV/ProjectFileWriter.h"
 #include "QV/SequencePointActions.h"
 #include "TK/ComponentChain.h"
+#include "TK/SetClipAttributesAction.h"
+#include "ZAF/MenuUtils.h"
 #include "TimelineColors.h"
 #include "TrackHeaderView.h"
 #include "TrackViewAreaCommander.h"
@@ -62,6 +66,12 @@ struct RubberBand : AreaFixture, testing::Test {
         return {};
     }
     InterfaceRef<TK::IComponentParam> Opacity() const { return ParamOf(video, u"Opacity"); }
+    // A speed keyframe at seconds of the clip's parameter time, at media seconds.
+    static RL::Keyframe Plain(double seconds, double mediaSeconds) {
+        RL::Keyframe k = Key(seconds, mediaSeconds);
+        k.kind = RL::kSpeedKeyframe_Plain;
+        return k;
+    }
     void SetKeys(const InterfaceRef<TK::IComponentParam>& p, std::vector<RL::Keyframe> keys) {
         TK::ParamData d = QV::ParamDataOf(p);
         d.keyframes = std::move(keys);
@@ -518,12 +528,7 @@ TEST_F(RubberBand, AddAndRemoveAtATimeAndUndoLeavesNoStaleSelection) {
 
 TEST_F(RubberBand, TheEndSpeedKeyframesStay) {
     const auto speed = ParamOf(video, u"TimeRemapping");
-    auto plain = [](double s, double v) {
-        RL::Keyframe k = Key(s, v);
-        k.kind = RL::kSpeedKeyframe_Plain;
-        return k;
-    };
-    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 5)});
+    SetKeys(speed, {Plain(1, 1), Plain(3, 3), Plain(5, 5)});
     video->GetComponentChain()->SetActive(1, 0);
     auto& editor = Controller().GetControlPointEditor();
     EXPECT_FALSE(editor.RemoveKeyframeAtTime(View(), ItemRef(video), Sec(1)));
@@ -539,13 +544,8 @@ TEST_F(RubberBand, TheEndSpeedKeyframesStay) {
 
 TEST_F(RubberBand, ASpeedBandsBodyShowsTheSpeedLineAndMarksTheFrozenStretch) {
     const auto speed = ParamOf(video, u"TimeRemapping");
-    auto plain = [](double s, double v) {
-        RL::Keyframe k = Key(s, v);
-        k.kind = RL::kSpeedKeyframe_Plain;
-        return k;
-    };
     // Normal speed from 1 s to 2 s, frozen from 2 s to 4 s, normal again to 5 s.
-    SetKeys(speed, {plain(1, 0), plain(2, 1), plain(4, 1), plain(5, 2)});
+    SetKeys(speed, {Plain(1, 0), Plain(2, 1), Plain(4, 1), Plain(5, 2)});
     video->GetComponentChain()->SetActive(1, 0);
     Settle();
     const ZAF::Color upper{200, 10, 10, 255}, lower{10, 10, 200, 255};
@@ -588,12 +588,7 @@ TEST_F(RubberBand, ASpeedBandsBodyShowsTheSpeedLineAndMarksTheFrozenStretch) {
 
 TEST_F(RubberBand, DraggingASpeedSegmentUpDoublesItsSpeedAndSlipsTheMediaAfterIt) {
     const auto speed = ParamOf(video, u"TimeRemapping");
-    auto plain = [](double s, double v) {
-        RL::Keyframe k = Key(s, v);
-        k.kind = RL::kSpeedKeyframe_Plain;
-        return k;
-    };
-    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 5)});
+    SetKeys(speed, {Plain(1, 1), Plain(3, 3), Plain(5, 5)});
     video->GetComponentChain()->SetActive(1, 0);
     Select(video);
     const std::string before = modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection());
@@ -620,24 +615,19 @@ TEST_F(RubberBand, DraggingASpeedSegmentUpDoublesItsSpeedAndSlipsTheMediaAfterIt
     // Refused: a frozen segment, and a change that needs media past the clip's end.
     TK::ParamData out;
     TickTime end;
-    SetKeys(speed, {plain(1, 1), plain(3, 1), plain(5, 3)});
+    SetKeys(speed, {Plain(1, 1), Plain(3, 1), Plain(5, 3)});
     EXPECT_FALSE(QV::TimeRemapping::SegmentSpeedChange(speed, InterfaceRef<TK::IClipTrackItem>(video), Sec(2), 50, out, end));
-    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 50)});  // the media is 60 s long
+    SetKeys(speed, {Plain(1, 1), Plain(3, 3), Plain(5, 50)});  // the media is 60 s long
     EXPECT_FALSE(QV::TimeRemapping::SegmentSpeedChange(speed, InterfaceRef<TK::IClipTrackItem>(video), Sec(2), 500, out, end));
-    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 5)});
+    SetKeys(speed, {Plain(1, 1), Plain(3, 3), Plain(5, 5)});
     EXPECT_TRUE(QV::TimeRemapping::SegmentSpeedChange(speed, InterfaceRef<TK::IClipTrackItem>(video), Sec(2), -50, out, end));
     EXPECT_DOUBLE_EQ(out.keyframes[1].value, 2.0) << "50 px down: half the speed";
 }
 
 TEST_F(RubberBand, DraggingASpeedHandleOpensTheKeyframeIntoARamp) {
     const auto speed = ParamOf(video, u"TimeRemapping");
-    auto plain = [](double s, double v) {
-        RL::Keyframe k = Key(s, v);
-        k.kind = RL::kSpeedKeyframe_Plain;
-        return k;
-    };
     // 100 % up to 3 s, 50 % after it.
-    SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 4)});
+    SetKeys(speed, {Plain(1, 1), Plain(3, 3), Plain(5, 4)});
     video->GetComponentChain()->SetActive(1, 0);
     Select(video);
     auto& editor = Controller().GetControlPointEditor();
@@ -675,12 +665,7 @@ TEST_F(RubberBand, DraggingASpeedHandleOpensTheKeyframeIntoARamp) {
 
 TEST_F(RubberBand, ASpeedDragMovesTheGrabbedKeyframeAloneAndClearsItsFlag) {
     const auto speed = ParamOf(video, u"TimeRemapping");
-    auto plain = [](double s, double v) {
-        RL::Keyframe k = Key(s, v);
-        k.kind = RL::kSpeedKeyframe_Plain;
-        return k;
-    };
-    SetKeys(speed, {plain(1, 1), plain(2, 2), plain(3, 3), plain(5, 5)});
+    SetKeys(speed, {Plain(1, 1), Plain(2, 2), Plain(3, 3), Plain(5, 5)});
     video->GetComponentChain()->SetActive(1, 0);
     Select(video);
     Settle();
@@ -711,11 +696,6 @@ TEST_F(RubberBand, ASpeedDragMovesTheGrabbedKeyframeAloneAndClearsItsFlag) {
 
 TEST_F(RubberBand, SpeedKeyframeDragsWithModifiersSlipHoldOrPlayBackwards) {
     const auto speed = ParamOf(video, u"TimeRemapping");
-    auto plain = [](double s, double v) {
-        RL::Keyframe k = Key(s, v);
-        k.kind = RL::kSpeedKeyframe_Plain;
-        return k;
-    };
     using Pairs = std::vector<std::pair<double, double>>;  // keyframe seconds, media seconds
     struct Case {
         const char* name;
@@ -727,7 +707,7 @@ TEST_F(RubberBand, SpeedKeyframeDragsWithModifiersSlipHoldOrPlayBackwards) {
         {"Ctrl plays the drag backwards and forwards again", ZAF::kModifierControl, {{1, 1}, {3, 3}, {3.5, 2.5}, {4, 3}, {5, 5}}},
     };
     for (const Case& c : cases) {
-        SetKeys(speed, {plain(1, 1), plain(3, 3), plain(5, 5)});
+        SetKeys(speed, {Plain(1, 1), Plain(3, 3), Plain(5, 5)});
         video->GetComponentChain()->SetActive(1, 0);
         Select(video);
         const std::string before = modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection());
@@ -849,6 +829,49 @@ TEST_F(RubberBand, ThePaintedBandAndTheSelectedKeyframesHandles) {
     View()->DrawKeyframedBand(dc, View()->ClientRect(), times, Sec(1), Sec(5), 5010, false, true);
     View()->ReleaseRubberBandParam();
     EXPECT_EQ(dc.ReadPixels(View()->ClientRect()), pixelsBefore);
+}
+
+// An applied effect's parameter chosen on the clip's badge is what the band edits: a Ctrl+click
+// keyframes it as one undo step, and the project file keeps its keyframes.
+TEST_F(RubberBand, AChosenEffectParameterIsKeyframedAndSaved) {
+    TK::ClipAttributes a = video->GetAttributes();
+    a.effects = {TK::ClipEffect{u"Glow", "glow", {{"radius", 10.0}, {"intensity", 1.0}}}};
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project), TK::SetClipAttributesAction::Create(video, a)));
+    project->GetUndoJournal().Clear();
+    Settle();
+    ZAF::Rect badge;
+    View()->ComputeEffectsBadge(View()->ClientRect(), ItemRef(video), badge);
+    ASSERT_GT(badge.Width(), 7);
+    ZAF::MenuAnswers::Clear();
+    ZAF::MenuAnswers::Push("radius");
+    ASSERT_TRUE(View()->ClickEffectsBadgeAt(ItemRef(video), ZAF::Point{badge.left + 2, badge.top + 2}, 0));
+    const auto radius = video->GetComponentChain()->GetComponent(2)->GetParam(0);
+    Select(video);
+    const ZAF::Point at = PointAt(2);
+    EXPECT_NEAR(at.y, Band().y + Band().height * 0.9, 1.0) << "10 of 0 to 100";
+    Click(at, ZAF::kModifierControl);
+    ASSERT_EQ(Times(radius), (std::vector<TickTime>{Sec(2)}));
+    EXPECT_EQ(Values(radius), (std::vector<double>{10.0}));
+    EXPECT_TRUE(Times(Opacity()).empty());
+    EXPECT_EQ(project->GetUndoJournal().GetUndoCount(), 1u);
+    modeltest::ExpectConsistent(project);
+    const std::string before = modeltest::DescribeSequence(*sequence, SnapshotWithoutSelection());
+    UndoRedoBack(before);
+    const TK::ClipEffectList edited = video->GetAttributes().effects;
+    ASSERT_EQ(edited[0].params[0].keyframes.size(), 1u);
+
+    auto text = QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(project));
+    ASSERT_TRUE(text.has_value());
+    auto back = QV::ProjectFileReader::ReadText(*text);
+    ASSERT_TRUE(back.Ok()) << back.error->Message();
+    const auto& clips = back.project->GetSequenceObject(0)->GetTrackObject(TK::kMediaType_Video, 0)->Clips();
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips.begin()->second->GetAttributes().effects, edited);
+    EXPECT_EQ(QV::ProjectFileWriter::WriteText(InterfaceRef<TK::IProject>(back.project)), text);
+
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(project)));
+    EXPECT_TRUE(Times(radius).empty());
+    ZAF::MenuAnswers::Clear();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "ContentPixelGrid.h"
 #include "ContentViewTestSupport.h"
 #include "QV/ClipKinds.h"
+#include "ParewayEditor.h"
 #include "QV/MarkerActions.h"
+#include "QV/ParewayManager.h"
 #include "QV/SequencePointActions.h"
 #include "TrackScrollBar.h"
 #include "LD/LodestepManager.h"
@@ -390,6 +392,59 @@ TEST_F(ContentViewTest, APaintedRowShowsBodiesTransitionsThumbnailsWaveformsAndT
     EXPECT_GT(waveformPixels, 3) << "a waveform column differs from the band";
     EXPECT_EQ(Vantrel::GetMediaRequestCounts().waiting + Vantrel::GetMediaRequestCounts().inFlight, 0u);
     EXPECT_TRUE(window->GetDC().WritePNGFile(testsupport::ScratchFile("content-view-paint.png")));
+}
+
+// A thumbnail that arrives is drawn at once at its place of the clip's band, under the clip's
+// best-scenes sections, just as the repaint draws it; nothing else of the clip is drawn again.
+TEST_F(ContentViewTest, AnArrivingThumbnailIsDrawnAtOnceUnderTheBestScenesSections) {
+    auto m = Generated("sections.mp4", true, false);
+    const InterfaceRef<TK::ITrackItem> clip(PlaceClip(m, TK::kMediaType_Video, 0, {Sec(1), Sec(9), Sec(0), Sec(8)}));
+    QV::Pareway::ParewayManager& manager = *QV::Pareway::GetParewayManagerInstance();
+    struct Cleanup {
+        QV::Pareway::ParewayManager& manager;
+        ~Cleanup() {
+            manager.Shutdown();
+            Vantrel::ParewayEditor::ReleaseInstance();
+        }
+    } cleanup{manager};
+    ASSERT_TRUE(manager.MarkSections(clip, {{Sec(0.2), Sec(0.4), u"Shaky"}, {Sec(0.6), Sec(0.8), u""}}));
+    ASSERT_TRUE(manager.SetSectionSelected(clip, std::next(manager.GetTrimmableSections(clip).begin())->second, true));
+    manager.SetParewayMode(true);
+    Show(900, 500, 0.02);  // painted, with the thumbnails that arrived meanwhile
+    auto* video = dynamic_cast<Vantrel::VideoTrackContentView*>(Content(TK::kMediaType_Video, 0));
+    ASSERT_NE(video, nullptr);
+    const int L = video->GetLabelBandHeight();
+    const int y = L + 10;
+    // The first thumbnail arrives once more (the renderer has it) over a row marked all over.
+    ZAF::Rect r;
+    video->GetItemRect(video->ClientRect(), clip, r);
+    const auto slots = video->LayOutThumbnails(ZAF::Rect{r.left + 1, r.top + L, r.right - 1, r.bottom - 1}, clip,
+                                               video->GetThumbnailCount(), 0, video->ClientRect().right);
+    ASSERT_FALSE(slots.empty());
+    const auto& first = slots.front();
+    const auto width = static_cast<std::uint32_t>(first.rect.Width()), height = static_cast<std::uint32_t>(first.rect.Height());
+    InterfaceRef<qorcore::classref::Unknown> delivered;
+    ASSERT_EQ(Vantrel::RequestThumbnailFrames(Seq(), video, clip, first.time, video->GetTimePerPixel(), width, height, first.leftAnchored,
+                                              delivered),
+              Vantrel::kMediaRequest_Ready);
+    const ZAF::Color marked{255, 0, 255, 255};
+    video->GetDC().FillRect(video->ClientRect(), marked);
+    video->OnThumbnailFrameReady(clip, first.time, width, height, first.leftAnchored, delivered);
+    EXPECT_TRUE(window->GetPendingUpdateRect().IsEmpty()) << "nothing waits for a repaint";
+    const ZAF::Point plain{video->XOfTime(Sec(1.1)), y}, section{video->XOfTime(Sec(1.3)), y}, selected{video->XOfTime(Sec(1.7)), y};
+    const ZAF::Color frame = PixelAt(video, plain), shaded = PixelAt(video, section), picked = PixelAt(video, selected);
+    const std::uint32_t rgb = TK::GetVideoClip(InterfaceRef<TK::IClip>(clip))->GetPlaceholderColor();
+    EXPECT_EQ(frame, (ZAF::Color{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
+                                 255}));
+    EXPECT_NE(shaded, frame);
+    EXPECT_NE(picked, shaded) << "a selected section looks apart";
+    EXPECT_EQ(PixelAt(video, {section.x, L / 2}), marked) << "the label band is not drawn again";
+    EXPECT_EQ(PixelAt(video, {first.rect.right, y}), marked) << "nor the band beyond the thumbnail";
+
+    window->Redraw();
+    EXPECT_EQ(PixelAt(video, plain), frame);
+    EXPECT_EQ(PixelAt(video, section), shaded) << "as the repaint draws it";
+    EXPECT_EQ(PixelAt(video, selected), picked);
 }
 
 // Zoomed out, clips narrower than a pixel and the gaps between them are one run in the row's

@@ -18,6 +18,7 @@
 #include "TK/ModelAccess.h"
 #include "TK/SetClipAttributesAction.h"
 #include "TK/TrackItemSelection.h"
+#include "TK/UndoJournal.h"
 #include "qorcore/messaging/Messaging.h"
 #include "qorcore/utility/Localizer.h"
 
@@ -192,12 +193,11 @@ bool ParewayManager::MarkSections(const ItemRef& item, const std::vector<Section
     return action && Execute(item, std::move(action), "QV.Pareway.Mark", kMarkName);
 }
 
-bool ParewayManager::ParewayOnSelection(const InterfaceRef<TK::ITrackItemSelection>& selection, bool replace) {
+InterfaceRef<TK::IAction> ParewayManager::CreateMarkAction(const InterfaceRef<TK::ITrackItemSelection>& selection, bool replace,
+                                                           InterfaceRef<TK::ISequence>& sequence, std::vector<ItemRef>& marked) const {
     const InterfaceRef<TK::ITrackItemGroup> group(selection);
-    if (!group) return false;
+    if (!group) return {};
     const InterfaceRef<TK::ICompoundAction> compound = TK::CompoundAction::Create(qorcore::utility::Localize(kMarkName));
-    InterfaceRef<TK::ISequence> sequence;
-    std::vector<ItemRef> marked;
     for (const auto& item : group->GetItemsOfMediaType(TK::kMediaType_Video)) {
         if (!replace && !GetTrimmableSections(item).empty()) continue;
         const InterfaceRef<TK::ISequence> own = SequenceOf(item);
@@ -208,10 +208,27 @@ bool ParewayManager::ParewayOnSelection(const InterfaceRef<TK::ITrackItemSelecti
             marked.push_back(item);
         }
     }
-    if (marked.empty() ||
-        !QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), InterfaceRef<TK::IAction>(compound), "QV.Pareway.Mark",
-                           qorcore::utility::Localize(kMarkName)))
+    return marked.empty() ? InterfaceRef<TK::IAction>() : InterfaceRef<TK::IAction>(compound);
+}
+
+bool ParewayManager::ParewayOnSelection(const InterfaceRef<TK::ITrackItemSelection>& selection, bool replace) {
+    InterfaceRef<TK::ISequence> sequence;
+    std::vector<ItemRef> marked;
+    const InterfaceRef<TK::IAction> action = CreateMarkAction(selection, replace, sequence, marked);
+    if (!action ||
+        !QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence), action, "QV.Pareway.Mark", qorcore::utility::Localize(kMarkName)))
         return false;
+    for (const ItemRef& item : marked) Announce(item);
+    return true;
+}
+
+bool ParewayManager::ParewayOnDroppedItems(const InterfaceRef<TK::ITrackItemSelection>& selection,
+                                           const InterfaceRef<TK::IAction>& step) {
+    InterfaceRef<TK::ISequence> sequence;
+    std::vector<ItemRef> marked;
+    const InterfaceRef<TK::IAction> action = CreateMarkAction(selection, false, sequence, marked);
+    const InterfaceRef<TK::IProject> project = sequence ? sequence->GetProject() : InterfaceRef<TK::IProject>();
+    if (!action || !project || !project->GetUndoJournal().ExecuteWithinStep(step, action)) return false;
     for (const ItemRef& item : marked) Announce(item);
     return true;
 }

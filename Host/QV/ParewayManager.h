@@ -9,6 +9,7 @@
 #include <vector>
 #include "HostExport.h"
 #include "TK/ClipEffect.h"
+#include "TK/IAction.h"
 #include "TK/IProject.h"
 #include "TK/ISequence.h"
 #include "TK/ITrackItem.h"
@@ -70,6 +71,11 @@ public:
     // analysis's rule, QV/CAUtils.h) as one undoable step. With replace false a clip that has
     // sections keeps them. False when no clip changes.
     bool ParewayOnSelection(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection, bool replace);
+    // The same for clips just dropped, keeping sections they have, as a late part of the step
+    // that put them there (the project's newest step), so one undo takes back both. False when
+    // no clip gets sections.
+    bool ParewayOnDroppedItems(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection,
+                               const qorcore::classref::InterfaceRef<TK::IAction>& step);
 
     // The range an edge of the section may be dragged to, in item times: a start edge (0) from
     // the previous section's end (or the clip's start) to one frame before the section's end;
@@ -99,6 +105,11 @@ public:
     void Shutdown();
 
 private:
+    // The marks of the selection's video clips of one sequence (the first that has any) as one
+    // action; null when no clip would change.
+    qorcore::classref::InterfaceRef<TK::IAction> CreateMarkAction(
+        const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection, bool replace,
+        qorcore::classref::InterfaceRef<TK::ISequence>& sequence, std::vector<ItemRef>& marked) const;
     bool SetEdge(const ItemRef& item, const SectionRef& section, std::uint32_t edgeType, TickTime time);
     bool mModeOn = false;
     SectionRef mPicked;

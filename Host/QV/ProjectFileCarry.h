@@ -4,6 +4,7 @@
 // reading (its fingerprint) is written as it was read; an edited one is written from the model
 // with the rest of what it held.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -12,14 +13,24 @@
 
 namespace QV::projectfile {
 
-// A gap of a track as the file gave it, at its place on the model's track.
+struct CarriedObject;
+
+// A marker of a gap in the file's order: the carried object of the track marker it became, or,
+// where the model holds none, the marker as read.
+struct GapMarker {
+    std::shared_ptr<const CarriedObject> marker;
+    nlohmann::json kept;
+};
+
+// A gap of a track as the file gave it, at its place on the model's track, with its markers
+// (in the gap's time from rangeStart).
 struct CarriedGap {
     qormediatypes::TickTime start;
     qormediatypes::TickTime duration;
     nlohmann::json item;
+    qormediatypes::TickTime rangeStart{0};
+    std::vector<GapMarker> markers{};
 };
-
-struct CarriedObject;
 
 // An item of a track that the track's source range cuts: the item as read, the start of its
 // range and its speed, and the part of it (from its start, in track time) outside the window.
@@ -56,8 +67,6 @@ struct CarriedObject : TK::Attachment {
         bool operator==(const Digest&) const = default;
     };
     mutable std::optional<Digest> fingerprint;
-    // Of a clip: the effects the model has no value for, in their order.
-    std::vector<nlohmann::json> effects;
     // Of a clip: the effects of other tools read as effects of the effect library, each with
     // the effect it became, so that one still as read is written as the file held it.
     struct LibraryEffect {
@@ -65,7 +74,8 @@ struct CarriedObject : TK::Attachment {
         nlohmann::json original;
     };
     std::vector<LibraryEffect> libraryEffects;
-    // Of a clip: the markers that give no time, in their order (written after the clip's own).
+    // Of a clip or track: the markers it cannot hold (no time), in their order (written after
+    // its own).
     std::vector<nlohmann::json> markers;
     // Of a track: its gaps.
     std::vector<CarriedGap> gaps;

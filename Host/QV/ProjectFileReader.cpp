@@ -1,4 +1,5 @@
 #include "QV/ProjectFileReader.h"
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -104,22 +105,28 @@ RL::Keyframe KeyframeOf(const json& k, const std::string& kp) {
     return key;
 }
 
+// The optional keyframes of a parameter at place, in time order.
+std::vector<RL::Keyframe> KeyframesOf(const json& p, const std::string& at) {
+    std::vector<RL::Keyframe> result;
+    if (const json* keys = Optional(p, "keyframes")) {
+        if (!keys->is_array()) Fail(Join(at, "keyframes"), "expected a list");
+        for (std::size_t i = 0; i < keys->size(); ++i) {
+            const std::string kp = Index(Join(at, "keyframes"), i);
+            RL::Keyframe k = KeyframeOf((*keys)[i], kp);
+            if (!result.empty() && k.position <= result.back().position) Fail(kp, "keyframes are listed in time order, one at a time");
+            result.push_back(k);
+        }
+    }
+    return result;
+}
+
 TK::ClipParameter ParameterOf(const json* qv, const char* key, const std::string& place, TK::ClipParameter fallback) {
     const json* p = qv ? Optional(*qv, key) : nullptr;
     if (!p) return fallback;
     const std::string at = Join(place, key);
     TK::ClipParameter result;
     result.value = Finite(Member(*p, "value", at), Join(at, "value"));
-    if (const json* keys = Optional(*p, "keyframes")) {
-        if (!keys->is_array()) Fail(Join(at, "keyframes"), "expected a list");
-        for (std::size_t i = 0; i < keys->size(); ++i) {
-            const std::string kp = Index(Join(at, "keyframes"), i);
-            RL::Keyframe k = KeyframeOf((*keys)[i], kp);
-            if (!result.keyframes.empty() && k.position <= result.keyframes.back().position)
-                Fail(kp, "keyframes are listed in time order, one at a time");
-            result.keyframes.push_back(k);
-        }
-    }
+    result.keyframes = KeyframesOf(*p, at);
     return result;
 }
 
@@ -218,6 +225,8 @@ struct TrackDesc {
     TK::TrackState state;
     std::vector<ClipDesc> clips;
     std::vector<TransitionDesc> transitions;
+    // Its own markers and its gaps', in the track's time.
+    std::vector<MarkerDesc> markers;
     TK::PropertyStore properties;
     std::string place;
     std::shared_ptr<CarriedObject> carried;
@@ -334,7 +343,17 @@ private:
         else if (kind == "Audio") d.type = TK::kMediaType_Audio;
         else Fail(Join(place, "kind"), "unknown media kind " + Quoted(kind));
         if (NonEmptyList(t, "effects", place)) Note("effects of a track are kept but not applied", Join(place, "effects"));
-        if (NonEmptyList(t, "markers", place)) Note("markers of a track are kept in the file but not shown", Join(place, "markers"));
+        // The markers of a track that its source range trims are the model's where they lie in
+        // its window (its gaps' stay in the file as they were).
+        const json* windowJson = Optional(t, "source_range");
+        const bool trimmed = windowJson != nullptr;
+        const Range window = trimmed ? TimeRangeOf(*windowJson, Join(place, "source_range")) : Range{TickTime(0), qormediatypes::kTime_Max};
+        if (const json* markers = Optional(t, "markers")) {
+            if (!markers->is_array()) Fail(Join(place, "markers"), "expected a list");
+            for (std::size_t i = 0; i < markers->size(); ++i)
+                if (!ReadTrackMarker((*markers)[i], Index(Join(place, "markers"), i), TickTime(0) - window.start, window.duration, d))
+                    d.carried->markers.push_back((*markers)[i]);
+        }
         const json* qv = QvOf(t);
         d.state.name = U16(OptString(t, "name", place));
         d.state.muted = !OptBool(t, "enabled", place, true);
@@ -373,6 +392,8 @@ private:
                 if (const json* r = Optional(item, "source_range")) span.rangeStart = TimeRangeOf(*r, Join(ip, "source_range")).start;
                 const TickTime length = ReadGap(item, ip);
                 d.carried->gaps.push_back(CarriedGap{pos, length, item});
+                if (!trimmed) ReadGapMarkers(d.carried->gaps.back(), span.rangeStart, ip, d);
+                else if (NonEmptyList(item, "markers", ip)) Note("markers of the gaps of a trimmed track are kept in the file but not shown", Join(ip, "markers"));
                 pos += length;
             } else if (s == "Transition.1") {
                 d.transitions.push_back(ReadTransition(item, ip, pos));
@@ -505,9 +526,22 @@ private:
         d.carried->gaps = std::move(gaps);
     }
 
+    // A gap's markers as the track's, each remembered with its gap (in gap time from rangeStart).
+    void ReadGapMarkers(CarriedGap& gap, TickTime rangeStart, const std::string& place, TrackDesc& d) {
+        const json* markers = Optional(gap.item, "markers");
+        if (!markers) return;
+        if (!markers->is_array()) Fail(Join(place, "markers"), "expected a list");
+        gap.rangeStart = rangeStart;
+        for (std::size_t i = 0; i < markers->size(); ++i) {
+            if (ReadTrackMarker((*markers)[i], Index(Join(place, "markers"), i), gap.start - rangeStart, qormediatypes::kTime_Max, d))
+                gap.markers.push_back({d.markers.back().carried, nullptr});
+            else
+                gap.markers.push_back({nullptr, (*markers)[i]});
+        }
+    }
+
     TickTime ReadGap(const json& g, const std::string& place) {
         if (NonEmptyList(g, "effects", place)) Note("effects of a gap are kept but not applied", Join(place, "effects"));
-        if (NonEmptyList(g, "markers", place)) Note("markers of a gap are kept in the file but not shown", Join(place, "markers"));
         const json* range = Optional(g, "source_range");
         if (!range) Fail(Join(place, "source_range"), "a gap needs a source range");
         return TimeRangeOf(*range, Join(place, "source_range")).duration;
@@ -582,7 +616,7 @@ private:
         for (std::size_t i = 0; i < params.size(); ++i) {
             const std::string at = Index(pp, i);
             effect.params.push_back({String(Member(params[i], "name", at), Join(at, "name")),
-                                     Finite(Member(params[i], "value", at), Join(at, "value"))});
+                                     Finite(Member(params[i], "value", at), Join(at, "value")), KeyframesOf(params[i], at)});
         }
         return effect;
     }
@@ -622,7 +656,7 @@ private:
     }
 
     // The speed of a clip's (or nested item's) time warps; effects of the effect library become
-    // the clip's effects; other effects are kept with it.
+    // the clip's effects; other effects are kept as its effects, as they were.
     void ReadEffects(const json& c, const std::string& place, const TK::MediaType& type, ClipDesc& d) {
         const json* effects = Optional(c, "effects");
         if (!effects) return;
@@ -656,9 +690,25 @@ private:
                     continue;
                 }
             }
-            Note("effects this editor does not apply are kept on their clip", ep);
-            d.carried->effects.push_back(e);
+            Note("effects this editor does not apply are kept on their clip and shown as its effects", ep);
+            d.attributes.effects.push_back(KeptEffectOf(e, s));
         }
+    }
+
+    // An effect nothing here applies, as the clip's effect: named as the file names it, with no
+    // values to edit, holding what the file held to be written back unchanged.
+    static TK::ClipEffect KeptEffectOf(const json& e, const std::string& schema) {
+        auto text = [&](const char* key) {
+            const json* v = Optional(e, key);
+            return v && v->is_string() ? v->get<std::string>() : std::string();
+        };
+        TK::ClipEffect effect;
+        effect.matchName = text("effect_name");
+        if (effect.matchName.empty()) effect.matchName = schema.substr(0, schema.rfind('.'));
+        const std::string name = text("name");
+        effect.name = U16(name.empty() ? effect.matchName : name);
+        effect.kept = json::to_cbor(e);
+        return effect;
     }
 
     // The media span of a clip from its in point at its speed, checked against the range of times.
@@ -689,11 +739,11 @@ private:
                     continue;
                 }
                 try {
-                    for (const MarkerDesc& read : ReadMarkerList(json::array({m}), Join(place, "markers"), true)) inner.push_back(read.info);
+                    for (const MarkerDesc& read : ReadMarkerList(json::array({m}), Join(place, "markers"), MarkerOwner::kClip)) inner.push_back(read.info);
                 } catch (const ReadError&) {
                 }
             }
-            d.markers = ReadMarkerList(own, Join(place, "markers"), true);
+            d.markers = ReadMarkerList(own, Join(place, "markers"), MarkerOwner::kClip);
         }
         const TickTime natural = NaturalDuration(item, place, 1);
         Range source{TickTime(0), natural};
@@ -783,12 +833,12 @@ private:
             json timed = json::array();
             if (markers->is_array())
                 for (const json& m : *markers) {
-                    if (m.is_object() && (!m.contains("marked_range") || m["marked_range"].is_null())) d.carried->markers.push_back(m);
+                    if (GivesNoTime(m)) d.carried->markers.push_back(m);
                     else timed.push_back(m);
                 }
             if (!d.carried->markers.empty())
                 Note("markers of a clip without a time are kept in the file but not shown", Join(place, "markers"));
-            d.markers = ReadMarkerList(markers->is_array() ? timed : *markers, Join(place, "markers"), true);
+            d.markers = ReadMarkerList(markers->is_array() ? timed : *markers, Join(place, "markers"), MarkerOwner::kClip);
         }
         const json* qv = QvOf(c);
         const std::string qp = Join(place, "metadata.qv");
@@ -845,49 +895,78 @@ private:
     }
 
     void ReadMarkers(const json& list, const std::string& place) {
-        for (MarkerDesc& d : ReadMarkerList(list, place, false)) mMarkers.push_back(std::move(d));
+        for (MarkerDesc& d : ReadMarkerList(list, place, MarkerOwner::kTimeline)) mMarkers.push_back(std::move(d));
     }
 
-    // A clip's markers lie in its media time and are sequence or beat markers.
-    std::vector<MarkerDesc> ReadMarkerList(const json& list, const std::string& place, bool ofClip) {
+    // A clip's markers lie in its media time, a track's in the track's time; both are sequence or
+    // beat markers.
+    enum class MarkerOwner { kTimeline, kClip, kTrack };
+
+    std::vector<MarkerDesc> ReadMarkerList(const json& list, const std::string& place, MarkerOwner owner) {
         if (!list.is_array()) Fail(place, "expected a list");
         std::vector<MarkerDesc> read;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const json& m = list[i];
-            const std::string mp = Index(place, i);
-            ExpectSchema(m, mp, {"Marker.2"});
-            MarkerDesc d;
-            d.place = mp;
-            d.carried = std::make_shared<CarriedObject>();
-            d.carried->original = m;
-            const Range r = TimeRangeOf(Member(m, "marked_range", mp), Join(mp, "marked_range"));
-            if (r.start < TickTime(0))
-                Fail(Join(mp, "marked_range.start_time"), ofClip ? "a marker before the start of the media" : "a marker before the start of the sequence");
-            d.info.time = r.start;
-            d.info.duration = r.duration;
-            d.info.name = U16(OptString(m, "name", mp));
-            d.info.comment = U16(OptString(m, "comment", mp));
-            if (const json* qv = QvOf(m)) {
-                const std::string qp = Join(mp, "metadata.qv");
-                const std::int64_t id = OptInt(*qv, "id", qp, 0);
-                if (id < 0) Fail(Join(qp, "id"), "marker ids are not negative");
-                d.id = static_cast<std::uint64_t>(id);
-                if (Optional(*qv, "comment")) d.info.comment = U16(OptString(*qv, "comment", qp));
-                const std::string kind = OptString(*qv, "kind", qp, pf::kMarkerSequence);
-                if (kind == pf::kMarkerSequence) d.info.kind = TK::MarkerKind::kSequence;
-                else if (kind == pf::kMarkerBeat) d.info.kind = TK::MarkerKind::kBeat;
-                else if (kind == pf::kMarkerDiscScene) d.info.kind = TK::MarkerKind::kDiscScene;
-                else if (kind == pf::kMarkerDiscMainMenu) d.info.kind = TK::MarkerKind::kDiscMainMenu;
-                else if (kind == pf::kMarkerDiscStopPoint) d.info.kind = TK::MarkerKind::kDiscStopPoint;
-                else Fail(Join(qp, "kind"), "unknown marker kind " + Quoted(kind));
-                if (ofClip && TK::IsDiscMarkerKind(d.info.kind)) Fail(Join(qp, "kind"), "disc markers belong to the timeline, not to a clip");
-            }
-            read.push_back(std::move(d));
-        }
+        for (std::size_t i = 0; i < list.size(); ++i) read.push_back(ReadMarker(list[i], Index(place, i), owner));
         return read;
     }
 
+    static bool GivesNoTime(const json& m) { return m.is_object() && (!m.contains("marked_range") || m["marked_range"].is_null()); }
+
+    MarkerDesc ReadMarker(const json& m, const std::string& mp, MarkerOwner owner) {
+        ExpectSchema(m, mp, {"Marker.2"});
+        MarkerDesc d;
+        d.place = mp;
+        d.carried = std::make_shared<CarriedObject>();
+        d.carried->original = m;
+        const Range r = TimeRangeOf(Member(m, "marked_range", mp), Join(mp, "marked_range"));
+        if (r.start < TickTime(0) && owner != MarkerOwner::kTrack)
+            Fail(Join(mp, "marked_range.start_time"),
+                 owner == MarkerOwner::kClip ? "a marker before the start of the media" : "a marker before the start of the sequence");
+        d.info.time = r.start;
+        d.info.duration = r.duration;
+        d.info.name = U16(OptString(m, "name", mp));
+        d.info.comment = U16(OptString(m, "comment", mp));
+        if (const json* qv = QvOf(m)) {
+            const std::string qp = Join(mp, "metadata.qv");
+            const std::int64_t id = OptInt(*qv, "id", qp, 0);
+            if (id < 0) Fail(Join(qp, "id"), "marker ids are not negative");
+            d.id = static_cast<std::uint64_t>(id);
+            if (Optional(*qv, "comment")) d.info.comment = U16(OptString(*qv, "comment", qp));
+            const std::string kind = OptString(*qv, "kind", qp, pf::kMarkerSequence);
+            if (kind == pf::kMarkerSequence) d.info.kind = TK::MarkerKind::kSequence;
+            else if (kind == pf::kMarkerBeat) d.info.kind = TK::MarkerKind::kBeat;
+            else if (kind == pf::kMarkerDiscScene) d.info.kind = TK::MarkerKind::kDiscScene;
+            else if (kind == pf::kMarkerDiscMainMenu) d.info.kind = TK::MarkerKind::kDiscMainMenu;
+            else if (kind == pf::kMarkerDiscStopPoint) d.info.kind = TK::MarkerKind::kDiscStopPoint;
+            else Fail(Join(qp, "kind"), "unknown marker kind " + Quoted(kind));
+            if (owner != MarkerOwner::kTimeline && TK::IsDiscMarkerKind(d.info.kind))
+                Fail(Join(qp, "kind"), owner == MarkerOwner::kClip ? "disc markers belong to the timeline, not to a clip"
+                                                                   : "disc markers belong to the timeline, not to a track");
+        }
+        return d;
+    }
+
+    // A marker of a track (or of one of its gaps, shift from the gap's time to the track's) as a
+    // marker of the model's track; one the track cannot hold (no time, or outside [0, end]) is
+    // left to the file. Whether it became the track's.
+    bool ReadTrackMarker(const json& m, const std::string& mp, TickTime shift, TickTime end, TrackDesc& d) {
+        if (!GivesNoTime(m)) {
+            MarkerDesc marker = ReadMarker(m, mp, MarkerOwner::kTrack);
+            const TickTime time = marker.info.time;
+            if (time + shift >= TickTime(0) && time + shift <= end) {
+                marker.info.time = time + shift;
+                Note("markers of tracks and gaps are read as the track's markers", mp);
+                d.markers.push_back(std::move(marker));
+                return true;
+            }
+        }
+        Note("markers of a track without a time on it are kept in the file but not shown", mp);
+        return false;
+    }
+
+    // Markers with ids of their own first, so that a fresh id never takes one that a later
+    // marker of the file has.
     void InsertMarkers(TK::Markers& list, std::vector<MarkerDesc>& markers) {
+        std::stable_partition(markers.begin(), markers.end(), [](const MarkerDesc& m) { return m.id != 0; });
         for (MarkerDesc& m : markers) {
             auto marker = m.id != 0 ? TK::Marker::Create(m.id, m.info) : list.MakeMarker(m.info);
             if (list.FindMarker(marker->GetID())) Fail(m.place, "a second marker with the same id");
@@ -1063,6 +1142,7 @@ private:
             auto track = TK::Track::Create(t.type, t.role, t.state);
             track->GetPropertyStore() = t.properties;
             track->SetAttachment(t.carried);
+            InsertMarkers(track->GetMarkersObject(), t.markers);
             TK::TrackGroup& group = sequence->GetTrackGroupObject(t.type);
             group.InsertTrack(group.GetTrackCount(), track, sequence.Get());
             for (ClipDesc& c : t.clips) {
@@ -1121,6 +1201,7 @@ private:
             const std::vector<TickTime> references = SequenceActions::SyncReferencesForLink(linked);
             for (std::size_t i = 0; i < clips.size(); ++i) clips[i]->SetSyncReference(references[i]);
         }
+        std::stable_partition(mMarkers.begin(), mMarkers.end(), [](const MarkerDesc& m) { return m.id != 0; });
         for (MarkerDesc& m : mMarkers) {
             std::vector<MarkerDesc> one{m};
             InsertMarkers(TK::IsDiscMarkerKind(m.info.kind) ? sequence->GetDVDMarkersObject() : sequence->GetMarkersObject(), one);

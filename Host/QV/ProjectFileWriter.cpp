@@ -97,17 +97,19 @@ bool HasPersistentProperties(const TK::PropertyStore& store) {
     return false;
 }
 
-json Parameter(const TK::ClipParameter& p) {
+json Keyframes(const std::vector<RL::Keyframe>& keyframes) {
     json keys = json::array();
-    for (const RL::Keyframe& k : p.keyframes) {
+    for (const RL::Keyframe& k : keyframes) {
         json key = {{"time", k.position.GetTicks()}, {"value", k.value}, {"in", k.inCode}, {"out", k.outCode},
                     {"ease_in", json::array({k.easeInSpeed, k.easeInInfluence})},
                     {"ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence})}};
         if (k.kind != 0) key["kind"] = k.kind;
         keys.push_back(key);
     }
-    return json{{"value", p.value}, {"keyframes", keys}};
+    return keys;
 }
+
+json Parameter(const TK::ClipParameter& p) { return json{{"value", p.value}, {"keyframes", Keyframes(p.keyframes)}}; }
 
 const char* RoleName(TK::TrackRole role) {
     switch (role) {
@@ -238,6 +240,10 @@ private:
 };
 
 CarriedObject::Digest DigestOf(const json& v) { return Digester().Of(v); }
+
+// A track's markers by the carried object each was read with: the marker, and whether it is
+// still to be written.
+using TrackMarkerIndex = std::map<const CarriedObject*, std::pair<const TK::Marker*, bool>>;
 
 // An object's model form (what is compared with its fingerprint) and what is written for it.
 struct Item {
@@ -473,6 +479,10 @@ private:
         }
         std::vector<bool> used(carried ? carried->libraryEffects.size() : 0, false);
         for (const TK::ClipEffect& e : clip.GetAttributes().effects) {
+            if (e.IsKept()) {
+                effects.push_back(json::from_cbor(e.kept));
+                continue;
+            }
             // An effect another tool wrote, still as it was read, goes back as it was; changed,
             // it keeps what else it held beside our values.
             const json* held = nullptr;
@@ -488,7 +498,11 @@ private:
                 continue;
             }
             json params = json::array();
-            for (const TK::ClipEffectParam& p : e.params) params.push_back(json{{"name", p.name}, {"value", p.value}});
+            for (const TK::ClipEffectParam& p : e.params) {
+                json param = {{"name", p.name}, {"value", p.value}};
+                if (!p.keyframes.empty()) param["keyframes"] = Keyframes(p.keyframes);
+                params.push_back(std::move(param));
+            }
             json written = held && held->is_object() ? *held : json::object();
             written["OTIO_SCHEMA"] = "Effect.1";
             written["name"] = Utf8(e.name);
@@ -497,8 +511,6 @@ private:
             written["metadata"][pf::kMetadataKey] = {{"params", params}};
             effects.push_back(std::move(written));
         }
-        if (carried)
-            for (const json& e : carried->effects) effects.push_back(e);
         return effects;
     }
 
@@ -568,7 +580,9 @@ private:
             original);
     }
 
-    static Item GapJson(TickTime duration, const FrameRate& rate, const json* held) {
+    // A gap: new, or one of the file's with its markers where the track still holds them.
+    Item GapJson(TickTime duration, const FrameRate& rate, const pf::CarriedGap* carried, TrackMarkerIndex* index) {
+        const json* held = carried ? &carried->item : nullptr;
         json gap = held ? *held
                         : json{{"OTIO_SCHEMA", "Gap.1"}, {"name", ""}, {"effects", json::array()}, {"markers", json::array()},
                                {"enabled", true}, {"metadata", json::object()}};
@@ -576,7 +590,25 @@ private:
         gap["source_range"] = Range(TickTime(0), duration, range, rate);
         // A gap's start in its own time means nothing to the track and stays as the file gave it.
         if (const json* start = Find(range, "start_time")) gap["source_range"]["start_time"] = *start;
-        return Item{gap, gap};
+        if (!carried || carried->markers.empty()) return Item{gap, gap};
+        json derived = gap, derivedMarkers = json::array(), markers = json::array();
+        for (const pf::GapMarker& m : carried->markers) {
+            if (!m.marker) {
+                derivedMarkers.push_back(m.kept);
+                markers.push_back(m.kept);
+                continue;
+            }
+            if (!index) continue;
+            const auto found = index->find(m.marker.get());
+            if (found == index->end() || !found->second.second) continue;
+            Item marker = MarkerJson(*found->second.first, rate, carried->rangeStart - carried->start);
+            found->second.second = false;
+            derivedMarkers.push_back(std::move(marker.derived));
+            markers.push_back(std::move(marker.out));
+        }
+        derived["markers"] = std::move(derivedMarkers);
+        gap["markers"] = std::move(markers);
+        return Item{std::move(derived), std::move(gap)};
     }
 
     Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
@@ -602,6 +634,15 @@ private:
     Item TrackJson(const TK::Track& track) {
         const FrameRate& rate = RateFor(track.GetMediaType());
         const CarriedObject* carried = CarriedOf(track);
+        // The track's markers by what they were read as; each is written once, in the gap it came
+        // from while that gap is still written at its place, else with the track.
+        TrackMarkerIndex markerIndex;
+        std::vector<const TK::Marker*> trackMarkers;
+        for (const auto& m : track.GetMarkersObject().GetMarkers()) {
+            const TK::Marker* marker = TK::AsMarkerObject(m);
+            trackMarkers.push_back(marker);
+            if (const CarriedObject* read = CarriedOf(*marker)) markerIndex.emplace(read, std::make_pair(marker, true));
+        }
         std::vector<const pf::CarriedGap*> gaps;
         if (carried)
             for (const pf::CarriedGap& g : carried->gaps) gaps.push_back(&g);
@@ -622,11 +663,11 @@ private:
             while (nextGap < gaps.size() && gaps[nextGap]->start < cursor) ++nextGap;
             while (nextGap < gaps.size() && gaps[nextGap]->start + gaps[nextGap]->duration <= to) {
                 const pf::CarriedGap& g = *gaps[nextGap++];
-                if (g.start > cursor) add(GapJson(g.start - cursor, rate, nullptr));
-                add(GapJson(g.duration, rate, &g.item));
+                if (g.start > cursor) add(GapJson(g.start - cursor, rate, nullptr, nullptr));
+                add(GapJson(g.duration, rate, &g, &markerIndex));
                 cursor = g.start + g.duration;
             }
-            if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr));
+            if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr, nullptr));
         };
         // Of a trimmed track, the clips holding the rest of an item that the window's edges cut:
         // such a clip is written whole, as read, only where it still meets that edge.
@@ -658,17 +699,27 @@ private:
         const TK::TrackState& s = track.GetState();
         json qv = TrackValues(track);
         qv.erase("name");
+        // In the time of the track's items: a trimmed track's window starts later.
+        const TickTime markerShift = carried && carried->trim ? carried->trim->from : TickTime(0);
+        json markers = json::array();
+        for (const TK::Marker* m : trackMarkers) {
+            const CarriedObject* read = CarriedOf(*m);
+            const auto found = read ? markerIndex.find(read) : markerIndex.end();
+            if (found == markerIndex.end() || found->second.second) markers.push_back(MarkerJson(*m, rate, markerShift).out);
+        }
+        if (carried)
+            for (const json& m : carried->markers) markers.push_back(m);
         json derived = {{"OTIO_SCHEMA", "Track.1"},
                         {"name", Utf8(s.name)},
                         {"kind", track.GetMediaType() == TK::kMediaType_Video ? "Video" : "Audio"},
                         {"enabled", !s.muted},
                         {"source_range", nullptr},
                         {"effects", json::array()},
-                        {"markers", json::array()},
+                        {"markers", std::move(markers)},
                         {"metadata", {{pf::kMetadataKey, qv}}}};
         derived["children"] = std::move(children);
         Item item = Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-            json merged = Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "children"});
+            json merged = Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "markers", "children"});
             merged["children"] = written;
             return merged;
         });
@@ -718,13 +769,14 @@ private:
 
     Item MarkerJson(const TK::Marker& m) { return MarkerJson(m, mVideoRate); }
 
-    Item MarkerJson(const TK::Marker& m, const FrameRate& rate) {
+    // A marker at its time, plus shift (into the time of what holds it in the file).
+    Item MarkerJson(const TK::Marker& m, const FrameRate& rate, TickTime shift = TickTime(0)) {
         const CarriedObject* carried = CarriedOf(m);
         const json* original = carried ? &carried->original : nullptr;
         json derived = {{"OTIO_SCHEMA", "Marker.2"},
                         {"name", Utf8(m.GetName())},
                         {"color", MarkerColor(m.GetKind())},
-                        {"marked_range", Range(m.GetTime(), m.GetDuration(), Find(original, "marked_range"), rate)},
+                        {"marked_range", Range(m.GetTime() + shift, m.GetDuration(), Find(original, "marked_range"), rate)},
                         {"comment", Utf8(m.GetComment())},
                         {"metadata", {{pf::kMetadataKey, {{"id", m.GetID()}, {"kind", MarkerKindName(m.GetKind())}}}}}};
         return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {

@@ -1,6 +1,13 @@
 #include "QV/SequenceFilterActions.h"
+#include <algorithm>
+#include "QV/ExecuteAction.h"
+#include "TK/ClipTrackItem.h"
 #include "TK/IClipTrack.h"
+#include "TK/IExecutor.h"
+#include "TK/ModelAccess.h"
+#include "TK/SetClipAttributesAction.h"
 #include "TK/TrackItemSelection.h"
+#include "qorcore/utility/Localizer.h"
 
 namespace QV::SequenceActions {
 
@@ -35,6 +42,22 @@ std::int32_t QueryAppendTrackItemFilterPreset(const InterfaceRef<TK::ITrack>& tr
                                               TickTime time, InterfaceRef<TK::ITrackItemGroup>* feedback) {
     if (!track || !preset || preset->GetEffects().empty()) return 1;
     return QueryClipAt(track, time, feedback);
+}
+
+bool InsertTrackItemFilter(const InterfaceRef<TK::ISequence>& sequence, const InterfaceRef<TK::ITrackItem>& clip,
+                           const InterfaceRef<YM::IFilterModule>& module, std::size_t index) {
+    TK::ClipTrackItem* object = TK::AsClipObject(clip);
+    const InterfaceRef<TK::ITrack> track = clip ? clip->GetTrack() : InterfaceRef<TK::ITrack>();
+    if (!sequence || !object || !module || !track || track->IsLocked() || module->GetMediaType() != clip->GetMediaType() ||
+        !qorcore::classref::IsSameObject(track->GetSequence(), sequence))
+        return false;
+    TK::ClipAttributes attributes = object->GetAttributes();
+    const auto at = attributes.effects.begin() + static_cast<std::ptrdiff_t>(std::min(index, attributes.effects.size()));
+    attributes.effects.insert(at, module->GetEffect());
+    const Utf16String name = qorcore::utility::Localize("$$$/RUV/Effects/ApplyEffect=Apply Effect");
+    return QV::ExecuteAction(InterfaceRef<TK::IExecutor>(sequence),
+                             TK::SetClipAttributesAction::Create(InterfaceRef<TK::ClipTrackItem>(object), attributes),
+                             "QV.InsertTrackItemFilter", name);
 }
 
 }  // namespace QV::SequenceActions

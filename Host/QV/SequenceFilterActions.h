@@ -2,6 +2,7 @@
 #include <cstdint>
 #include "HostExport.h"
 #include "TK/IFilterPreset.h"
+#include "TK/ISequence.h"
 #include "TK/ITrack.h"
 #include "TK/ITrackItemGroup.h"
 #include "YM/IFilterModule.h"
@@ -21,5 +22,12 @@ HOST_API std::int32_t QueryAppendTrackItemFilter(const qorcore::classref::Interf
 HOST_API std::int32_t QueryAppendTrackItemFilterPreset(const qorcore::classref::InterfaceRef<TK::ITrack>& track,
                                                        const qorcore::classref::InterfaceRef<TK::IFilterPreset>& preset,
                                                        TickTime time, qorcore::classref::InterfaceRef<TK::ITrackItemGroup>* feedback);
+
+// Puts the effect into the clip's effect list at the index (past the end: at the end) as one
+// undoable step. False, and nothing changed, when the clip is on no track of the sequence, its
+// track is locked, or the effect is of another media type.
+HOST_API bool InsertTrackItemFilter(const qorcore::classref::InterfaceRef<TK::ISequence>& sequence,
+                                    const qorcore::classref::InterfaceRef<TK::ITrackItem>& clip,
+                                    const qorcore::classref::InterfaceRef<YM::IFilterModule>& module, std::size_t index);
 
 }  // namespace QV::SequenceActions

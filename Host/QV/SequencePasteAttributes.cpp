@@ -61,6 +61,8 @@ bool Sequence::PasteAttributes() {
         TK::ClipAttributes a = clip->GetAttributes();
         const TK::ClipAttributes& s = source->GetAttributes();
         a.effects = s.effects;
+        for (auto& effect : a.effects)
+            for (auto& param : effect.params) param.keyframes = Moved({param.value, param.keyframes}, *source, *clip).keyframes;
         if (clip->GetMediaType() == TK::kMediaType_Video) a.opacity = Moved(s.opacity, *source, *clip);
         else a.volume = Moved(s.volume, *source, *clip);
         if (a == clip->GetAttributes()) continue;

@@ -92,6 +92,12 @@ InterfaceRef<YM::IFilterModule> FilterRegistry::FindFilter(const std::string& na
     return {};
 }
 
+InterfaceRef<YM::IFilterModule> FilterRegistry::FindFilterByMatchName(const std::string& matchName) const {
+    for (const auto& entry : mFilters)
+        if (entry.value && entry.value->GetEffect().matchName == matchName) return entry.value;
+    return {};
+}
+
 InterfaceRef<TK::IFilterPreset> FilterRegistry::FindPreset(const std::string& name) const {
     const auto* entry = FindNamed(mPresets, name);
     return entry ? entry->value : InterfaceRef<TK::IFilterPreset>();

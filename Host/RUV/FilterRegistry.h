@@ -7,6 +7,9 @@
 
 namespace RUV {
 
+// The match name of the library's keyer, which keys out a plain background.
+inline constexpr const char* kAutoKeyerMatchName = "QO.VEXA AutoKeyer";
+
 // The effects, presets and movie looks the user can apply, by name. It starts with the host's
 // own library; names are matched without regard to case, against the display name or the
 // match name of an effect.
@@ -15,6 +18,8 @@ public:
     static FilterRegistry& Instance();
 
     qorcore::classref::InterfaceRef<YM::IFilterModule> FindFilter(const std::string& name) const;
+    // The effect whose match name is exactly this one (case counts); empty when none is.
+    qorcore::classref::InterfaceRef<YM::IFilterModule> FindFilterByMatchName(const std::string& matchName) const;
     qorcore::classref::InterfaceRef<TK::IFilterPreset> FindPreset(const std::string& name) const;
     // The presets of a movie look; empty when there is no such look.
     FilterPresetList FindMovieLook(const std::string& name) const;

@@ -50,6 +50,12 @@ bool GetValidRangeForSectionAdjustment(const QV::Pareway::SectionRef& section, c
     return QV::Pareway::GetParewayManagerInstance()->GetValidRangeForSectionAdjustment(section, edgeType, minimum, maximum);
 }
 
+bool PreProcessItemsForParewayMode(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection,
+                                   const qorcore::classref::InterfaceRef<TK::IProject>& project,
+                                   const qorcore::classref::InterfaceRef<TK::IAction>& dropStep) {
+    return project && QV::Pareway::GetParewayManagerInstance()->ParewayOnDroppedItems(selection, dropStep);
+}
+
 void DrawTrimmableSections(ZAF::DC& dc, const QV::Pareway::ItemRef& clip, double secondsPerPixel, const ZAF::Rect& rect) {
     if (!dc.IsValid() || secondsPerPixel <= 0.0) return;
     for (const auto& [id, s] : QV::Pareway::GetParewayManagerInstance()->GetTrimmableSections(clip)) {

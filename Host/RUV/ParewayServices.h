@@ -27,6 +27,12 @@ HOST_API void PerformTrimmableSectionSelection(QV::Pareway::TickTime itemTime, c
 HOST_API bool GetValidRangeForSectionAdjustment(const QV::Pareway::SectionRef& section, const QV::Pareway::ItemRef& clip,
                                                 TrimmableSectionEdgeType edgeType, QV::Pareway::TickTime& minimum,
                                                 QV::Pareway::TickTime& maximum);
+// Clips dropped in best-scenes mode get their best scenes, as a late part of the drop's step
+// (the project's newest), so one undo takes back the drop and the sections. False when no clip
+// gets sections.
+HOST_API bool PreProcessItemsForParewayMode(const qorcore::classref::InterfaceRef<TK::ITrackItemSelection>& selection,
+                                            const qorcore::classref::InterfaceRef<TK::IProject>& project,
+                                            const qorcore::classref::InterfaceRef<TK::IAction>& dropStep);
 // Paints the clip's sections over its rectangle (the item's rectangle, left edge at its start).
 HOST_API void DrawTrimmableSections(ZAF::DC& dc, const QV::Pareway::ItemRef& clip, double secondsPerPixel, const ZAF::Rect& rect);
 // One section: shaded, with edges; selected ones in the selection colour.

@@ -2,15 +2,18 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "RL/Keyframe.h"
 #include "TK/TKTypes.h"
 #include "qorcore/utility/Utf16String.h"
 
 namespace TK {
 
-// One parameter of a clip's effect: its name and value.
+// One parameter of a clip's effect: its name, its value and its keyframes (in the clip's
+// parameter time, ordered, as a clip parameter keeps them).
 struct ClipEffectParam {
     std::string name;
     double value = 0.0;
+    std::vector<RL::Keyframe> keyframes{};
     bool operator==(const ClipEffectParam&) const = default;
 };
 
@@ -20,6 +23,11 @@ struct ClipEffect {
     Utf16String name;
     std::string matchName;
     std::vector<ClipEffectParam> params;
+    // An effect of another tool that nothing here applies or edits: what its project file held
+    // of it (packed by the project file code), written back as it was. It has no parameters.
+    // Empty for the effects this editor applies.
+    std::vector<std::uint8_t> kept{};
+    bool IsKept() const noexcept { return !kept.empty(); }
     bool operator==(const ClipEffect&) const = default;
 };
 

@@ -99,6 +99,21 @@ void ClipTrackItem::SetMasterClip(const InterfaceRef<MasterClip>& masterClip) {
     NoteChanged();
 }
 
+namespace {
+
+// Whether two effect lists give the same components: names and parameters in the same order.
+bool SameComponents(const ClipEffectList& a, const ClipEffectList& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name || a[i].matchName != b[i].matchName || a[i].params.size() != b[i].params.size()) return false;
+        for (std::size_t p = 0; p < a[i].params.size(); ++p)
+            if (a[i].params[p].name != b[i].params[p].name) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ClipTrackItem::SetAttributes(const ClipAttributes& attributes) {
     if (attributes == mAttributes) return;
     const ClipAttributes old = mAttributes;
@@ -107,6 +122,18 @@ void ClipTrackItem::SetAttributes(const ClipAttributes& attributes) {
     const ParamData ClipAttributes::* members[3] = {&ClipAttributes::opacity, &ClipAttributes::volume, &ClipAttributes::timeRemapping};
     for (int i = 0; i < 3; ++i)
         if (mParams[i] && !(old.*members[i] == mAttributes.*members[i])) mParams[i]->NoteChanged();
+    if (!mChain) return;
+    if (!SameComponents(old.effects, mAttributes.effects)) {
+        DetachEffectParams();
+        mChain->ReplaceComponentsFrom(mMediaType == kMediaType_Audio ? 1 : 2, MakeEffectComponents());
+        return;
+    }
+    for (std::size_t e = 0; e < mEffectParams.size(); ++e)
+        for (std::size_t p = 0; p < mEffectParams[e].size(); ++p) {
+            const ClipEffectParam& was = old.effects[e].params[p];
+            const ClipEffectParam& now = mAttributes.effects[e].params[p];
+            if (was.value != now.value || was.keyframes != now.keyframes) mEffectParams[e][p]->NoteChanged();
+        }
 }
 
 namespace {
@@ -127,7 +154,62 @@ private:
     ParamData ClipAttributes::* mMember;
 };
 
+// A parameter of an applied effect, by the effect's place in the clip's list and its own in the
+// effect's. The clip makes these anew whenever its effects change shape, so the place holds.
+class EffectParamSlot : public ParamSlot {
+public:
+    EffectParamSlot(ClipTrackItem* clip, std::size_t effect, std::size_t param) : mClip(clip), mEffect(effect), mParam(param) {}
+    const ParamData& Read() const override {
+        if (const ClipEffectParam* p = Source(mClip->GetAttributes()); p && (p->value != mData.value || p->keyframes != mData.keyframes)) {
+            mData.value = p->value;
+            mData.keyframes = p->keyframes;
+        }
+        return mData;
+    }
+    InterfaceRef<IAction> Write(const ParamData& data) const override {
+        ClipAttributes a = mClip->GetAttributes();
+        ClipEffectParam* p = Source(a);
+        if (!p) return {};
+        p->value = data.value;
+        p->keyframes = data.keyframes;
+        return SetClipAttributesAction::Create(InterfaceRef<ClipTrackItem>(mClip), a);
+    }
+
+private:
+    template <class Attributes>
+    auto Source(Attributes& a) const -> decltype(&a.effects[0].params[0]) {
+        if (mEffect >= a.effects.size() || mParam >= a.effects[mEffect].params.size()) return nullptr;
+        return &a.effects[mEffect].params[mParam];
+    }
+    ClipTrackItem* mClip;
+    std::size_t mEffect;
+    std::size_t mParam;
+    // The parameter's data as last read, in the form every parameter hands out.
+    mutable ParamData mData;
+};
+
 }  // namespace
+
+std::vector<InterfaceRef<Component>> ClipTrackItem::MakeEffectComponents() const {
+    auto* self = const_cast<ClipTrackItem*>(this);
+    std::vector<InterfaceRef<Component>> components;
+    mEffectParams.assign(mAttributes.effects.size(), {});
+    for (std::size_t e = 0; e < mAttributes.effects.size(); ++e) {
+        const ClipEffect& effect = mAttributes.effects[e];
+        std::vector<InterfaceRef<ComponentParam>> params;
+        for (std::size_t p = 0; p < effect.params.size(); ++p)
+            params.push_back(ComponentParam::Create(EffectParamInfo(effect.params[p]), std::make_unique<EffectParamSlot>(self, e, p)));
+        mEffectParams[e] = params;
+        components.push_back(Component::Create(effect.name, qorcore::utility::Utf8ToUtf16(effect.matchName), std::move(params)));
+    }
+    return components;
+}
+
+void ClipTrackItem::DetachEffectParams() const {
+    for (const auto& params : mEffectParams)
+        for (const auto& p : params) p->Detach();
+    mEffectParams.clear();
+}
 
 InterfaceRef<IComponentChain> ClipTrackItem::GetComponentChain() const {
     if (!mChain) {
@@ -144,6 +226,7 @@ InterfaceRef<IComponentChain> ClipTrackItem::GetComponentChain() const {
             components.push_back(Component::Create(u"Time Remapping", u"TimeRemapping",
                                                    {make(2, TimeRemappingParamInfo(), &ClipAttributes::timeRemapping)}));
         }
+        for (auto& c : MakeEffectComponents()) components.push_back(std::move(c));
         mChain = ComponentChain::Create(std::move(components));
     }
     return InterfaceRef<IComponentChain>(mChain);
@@ -165,6 +248,7 @@ ClipTrackItem::~ClipTrackItem() {
     mMarkers->Detach();
     for (auto& p : mParams)
         if (p) p->Detach();
+    DetachEffectParams();
 }
 
 TickTime ClipTrackItem::ForwardMap(TickTime offset, bool) const {

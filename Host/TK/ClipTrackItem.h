@@ -112,7 +112,8 @@ public:
     TickTime GetMediaStart() const override { return mMasterClip->GetMediaStart(); }
     TickTime GetMediaEnd() const override;
     std::int32_t GetAudioStreamIndex() const override { return mAttributes.audioStreamIndex; }
-    // IComponentOwner: video clips Opacity then Time Remapping, audio clips Volume.
+    // IComponentOwner: video clips Opacity then Time Remapping, audio clips Volume; then one
+    // component for each applied effect, in effect order, with the effect's parameters.
     qorcore::classref::InterfaceRef<IComponentChain> GetComponentChain() const override;
     // RL::ITimeTransform
     TickTime ForwardMap(TickTime offset, bool flag) const override;
@@ -159,6 +160,9 @@ private:
     friend class Track;
     ClipTrackItem(const qorcore::classref::InterfaceRef<MasterClip>& masterClip, const MediaType& type, const ClipTiming& timing);
     void NoteChanged();
+    // The components of the applied effects, their parameter objects made anew.
+    std::vector<qorcore::classref::InterfaceRef<Component>> MakeEffectComponents() const;
+    void DetachEffectParams() const;
 
     qorcore::classref::InterfaceRef<MasterClip> mMasterClip;
     MediaType mMediaType;
@@ -172,6 +176,8 @@ private:
     // Made on first use; each parameter object is the parameter's identity.
     mutable qorcore::classref::InterfaceRef<ComponentChain> mChain;
     mutable qorcore::classref::InterfaceRef<ComponentParam> mParams[3];
+    // The applied effects' parameters, by effect and position, while the chain exists.
+    mutable std::vector<std::vector<qorcore::classref::InterfaceRef<ComponentParam>>> mEffectParams;
 };
 
 }  // namespace TK

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 #include "HostExport.h"
+#include "TK/ClipEffect.h"
 #include "TK/ComponentParam.h"
 #include "TK/IComponentParam.h"
 
@@ -33,6 +34,10 @@ public:
     std::size_t GetActiveComponentIndex() const override { return mActiveComponent; }
     std::size_t GetActiveParamIndex() const override { return mActiveParam; }
     void SetActive(std::size_t component, std::size_t param) override;
+    // The components from index `from` on become these. The active choice stays when it lies
+    // before them, or moves to the one of them with its match name and parameter (the one at its
+    // place first); otherwise the first component's first parameter is active.
+    void ReplaceComponentsFrom(std::size_t from, std::vector<qorcore::classref::InterfaceRef<Component>> components);
 
 private:
     explicit ComponentChain(std::vector<qorcore::classref::InterfaceRef<Component>> c) : mComponents(std::move(c)) {}
@@ -49,5 +54,9 @@ HOST_API ParamInfo TrackFaderParamInfo();
 // The master track's volume, stored as linear gain (1.0 = 0 dB).
 HOST_API ParamInfo MasterVolumeParamInfo();
 HOST_API ParamInfo TimeRemappingParamInfo();
+// The info of an applied effect's parameter: its name and the range its band spans (the
+// library's range for the parameters of the host's effects, else 0 to 100 widened to take the
+// value).
+HOST_API ParamInfo EffectParamInfo(const ClipEffectParam& param);
 
 }  // namespace TK

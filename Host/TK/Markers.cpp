@@ -13,10 +13,12 @@ namespace TK {
 using qorcore::classref::InterfaceRef;
 
 InterfaceRef<Markers> Markers::Create(Sequence& owner, bool discMarkers) {
-    return InterfaceRef<Markers>(new Markers(&owner, nullptr, discMarkers));
+    return InterfaceRef<Markers>(new Markers(&owner, nullptr, nullptr, discMarkers));
 }
 
-InterfaceRef<Markers> Markers::CreateForClip(ClipTrackItem& clip) { return InterfaceRef<Markers>(new Markers(nullptr, &clip, false)); }
+InterfaceRef<Markers> Markers::CreateForClip(ClipTrackItem& clip) { return InterfaceRef<Markers>(new Markers(nullptr, &clip, nullptr, false)); }
+
+InterfaceRef<Markers> Markers::CreateForTrack(Track& track) { return InterfaceRef<Markers>(new Markers(nullptr, nullptr, &track, false)); }
 
 void Markers::CopyMarkersFrom(const Markers& other) {
     for (const auto& [key, m] : other.mMarkers) InsertMarker(MakeMarker(m->GetInfo()));
@@ -67,6 +69,10 @@ bool Markers::ExecuteAction(InterfaceRef<IAction> action, const qorcore::utility
     if (mClip) {
         const Track* track = mClip->GetTrackObject();
         sequence = track ? track->GetSequenceObject() : nullptr;
+        if (!sequence) return false;
+    }
+    if (mTrack) {
+        sequence = mTrack->GetSequenceObject();
         if (!sequence) return false;
     }
     QOR_CONTRACT(sequence != nullptr);

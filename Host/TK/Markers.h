@@ -11,9 +11,11 @@ namespace TK {
 
 class ClipTrackItem;
 class Sequence;
+class Track;
 
-// A sequence's marker list (sequence and beat markers), its disc marker list, or a clip's own
-// markers (sequence and beat markers in the clip's media time). Markers are ordered by time,
+// A sequence's marker list (sequence and beat markers), its disc marker list, a clip's own
+// markers (sequence and beat markers in the clip's media time) or a track's own markers (in
+// sequence time). Markers are ordered by time,
 // then by id (the order they were made in), so a marker put back by an undo returns to its
 // place.
 class HOST_API Markers : public qorcore::classref::RefCounted<IMarkers, INotification, IExecutor> {
@@ -22,6 +24,9 @@ public:
     // A clip's markers: changes run on the journal of the sequence the clip is in (refused
     // while it is in none) and show as changes of the clip.
     static qorcore::classref::InterfaceRef<Markers> CreateForClip(ClipTrackItem& clip);
+    // A track's markers: changes run on the journal of the sequence the track is in (refused
+    // while it is in none).
+    static qorcore::classref::InterfaceRef<Markers> CreateForTrack(Track& track);
     ~Markers() override;
 
     std::size_t GetMarkerCount() const override { return mMarkers.size(); }
@@ -45,6 +50,7 @@ public:
     void Detach() noexcept {
         mOwner = nullptr;
         mClip = nullptr;
+        mTrack = nullptr;
     }
     // The clip whose markers these are; null for a sequence's lists.
     ClipTrackItem* GetClipObject() const noexcept { return mClip; }
@@ -54,11 +60,12 @@ public:
     std::uint64_t GetNextID() const noexcept { return mNextID; }
 
 private:
-    Markers(Sequence* owner, ClipTrackItem* clip, bool disc) : mOwner(owner), mClip(clip), mDisc(disc) {}
+    Markers(Sequence* owner, ClipTrackItem* clip, Track* track, bool disc) : mOwner(owner), mClip(clip), mTrack(track), mDisc(disc) {}
     void NoteChanged();
     using Key = std::pair<TickTime, std::uint64_t>;
     Sequence* mOwner;  // not owned
     ClipTrackItem* mClip;  // not owned
+    Track* mTrack;  // not owned
     bool mDisc;
     std::uint64_t mNextID = 1;
     std::map<Key, qorcore::classref::InterfaceRef<Marker>> mMarkers;

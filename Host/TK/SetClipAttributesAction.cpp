@@ -8,18 +8,21 @@ qorcore::classref::InterfaceRef<IAction> SetClipAttributesAction::Create(const q
     return qorcore::classref::InterfaceRef<IAction>(new SetClipAttributesAction(clip, attributes));
 }
 
-static bool Finite(const ClipParameter& p) {
-    if (!std::isfinite(p.value)) return false;
-    for (const auto& k : p.keyframes)
+static bool Finite(double value, const std::vector<RL::Keyframe>& keyframes) {
+    if (!std::isfinite(value)) return false;
+    for (const auto& k : keyframes)
         if (!std::isfinite(k.value) || !std::isfinite(k.easeInSpeed) || !std::isfinite(k.easeOutSpeed)) return false;
     return true;
 }
 
+static bool Finite(const ClipParameter& p) { return Finite(p.value, p.keyframes); }
+
 static bool Valid(const ClipEffectList& effects) {
     for (const auto& e : effects) {
-        if (e.matchName.empty()) return false;
+        // A kept effect of another tool has no values to edit.
+        if (e.matchName.empty() || (e.IsKept() && !e.params.empty())) return false;
         for (const auto& p : e.params)
-            if (!std::isfinite(p.value)) return false;
+            if (!Finite(p.value, p.keyframes)) return false;
     }
     return true;
 }

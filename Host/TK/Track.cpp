@@ -53,9 +53,12 @@ InterfaceRef<Track> Track::Create(const MediaType& type, TrackRole role, const T
 }
 
 Track::Track(const MediaType& type, TrackRole role, const TrackState& state)
-    : PropertiesOwner("tk.track"), mMediaType(type), mRole(role), mState(state) {}
+    : PropertiesOwner("tk.track"), mMediaType(type), mRole(role), mState(state), mMarkers(Markers::CreateForTrack(*this)) {}
+
+InterfaceRef<IMarkers> Track::GetMarkers() const { return InterfaceRef<IMarkers>(mMarkers); }
 
 Track::~Track() {
+    mMarkers->Detach();
     if (mFaderParam) mFaderParam->Detach();
     if (mMeter) mMeter->Detach();
     for (auto& [start, clip] : mClips) clip->mTrack = nullptr;

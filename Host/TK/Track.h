@@ -7,7 +7,9 @@
 #include "HostExport.h"
 #include "TK/ClipTrackItem.h"
 #include "TK/IClipTrack.h"
+#include "TK/IMarkers.h"
 #include "TK/ITrack.h"
+#include "TK/Markers.h"
 #include "TK/PropertiesOwner.h"
 #include "TK/TransitionTrackItem.h"
 
@@ -32,7 +34,7 @@ struct TrackState {
 // A track: clips kept ordered by start (no two overlap), transitions ordered by start (no two
 // overlap). The changing operations below are the primitives the actions are built from; each
 // checks its input contract and notes the change messages.
-class HOST_API Track : public PropertiesOwner<ITrack, IClipTrack, IComponentOwner>, public IAudioTrack {
+class HOST_API Track : public PropertiesOwner<ITrack, IClipTrack, IComponentOwner, IMarkerOwner>, public IAudioTrack {
 public:
     using ClipMap = std::map<TickTime, qorcore::classref::InterfaceRef<ClipTrackItem>>;
     using TransitionMap = std::map<TickTime, qorcore::classref::InterfaceRef<TransitionTrackItem>>;
@@ -69,11 +71,14 @@ public:
     qorcore::classref::InterfaceRef<IAudioMeter> GetAudioMeter() const override;
     // The fader's parameter object of an audio track (null for video).
     const ComponentParam* GetFaderParamObject() const;
+    // IMarkerOwner: the track's own markers (sequence and beat markers), in sequence time.
+    qorcore::classref::InterfaceRef<IMarkers> GetMarkers() const override;
 
     // Model side.
     const ClipMap& Clips() const noexcept { return mClips; }
     const TransitionMap& Transitions() const noexcept { return mTransitions; }
     const TrackState& GetState() const noexcept { return mState; }
+    Markers& GetMarkersObject() const noexcept { return *mMarkers; }
     Sequence* GetSequenceObject() const noexcept { return mSequence; }
     // The clip that covers t, or null.
     ClipTrackItem* FindClipAt(TickTime t) const;
@@ -126,6 +131,7 @@ private:
     mutable qorcore::classref::InterfaceRef<ComponentChain> mChain;
     mutable qorcore::classref::InterfaceRef<ComponentParam> mFaderParam;
     mutable qorcore::classref::InterfaceRef<AudioMeter> mMeter;
+    qorcore::classref::InterfaceRef<Markers> mMarkers;
 
 protected:
     void* QueryExtraInterface(const qorcore::classref::GUID& iid) noexcept override;

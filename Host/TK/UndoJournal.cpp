@@ -1,5 +1,6 @@
 #include "TK/UndoJournal.h"
 #include "TK/ChangeNotifier.h"
+#include "TK/CompoundAction.h"
 #include "TK/ICompoundAction.h"
 #include "qorcore/utility/Contract.h"
 
@@ -18,6 +19,24 @@ bool UndoJournal::Execute(qorcore::classref::InterfaceRef<IAction> action, const
     mSteps.resize(mDone);
     mSteps.push_back(Step{std::move(action), id, name});
     mDone = mSteps.size();
+    return true;
+}
+
+bool UndoJournal::ExecuteWithinStep(const qorcore::classref::InterfaceRef<IAction>& step,
+                                    qorcore::classref::InterfaceRef<IAction> action) {
+    QOR_CONTRACT(action);
+    const Step* newest = GetUndoStep();
+    if (!step || !newest || !qorcore::classref::IsSameObject(newest->action, step) || mDone != mSteps.size())
+        return Execute(std::move(action), {}, step ? step->GetName() : Utf16String());
+    {
+        ChangeBatch batch;
+        if (!action->Execute()) return false;
+    }
+    // The step becomes both, already made: undo takes them back in reverse, redo in order.
+    const qorcore::classref::InterfaceRef<ICompoundAction> joined = CompoundAction::Create(newest->name);
+    joined->AddAction(newest->action);
+    joined->AddAction(std::move(action));
+    mSteps[mDone - 1].action = qorcore::classref::InterfaceRef<IAction>(joined);
     return true;
 }
 

@@ -22,6 +22,11 @@ public:
     // Executes; a made change becomes the newest step and the redo steps are dropped.
     bool Execute(qorcore::classref::InterfaceRef<IAction> action, const qorcore::utility::ImmutableString& id,
                  const Utf16String& name);
+    // Executes as a late part of an earlier action that is the newest step, so one undo takes
+    // back both (the later part first). When that action is not the newest step the action
+    // becomes a step of its own. A refused action changes nothing.
+    bool ExecuteWithinStep(const qorcore::classref::InterfaceRef<IAction>& step,
+                           qorcore::classref::InterfaceRef<IAction> action);
     // Executes without recording (the change cannot be undone).
     static bool ExecuteWithoutUndo(const qorcore::classref::InterfaceRef<IAction>& action);
 

@@ -1,4 +1,5 @@
 #include "ZAF/Application.h"
+#include "ZAF/Commander.h"
 
 namespace ZAF {
 
@@ -7,10 +8,13 @@ WULApplication& WULApplication::Instance() {
     return instance;
 }
 
+Commander* WULApplication::GetCommandTarget() const { return Commander::GetTarget(); }
+
 void WULApplication::Reset() noexcept {
     mMode = 0;
     mMaySetCursor = true;
     mAcceptsAutomation = true;
+    mVetoAutoKeyer = false;
     mContextualControlCount = 0;
 }
 

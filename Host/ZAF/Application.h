@@ -4,6 +4,8 @@
 
 namespace ZAF {
 
+class Commander;
+
 // The application object of the UI framework, as far as the panel asks it: its mode (mode 3
 // is a host mode in which the panel takes no right-button release and no drop) and whether a
 // view may set the cursor now. Both are process settings that tests and the host set.
@@ -21,7 +23,12 @@ public:
     // Told before a contextual control opens; counts the calls.
     void PrepareForContextualControl() noexcept { ++mContextualControlCount; }
     std::uint32_t GetContextualControlCount() const noexcept { return mContextualControlCount; }
-    // Back to mode 0, cursor allowed, no calls counted.
+    // Whether the host forbids the offer to key out a dropped still's background (false unless set).
+    bool VetoesAutoKeyerOffer() const noexcept { return mVetoAutoKeyer; }
+    void SetVetoesAutoKeyerOffer(bool veto) noexcept { mVetoAutoKeyer = veto; }
+    // The commander that the application's commands go to: the framework's current target.
+    Commander* GetCommandTarget() const;
+    // Back to mode 0, cursor allowed, no veto, no calls counted.
     void Reset() noexcept;
 
 private:
@@ -29,6 +36,7 @@ private:
     std::int32_t mMode = 0;
     bool mMaySetCursor = true;
     bool mAcceptsAutomation = true;
+    bool mVetoAutoKeyer = false;
     std::uint32_t mContextualControlCount = 0;
 };
 

@@ -67,6 +67,12 @@ struct TrackItemDragRecord {
     qorcore::classref::InterfaceRef<qorcore::classref::Unknown> fourth;
 };
 
+// The value of kDataTypeName_OnlineMovieThemeSelection and kDataTypeName_OnlineEffectItemSelection:
+// the sender's record of online items; a drop target that takes them sets the flag.
+struct OnlineItemDragRecord {
+    bool taken = false;
+};
+
 // The value of kDataTypeName_Transition: the transition module and the media type of the
 // tracks it is for.
 struct TransitionDragRecord {

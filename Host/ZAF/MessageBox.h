@@ -40,6 +40,13 @@ HOST_API std::int32_t MessageBoxW(const std::wstring& text, const std::wstring& 
 HOST_API std::int32_t MessageBoxWithDoNotShow(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
                                               std::int32_t icon, std::int32_t defaultResult, bool& doNotShow);
 
+// A box the user may ask not to see again, remembered in the back end's preferences: while the
+// bool preference doNotShowKey is true the box is not shown and the answer kept under actionKey
+// (32-bit; 0 when it cannot be read) is taken; a box left with its do-not-show-again box ticked
+// stores both (a read-only preference is left as it is, with the warning posted).
+HOST_API std::int32_t ShowMessageBoxIfPreferred(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,
+                                                const char* doNotShowKey, const char* actionKey);
+
 // The same with buttons of the caller's results: an answer naming a button by its text takes
 // that button's result.
 HOST_API std::int32_t MessageBoxWithResults(const std::wstring& text, const std::wstring& caption, std::int32_t buttons,

@@ -28,7 +28,7 @@ std::optional<std::pair<int, int>> ParsePanelSize(const std::string& text) {
 
 const char* HostOptions::Usage() {
     return "usage: timeline-host [--size WxH] [--screenshot FILE] [--script FILE] [--save FILE] "
-           "[--module PATH] [--render-root DIR] [--workflow FILE] PROJECT";
+           "[--module PATH] [--render-root DIR] [--workflow FILE] [--application-type N] PROJECT";
 }
 
 HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
@@ -72,6 +72,12 @@ HostOptions HostOptions::Parse(const std::vector<std::string>& args) {
             once(options.renderRoot, "--render-root");
         } else if (arg == "--workflow") {
             once(options.workflowPath, "--workflow");
+        } else if (arg == "--application-type") {
+            if (options.applicationType != 0) throw HostError("option --application-type given twice");
+            const std::string text = value("--application-type");
+            if (text.size() != 1 || text[0] < '1' || text[0] > '9')
+                throw HostError("option --application-type: '" + text + "' is not a number from 1 to 9");
+            options.applicationType = text[0] - '0';
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw HostError("unknown option '" + arg + "'");
         } else {

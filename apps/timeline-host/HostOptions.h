@@ -7,7 +7,7 @@ namespace timelinehost {
 
 // The command line of the host program:
 //   timeline-host [--size WxH] [--screenshot FILE] [--script FILE] [--save FILE]
-//                 [--module PATH] [--render-root DIR] [--workflow FILE] PROJECT
+//                 [--module PATH] [--render-root DIR] [--workflow FILE] [--application-type N] PROJECT
 struct HostOptions {
     std::string projectPath;
     // The folder that holds the render folders (video and audio); none: no render files.
@@ -17,6 +17,7 @@ struct HostOptions {
     std::string scriptPath;
     std::string savePath;
     std::string workflowPath;     // non-empty: a guided workflow (see WorkflowFile) starts on the panel
+    int applicationType = 0;      // 0: the host's default
     int width = 0;                // the panel size in pixels
     int height = 0;
     bool help = false;

@@ -19,6 +19,7 @@
 #include "WorkflowFile.h"
 #include "LD/LodestepManager.h"
 #include "QV/RenderFiles.h"
+#include "ZUN/ApplicationType.h"
 #include "qorcore/loop/UILoop.h"
 #include "qorcore/utility/Contract.h"
 
@@ -59,6 +60,7 @@ int Run(const timelinehost::HostOptions& options) {
     struct LoopReset {
         ~LoopReset() { qorcore::loop::UILoop::Instance().Reset(); }
     } loopReset;
+    if (options.applicationType != 0) ZUN::SetApplicationType(options.applicationType);
     ProjectSession project(options.projectPath);
     RenderFolders renderFolders(options.renderRoot);
 

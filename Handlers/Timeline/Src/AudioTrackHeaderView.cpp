@@ -1,4 +1,6 @@
 #include "AudioTrackHeaderView.h"
+#include "ControlPointEditor.h"
+#include "EditorController.h"
 #include "ORV/ORVMessages.h"
 #include "QV/SequenceTrackActions.h"
 #include "QV/TrackMuteControl.h"
@@ -251,7 +253,25 @@ void AudioTrackHeaderView::SetWaveformStyle(std::int32_t style, const char* even
     RefreshContentView();
 }
 
+void AudioTrackHeaderView::SetKeyframeDisplay(std::int32_t style) {
+    if (!mRow || GetKeyframeStyle() == style) return;
+    // The keyframes being edited belong to the band that goes.
+    if (EditorController* controller = mRow->GetEditorController())
+        controller->GetControlPointEditor().DetachContentView(controller, mRow->GetContentView());
+    mRow->SetTrackProperty(kKeyframeStyleKey, style);
+    SetKeyframeStyle(style);
+    RefreshContentView();
+    UpdateKeyframeButtons();
+}
+
 bool AudioTrackHeaderView::FindStyleCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked) {
+    if (id == kClipKeyframesCommand || id == kTrackKeyframesCommand) {
+        // Rows of the mixed tracks have no clips: they always show the track's band.
+        const bool mixRow = mRow && mRow->GetKind() != TrackTypeViewArea::kKindAudio;
+        enabled = mRow && (id == kTrackKeyframesCommand || !mixRow);
+        checked = mRow && (id == kTrackKeyframesCommand ? GetKeyframeStyle() == 2 : !mixRow && GetKeyframeStyle() == 0);
+        return true;
+    }
     std::int32_t wanted = 0;
     switch (id) {
         case kNoWaveformCommand: wanted = 1; break;
@@ -266,7 +286,8 @@ bool AudioTrackHeaderView::FindStyleCommandStatus(ZAF::CommandID id, bool& enabl
 
 bool AudioTrackHeaderView::FindCommandStatus(ZAF::CommandID id, bool& enabled, bool& checked, ZAF::MenuMark& mark,
                                              std::wstring& text) {
-    if (id == kNoWaveformCommand || id == kHalfWaveformCommand || id == kFullWaveformCommand) {
+    if (id == kNoWaveformCommand || id == kHalfWaveformCommand || id == kFullWaveformCommand || id == kClipKeyframesCommand ||
+        id == kTrackKeyframesCommand) {
         FindStyleCommandStatus(id, enabled, checked);
         mark = checked ? ZAF::MenuMark::kCheck : ZAF::MenuMark::kNone;
         return true;
@@ -282,6 +303,10 @@ bool AudioTrackHeaderView::ObeyCommand(const ZAF::Command& command) {
         case kNoWaveformCommand: SetWaveformStyle(1, "AudioNoWaveform"); return true;
         case kHalfWaveformCommand: SetWaveformStyle(2, "AudioHalfWaveform"); return true;
         case kFullWaveformCommand: SetWaveformStyle(0, "AudioFullWaveform"); return true;
+        case kClipKeyframesCommand:
+            if (mRow && mRow->GetKind() == TrackTypeViewArea::kKindAudio) SetKeyframeDisplay(0);
+            return true;
+        case kTrackKeyframesCommand: SetKeyframeDisplay(2); return true;
         default: return TrackHeaderViewCommon::ObeyCommand(command);
     }
 }

@@ -19,6 +19,9 @@ public:
     static constexpr ZAF::CommandID kNoWaveformCommand = 5197;
     static constexpr ZAF::CommandID kHalfWaveformCommand = 5198;
     static constexpr ZAF::CommandID kFullWaveformCommand = 5199;
+    // Which band an expanded row shows: each clip's (keyframe style 0) or the track's (2).
+    static constexpr ZAF::CommandID kClipKeyframesCommand = 5230;
+    static constexpr ZAF::CommandID kTrackKeyframesCommand = 5231;
 
     AudioTrackHeaderView(TrackTypeViewArea* stack, qorcore::classref::InterfaceRef<TK::ITrack> track, TrackView* row,
                          bool audioView);
@@ -65,6 +68,7 @@ private:
     void Solo();
     void Narrate();
     void SetWaveformStyle(std::int32_t style, const char* event);
+    void SetKeyframeDisplay(std::int32_t style);
     void OnTriangle(bool open);
     bool AnotherTrackSoloed() const;
     bool IsNarrationViewOpen() const;

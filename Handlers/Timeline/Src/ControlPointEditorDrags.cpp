@@ -155,15 +155,12 @@ void ControlPointEditor::ClearDragFeedback() {
 
 void ControlPointEditor::ConvertPointToTrackArea(TrackContentView* view, ZAF::Point& point) const {
     if (view == nullptr || mOwner == nullptr) return;
-    point = view->ClientToScreen(point) - mOwner->ClientToScreen(ZAF::Point{0, 0});
+    point = mOwner->RowPointToAreaPoint(*view, point);
 }
 
 void ControlPointEditor::ShowTooltipBelowRow(TrackContentView* view, std::int32_t x, const Utf16String& text, bool keepOpen) {
     if (view == nullptr || mOwner == nullptr) return;
-    ZAF::Point at{x, view->GetSize().height + 2};
-    ConvertPointToTrackArea(view, at);
-    at.y = std::min(at.y, mOwner->GetSize().height + 2);
-    mOwner->ActivateToolTip(at, view, text, keepOpen);
+    mOwner->ActivateToolTipBelowRow(view, ZAF::Point{x, 0}, text, keepOpen);
 }
 
 void ControlPointEditor::ShowTooltipText(const Utf16String& text) {

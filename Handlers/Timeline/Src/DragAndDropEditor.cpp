@@ -49,34 +49,36 @@ std::int32_t DragAndDropEditor::GetDragKind() const noexcept {
     return 0;
 }
 
-void DragAndDropEditor::BeginClipDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup, SelectionRef selection) {
-    if (mKinds.clips) return;
+void DragAndDropEditor::BeginSelectionDrag(bool& kind, const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup,
+                                           SelectionRef selection) {
+    if (kind) return;
     mDragPoint = p;
     mDragModifiers = mods;
     mFromDragGroup = fromDragGroup;
     mDraggedSelection = std::move(selection);
     BroadcastMoveEditOccurring(QV::kEditPhase_Start, TK::kMediaType_Any, 0, TickTime(0), false, false);
-    mKinds.clips = true;
+    kind = true;
 }
 
+void DragAndDropEditor::EndSelectionDrag(bool& kind) {
+    if (!kind) return;
+    BroadcastMoveEditOccurring(QV::kEditPhase_Cancel, TK::kMediaType_Any, 0, TickTime(0), false, false);
+    mDraggedSelection.Reset();
+    kind = false;
+}
+
+void DragAndDropEditor::BeginClipDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup, SelectionRef selection) {
+    BeginSelectionDrag(mKinds.clips, p, mods, fromDragGroup, std::move(selection));
+}
+
+// Files and online content become clips at the drop; until then their selection is empty.
 void DragAndDropEditor::BeginFileDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup) {
-    if (mKinds.files) return;
-    mDragPoint = p;
-    mDragModifiers = mods;
-    mFromDragGroup = fromDragGroup;
-    mDraggedSelection = TK::TrackItemSelectionFactory::CreateSelection();
-    BroadcastMoveEditOccurring(QV::kEditPhase_Start, TK::kMediaType_Any, 0, TickTime(0), false, false);
-    mKinds.files = true;
+    if (!mKinds.files) BeginSelectionDrag(mKinds.files, p, mods, fromDragGroup, TK::TrackItemSelectionFactory::CreateSelection());
 }
 
 void DragAndDropEditor::BeginOnlineContentDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup) {
-    if (mKinds.onlineContent) return;
-    mDragPoint = p;
-    mDragModifiers = mods;
-    mFromDragGroup = fromDragGroup;
-    mDraggedSelection = TK::TrackItemSelectionFactory::CreateSelection();
-    BroadcastMoveEditOccurring(QV::kEditPhase_Start, TK::kMediaType_Any, 0, TickTime(0), false, false);
-    mKinds.onlineContent = true;
+    if (!mKinds.onlineContent)
+        BeginSelectionDrag(mKinds.onlineContent, p, mods, fromDragGroup, TK::TrackItemSelectionFactory::CreateSelection());
 }
 
 void DragAndDropEditor::BeginEffectDrag(const ZAF::Point& p, ZAF::KeyModifiers mods, EffectList effects) {
@@ -118,26 +120,9 @@ void DragAndDropEditor::BeginTransitionDrag(const ZAF::Point& p, ZAF::KeyModifie
     mKinds.transition = true;
 }
 
-void DragAndDropEditor::EndClipDrag() {
-    if (!mKinds.clips) return;
-    BroadcastMoveEditOccurring(QV::kEditPhase_Cancel, TK::kMediaType_Any, 0, TickTime(0), false, false);
-    mDraggedSelection.Reset();
-    mKinds.clips = false;
-}
-
-void DragAndDropEditor::EndFileDrag() {
-    if (!mKinds.files) return;
-    BroadcastMoveEditOccurring(QV::kEditPhase_Cancel, TK::kMediaType_Any, 0, TickTime(0), false, false);
-    mDraggedSelection.Reset();
-    mKinds.files = false;
-}
-
-void DragAndDropEditor::EndOnlineContentDrag() {
-    if (!mKinds.onlineContent) return;
-    BroadcastMoveEditOccurring(QV::kEditPhase_Cancel, TK::kMediaType_Any, 0, TickTime(0), false, false);
-    mDraggedSelection.Reset();
-    mKinds.onlineContent = false;
-}
+void DragAndDropEditor::EndClipDrag() { EndSelectionDrag(mKinds.clips); }
+void DragAndDropEditor::EndFileDrag() { EndSelectionDrag(mKinds.files); }
+void DragAndDropEditor::EndOnlineContentDrag() { EndSelectionDrag(mKinds.onlineContent); }
 
 void DragAndDropEditor::EndEffectDrag() {
     if (!mKinds.effects) return;
@@ -241,10 +226,7 @@ void DragAndDropEditor::BeginDragGroup(const ZAF::Point& p, ZAF::KeyModifiers mo
     mGroupDragActive = true;
 }
 
-namespace {
-
-// The most tracks of one media type the items span, less one: 0 for items on one track.
-std::int32_t TrackRange(const InterfaceRef<TK::ITrackItemGroup>& group) {
+std::int32_t DragAndDropEditor::TrackRange(const GroupRef& group) {
     std::int32_t range = 0;
     for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
         std::int32_t lowest = 0, highest = 0;
@@ -252,8 +234,6 @@ std::int32_t TrackRange(const InterfaceRef<TK::ITrackItemGroup>& group) {
     }
     return range;
 }
-
-}  // namespace
 
 bool DragAndDropEditor::IsInsertDrag(ZAF::KeyModifiers mods, const SelectionRef& selection) const {
     const InterfaceRef<TK::ITrackItemGroup> group(selection);

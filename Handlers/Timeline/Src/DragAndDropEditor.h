@@ -159,14 +159,28 @@ public:
 
 private:
     TrackViewArea* Owner() const;
+    // Kinds 1, 6 and 9: the drag of a selection, told to the other views at its begin and end.
+    void BeginSelectionDrag(bool& kind, const ZAF::Point& p, ZAF::KeyModifiers mods, bool fromDragGroup, SelectionRef selection);
+    void EndSelectionDrag(bool& kind);
     SequenceRef OwnerSequence() const;
     // Phase 0, 1 or 2 of the drag on the sequence's station.
     void BroadcastMoveEditOccurring(std::uint32_t phase, const TK::MediaType& mediaType, std::int64_t track, TickTime time,
                                     bool insert, bool sameSequence) const;
     bool SameSequenceAsGroup() const;
+    // The most tracks of one media type the items span, less one: 0 for items on one track.
+    static std::int32_t TrackRange(const GroupRef& group);
+    // Kinds 9 and 6: the snapped time on a row; online content also passes the guided gates.
+    bool DragOverMedia(const ZAF::Point& p, ZAF::KeyModifiers mods, QV::EdgeSnapInfoSet& snapInfo, TickTime& snappedTime,
+                       bool onlineContent);
     bool PassesClipGates(std::int64_t trackOffset) const;
     bool PassesEffectGates(std::int64_t trackIndex) const;
     void SelectDroppedItems(const SelectionRef& selection);
+    // What follows clips added by a drop: their selection, the keyer offer, the best scenes.
+    void AfterClipsAdded(const SelectionRef& selection, bool notInsert, const CompoundRef& compound, const ZAF::Point& p,
+                         ZAF::KeyModifiers mods, bool offerAutoKeyer);
+    // A single still dropped over a track above the lowest asks whether to key out its plain
+    // background (once its pixels have been looked at).
+    void OfferAutoKeyer(const ZAF::Point& p, ZAF::KeyModifiers mods, const SelectionRef& selection);
     // The tip of the tools after a drop of clips (not a move).
     static void OfferDropToolsTip(const SelectionRef& selection);
     // The guided workflow hears whether an effect drop did what its step asks.

@@ -4,18 +4,31 @@
 #include "LD/LodestepManager.h"
 #include "QV/ActiveProject.h"
 #include "QV/ClipEffectActions.h"
+#include "QV/ClipKinds.h"
+#include "QV/FeaturePreferences.h"
+#include "QV/SequenceFilterActions.h"
+#include "QV/SolidBackground.h"
+#include "RUV/FilterRegistry.h"
+#include "ZAF/MessageBox.h"
+#include "qorcore/utility/Localizer.h"
 #include "QV/GeneralPreferences.h"
+#include "QV/ParewayManager.h"
 #include "QV/BeatAlignment.h"
 #include "QV/ChannelMapping.h"
+#include "QV/RichTitleEditManager.h"
+#include "RUV/ParewayServices.h"
 #include "TK/IAudioTrack.h"
 #include "TK/IClipTrack.h"
 #include "TK/ITrack.h"
 #include "TK/ITrackGroup.h"
 #include "TK/ITransitionTrackItem.h"
 #include "TLSequenceEditor.h"
+#include "TimelineHandler.h"
 #include "ToolsTipOffer.h"
 #include "TrackTypeViewArea.h"
 #include "TrackViewArea.h"
+#include "ZAF/Application.h"
+#include "ZAF/Commander.h"
 #include "ZAF/Cursor.h"
 #include "qorcore/classref/Exceptions.h"
 #include "qorcore/messaging/Messaging.h"
@@ -27,7 +40,7 @@ using qorcore::classref::InterfaceRef;
 using qormediatypes::TickTime;
 
 bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef selection, bool notInsert, bool extract,
-                                    const ZAF::Point& p, ZAF::KeyModifiers mods, TimeRanges ranges, bool /*offerAutoKeyer*/,
+                                    const ZAF::Point& p, ZAF::KeyModifiers mods, TimeRanges ranges, bool offerAutoKeyer,
                                     CompoundRef compound) {
     const SequenceRef sequence = OwnerSequence();
     if (!sequence || !selection) return false;
@@ -73,7 +86,7 @@ bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef select
         if (move) ZAF::Cursor::Set(ZAF::Cursor::kWait);
         const bool added = editor.AddItemsOnNewTracks(selection, snapped, insert, limit, alignment, move ? CompoundRef() : compound);
         if (move) ZAF::Cursor::Set(ZAF::Cursor::kArrow);
-        if (added && !move && IsApplicationType4()) SelectDroppedItems(selection);
+        if (added && !move && IsApplicationType4()) AfterClipsAdded(selection, notInsert, compound, p, mods, offerAutoKeyer);
         if (!move) OfferDropToolsTip(selection);
         return added;
     }
@@ -98,9 +111,20 @@ bool DragAndDropEditor::PerformDrop(SequenceRef groupSource, SelectionRef select
     if (!items || items->GetItemCount() == 0) return false;
     const bool added = editor.AddItems(selection, snapped, static_cast<std::uint64_t>(std::max<std::int64_t>(0, trackOffset)),
                                        placementType, insert, IsApplicationType4(), limit, alignment, std::move(ranges), compound);
-    if (added && IsApplicationType4()) SelectDroppedItems(selection);
+    if (added && IsApplicationType4()) AfterClipsAdded(selection, notInsert, compound, p, mods, offerAutoKeyer);
     OfferDropToolsTip(selection);
     return added;
+}
+
+void DragAndDropEditor::AfterClipsAdded(const SelectionRef& selection, bool notInsert, const CompoundRef& compound,
+                                        const ZAF::Point& p, ZAF::KeyModifiers mods, bool offerAutoKeyer) {
+    SelectDroppedItems(selection);
+    if (offerAutoKeyer && !ZAF::WULApplication::Instance().VetoesAutoKeyerOffer()) OfferAutoKeyer(p, mods, selection);
+    // In best-scenes mode the dropped clips get their sections, inside the drop's undo step.
+    const QV::Pareway::ParewayManager* pareway = QV::Pareway::GetParewayManagerInstance();
+    if (!pareway) throw qorcore::classref::NullInterfaceException();
+    if (pareway->IsParewayModeOn() && notInsert)
+        RUV::Pareway::PreProcessItemsForParewayMode(selection, GetCurrentProject(), InterfaceRef<TK::IAction>(compound));
 }
 
 void DragAndDropEditor::OfferDropToolsTip(const SelectionRef& selection) {
@@ -110,6 +134,49 @@ void DragAndDropEditor::OfferDropToolsTip(const SelectionRef& selection) {
                    "different tools. e.g. Find best moments or Add slow or fast-motion effect.",
                    "$$$/Handlers/PondrelHandler/CMTooltipString=Auto-extract candid photo moments from your video clips."},
                   QV::kPrefsFotalineTooltipShown, QV::kPrefsFotalineTooltipShownCount, selection);
+}
+
+namespace {
+
+std::wstring Text(const char* key) { return qorcore::utility::Utf8ToWide(qorcore::utility::LocalizeUtf8(key)); }
+
+}  // namespace
+
+void DragAndDropEditor::OfferAutoKeyer(const ZAF::Point& p, ZAF::KeyModifiers mods, const SelectionRef& selection) {
+    TK::MediaType mediaType;
+    std::int64_t trackIndex = 0;
+    TickTime time(0);
+    bool hit = FindDropTarget(p, mods, mediaType, trackIndex, time);
+    if (!hit && trackIndex > 1) {
+        --trackIndex;
+        hit = true;
+    }
+    if (!hit || trackIndex == 0) return;
+    const InterfaceRef<TK::ITrackItemGroup> items(selection);
+    if (!items) throw qorcore::classref::NullInterfaceException();
+    const TK::TrackItemList video = items->GetItemsOfMediaType(TK::kMediaType_Video);
+    if (items->GetItemCount() > 2 || video.size() != 1) return;
+    const ItemRef clip = video.front();
+    if (!clip || clip->GetType() != TK::kTrackItemType_Clip || QV::RichTitles::IsRichTitlesTrackItem(clip) ||
+        QV::ZY::IsZYTrackItem(clip))
+        return;
+    const InterfaceRef<YM::IFilterModule> keyer = RUV::FilterRegistry::Instance().FindFilterByMatchName(RUV::kAutoKeyerMatchName);
+    if (!keyer) return;
+    // The still is decoded on a worker; the question comes once its pixels have been looked at,
+    // for the clip as it is then (a drop undone meanwhile asks nothing).
+    QV::ClipHasSolidBackground(clip, [clip, keyer](bool solid) {
+        const InterfaceRef<TK::ITrack> track = clip->GetTrack();
+        const SequenceRef sequence = track ? track->GetSequence() : SequenceRef();
+        if (!solid || !sequence) return;
+        const std::int32_t answer = ZAF::ShowMessageBoxIfPreferred(
+            Text("$$$/Ambrel/QVApplyAutokeyerString=Clip being dropped contains solid background color. Do you want to apply "
+                 "Keymeld on this clip?\nThe Keymeld effect automatically determines the background of the selected clip and "
+                 "makes it transparent. Video or image clips on the tracks below it become visible through the transparent "
+                 "areas."),
+            Text("$$$/Ambrel/QVApplyAutokeyerTitle=Keymeld"), ZAF::kMessageBoxYesNo, QV::kPrefsDoNotShowApplyAutoKeyerWarning,
+            QV::kPrefsDoNotShowApplyAutoKeyerAction);
+        if (answer == ZAF::kMessageBoxResultYes) QV::SequenceActions::InsertTrackItemFilter(sequence, clip, keyer, 0);
+    });
 }
 
 void DragAndDropEditor::SelectDroppedItems(const SelectionRef& selection) {
@@ -149,6 +216,9 @@ bool DragAndDropEditor::DropEffect(const ZAF::Point& p, ZAF::KeyModifiers mods, 
         }
     }
     TellWorkflowAfterEffectDrop(trackIndex);
+    // The host finishes an applied effect: a title being edited is closed first.
+    if (QV::RichTitles::RichTitleEditManager::Instance().IsEditingInProgres()) ZAF::PostCommand(ZAF::FourCC("HsRT"), false);
+    if (ZAF::Commander* target = ZAF::WULApplication::Instance().GetCommandTarget()) target->PostCommand(ZAF::FourCC("ApPa"));
     return true;
 }
 

@@ -37,15 +37,6 @@ bool IsClipRow(const TrackView* row) {
     return row->GetKind() == TrackTypeViewArea::kKindVideo || row->GetKind() == TrackTypeViewArea::kKindAudio;
 }
 
-std::int32_t GroupTrackRange(const InterfaceRef<TK::ITrackItemGroup>& group) {
-    std::int32_t range = 0;
-    for (const TK::MediaType& type : {TK::kMediaType_Video, TK::kMediaType_Audio}) {
-        std::int32_t lowest = 0, highest = 0;
-        if (group->GetTrackExtent(type, lowest, highest)) range = std::max(range, highest - lowest);
-    }
-    return range;
-}
-
 }  // namespace
 
 bool DragAndDropEditor::SameSequenceAsGroup() const {
@@ -77,7 +68,7 @@ bool DragAndDropEditor::AnalyzeDraggedItems(const SelectionRef& selection, TickT
             }
         }
     }
-    trackRange = GroupTrackRange(group);
+    trackRange = TrackRange(group);
     const TickTime start = group->GetStart();
     const TickTime end = group->GetEnd();
     const TickTime duration = end - start;
@@ -280,29 +271,24 @@ bool DragAndDropEditor::ComputeDropPlacement(const SelectionRef& selection, cons
 
 bool DragAndDropEditor::DragOverFiles(const ZAF::Point& p, ZAF::KeyModifiers mods, QV::EdgeSnapInfoSet& snapInfo,
                                       TickTime& snappedTime) {
-    const SequenceRef sequence = OwnerSequence();
-    if (!sequence) return true;
-    TK::MediaType mediaType = TK::kMediaType_Any;
-    std::int64_t trackIndex = 0;
-    TickTime time(0);
-    if (FindDropTarget(p, mods, mediaType, trackIndex, time)) {
-        TrackViewArea* owner = Owner();
-        TLSequenceEditor(sequence).QueryFilesSnap(time, trackIndex, mediaType, owner->GetAudioFrameAlignment(),
-                                                  owner->GetSnapTolerance(0), owner->GetSnappingFlags(), snapInfo, &snappedTime);
-    }
-    BroadcastMoveEditOccurring(QV::kEditPhase_Move, mediaType, trackIndex, time, true, false);
-    return true;
+    return DragOverMedia(p, mods, snapInfo, snappedTime, false);
 }
 
 bool DragAndDropEditor::DragOverOnlineContent(const ZAF::Point& p, ZAF::KeyModifiers mods, QV::EdgeSnapInfoSet& snapInfo,
                                               TickTime& snappedTime) {
+    return DragOverMedia(p, mods, snapInfo, snappedTime, true);
+}
+
+bool DragAndDropEditor::DragOverMedia(const ZAF::Point& p, ZAF::KeyModifiers mods, QV::EdgeSnapInfoSet& snapInfo,
+                                      TickTime& snappedTime, bool onlineContent) {
     const SequenceRef sequence = OwnerSequence();
     if (!sequence) return true;
     TK::MediaType mediaType = TK::kMediaType_Any;
     std::int64_t trackIndex = 0;
     TickTime time(0);
     if (FindDropTarget(p, mods, mediaType, trackIndex, time)) {
-        if (const LD::LodestepManager* manager = ActiveWorkflow()) {
+        // Two guided steps take online content on one track only.
+        if (const LD::LodestepManager* manager = onlineContent ? ActiveWorkflow() : nullptr) {
             const std::uint32_t step = manager->GetWorkflowStepID();
             if ((step == 2157 && trackIndex != 1) || (step == 2162 && trackIndex != 0)) return false;
         }

@@ -170,11 +170,7 @@ void Editor::ShowOffsetToolTip(const ZAF::Point& point, TrackContentView* view) 
     mTimeDisplay = static_cast<std::int32_t>(audio ? settings.audioTimeDisplay : settings.videoTimeDisplay);
     // The track groups of this model share the sequence's rates.
     if (sequence) mFrameRate = audio ? sequence->GetAudioFrameRate() : sequence->GetVideoFrameRate();
-    ZAF::Point at = point;
-    if (view != nullptr) at.y = view->GetSize().height + 2;
-    ViewPointToAreaPoint(view, at);
-    at.y = std::min(at.y, mOwner->GetSize().height + 2);
-    mOwner->ActivateToolTip(at, view, Utf16String(u" "), true);
+    mOwner->ActivateToolTipBelowRow(view, point, Utf16String(u" "), true);
 }
 
 void Editor::HideOffsetToolTip() {
@@ -193,8 +189,7 @@ void Editor::ShowTimeOffset(const TickTime& offset) {
 
 void Editor::ViewPointToAreaPoint(TrackContentView* view, ZAF::Point& point) const {
     if (view == nullptr || mOwner == nullptr) return;
-    // Through the windows' positions: rows stack upwards in the video stack, whatever their order.
-    point = view->ClientToScreen(point) - mOwner->ClientToScreen(ZAF::Point{0, 0});
+    point = mOwner->RowPointToAreaPoint(*view, point);
 }
 
 }  // namespace Vantrel

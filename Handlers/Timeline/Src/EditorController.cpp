@@ -176,7 +176,7 @@ bool EditorController::LeftButtonDown(const ZAF::Point& p, ZAF::KeyModifiers mod
     if (IsOverEditableEdge(p, mods, view)) return true;
     if (ShouldDragCTI(p, mods, view, code)) return true;
 
-    SetAllowSectionSelection(true);
+    SetAllowSectionSelection(!GrabsSectionEdge(tool, view) || IsRowLocked(view));
     bool changed = false;
     bool handled = false;
     SelectAtPoint(p, mods, false, view, tool, mPressedEmptyItem, changed, handled);
@@ -213,14 +213,17 @@ bool EditorController::LeftButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods,
     if (mCaptured) ReleaseCapture();
     mCaptured = false;
 
+    bool afterGesture = false;
     if (mDragging) {
         EndDrag(p, mods, view);
         mDragging = false;
+        afterGesture = true;
     }
     mCancelled = false;
     if (mZoomClick) {
         ZoomAtPoint(ContentPointToAreaPoint(mPressPoint, mPressContentView), mPressModifiers, mDragCode);
         mZoomClick = false;
+        afterGesture = true;
     }
     if (mConvertKeyframeOnRelease) {
         ChangeInterpolation(mPressedKeyframeTime, 1);
@@ -239,6 +242,7 @@ bool EditorController::LeftButtonUp(const ZAF::Point& p, ZAF::KeyModifiers mods,
         NotifySelectionChanged();
         mSelectionNotificationPending = false;
     }
+    if (!afterGesture) ClickRemixBadge(p, mods, view);
     return true;
 }
 

@@ -123,12 +123,21 @@ protected:
     // 1107 or 1108), and the edge drag's start, steps and end; false when not theirs.
     bool HoverSectionEdge(const ZAF::Point& p, TrackContentView* view, std::uint32_t& code);
     bool StartSectionGesture(std::uint32_t& code);
+    // Whether a press of the tool on the view grabs the section edge under the pointer: the
+    // drag that follows moves that edge, so the press leaves the section's selection alone.
+    bool GrabsSectionEdge(std::uint32_t tool, TrackContentView* view);
     bool ContinueSectionGesture(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
     bool EndSectionGesture(TrackContentView* view);
     // The right release; inEveryMode shows the context menu in application mode 3 too.
     bool FinishRightButton(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool inEveryMode);
     // The double click; audioView follows the rules of the audio-only view.
     bool RunDoubleClick(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView);
+    // A release on the remix badge at the right end of a remixed clip of the background track
+    // opens the clip's remix control; false when the point lies on no such badge.
+    bool ClickRemixBadge(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view);
+    // The remix control of the item at the point, for a single selected clip; with any other
+    // selection the message that asks for one.
+    void OpenRemixControl(const ZAF::Point& p, TrackContentView* view, const ItemRef& item);
     // What the item under the point opens (titles, transitions, scores, remixes, speed changes).
     void RunDoubleClickAction(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView,
                               std::uint32_t step, bool& openAllowed);

@@ -24,7 +24,6 @@
 #include "ZAF/Application.h"
 #include "ZAF/Command.h"
 #include "ZAF/Commander.h"
-#include "ZAF/MessageBox.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace Vantrel {
@@ -34,11 +33,6 @@ using qorcore::classref::InterfaceRef;
 namespace {
 
 constexpr const char* kTitleUsage = "Edit Motion Title Double Click";
-constexpr const char* kRemixSelectionInfo =
-    "$$$/Handlers/Timeline/RemixSelectionInfo=Please select a single remixed clip for editing.";
-constexpr const char* kRemixCaption = "$$$Libraries/RUV/ContextualControlLauncher/RemixContextualControlsTitle=Remix";
-
-std::wstring Wide(const Utf16String& text) { return std::wstring(text.begin(), text.end()); }
 
 InterfaceRef<TK::IMasterClip> MasterOf(const InterfaceRef<TK::IClipTrackItem>& clip) {
     const InterfaceRef<TK::IChildClip> child = clip ? clip->GetChildClip() : InterfaceRef<TK::IChildClip>{};
@@ -202,14 +196,7 @@ void EditorController::RunDoubleClickAction(const ZAF::Point& p, ZAF::KeyModifie
     }
     const TrackRef track = view->GetTrackView()->GetTrack();
     if (QV::SequenceActions::IsBackgroundTrack(track) && JIV::Remix::IsRemixItem(master)) {
-        if (IsSingleClipSelection()) {
-            const ZAF::Point screen = view->ClientToScreen(p);
-            ZAF::WULApplication::Instance().PrepareForContextualControl();
-            RUV::ContextualControlLauncher::LaunchRemixContextualControl(target, screen, item, false);
-        } else {
-            ZAF::MessageBoxW(Wide(qorcore::utility::Localize(kRemixSelectionInfo)), Wide(qorcore::utility::Localize(kRemixCaption)), 1,
-                             64, 0);
-        }
+        OpenRemixControl(p, view, item);
         openAllowed = false;
     } else if (SpeedKeyframeCount(clip) > 2) {
         Post("TiRe");

@@ -29,12 +29,16 @@ bool EditorController::HoverSectionEdge(const ZAF::Point& p, TrackContentView* v
     return true;
 }
 
-bool EditorController::StartSectionGesture(std::uint32_t& code) {
+bool EditorController::GrabsSectionEdge(std::uint32_t tool, TrackContentView* view) {
     const LD::LodestepManager* lodestep = LD::LodestepManager::Instance();
-    if (code != kToolSelection || mPressContentView == nullptr || (lodestep != nullptr && lodestep->IsActive())) return false;
+    if (tool != kToolSelection || view == nullptr || (lodestep != nullptr && lodestep->IsActive())) return false;
     if (!QV::Pareway::GetParewayManagerInstance()->IsParewayModeOn()) return false;
+    return ParewayEditor::GetInstance()->IsHoveringSectionEdge();
+}
+
+bool EditorController::StartSectionGesture(std::uint32_t& code) {
+    if (!GrabsSectionEdge(code, mPressContentView)) return false;
     const auto editor = ParewayEditor::GetInstance();
-    if (!editor->IsHoveringSectionEdge()) return false;
     SelectionRef selection;
     GetCurrentSelection(selection);
     if (!editor->BeginSectionEdgeDrag(mPressPoint, mPressModifiers, mPressContentView, selection)) return false;

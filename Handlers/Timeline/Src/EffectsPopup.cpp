@@ -1,5 +1,6 @@
 #include "EffectsPopup.h"
 #include <algorithm>
+#include "QV/ClipEffectActions.h"
 #include <string>
 #include "TimelineFonts.h"
 #include "TrackContentView.h"
@@ -13,8 +14,11 @@ namespace {
 
 // The automatic tone correction works on its own; the user never edits its band.
 constexpr const char16_t* kToneCorrectionMatchName = u"QO.VEXA QOTonewise";
+const Utf16String kMaskMatchName = qorcore::utility::Utf8ToUtf16(QV::kEffectsMaskMatchName);
 // A parameter of this kind has no band.
 constexpr std::int32_t kUnbandedKind = 10;
+// The least of a cut label worth showing: two letters and the ellipsis.
+constexpr const char16_t* kShortestElision = u"Ru\u2026";
 
 Utf16String Resolved(const Utf16String& name) {
     if (name.rfind(u"$$$", 0) == 0) return qorcore::utility::Localize(qorcore::utility::Utf16ToUtf8(name).c_str());
@@ -38,6 +42,10 @@ EffectsPopup::EffectsPopup(std::shared_ptr<QV::ComponentChain> chain, TrackConte
 
 EffectsPopup::~EffectsPopup() = default;
 
+std::int32_t EffectsPopup::Measure(const Utf16String& text) const {
+    return mOwner ? mOwner->MeasuredTextWidth(3, text) : GetTimelineStringWidth(3, Wide(text));
+}
+
 Utf16String EffectsPopup::GetNameText() const {
     if (!mChain) return {};
     const std::shared_ptr<QV::Component> component = mChain->GetActiveUIComponent();
@@ -56,7 +64,7 @@ std::int32_t EffectsPopup::GetLabelText(ZAF::Rect& rect, Utf16String& label) con
     std::int32_t width = 0;
     if (!name.empty()) {
         label = qorcore::utility::Localize("$$$/Handlers/Timeline/TrackContentView/RubberbandPrefixString=Rubberband") + u":" + name;
-        width = mOwner ? mOwner->MeasuredTextWidth(3, label) : GetTimelineStringWidth(3, Wide(label));
+        width = Measure(label);
     }
     rect = ZAF::Rect::FromXYWH(mRect.left, mRect.top, label.empty() ? std::min(7, offered) : std::min(width + 9, offered), mRect.Height());
     return width;
@@ -66,15 +74,20 @@ void EffectsPopup::Paint(ZAF::DC& dc, const ZAF::Rect& clipRect, const ZAF::Colo
     if (!dc.IsValid()) return;
     ZAF::Rect b;
     Utf16String label;
-    GetLabelText(b, label);
+    const std::int32_t width = GetLabelText(b, label);
     if (b.Width() <= 0) return;
     const ZAF::Rect text = ZAF::Rect::FromXYWH(b.left + 1, b.top, b.Width() - 9, b.Height());
     const ZAF::Rect part{std::max(text.left, clipRect.left), text.top, std::min(text.right, clipRect.right), text.bottom};
-    if (!label.empty() && part.Width() > 0) {
+    // A label cut by a narrow badge keeps its start and ends in an ellipsis; where not even a
+    // few letters and the ellipsis fit, the badge is the triangle alone.
+    const bool fits = width <= text.Width();
+    const bool shown = fits || text.Width() >= Measure(kShortestElision);
+    if (!label.empty() && part.Width() > 0 && shown) {
         const ZAF::Rect saved = dc.GetClipBox();
         dc.SetClipBox(part);
-        dc.DrawString(GetTimelineFont(3), text, label, color, ZAF::TextAlign::kRight, ZAF::TextVAlign::kCenter, ZAF::TextTruncation::kNone,
-                      false, ZAF::Color{10, 10, 10, 255}, 1.0f, 1.0f, 90);
+        dc.DrawString(GetTimelineFont(3), text, label, color, fits ? ZAF::TextAlign::kRight : ZAF::TextAlign::kLeft,
+                      ZAF::TextVAlign::kCenter, fits ? ZAF::TextTruncation::kNone : ZAF::TextTruncation::kEnd, false,
+                      ZAF::Color{10, 10, 10, 255}, 1.0f, 1.0f, 90);
         dc.SetClipBox(saved);
     }
     // The triangle: rows of 5, 3 and 1 pixels.
@@ -92,8 +105,9 @@ std::vector<std::shared_ptr<QV::Component>> EffectsPopup::ListedComponents() con
         if (!chain) continue;
         for (std::size_t i = 0; i < chain->GetComponentCount() && out.size() < kMaxComponents; ++i) {
             const auto component = chain->GetComponent(i);
+            // The effects mask has an editor of its own, not a band.
             if (!component || component->IsBypassed() || component->IsTimeRemapping() ||
-                component->GetMatchName() == kToneCorrectionMatchName)
+                component->GetMatchName() == kToneCorrectionMatchName || component->GetMatchName() == kMaskMatchName)
                 continue;
             out.push_back(component);
         }

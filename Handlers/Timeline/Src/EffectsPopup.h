@@ -58,6 +58,8 @@ public:
     const ZAF::Point& GetClickPoint() const noexcept { return mClickPoint; }
 
 private:
+    // Width in the badge's font.
+    std::int32_t Measure(const Utf16String& text) const;
     std::shared_ptr<QV::ComponentChain> mExtraChain;
     std::shared_ptr<QV::ComponentChain> mChain;
     TrackContentView* mOwner;  // not owned

@@ -594,9 +594,10 @@ void SelectionEditor::SelectAtPoint(const ZAF::Point& p, ZAF::KeyModifiers mods,
         gap = item;
         return;
     }
-    // The badge of the clip's band opens its chooser instead of selecting.
+    // The badge of the clip's band opens its chooser instead of selecting (where the remix badge
+    // lies over it, the remix badge takes the click at the release).
     if (item->GetType() == TK::kTrackItemType_Clip && IsSelectionTool(tool) && !mContextMenuActive &&
-        view->HitTestEffectsBadgeAt(item, p)) {
+        view->HitTestEffectsBadgeAt(item, p) && !view->IsOnRemixBadge(item, p)) {
         view->ClickEffectsBadgeAt(item, p, mods);
         handled = true;
         return;

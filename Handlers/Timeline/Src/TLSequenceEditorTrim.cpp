@@ -54,11 +54,11 @@ constexpr const char* kBelowMinimum =
     "$$$/Handlers/TimeLine/TLRemixBelowMinDurnWarningString=Remixing below 60 seconds might not give best remixed audio. Do you want "
     "to continue ?";
 constexpr const char* kRemixTrimName = "$$$/JIV/Remix/JIVRemixTrimAction=Remix Trim";
-constexpr const char* kTipHeader = "$$$/Handlers/Pondrel/Parebits/ToolsTipHeader=Explore Pareway";
-constexpr const char* kTipBody = "$$$/Handlers/Pondrel/Parebits/ToolsTip=Try 'Pareway' to choose best scenes from your clips at once";
-constexpr const char* kTipThird =
-    "$$$/Handlers/Pondrel/Parebits/PBTooltipHeaderString=Select the video and click on 'Pareway' tool to extract best scenes";
-constexpr std::uint32_t kTipID = 0x4D6F5472;  // 'MoTr'
+constexpr ToolsTipText kParewayTip{
+    0x4D6F5472,  // 'MoTr'
+    "$$$/Handlers/Pondrel/Parebits/ToolsTipHeader=Explore Pareway",
+    "$$$/Handlers/Pondrel/Parebits/ToolsTip=Try 'Pareway' to choose best scenes from your clips at once",
+    "$$$/Handlers/Pondrel/Parebits/PBTooltipHeaderString=Select the video and click on 'Pareway' tool to extract best scenes"};
 
 constexpr TickTime kRemixSourceGate = TickTime(1524096000000);   // 6 s
 constexpr TickTime kRemixDurationGate = TickTime(1270080000000); // 5 s
@@ -118,8 +118,7 @@ bool AskRemixQuestions(const InterfaceRef<TK::ISequence>& sequence, const Interf
 }
 
 void OfferParewayTip(const InterfaceRef<TK::ITrackItemSelection>& selection) {
-    OfferToolsTip({kTipID, kTipHeader, kTipBody, kTipThird}, QV::kPrefsParebitsTooltipShown, QV::kPrefsParebitsTooltipShownCount,
-                  selection);
+    OfferToolsTip(kParewayTip, QV::kPrefsParebitsTooltipShown, QV::kPrefsParebitsTooltipShownCount, selection);
 }
 
 }  // namespace

@@ -87,6 +87,12 @@ public:
     virtual bool HitTestSyncIndicatorAt(ItemRef item, const ZAF::Point& p);
     virtual bool ClickSyncIndicatorAt(ItemRef item, const ZAF::Point& p, ZAF::KeyModifiers mods);
     virtual bool HitTestEffectsBadgeAt(ItemRef item, const ZAF::Point& p);
+    // The remix badge at the right end of a remixed clip of the background track, in the item's
+    // rectangle: the last 32 pixels (at the view scale), the label band high on an expanded row;
+    // false when the clip has none (another kind or track, a clip not wider than its image).
+    bool GetRemixBadgeRect(const ItemRef& item, const ZAF::Rect& itemRect, ZAF::Rect& badge) const;
+    bool IsOnRemixBadge(const ItemRef& item, const ZAF::Point& p) const;
+    static ZAF::Bitmap RemixBadgeImage();
     virtual bool ClickEffectsBadgeAt(ItemRef item, const ZAF::Point& p, ZAF::KeyModifiers mods);
     virtual bool ClickTrackEffectsBadgeAt(const ZAF::Point& p, ZAF::KeyModifiers mods);
 

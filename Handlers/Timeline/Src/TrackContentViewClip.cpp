@@ -192,8 +192,10 @@ InterfaceRef<TK::ITrackItemGroup> TrackContentView::GetLinkedItems(ItemRef item,
     return group;
 }
 
-// Effects are not modelled by this host's clips: none has a component to show.
-bool TrackContentView::HasEffects(ItemRef /*item*/) { return false; }
+bool TrackContentView::HasEffects(ItemRef item) {
+    const ChainPtr chain = ItemChain(item);
+    return chain && chain->GetComponentCount() > 0;
+}
 
 Utf16String TrackContentView::ClipLabelText(ItemRef item) {
     std::int32_t linkNumber = 0;
@@ -381,15 +383,35 @@ void TrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const 
     if (expanded) PaintEffectsBadge(dc, client, labelArea, item, GetLabelTextColor(item, selected));
 
     // The remix icon at the right end of remix items of the background track.
-    if (remixOnBackground) {
-        const ZAF::Bitmap icon = ZAF::Bitmap::GetBitmap(GetResourceModule(), qorcore::utility::ImmutableString("TLRemixIcon.png"));
-        if (icon.IsValid() && std::abs(itemRect.Width()) > icon.Width()) {
-            const int boxWidth = static_cast<int>(std::lround(ZAF::GetScaleFactor() * 32.0f));
-            const ZAF::Rect box{itemRect.right - boxWidth, itemRect.top, itemRect.right, expanded ? itemRect.top + L : itemRect.bottom};
-            dc.FillRect(box, ZAF::Color{35, 108, 98, 255});
-            dc.DrawImage(icon, ZAF::Point{box.left + (box.Width() - icon.Width()) / 2, box.top + (box.Height() - icon.Height()) / 2}, 1.0f);
-        }
+    ZAF::Rect box;
+    if (GetRemixBadgeRect(item, itemRect, box)) {
+        const ZAF::Bitmap icon = RemixBadgeImage();
+        dc.FillRect(box, ZAF::Color{35, 108, 98, 255});
+        dc.DrawImage(icon, ZAF::Point{box.left + (box.Width() - icon.Width()) / 2, box.top + (box.Height() - icon.Height()) / 2}, 1.0f);
     }
+}
+
+ZAF::Bitmap TrackContentView::RemixBadgeImage() {
+    return ZAF::Bitmap::GetBitmap(GetResourceModule(), qorcore::utility::ImmutableString("TLRemixIcon.png"));
+}
+
+bool TrackContentView::GetRemixBadgeRect(const ItemRef& item, const ZAF::Rect& itemRect, ZAF::Rect& badge) const {
+    badge = ZAF::Rect{};
+    if (!item || item->GetType() != TK::kTrackItemType_Clip || !mRow || !QV::SequenceActions::IsBackgroundTrack(mRow->GetTrack()) ||
+        !JIV::Remix::IsRemixItem(MasterOf(item)))
+        return false;
+    const ZAF::Bitmap icon = RemixBadgeImage();
+    if (!icon.IsValid() || std::abs(itemRect.Width()) <= icon.Width()) return false;
+    const float scale = ZAF::GetViewScaleFactor();
+    badge = ZAF::Rect{itemRect.right - static_cast<std::int32_t>(32.0f * scale), itemRect.top, itemRect.right,
+                      IsRowExpanded() ? itemRect.top + static_cast<std::int32_t>(std::floor(16.0f * scale)) : itemRect.bottom};
+    return !badge.IsEmpty();
+}
+
+bool TrackContentView::IsOnRemixBadge(const ItemRef& item, const ZAF::Point& p) const {
+    ZAF::Rect itemRect, badge;
+    GetItemRect(ClientRect(), item, itemRect);
+    return GetRemixBadgeRect(item, itemRect, badge) && badge.Contains(p);
 }
 
 }  // namespace Vantrel

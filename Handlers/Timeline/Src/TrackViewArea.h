@@ -248,6 +248,12 @@ public:
     // ---- the tool tip child (drag offsets; points in area coordinates)
     // Shows the text unless a tool tip is up; a kept-open one survives clears that are not forced.
     void ActivateToolTip(const ZAF::Point& point, TrackContentView* view, Utf16String text, bool keepOpen);
+    // A point of a row's content view in area coordinates (through the windows' positions: rows
+    // stack upwards in the video stack, whatever their order).
+    ZAF::Point RowPointToAreaPoint(const TrackContentView& view, const ZAF::Point& point) const;
+    // The tool tip at x of the view, 2 pixels below its row (without a view at the point), never
+    // lower than 2 pixels below the area.
+    void ActivateToolTipBelowRow(TrackContentView* view, const ZAF::Point& point, Utf16String text, bool keepOpen);
     void UpdateToolTipText(Utf16String text);
     // Hides the tool tips; without force a kept-open one stays.
     void ClearToolTip(bool force);
@@ -507,6 +513,9 @@ private:
     void PeriodicTick();
     // The drop target's state of one drag.
     void DragOverClips(const ZAF::Point& p, ZAF::KeyModifiers mods);
+    // Whether the dragged effects may be dropped here, with the current clip selection they
+    // would go to and the items they would change.
+    bool EffectDropAllowed(const ZAF::Point& p, ZAF::KeyModifiers mods, SelectionRef& current, GroupRef& targets);
     void DragOverMedia(std::int32_t kind, const ZAF::Point& p, ZAF::KeyModifiers mods);
     void UpdateRestRegion(const ZAF::Point& p, ZAF::KeyModifiers mods, const GroupRef& placed);
     void StopRestTimer();

@@ -31,7 +31,6 @@ namespace {
 
 using ZAF::FourCC;
 
-constexpr const char* kKeyerMatchName = "QO.VEXA AutoKeyer";
 constexpr std::uint32_t kMaskStep = 1552;
 
 bool AtWorkflowStep(std::uint32_t step) {
@@ -41,16 +40,6 @@ bool AtWorkflowStep(std::uint32_t step) {
 
 void PostStepDone() {
     qorcore::messaging::PostMessageToUIThread(qorcore::messaging::StationName(LD::kStation_Manager), LD::LDStepDoneMessage());
-}
-
-// The keyer of the effect library, matched by its match name exactly.
-InterfaceRef<YM::IFilterModule> FindKeyer() {
-    const RUV::FilterRegistry& registry = RUV::FilterRegistry::Instance();
-    for (const std::string& name : registry.FilterNames()) {
-        const auto module = registry.FindFilter(name);
-        if (module && module->GetEffect().matchName == kKeyerMatchName) return module;
-    }
-    return {};
 }
 
 }  // namespace
@@ -124,7 +113,7 @@ bool TrackViewAreaCommander::EffectsMask(const ZAF::Command& command) {
 }
 
 bool TrackViewAreaCommander::ApplyAutoKeyer(const ZAF::Command&) {
-    const InterfaceRef<YM::IFilterModule> keyer = FindKeyer();
+    const InterfaceRef<YM::IFilterModule> keyer = RUV::FilterRegistry::Instance().FindFilterByMatchName(RUV::kAutoKeyerMatchName);
     if (!keyer) return false;
     ItemRef item;
     SelectionRef linkGroup;

@@ -137,9 +137,8 @@ bool TrackViewArea::DropSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& /*u
         case 3:
         case 10: {
             SelectionRef current;
-            mEditorController->GetSelectionEditor().GetCurrentSelection(current);
             GroupRef targets;
-            const bool allowed = dnd.DragOverEffect(p, mods, current, targets);
+            const bool allowed = EffectDropAllowed(p, mods, current, targets);
             HighlightDropTargets({});
             if (allowed) {
                 SetAutoScrollSuppressed(true);
@@ -168,11 +167,18 @@ bool TrackViewArea::DropSelf(ZAF::DataObject& data, const ZAF::KeyModifiers& /*u
             break;
         }
         case 5:
-        case 7:
-        case 8:
-            // Movie themes and online items are the host's; it has none here.
+            // Movie themes are the host's; it has none here.
             EndDragFeedback();
             break;
+        case 7:
+        case 8: {
+            // The sender hears that its online items were taken.
+            const char* type = dnd.GetDragKind() == 7 ? ZAF::kDataTypeName_OnlineMovieThemeSelection
+                                                      : ZAF::kDataTypeName_OnlineEffectItemSelection;
+            if (const auto record = data.Get<ZAF::OnlineItemDragRecord>(type)) record->Get().taken = true;
+            EndDragFeedback();
+            break;
+        }
         default:
             // Nothing this area knows: the drag still ends here.
             EndDragFeedback();

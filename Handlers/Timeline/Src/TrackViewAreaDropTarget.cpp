@@ -330,9 +330,8 @@ std::int32_t TrackViewArea::DragOverSelf(ZAF::DataObject& /*data*/, const ZAF::K
         case 3:
         case 10: {
             SelectionRef current;
-            mEditorController->GetSelectionEditor().GetCurrentSelection(current);
             GroupRef targets;
-            if (!dnd.DragOverEffect(p, mods, current, targets)) {
+            if (!EffectDropAllowed(p, mods, current, targets)) {
                 HighlightDropTargets({});
                 mEditorController->SetCursor(mEditorController->GetNotAllowedCursor());
             } else {
@@ -541,6 +540,11 @@ void TrackViewArea::EndDragFeedback() {
         InvalidateCTI();
         mCTIRepaintPending = false;
     }
+}
+
+bool TrackViewArea::EffectDropAllowed(const ZAF::Point& p, ZAF::KeyModifiers mods, SelectionRef& current, GroupRef& targets) {
+    mEditorController->GetSelectionEditor().GetCurrentSelection(current);
+    return mEditorController->GetDragAndDropEditor().DragOverEffect(p, mods, current, targets);
 }
 
 }  // namespace Vantrel

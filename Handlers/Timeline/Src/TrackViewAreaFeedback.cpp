@@ -12,6 +12,7 @@
 #include "TK/ITrackGroup.h"
 #include "TimelineTooltip.h"
 #include "TimelineView.h"
+#include "TrackContentView.h"
 #include "TrackAreaTimeScale.h"
 #include "TrackColorIDs.h"
 #include "TrackView.h"
@@ -223,6 +224,17 @@ void TrackViewArea::ActivateToolTip(const ZAF::Point& point, TrackContentView* /
     mTooltip->Show();
     mTooltip->ShowTooltip(true);
     mTimelineTooltipShown = true;
+}
+
+ZAF::Point TrackViewArea::RowPointToAreaPoint(const TrackContentView& view, const ZAF::Point& point) const {
+    return view.ClientToScreen(point) - ClientToScreen(ZAF::Point{0, 0});
+}
+
+void TrackViewArea::ActivateToolTipBelowRow(TrackContentView* view, const ZAF::Point& point, Utf16String text, bool keepOpen) {
+    ZAF::Point at = point;
+    if (view != nullptr) at = RowPointToAreaPoint(*view, ZAF::Point{point.x, view->GetSize().height + 2});
+    at.y = std::min(at.y, GetSize().height + 2);
+    ActivateToolTip(at, view, std::move(text), keepOpen);
 }
 
 void TrackViewArea::UpdateToolTipText(Utf16String text) {

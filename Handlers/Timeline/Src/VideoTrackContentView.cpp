@@ -3,7 +3,9 @@
 #include <cmath>
 #include "MediaRequestCache.h"
 #include "TimelineColors.h"
+#include "TrackTypeViewArea.h"
 #include "TrackView.h"
+#include "TrackViewArea.h"
 
 namespace Vantrel {
 
@@ -58,23 +60,36 @@ std::vector<VideoTrackContentView::ThumbnailSlot> VideoTrackContentView::LayOutT
 
 void VideoTrackContentView::DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
     DrawClipBody(dc, client, itemRect, item, selected);
+    DrawOverThumbnails(dc, client, itemRect, item, selected);
+}
+
+void VideoTrackContentView::DrawOverThumbnails(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item,
+                                               bool selected) {
     DrawNestedSequenceTail(dc, client, itemRect, item, selected);
     DrawClipMarkers(dc, item, client.Intersect(itemRect), 0);
     DrawTrimmableSections(dc, item, itemRect);
     if (dc.IsValid() && mRow && IsRowExpanded() && !mRow->UsesKeyframeDisplay()) DrawItemKeyframes(dc, client.Intersect(itemRect), item, selected);
 }
 
-void VideoTrackContentView::DrawClipBody(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
-    TrackContentView::DrawClipItem(dc, client, itemRect, item, selected);
-    if (!dc.IsValid() || !IsRowExpanded() || !mRow) return;
+ZAF::Rect VideoTrackContentView::ThumbnailBand(const ZAF::Rect& itemRect) const {
+    return ZAF::Rect{itemRect.left + 1, itemRect.top + mLabelBand, itemRect.right - 1, itemRect.bottom - 1};
+}
+
+ZAF::Color VideoTrackContentView::ThumbnailBandColor(const ItemRef& item, bool selected) {
     ZAF::GDIObjectID topKey, bottomKey;
     GetItemColors(item, selected, topKey, bottomKey);
     const Color bottom = bottomKey.IsEmpty() ? GetClipLabelColor(item) : ResolveTimelineColorID(bottomKey);
-    const ZAF::Rect band{itemRect.left + 1, itemRect.top + mLabelBand, itemRect.right - 1, itemRect.bottom - 1};
+    return ZAF::Color{bottom.red, bottom.green, bottom.blue, 255};
+}
+
+void VideoTrackContentView::DrawClipBody(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) {
+    TrackContentView::DrawClipItem(dc, client, itemRect, item, selected);
+    if (!dc.IsValid() || !IsRowExpanded() || !mRow) return;
+    const ZAF::Rect band = ThumbnailBand(itemRect);
     const ZAF::Rect visible{std::max(band.left, client.left), band.top, std::min(band.right, client.right), band.bottom};
     if (visible.Width() < 1 || visible.Height() < 1) return;
     // Until its frames arrive the band shows the clip's colour.
-    dc.FillRect(visible, ZAF::Color{bottom.red, bottom.green, bottom.blue, 255});
+    dc.FillRect(visible, ThumbnailBandColor(item, selected));
     if (mMemoryReclaimPending) return;
     const std::uint32_t count = GetThumbnailCount();
     for (const ThumbnailSlot& slot : LayOutThumbnails(band, item, count, client.left, client.right)) {
@@ -86,14 +101,44 @@ void VideoTrackContentView::DrawClipBody(ZAF::DC& dc, const ZAF::Rect& client, c
     }
 }
 
-void VideoTrackContentView::DrawSectionOverlay(ItemRef item, InterfaceRef<qorcore::classref::Unknown> /*media*/) {
-    if (IsCreated() && item) InvalidateItem(item);
+void VideoTrackContentView::DrawSectionOverlay(ItemRef item, InterfaceRef<qorcore::classref::Unknown> media) {
+    if (!item || !mArrivingThumbnail || !IsCreated() || !IsShown() || !mRow || !IsRowExpanded() || mMemoryReclaimPending) return;
+    const ZAF::Rect client = ClientRect();
+    ZAF::Rect itemRect;
+    if (GetItemRect(client, item, itemRect) <= 1) return;
+    const ZAF::Rect band = ThumbnailBand(itemRect);
+    const ZAF::Rect visible{std::max(band.left, client.left), band.top, std::min(band.right, client.right), band.bottom};
+    const ArrivingThumbnail& arrived = *mArrivingThumbnail;
+    const std::vector<ThumbnailSlot> slots = LayOutThumbnails(band, item, GetThumbnailCount(), client.left, client.right);
+    const auto slot = std::find_if(slots.begin(), slots.end(), [&](const ThumbnailSlot& s) {
+        return s.time == arrived.time && s.leftAnchored == arrived.leftAnchored &&
+               s.rect.Width() == static_cast<std::int32_t>(arrived.width) && s.rect.Height() == static_cast<std::int32_t>(arrived.height);
+    });
+    // A clip that moved or a zoom that changed since the request: its paint asked anew.
+    if (slot == slots.end()) return;
+    const ZAF::Rect area = slot->rect.Intersect(visible);
+    if (area.IsEmpty()) return;
+    ZAF::DC dc = GetDC();
+    if (!dc.IsValid()) return;
+    // The thumbnail's place is drawn as the paint draws it: the band's colour, the frame, then
+    // what lies over it (the nested tail, clip markers, the best-scenes sections, the rubber band).
+    const bool selected = IsItemSelected(item);
+    const ZAF::DC::State saved = dc.GetState();
+    dc.SetClipBox(dc.GetClipBox().Intersect(area));
+    dc.FillRect(area, ThumbnailBandColor(item, selected));
+    DrawThumbnailInRect(dc, area, slot->rect, std::move(media));
+    DrawOverThumbnails(dc, client, itemRect, item, selected);
+    dc.RestoreState(saved);
+    // The playhead stays on top.
+    if (mStack && mStack->GetTrackViewArea()) mStack->GetTrackViewArea()->RedrawCTILine(0);
 }
 
-void VideoTrackContentView::OnThumbnailFrameReady(ItemRef item, qormediatypes::TickTime /*time*/, std::uint32_t /*width*/,
-                                                  std::uint32_t /*height*/, bool /*leftAnchored*/, UnknownRef /*frame*/) {
-    // The renderer keeps the frame: the repaint finds it at once.
-    if (IsCreated()) InvalidateItem(item);
+void VideoTrackContentView::OnThumbnailFrameReady(ItemRef item, qormediatypes::TickTime time, std::uint32_t width, std::uint32_t height,
+                                                  bool leftAnchored, UnknownRef frame) {
+    // Drawn at once at its place; the renderer keeps the frame for the paints that follow.
+    mArrivingThumbnail = ArrivingThumbnail{time, width, height, leftAnchored};
+    DrawSectionOverlay(std::move(item), std::move(frame));
+    mArrivingThumbnail.reset();
 }
 
 }  // namespace Vantrel

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 #include "TrackContentView.h"
 
@@ -27,15 +28,36 @@ public:
 
     // The clip, then its rubber band on an expanded row.
     void DrawClipItem(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected) override;
+    // The clip's body with its thumbnails in the lower band.
     void DrawClipBody(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected);
+    // What is drawn over the thumbnails: the nested-sequence tail, clip markers, best-scenes
+    // sections and, on an expanded row, the rubber band.
+    void DrawOverThumbnails(ZAF::DC& dc, const ZAF::Rect& client, const ZAF::Rect& itemRect, ItemRef item, bool selected);
     // Binds the item's parameter with the clip keyframe images (the track's on a row that shows
     // the track's keyframes).
     bool SetKeyframeTargetForItem(ItemRef item) override;
+    // Draws an arriving thumbnail frame at once, on the view's own device context, at the place
+    // of the clip's band it was asked for, with what lies over it (the best-scenes sections
+    // among them). Only while a frame arrives (OnThumbnailFrameReady); nothing otherwise.
     void DrawSectionOverlay(ItemRef item, qorcore::classref::InterfaceRef<qorcore::classref::Unknown> media) override;
     bool ShowsClipKeyframes() const override;
     bool ShowsTrackKeyframes() const override { return false; }
     void OnThumbnailFrameReady(ItemRef item, qormediatypes::TickTime time, std::uint32_t width, std::uint32_t height,
                                bool leftAnchored, UnknownRef frame) override;
+
+private:
+    // The lower band of an expanded row's clip, where its thumbnails lie, and its colour.
+    ZAF::Rect ThumbnailBand(const ZAF::Rect& itemRect) const;
+    ZAF::Color ThumbnailBandColor(const ItemRef& item, bool selected);
+
+    // The request of the frame being delivered, while it is drawn.
+    struct ArrivingThumbnail {
+        qormediatypes::TickTime time;
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        bool leftAnchored = true;
+    };
+    std::optional<ArrivingThumbnail> mArrivingThumbnail;
 };
 
 }  // namespace Vantrel
