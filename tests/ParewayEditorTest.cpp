@@ -9,9 +9,12 @@
 #include "QV/EditOccurringMessages.h"
 #include "QV/ExecuteAction.h"
 #include "QV/ParewayManager.h"
+#include "QV/OpenTrackItemSelection.h"
 #include "QV/ParewayMessages.h"
 #include "TK/INotification.h"
 #include "TrackAreaTestSupport.h"
+#include "ZAF/MousePosition.h"
+#include "ZAF/ToolTip.h"
 #include "qorcore/messaging/Messaging.h"
 
 using namespace trackareatest;
@@ -202,4 +205,37 @@ TEST_F(BestScenesEditor, APressOnASectionsEdgeDragsItWithoutTogglingItsSelection
         controller.LeftButtonUp(inside, 0, view);
         EXPECT_EQ(Section(1)->IsSectionSelected(), selected);
     }
+}
+
+TEST_F(BestScenesEditor, ARestOnASectionShowsItsReasonAndADoubleClickThereOpensNothing) {
+    const auto restAt = [&](double seconds, std::uint32_t ms) {
+        ZAF::SetGlobalMousePosition(view->ClientToScreen(ZAF::Point{X(seconds), 20}));
+        qorcore::loop::UILoop::Instance().Advance(ms);
+    };
+    restAt(20, 200);
+    restAt(20, 1000);
+    EXPECT_NE(ZAF::ToolTip::ShownText().find(u"Parewayming:Bad Quality Section"), Utf16String::npos) << "the section's reason";
+    EXPECT_FALSE(area->IsTimelineTooltipShown()) << "instead of the clip's information";
+    restAt(16, 200);
+    EXPECT_EQ(ZAF::ToolTip::ShownText(), u"") << "a move takes it away";
+    restAt(16, 1000);
+    EXPECT_TRUE(area->IsTimelineTooltipShown()) << "outside the sections the clip's information";
+    area->ClearToolTip(true);
+
+    // A double click inside a section goes to the best-scenes manager and opens nothing; out of
+    // best-scenes mode the same double click opens the clip.
+    QV::ResetTrackItemOpenings();
+    Vantrel::EditorController& controller = *area->GetEditorController();
+    std::vector<std::size_t> opened;
+    for (const bool mode : {true, false}) {
+        manager->SetParewayMode(mode);
+        const ZAF::Point p{X(20), 20};
+        controller.LeftButtonDown(p, 0, view);
+        controller.LeftButtonUp(p, 0, view);
+        controller.LeftButtonDoubleClick(p, 0, view);
+        controller.LeftButtonUp(p, 0, view);
+        opened.push_back(QV::GetTrackItemOpenings().size());
+    }
+    EXPECT_EQ(opened, (std::vector<std::size_t>{0, 1}));
+    QV::ResetTrackItemOpenings();
 }

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include "EditorController.h"
 #include "LD/LodestepManager.h"
+#include "ParewayEditor.h"
+#include "QV/ParewayManager.h"
 #include "QV/ActiveProject.h"
 #include "QV/ClipKinds.h"
 #include "QV/OpenTrackItemSelection.h"
@@ -119,10 +121,23 @@ bool EditorController::RunDoubleClick(const ZAF::Point& p, ZAF::KeyModifiers mod
 
 void EditorController::RunDoubleClickAction(const ZAF::Point& p, ZAF::KeyModifiers mods, TrackContentView* view, bool audioView,
                                             std::uint32_t step, bool& openAllowed) {
-    // This host has no best-scenes manager, so no section takes the double click.
     ItemRef item;
     std::int32_t kind = 0;
-    if (!HitTestTrackItem(p, mods, view, item, kind) || !item) return;
+    const bool hit = HitTestTrackItem(p, mods, view, item, kind) && item;
+    // In best-scenes mode a double click on a section hands the selection to the manager, and
+    // nothing else of the double click runs.
+    if (QV::Pareway::ParewayManager* manager = QV::Pareway::GetParewayManagerInstance();
+        manager != nullptr && manager->IsParewayModeOn()) {
+        TrackView* row = view ? view->GetTrackView() : nullptr;
+        const SequenceRef sequence = (*mOwner->GetVideoTrackTypeViewArea()).GetSequence();
+        if (hit && kind == TK::kTrackItemType_Clip && row != nullptr && sequence &&
+            ParewayEditor::GetInstance()->IsPointInSection(p, row->GetTrackTypeViewArea(), item)) {
+            manager->ParewayOnSelection(sequence->GetSelection(), true);
+            openAllowed = false;
+        }
+        return;
+    }
+    if (!hit) return;
     ZAF::Commander* target = ZAF::Commander::GetTarget();
     const LD::LodestepManager* workflow = LD::LodestepManager::Instance();
     const bool guided = workflow != nullptr && workflow->IsActive();

@@ -1,4 +1,5 @@
 #include "TrackViewArea.h"
+#include "ZAF/ToolTip.h"
 #include <algorithm>
 #include <cstdlib>
 #include "AudioEditorController.h"
@@ -114,6 +115,10 @@ void TrackViewArea::FinishCreateSelf(const ZAF::Rect& bounds) { Create(bounds.To
 void TrackViewArea::DestroySelf() {
     mTooltip->ShowTooltip(false);
     mTimelineTooltipShown = false;
+    if (mHoverTooltipShown) {
+        ZAF::ToolTip::Hide();
+        mHoverTooltipShown = false;
+    }
     if (mTooltip->IsCreated()) mTooltip->Destroy();
     if (mVideoStack.IsCreated()) mVideoStack.Destroy();
     mRefreshState = 0;

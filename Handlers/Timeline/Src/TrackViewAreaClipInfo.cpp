@@ -14,6 +14,9 @@
 #include "TrackTypeViewArea.h"
 #include "TrackView.h"
 #include "TrackViewArea.h"
+#include "ZAF/ToolTip.h"
+#include "QV/ParewayManager.h"
+#include "ParewayEditor.h"
 #include "qorcore/utility/Localizer.h"
 
 namespace Vantrel {
@@ -160,7 +163,17 @@ void TrackViewArea::ShowClipInfoTooltip(const ZAF::Point& p, ZAF::KeyModifiers m
             if (!transition) return;
             text = transition->GetTransitionName();
         } else if (kind == TK::kTrackItemType_Clip) {
-            // This host has no best-scenes manager, so no section tool tip takes the place.
+            // Over a best-scenes section its reason shows instead, in the hover window of its own.
+            const QV::Pareway::ParewayManager* manager = QV::Pareway::GetParewayManagerInstance();
+            if (manager && manager->IsParewayModeOn() && QV::Pareway::IsItemValidToPareway(item) && !mHoverTooltipShown) {
+                Utf16String heading;
+                Utf16String reason;
+                ParewayEditor::GetInstance()->GetSectionTooltipText(item, view, p, heading, reason);
+                if (!reason.empty()) {
+                    ZAF::ToolTip::Show(*this, anchor, heading.empty() ? reason : heading + kLineBreak + reason);
+                    mHoverTooltipShown = true;
+                }
+            }
             const InterfaceRef<TK::IClipTrackItem> clipItem(item);
             const InterfaceRef<TK::IChildClip> child = clipItem ? clipItem->GetChildClip() : InterfaceRef<TK::IChildClip>{};
             if (!child) throw qorcore::classref::NullInterfaceException();

@@ -17,6 +17,7 @@
 #include "TrackColorIDs.h"
 #include "TrackView.h"
 #include "TrackViewArea.h"
+#include "ZAF/ToolTip.h"
 #include "ZAF/Bitmap.h"
 #include "ZAF/ScaleFactor.h"
 
@@ -242,8 +243,10 @@ void TrackViewArea::UpdateToolTipText(Utf16String text) {
 }
 
 void TrackViewArea::ClearToolTip(bool force) {
-    // The clip-info hover window has its own owner; only its flag lives here.
-    if (mHoverTooltipShown) mHoverTooltipShown = false;
+    if (mHoverTooltipShown) {
+        ZAF::ToolTip::Hide();
+        mHoverTooltipShown = false;
+    }
     if (!mTimelineTooltipShown) return;
     if (!force && mTooltip->IsKeepOpen()) return;
     mTooltip->ShowTooltip(false);
