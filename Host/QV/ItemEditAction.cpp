@@ -14,6 +14,9 @@ InterfaceRef<TK::ITrackItem> AsItem(TK::ClipTrackItem* c) { return InterfaceRef<
 InterfaceRef<TK::ITrackItem> AsItem(TK::TransitionTrackItem* t) {
     return InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(t));
 }
+// How many clips ahead a long run of moves starts fetching a clip: far enough that it has
+// arrived when its turn comes.
+constexpr std::size_t kFetchAhead = 12;
 TK::TrackItemSelection* SelectionOf(TK::Track* track) {
     TK::Sequence* s = track ? track->GetSequenceObject() : nullptr;
     return s ? &s->GetSelectionObject() : nullptr;
@@ -27,52 +30,85 @@ InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String 
 }
 
 bool ItemEditAction::Execute() {
-    if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked) || mPlan.ChangesNothing())
-        return false;
-    for (const auto& c : mPlan.Clips()) {
-        mClipsBefore.clips.push_back(c.clip);
-        mClipsBefore.places.push_back(ItemEditPlan::PlacementOf(*c.clip));
-        mClipsAfter.clips.push_back(c.clip);
-        mClipsAfter.places.push_back(c.after);
+    if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked)) return false;
+    // Only what changes is kept; the plan itself is let go.
+    std::vector<ItemEditPlan::ClipChange> clips = mPlan.TakeClips();
+    std::vector<ItemEditPlan::TransitionChange> transitions = mPlan.TakeTransitions();
+    Changes changes;
+    changes.clips.reserve(clips.size());
+    changes.clipsBefore.reserve(clips.size());
+    changes.clipsAfter.reserve(clips.size());
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (i + kFetchAhead < clips.size()) clips[i + kFetchAhead].clip->PrefetchEditState();
+        auto& c = clips[i];
+        ClipPlacement before = ItemEditPlan::PlacementOf(*c.clip);
+        if (before == c.after) continue;
+        changes.clips.push_back(std::move(c.clip));
+        changes.clipsBefore.push_back(std::move(before));
+        changes.clipsAfter.push_back(std::move(c.after));
     }
-    for (const auto& t : mPlan.Transitions()) {
-        mTransitionsBefore.transitions.push_back(t.transition);
-        mTransitionsBefore.places.push_back(ItemEditPlan::PlacementOf(*t.transition));
-        mTransitionsAfter.transitions.push_back(t.transition);
-        mTransitionsAfter.places.push_back(t.after);
+    changes.transitions.reserve(transitions.size());
+    changes.transitionsBefore.reserve(transitions.size());
+    changes.transitionsAfter.reserve(transitions.size());
+    for (auto& t : transitions) {
+        TransitionPlacement before = ItemEditPlan::PlacementOf(*t.transition);
+        if (before == t.after) continue;
+        changes.transitions.push_back(std::move(t.transition));
+        changes.transitionsBefore.push_back(std::move(before));
+        changes.transitionsAfter.push_back(std::move(t.after));
     }
-    Apply(mClipsAfter, mTransitionsAfter);
+    if (changes.clips.empty() && changes.transitions.empty()) return false;
+    if (changes.clips.size() < clips.size()) {
+        changes.clips.shrink_to_fit();
+        changes.clipsBefore.shrink_to_fit();
+        changes.clipsAfter.shrink_to_fit();
+    }
+    if (changes.transitions.size() < transitions.size()) {
+        changes.transitions.shrink_to_fit();
+        changes.transitionsBefore.shrink_to_fit();
+        changes.transitionsAfter.shrink_to_fit();
+    }
+    mChanges = std::move(changes);
+    Apply(mChanges, true);
     mExecuted = true;
     return true;
 }
 
-void ItemEditAction::Undo() { Apply(mClipsBefore, mTransitionsBefore); }
+void ItemEditAction::Undo() { Apply(mChanges, false); }
 
-void ItemEditAction::Redo() { Apply(mClipsAfter, mTransitionsAfter); }
+void ItemEditAction::Redo() { Apply(mChanges, true); }
 
 // Clips that stay on their track are moved in place, in an order in which no clip needs the
 // room of one that has not moved yet: first those that move left or keep their start (by new
 // start), then those that move right (latest first); any clip still blocked (a cycle) and every
 // clip that changes track is taken off its track, given its new times and put on the new
-// track. Items taken off keep their membership of the sequence's selection.
-void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& transitions) {
+// track. Items taken off keep their membership of the sequence's selection. Each clip is
+// visited as few times as can be: a long edit's clips do not stay in the cache between passes.
+void ItemEditAction::Apply(const Changes& changes, bool after) {
+    const auto& clips = changes.clips;
+    const auto& places = after ? changes.clipsAfter : changes.clipsBefore;
+    const auto& transitions = changes.transitions;
+    const auto& transitionPlaces = after ? changes.transitionsAfter : changes.transitionsBefore;
     TK::ChangeBatch batch;
     // Transitions leave first: their places only depend on one another.
-    std::vector<bool> transitionWasSelected(transitions.transitions.size(), false);
-    for (std::size_t i = 0; i < transitions.transitions.size(); ++i) {
-        TK::TransitionTrackItem& t = *transitions.transitions[i];
+    std::vector<bool> transitionWasSelected(transitions.size(), false);
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        TK::TransitionTrackItem& t = *transitions[i];
         if (TK::Track* track = t.GetTrackObject()) {
             if (auto* sel = SelectionOf(track)) transitionWasSelected[i] = sel->Contains(AsItem(&t));
             track->RemoveTransition(t);
         }
     }
 
-    const std::size_t n = clips.clips.size();
+    const std::size_t n = clips.size();
     std::vector<bool> wasSelected(n, false), detached(n, false);
+    // The track each clip stays on, for the clips moved in place.
+    std::vector<TK::Track*> trackOf(n, nullptr);
     std::vector<std::size_t> left, right;
     for (std::size_t i = 0; i < n; ++i) {
-        TK::ClipTrackItem& c = *clips.clips[i];
-        const ClipPlacement& to = clips.places[i];
+        if (i + kFetchAhead < n) clips[i + kFetchAhead]->PrefetchEditState();
+        TK::ClipTrackItem& c = *clips[i];
+        const ClipPlacement& to = places[i];
         TK::Track* track = c.GetTrackObject();
         if (track && track != to.track.Get()) {
             if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
@@ -80,27 +116,25 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
             detached[i] = true;
         } else if (!track) {
             detached[i] = true;
-        } else if (to.timing.start <= c.GetStart()) {
-            left.push_back(i);
         } else {
-            right.push_back(i);
+            trackOf[i] = track;
+            (to.timing.start <= c.GetStart() ? left : right).push_back(i);
         }
     }
     // Only clips of one track can be in each other's way: each track's clips are put in order
     // apart, and a plan that lists them in order (or in reverse) already costs no sort.
     std::vector<std::size_t> pending;
-    pending.reserve(n);
+    pending.reserve(left.size() + right.size());
     auto appendInOrder = [&](const std::vector<std::size_t>& list, bool ascending) {
         std::unordered_map<const TK::Track*, std::vector<std::size_t>> byTrack;
         std::vector<const TK::Track*> tracks;
         for (std::size_t i : list) {
-            auto [group, added] = byTrack.try_emplace(clips.clips[i]->GetTrackObject());
+            auto [group, added] = byTrack.try_emplace(trackOf[i]);
             if (added) tracks.push_back(group->first);
             group->second.push_back(i);
         }
         const auto before = [&](std::size_t a, std::size_t b) {
-            return ascending ? clips.places[a].timing.start < clips.places[b].timing.start
-                             : clips.places[a].timing.start > clips.places[b].timing.start;
+            return ascending ? places[a].timing.start < places[b].timing.start : places[a].timing.start > places[b].timing.start;
         };
         for (const TK::Track* track : tracks) {
             std::vector<std::size_t>& group = byTrack[track];
@@ -119,13 +153,16 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
     while (!pending.empty() && progress) {
         progress = false;
         std::vector<std::size_t> blocked;
-        for (std::size_t i : pending) {
-            TK::ClipTrackItem& c = *clips.clips[i];
-            const TK::ClipTiming& t = clips.places[i].timing;
-            TK::Track* track = c.GetTrackObject();
+        for (std::size_t k = 0; k < pending.size(); ++k) {
+            if (k + kFetchAhead < pending.size()) clips[pending[k + kFetchAhead]]->PrefetchEditState();
+            const std::size_t i = pending[k];
+            TK::ClipTrackItem& c = *clips[i];
+            const ClipPlacement& to = places[i];
+            TK::Track* track = trackOf[i];
             auto hint = near.try_emplace(track, track->Clips().end()).first;
-            if (track->MoveClipIfFree(c, t.start, t.end, hint->second)) {
-                c.SetMediaTiming(t);
+            if (track->MoveClipIfFree(c, to.timing.start, to.timing.end, hint->second)) {
+                c.SetMediaTiming(to.timing);
+                c.SetLinkAndGroup(to.linkID, to.groupID);
                 progress = true;
             } else {
                 blocked.push_back(i);
@@ -134,34 +171,33 @@ void ItemEditAction::Apply(const ClipStates& clips, const TransitionStates& tran
         pending.swap(blocked);
     }
     for (std::size_t i : pending) {
-        TK::ClipTrackItem& c = *clips.clips[i];
-        TK::Track* track = c.GetTrackObject();
+        TK::ClipTrackItem& c = *clips[i];
+        TK::Track* track = trackOf[i];
         if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
         track->RemoveClip(c);
         detached[i] = true;
     }
     for (std::size_t i = 0; i < n; ++i) {
         if (!detached[i]) continue;
-        TK::ClipTrackItem& c = *clips.clips[i];
-        const ClipPlacement& to = clips.places[i];
+        TK::ClipTrackItem& c = *clips[i];
+        const ClipPlacement& to = places[i];
         c.SetDetachedTiming(to.timing);
         if (!to.track) continue;
-        to.track->InsertClip(clips.clips[i]);
+        to.track->InsertClip(clips[i]);
         if (wasSelected[i])
             if (auto* sel = SelectionOf(to.track.Get())) sel->AddItem(AsItem(&c));
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const ClipPlacement& to = clips.places[i];
-        clips.clips[i]->SetLinkAndGroup(to.linkID, to.groupID);
-    }
+    // Links and groups once every clip is in place (the clips moved in place have theirs).
+    for (std::size_t i = 0; i < n; ++i)
+        if (detached[i]) clips[i]->SetLinkAndGroup(places[i].linkID, places[i].groupID);
 
-    for (std::size_t i = 0; i < transitions.transitions.size(); ++i) {
-        const TransitionPlacement& to = transitions.places[i];
-        transitions.transitions[i]->SetDetachedTiming(to.timing);
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        const TransitionPlacement& to = transitionPlaces[i];
+        transitions[i]->SetDetachedTiming(to.timing);
         if (!to.track) continue;
-        to.track->InsertTransition(transitions.transitions[i]);
+        to.track->InsertTransition(transitions[i]);
         if (transitionWasSelected[i])
-            if (auto* sel = SelectionOf(to.track.Get())) sel->AddItem(AsItem(transitions.transitions[i].Get()));
+            if (auto* sel = SelectionOf(to.track.Get())) sel->AddItem(AsItem(transitions[i].Get()));
     }
 }
 

@@ -7,9 +7,10 @@
 namespace QV {
 
 // Executes an edit plan: every clip and transition that the plan names goes to its new place
-// in one step. The places before are recorded when the action first executes; undo puts every
-// item back exactly there, redo exactly where the plan put it. A plan that was refused, or
-// that would change nothing, does not execute.
+// in one step. The places before are recorded when the action first executes, for the items
+// that change only, and the plan is let go: undo puts every changed item back exactly where it
+// was, redo exactly where the plan put it. A plan that was refused, or that would change
+// nothing, does not execute.
 class HOST_API ItemEditAction : public qorcore::classref::RefCounted<TK::IAction> {
 public:
     static qorcore::classref::InterfaceRef<TK::IAction> Create(ItemEditPlan plan, Utf16String name);
@@ -21,20 +22,18 @@ public:
 
 private:
     ItemEditAction(ItemEditPlan plan, Utf16String name);
-    struct ClipStates {
+    // The items that change, each with its place before and after.
+    struct Changes {
         std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>> clips;
-        std::vector<ClipPlacement> places;
-    };
-    struct TransitionStates {
+        std::vector<ClipPlacement> clipsBefore, clipsAfter;
         std::vector<qorcore::classref::InterfaceRef<TK::TransitionTrackItem>> transitions;
-        std::vector<TransitionPlacement> places;
+        std::vector<TransitionPlacement> transitionsBefore, transitionsAfter;
     };
-    static void Apply(const ClipStates& clips, const TransitionStates& transitions);
+    static void Apply(const Changes& changes, bool after);
 
     ItemEditPlan mPlan;
     Utf16String mName;
-    ClipStates mClipsBefore, mClipsAfter;
-    TransitionStates mTransitionsBefore, mTransitionsAfter;
+    Changes mChanges;
     bool mExecuted = false;
 };
 

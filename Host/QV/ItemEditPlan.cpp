@@ -1,5 +1,6 @@
 #include "QV/ItemEditPlan.h"
 #include <algorithm>
+#include <utility>
 #include "QV/FeedbackTrackItem.h"
 #include "TK/TrackItemSelection.h"
 
@@ -52,6 +53,16 @@ const ClipPlacement* ItemEditPlan::FindClip(const TK::ClipTrackItem* clip) const
 const TransitionPlacement* ItemEditPlan::FindTransition(const TK::TransitionTrackItem* transition) const {
     auto it = mTransitionIndex.find(transition);
     return it == mTransitionIndex.end() ? nullptr : &mTransitions[it->second].after;
+}
+
+std::vector<ItemEditPlan::ClipChange> ItemEditPlan::TakeClips() {
+    mClipIndex.clear();
+    return std::exchange(mClips, {});
+}
+
+std::vector<ItemEditPlan::TransitionChange> ItemEditPlan::TakeTransitions() {
+    mTransitionIndex.clear();
+    return std::exchange(mTransitions, {});
 }
 
 bool ItemEditPlan::ChangesNothing() const {

@@ -59,6 +59,9 @@ public:
 
     const std::vector<ClipChange>& Clips() const noexcept { return mClips; }
     const std::vector<TransitionChange>& Transitions() const noexcept { return mTransitions; }
+    // Moves the recorded changes out, leaving the plan without items.
+    std::vector<ClipChange> TakeClips();
+    std::vector<TransitionChange> TakeTransitions();
     // True when no item would change place.
     bool ChangesNothing() const;
 

@@ -11,9 +11,9 @@ bool PlannedAction::Execute() {
     ItemEditPlan plan = mPlanner();
     const bool refused = plan.result != kEditResult_OK && plan.result != kEditResult_PartlyLocked;
     if (refused) return false;
-    if (plan.ChangesNothing()) return mAcceptNoChange;
+    // Not refused, the action declines only a plan that changes nothing.
     auto action = ItemEditAction::Create(std::move(plan), mName);
-    if (!action->Execute()) return false;
+    if (!action->Execute()) return mAcceptNoChange;
     mDone = action;
     return true;
 }

@@ -26,7 +26,10 @@ InterfaceRef<TK::IExecutor> ExecutorOf(const SequenceRef& sequence) { return Int
 
 bool Commit(const SequenceRef& sequence, ItemEditPlan plan, const char* id, const char* nameKey,
             const CompoundRef& compound = {}) {
-    if ((plan.result != kEditResult_OK && plan.result != kEditResult_PartlyLocked) || plan.ChangesNothing()) return false;
+    if (plan.result != kEditResult_OK && plan.result != kEditResult_PartlyLocked) return false;
+    // Executed at once, the action itself refuses a plan that changes nothing; in a compound
+    // it executes later, so it is not added.
+    if (compound && plan.ChangesNothing()) return false;
     const Utf16String name = qorcore::utility::Localize(nameKey);
     auto action = ItemEditAction::Create(std::move(plan), name);
     if (compound) {

@@ -75,7 +75,7 @@ struct ClipAttributes {
 
 // A clip on a track: the item, its child clip and its clip are this one object. It is also the
 // marker owner of its media: its own markers, in media time.
-class HOST_API ClipTrackItem
+class HOST_API ClipTrackItem final
     : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip, IComponentOwner, RL::ITimeTransform, IMarkerOwner>,
       public ITimeRemapping {
 public:
@@ -129,6 +129,12 @@ public:
     const ClipAttributes& GetAttributes() const noexcept { return mAttributes; }
     const qorcore::classref::InterfaceRef<MasterClip>& GetMasterClipObject() const noexcept { return mMasterClip; }
     Track* GetTrackObject() const noexcept { return mTrack; }
+    // A hint for long runs of edits: starts fetching what an edit reads and writes of this
+    // clip (its station, timing, ids and track) while earlier clips are worked on.
+    void PrefetchEditState() const noexcept {
+        __builtin_prefetch(&mMasterClip);
+        __builtin_prefetch(&mTrack);
+    }
     // Changes the media side of the timing (in, out, speed, reverse); start and end change
     // only through the track (Track::SetClipTimes).
     void SetMediaTiming(const ClipTiming& timing);
@@ -166,13 +172,14 @@ private:
 
     qorcore::classref::InterfaceRef<MasterClip> mMasterClip;
     MediaType mMediaType;
+    // What every edit reads and writes lies together, apart from the attributes.
     ClipTiming mTiming;
-    ClipAttributes mAttributes;
     std::uint64_t mLinkID = 0;
     std::uint64_t mGroupID = 0;
+    Track* mTrack = nullptr;  // not owned; set while the clip is on a track
+    ClipAttributes mAttributes;
     TickTime mSyncReference = qormediatypes::kTime_Zero;
     qorcore::classref::InterfaceRef<Markers> mMarkers;
-    Track* mTrack = nullptr;  // not owned; set while the clip is on a track
     // Made on first use; each parameter object is the parameter's identity.
     mutable qorcore::classref::InterfaceRef<ComponentChain> mChain;
     mutable qorcore::classref::InterfaceRef<ComponentParam> mParams[3];

@@ -101,9 +101,11 @@ private:
         ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg), &MergePropertiesChanged);
     }
 
+    PropertyStore mProperties;
+    // Last, beside the members of the object that come next: edits ask whether there is a
+    // station together with what they change.
     const char* mStationPrefix;
     mutable StationName mStation;
-    PropertyStore mProperties;
 };
 
 }  // namespace TK
