@@ -73,8 +73,7 @@ protected:
         ZAF::WULApplication::Instance().Reset();
         ZAF::Cursor::Reset();
         // Nothing held from an earlier gesture: a held button keeps hover feedback away.
-        qorui::utility::SetCurrentMouseButtons(0);
-        qorui::utility::SetCurrentModKeys(0);
+        qorui::utility::ResetInputState();
         linkedVideo = model.Place(TK::kMediaType_Video, 0, Sec(2), Sec(12));
         linkedAudio = model.Place(TK::kMediaType_Audio, 0, Sec(2), Sec(12));
         const std::uint64_t link = model.sequence->NewLinkOrGroupID();
@@ -96,8 +95,8 @@ protected:
     void TearDown() override {
         area.reset();
         window.Destroy();
-        qorui::utility::SetCurrentMouseButtons(0);
-        qorui::utility::SetCurrentModKeys(0);
+        ZAF::WULApplication::Instance().Reset();
+        qorui::utility::ResetInputState();
     }
 
     InterfaceRef<TK::ISequence> Sequence() const { return InterfaceRef<TK::ISequence>(model.sequence); }

@@ -1050,6 +1050,60 @@ TEST(ProjectFile, EditedTrimmedTrackIsWrittenWhole) {
     readsBackAsEdited(saved);
 }
 
+// The document text reads into the values the JSON library reads from it; bare non-finite
+// numbers of other tools read as null; what the library refuses is refused at its place.
+TEST(ProjectFile, DocumentTextReadsAsTheJsonLibraryReadsIt) {
+    const char* const same[] = {
+        R"({"a": [1, -1, 0, -0, 18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]})",
+        R"([30.0, -2.5e-3, 1E+2, 0.1, 123456789012345678901234567890, 4.9e-324])",
+        R"({"s": "plain", "e": "\"\\\/\b\f\n\r\t", "u": "\u00e9\u20ac\ud83d\ude00\u0000", "raw": "é€😀"})",
+        "\xEF\xBB\xBF {\"after a byte order mark\": true}",
+        " \t\r\n[true, false, null, {}, [], {\"k\": {}}, [[]]] \n",
+        R"({"dup": 1, "dup": 2})",
+        "\"top\"",
+        "7",
+    };
+    for (const char* text : same) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(QV::projectfile::ParseText(text), nlohmann::json::parse(text));
+    }
+    EXPECT_EQ(QV::projectfile::ParseText(R"({"v": [NaN, Infinity, -Infinity, Inf, -Inf], "NaN": "NaN"})"),
+              nlohmann::json::parse(R"({"v": [null, null, null, null, null], "NaN": "NaN"})"));
+    const char* const refused[] = {
+        "[1,]", "[01]", "{\"a\" 1}", "[1] 2", "[\"a\x01\"]", "[\"\xC3\x28\"]", "[\"\xED\xA0\x80\"]", "[\"\\ud800\"]", "[\"\\udc00\"]",
+        "[\"\\x\"]", "[NaNa]", "[-]", "[1.]", "[1e]", "[tru]", "", "   ", "[\"open",
+    };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(QV::projectfile::ParseText(text), QV::projectfile::ReadError);
+        std::istringstream stream(text);
+        EXPECT_FALSE(QV::projectfile::ParseStream(stream).has_value());
+    }
+}
+
+// A file is read a block at a time: values that cross from one block into the next (escapes,
+// UTF-8 sequences, numbers, words) read as they do from the whole text.
+TEST(ProjectFile, StreamedFileReadsAsItsText) {
+    std::string name;
+    while (name.size() < 70000) name += R"(é\u00e9\ud83d\ude00€x\"\\)";
+    std::string items;
+    for (int i = 0; i < 400; ++i) items += (i ? "," : "") + Clip(std::to_string(i % 7), std::to_string(1 + i % 5));
+    const std::string text = Replaced(Timeline("Video", items), R"("name": "t")", "\"name\": \"" + name + "\", \"n\": [NaN, 0.25, -Infinity]");
+    for (std::size_t pad = 0; pad < 28; ++pad) {  // every place of the name's repeating part at a block's end
+        SCOPED_TRACE(pad);
+        const std::string padded = std::string(pad, ' ') + text;
+        std::istringstream stream(padded);
+        auto streamed = QV::projectfile::ParseStream(stream);
+        ASSERT_TRUE(streamed.has_value());
+        EXPECT_TRUE(*streamed == QV::projectfile::ParseText(padded, true));
+    }
+    testsupport::ScratchFile file("streamed.otio");
+    std::ofstream(file.Path(), std::ios::binary) << text;
+    const InterfaceRef<TK::Project> fromFile = Load(file);
+    auto fromText = QV::ProjectFileReader::ReadText(text, qorcore::utility::Utf8ToUtf16(std::filesystem::path(file.Path()).stem().string()));
+    ASSERT_TRUE(fromFile && fromText.Ok());
+    EXPECT_TRUE(Write(fromFile) == Write(fromText.project));
+}
 
 // Markers of a track and of its gaps are the model's track markers, in the track's time; each is
 // written back where it came from: the track's with the track, a gap's in that gap (in the gap's

@@ -1,6 +1,7 @@
 #pragma once
 // A timeline view on a fresh project, shown in a top-level window, with the process settings
-// (scale, language, zoom limiter, posted messages, held buttons and keys) put back afterwards.
+// (scale, language, zoom limiter, posted messages, application mode, held buttons and keys) set
+// before and put back afterwards.
 #include <gtest/gtest.h>
 #include <memory>
 #include "KEL/Language.h"
@@ -13,6 +14,7 @@
 #include "TK/IProperties.h"
 #include "TK/SetPropertyValue.h"
 #include "TimelineView.h"
+#include "ZAF/Application.h"
 #include "ZAF/ScaleFactor.h"
 #include "ZAF/WindowImpl.h"
 #include "qorcore/loop/UILoop.h"
@@ -37,6 +39,8 @@ protected:
         KEL::SetPrimaryLanguageID(KEL::kLanguage_English);
         RUV::CommonZoomLimiter::ResetInstance();
         QV::SetProject(InterfaceRef<TK::IProject>(model.project));
+        ZAF::WULApplication::Instance().Reset();
+        qorui::utility::ResetInputState();
     }
 
     void TearDown() override {
@@ -49,9 +53,9 @@ protected:
         KEL::SetPrimaryLanguageID(KEL::kLanguage_English);
         RUV::CommonZoomLimiter::ResetInstance();
         TK::ResetBackend();
+        ZAF::WULApplication::Instance().Reset();
         // A test may end in the middle of a gesture.
-        qorui::utility::SetCurrentMouseButtons(0);
-        qorui::utility::SetCurrentModKeys(0);
+        qorui::utility::ResetInputState();
     }
 
     InterfaceRef<TK::ISequence> Sequence() const { return InterfaceRef<TK::ISequence>(model.sequence); }

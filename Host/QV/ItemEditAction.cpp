@@ -29,6 +29,15 @@ InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String 
     return InterfaceRef<TK::IAction>(new ItemEditAction(std::move(plan), std::move(name)));
 }
 
+ItemEditAction::~ItemEditAction() {
+    // A long edit lets go of its clips with each clip fetched ahead.
+    auto& clips = mChanges.clips;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (i + kFetchAhead < clips.size()) clips[i + kFetchAhead]->PrefetchReference();
+        clips[i] = nullptr;
+    }
+}
+
 bool ItemEditAction::Execute() {
     if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked)) return false;
     // Only what changes is kept; the plan itself is let go.
@@ -69,7 +78,8 @@ bool ItemEditAction::Execute() {
         changes.transitionsAfter.shrink_to_fit();
     }
     mChanges = std::move(changes);
-    Apply(mChanges, true);
+    // The places before were read from the clips just now.
+    Apply(mChanges, true, &mChanges.clipsBefore);
     mExecuted = true;
     return true;
 }
@@ -84,7 +94,7 @@ void ItemEditAction::Redo() { Apply(mChanges, true); }
 // clip that changes track is taken off its track, given its new times and put on the new
 // track. Items taken off keep their membership of the sequence's selection. Each clip is
 // visited as few times as can be: a long edit's clips do not stay in the cache between passes.
-void ItemEditAction::Apply(const Changes& changes, bool after) {
+void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector<ClipPlacement>* current) {
     const auto& clips = changes.clips;
     const auto& places = after ? changes.clipsAfter : changes.clipsBefore;
     const auto& transitions = changes.transitions;
@@ -106,10 +116,11 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     std::vector<TK::Track*> trackOf(n, nullptr);
     std::vector<std::size_t> left, right;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kFetchAhead < n) clips[i + kFetchAhead]->PrefetchEditState();
+        if (!current && i + kFetchAhead < n) clips[i + kFetchAhead]->PrefetchEditState();
         TK::ClipTrackItem& c = *clips[i];
         const ClipPlacement& to = places[i];
-        TK::Track* track = c.GetTrackObject();
+        TK::Track* track = current ? (*current)[i].track.Get() : c.GetTrackObject();
+        const TK::TickTime start = current ? (*current)[i].timing.start : c.GetTiming().start;
         if (track && track != to.track.Get()) {
             if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
             track->RemoveClip(c);
@@ -118,7 +129,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
             detached[i] = true;
         } else {
             trackOf[i] = track;
-            (to.timing.start <= c.GetStart() ? left : right).push_back(i);
+            (to.timing.start <= start ? left : right).push_back(i);
         }
     }
     // Only clips of one track can be in each other's way: each track's clips are put in order

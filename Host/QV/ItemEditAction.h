@@ -19,6 +19,7 @@ public:
     void Undo() override;
     void Redo() override;
     Utf16String GetName() const override { return mName; }
+    ~ItemEditAction() override;
 
 private:
     ItemEditAction(ItemEditPlan plan, Utf16String name);
@@ -29,7 +30,9 @@ private:
         std::vector<qorcore::classref::InterfaceRef<TK::TransitionTrackItem>> transitions;
         std::vector<TransitionPlacement> transitionsBefore, transitionsAfter;
     };
-    static void Apply(const Changes& changes, bool after);
+    // Puts the changed items at their places after (or before); current, when given, holds
+    // where the clips are now, so they need not be read first.
+    static void Apply(const Changes& changes, bool after, const std::vector<ClipPlacement>* current = nullptr);
 
     ItemEditPlan mPlan;
     Utf16String mName;

@@ -55,6 +55,11 @@ const TransitionPlacement* ItemEditPlan::FindTransition(const TK::TransitionTrac
     return it == mTransitionIndex.end() ? nullptr : &mTransitions[it->second].after;
 }
 
+void ItemEditPlan::ReserveClips(std::size_t count) {
+    mClips.reserve(count);
+    mClipIndex.reserve(count);
+}
+
 std::vector<ItemEditPlan::ClipChange> ItemEditPlan::TakeClips() {
     mClipIndex.clear();
     return std::exchange(mClips, {});

@@ -59,6 +59,8 @@ public:
 
     const std::vector<ClipChange>& Clips() const noexcept { return mClips; }
     const std::vector<TransitionChange>& Transitions() const noexcept { return mTransitions; }
+    // Makes room for this many clips in all, ahead of a long run of SetClip.
+    void ReserveClips(std::size_t count);
     // Moves the recorded changes out, leaving the plan without items.
     std::vector<ClipChange> TakeClips();
     std::vector<TransitionChange> TakeTransitions();

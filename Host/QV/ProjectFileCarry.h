@@ -27,7 +27,9 @@ struct GapMarker {
 struct CarriedGap {
     qormediatypes::TickTime start;
     qormediatypes::TickTime duration;
+    // Kept packed (CBOR), as the other items of a track are.
     nlohmann::json item;
+    nlohmann::json Original() const { return item.is_binary() ? nlohmann::json::from_cbor(item.get_binary()) : item; }
     qormediatypes::TickTime rangeStart{0};
     std::vector<GapMarker> markers{};
 };

@@ -391,9 +391,10 @@ private:
             } else if (s == "Gap.1") {
                 if (const json* r = Optional(item, "source_range")) span.rangeStart = TimeRangeOf(*r, Join(ip, "source_range")).start;
                 const TickTime length = ReadGap(item, ip);
-                d.carried->gaps.push_back(CarriedGap{pos, length, item});
+                d.carried->gaps.push_back(CarriedGap{pos, length, std::move(item)});
+                const json& gap = d.carried->gaps.back().item;
                 if (!trimmed) ReadGapMarkers(d.carried->gaps.back(), span.rangeStart, ip, d);
-                else if (NonEmptyList(item, "markers", ip)) Note("markers of the gaps of a trimmed track are kept in the file but not shown", Join(ip, "markers"));
+                else if (NonEmptyList(gap, "markers", ip)) Note("markers of the gaps of a trimmed track are kept in the file but not shown", Join(ip, "markers"));
                 pos += length;
             } else if (s == "Transition.1") {
                 d.transitions.push_back(ReadTransition(item, ip, pos));
@@ -411,6 +412,10 @@ private:
             auto repack = [&](CarriedObject& carried) {
                 carried.original = json::binary(packed.empty() ? json::to_cbor(carried.original) : std::move(packed));
             };
+            if (s == "Gap.1") {
+                json& gap = d.carried->gaps.back().item;
+                gap = json::binary(packed.empty() ? json::to_cbor(gap) : std::move(packed));
+            }
             if (s == "Transition.1") repack(*d.transitions.back().carried);
             if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") repack(*d.clips.back().carried);
             if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") {

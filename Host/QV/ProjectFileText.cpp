@@ -1,5 +1,7 @@
 #include "QV/ProjectFileText.h"
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -7,6 +9,7 @@
 #include <vector>
 #include "HostPolicy.h"
 #include "QV/OtioTime.h"
+#include "qorcore/utility/Utf8Encoding.h"
 
 namespace QV::projectfile {
 
@@ -150,6 +153,282 @@ private:
     bool mPack;
 };
 
+// Input for the document reader: a whole text, or a stream read a block at a time.
+class TextInput {
+public:
+    explicit TextInput(std::string_view text) : p(text.data()), end(text.data() + text.size()) {}
+    bool Refill() { return false; }
+    const char* p;
+    const char* end;
+};
+
+class StreamInput {
+public:
+    explicit StreamInput(std::istream& in) : mIn(in), mBuffer(1 << 16) {}
+    bool Refill() {
+        mIn.read(mBuffer.data(), static_cast<std::streamsize>(mBuffer.size()));
+        p = mBuffer.data();
+        end = p + mIn.gcount();
+        return p != end;
+    }
+    const char* p = nullptr;
+    const char* end = nullptr;
+
+private:
+    std::istream& mIn;
+    std::vector<char> mBuffer;
+};
+
+// Reads a plain JSON document straight into the builder, with bare NaN and Infinity (as other
+// tools write them) read as null. It answers false for anything else it does not take as it is
+// (invalid text, numbers beyond a double, very long numbers): the caller reads such a text again
+// the slow way, which also finds the place of what is wrong.
+template <class Input>
+class DocumentReader {
+public:
+    DocumentReader(Input& input, PackingBuilder& builder) : mIn(input), mBuilder(builder) {}
+
+    bool Read() {
+        if (!SkipSpace()) return false;
+        if (Peek() == '\xEF' && !(Take() == 0xEF && Take() == 0xBB && Take() == 0xBF)) return false;  // a byte order mark
+        for (;;) {
+            if (!SkipSpace()) return false;
+            const char c = Peek();
+            if (c == '{' || c == '[') {
+                ++mIn.p;
+                if (!(c == '{' ? mBuilder.start_object(std::size_t(-1)) : mBuilder.start_array(std::size_t(-1)))) return false;
+                if (!SkipSpace()) return false;
+                if (Peek() == (c == '{' ? '}' : ']')) {
+                    ++mIn.p;
+                    if (!(c == '{' ? mBuilder.end_object() : mBuilder.end_array())) return false;
+                } else {
+                    mOpen.push_back(c);
+                    if (c == '{' && !Key()) return false;
+                    continue;
+                }
+            } else if (!Scalar()) {
+                return false;
+            }
+            // After a value: the next member or element, or the ends of containers.
+            for (;;) {
+                if (mOpen.empty()) return !SkipSpace();  // nothing may follow the document
+                if (!SkipSpace()) return false;
+                const char next = *mIn.p++;
+                const bool object = mOpen.back() == '{';
+                if (next == ',') {
+                    if (object && !Key()) return false;
+                    break;
+                }
+                if (next != (object ? '}' : ']')) return false;
+                mOpen.pop_back();
+                if (!(object ? mBuilder.end_object() : mBuilder.end_array())) return false;
+            }
+        }
+    }
+
+private:
+    bool More() { return mIn.p != mIn.end || mIn.Refill(); }
+    char Peek() const { return *mIn.p; }
+    // The next byte, or -1 at the end.
+    int Take() { return More() ? static_cast<unsigned char>(*mIn.p++) : -1; }
+
+    // Skips white space; false at the end of the text.
+    bool SkipSpace() {
+        for (;;) {
+            while (mIn.p != mIn.end && (*mIn.p == ' ' || *mIn.p == '\n' || *mIn.p == '\r' || *mIn.p == '\t')) ++mIn.p;
+            if (mIn.p != mIn.end) return true;
+            if (!mIn.Refill()) return false;
+        }
+    }
+
+    bool Key() {
+        if (!SkipSpace() || *mIn.p++ != '"' || !String()) return false;
+        if (!mBuilder.key(mText)) return false;
+        return SkipSpace() && *mIn.p++ == ':';
+    }
+
+    bool Scalar() {
+        const char c = *mIn.p;
+        if (c == '"') {
+            ++mIn.p;
+            return String() && mBuilder.string(mText);
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) return Number();
+        mText.clear();
+        if (!Word()) return false;
+        if (mText == "true") return mBuilder.boolean(true);
+        if (mText == "false") return mBuilder.boolean(false);
+        if (mText == "null" || mText == "NaN" || mText == "Infinity" || mText == "Inf") return mBuilder.null();
+        return false;
+    }
+
+    // A bare word (letters, digits, '_') after what mText holds.
+    bool Word() {
+        while (More() && (std::isalnum(static_cast<unsigned char>(*mIn.p)) || *mIn.p == '_')) {
+            mText += *mIn.p++;
+            if (mText.size() > 16) return false;
+        }
+        return true;
+    }
+
+    bool Digits() {
+        bool any = false;
+        while (More() && *mIn.p >= '0' && *mIn.p <= '9') {
+            mText += *mIn.p++;
+            any = true;
+        }
+        return any;
+    }
+
+    bool Number() {
+        mText.clear();
+        if (*mIn.p == '-') {
+            mText += *mIn.p++;
+            if (!More()) return false;
+            if (*mIn.p == 'I') return Word() && (mText == "-Infinity" || mText == "-Inf") && mBuilder.null();
+        }
+        if (!More()) return false;
+        if (*mIn.p == '0') mText += *mIn.p++;
+        else if (!Digits()) return false;
+        bool whole = true;
+        if (More() && *mIn.p == '.') {
+            mText += *mIn.p++;
+            if (!Digits()) return false;
+            whole = false;
+        }
+        if (More() && (*mIn.p == 'e' || *mIn.p == 'E')) {
+            mText += *mIn.p++;
+            if (More() && (*mIn.p == '+' || *mIn.p == '-')) mText += *mIn.p++;
+            if (!Digits()) return false;
+            whole = false;
+        }
+        if (mText.size() > 64) return false;
+        const char* first = mText.data();
+        const char* last = first + mText.size();
+        if (whole) {
+            if (mText[0] == '-') {
+                std::int64_t v = 0;
+                if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) return mBuilder.number_integer(v);
+            } else {
+                std::uint64_t v = 0;
+                if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) return mBuilder.number_unsigned(v);
+            }
+        }
+        // As the JSON library reads numbers: whole numbers beyond 64 bits become doubles.
+        errno = 0;
+        const double v = std::strtod(first, nullptr);
+        if (!std::isfinite(v) || errno == ERANGE) return false;
+        return mBuilder.number_float(v, mText);
+    }
+
+    // The rest of a string after its opening quote, into mText.
+    bool String() {
+        mText.clear();
+        for (;;) {
+            const char* start = mIn.p;
+            while (mIn.p != mIn.end) {
+                const unsigned char c = static_cast<unsigned char>(*mIn.p);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++mIn.p;
+            }
+            mText.append(start, mIn.p);
+            if (mIn.p == mIn.end) {
+                if (!mIn.Refill()) return false;
+                continue;
+            }
+            const unsigned char c = static_cast<unsigned char>(*mIn.p++);
+            if (c == '"') return true;
+            if (c == '\\') {
+                if (!Escape()) return false;
+            } else if (c >= 0x80) {
+                if (!Utf8(c)) return false;
+            } else {
+                return false;  // a control character
+            }
+        }
+    }
+
+    // A UTF-8 sequence after its first byte, checked as the JSON library checks it.
+    bool Utf8(unsigned char lead) {
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) more = 1;
+        else if (lead == 0xE0) more = 2, low = 0xA0;
+        else if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) more = 2;
+        else if (lead == 0xED) more = 2, high = 0x9F;
+        else if (lead == 0xF0) more = 3, low = 0x90;
+        else if (lead >= 0xF1 && lead <= 0xF3) more = 3;
+        else if (lead == 0xF4) more = 3, high = 0x8F;
+        else return false;
+        mText += static_cast<char>(lead);
+        for (int i = 0; i < more; ++i) {
+            const int c = Take();
+            if (c < low || c > high) return false;
+            mText += static_cast<char>(c);
+            low = 0x80;
+            high = 0xBF;
+        }
+        return true;
+    }
+
+    int Hex4() {
+        int v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int c = Take();
+            int d = -1;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            if (d < 0) return -1;
+            v = v * 16 + d;
+        }
+        return v;
+    }
+
+    bool Escape() {
+        const int c = Take();
+        switch (c) {
+            case '"': mText += '"'; return true;
+            case '\\': mText += '\\'; return true;
+            case '/': mText += '/'; return true;
+            case 'b': mText += '\b'; return true;
+            case 'f': mText += '\f'; return true;
+            case 'n': mText += '\n'; return true;
+            case 'r': mText += '\r'; return true;
+            case 't': mText += '\t'; return true;
+            case 'u': break;
+            default: return false;
+        }
+        int code = Hex4();
+        if (code < 0 || (code >= 0xDC00 && code <= 0xDFFF)) return false;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (Take() != '\\' || Take() != 'u') return false;
+            const int low = Hex4();
+            if (low < 0xDC00 || low > 0xDFFF) return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        qorcore::utility::AppendUtf8(mText, static_cast<char32_t>(code));
+        return true;
+    }
+
+    Input& mIn;
+    PackingBuilder& mBuilder;
+    std::vector<char> mOpen;
+    std::string mText;
+};
+
+template <class Input>
+std::optional<json> ReadDocument(Input& input, bool pack) {
+    json root;
+    PackingBuilder builder(root, pack);
+    try {
+        if (!DocumentReader<Input>(input, builder).Read()) return std::nullopt;
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+    return root;
+}
+
 template <class Input>
 std::optional<json> ParsePlain(Input&& input, bool pack) {
     json root;
@@ -164,7 +443,10 @@ std::optional<json> ParsePlain(Input&& input, bool pack) {
 
 }  // namespace
 
-std::optional<json> ParseStream(std::istream& in) { return ParsePlain(in, true); }
+std::optional<json> ParseStream(std::istream& in) {
+    StreamInput input(in);
+    return ReadDocument(input, true);
+}
 
 json Unpack(const json& item) { return item.is_binary() ? json::from_cbor(item.get_binary()) : item; }
 
@@ -175,6 +457,8 @@ json ParseText(std::string_view text, bool packItems) {
     // Most files are plain JSON and parse as they are; only a text the parser refuses is looked
     // at token by token, for the bare non-finite numbers other tools write and for the place of
     // what is wrong.
+    TextInput input(text);
+    if (auto parsed = ReadDocument(input, packItems)) return std::move(*parsed);
     if (auto parsed = ParsePlain(text, packItems)) return std::move(*parsed);
     const std::string cleaned = Clean(text);
     try {

@@ -28,6 +28,22 @@ namespace {
 
 std::string Utf8(const Utf16String& s) { return qorcore::utility::Utf16ToUtf8(s); }
 
+void AddMembers(json&) {}
+template <class Value, class... Rest>
+void AddMembers(json& object, const char* key, Value&& value, Rest&&... rest) {
+    object.get_ref<json::object_t&>().emplace(key, std::forward<Value>(value));
+    AddMembers(object, std::forward<Rest>(rest)...);
+}
+
+// An object of the members given as key, value, key, value...: each member is made where it
+// goes (the library's brace lists make every member a list of two first).
+template <class... Members>
+json Object(Members&&... members) {
+    json object = json::object();
+    AddMembers(object, std::forward<Members>(members)...);
+    return object;
+}
+
 json Ticks(TickTime t) { return t == qormediatypes::kTime_Invalid ? json(nullptr) : json(t.GetTicks()); }
 
 const json* Find(const json* o, const char* key) {
@@ -50,24 +66,16 @@ json Rational(TickTime t, const json* hint, const FrameRate& preferred) {
             const __int128 scaled = static_cast<__int128>(t.GetTicks()) * rate->p;
             const __int128 unit = static_cast<__int128>(TickTime::kTicksPerSecond) * rate->q;
             if (scaled % unit == 0)
-                return json{{"OTIO_SCHEMA", "RationalTime.1"}, {"rate", *rateJson}, {"value", static_cast<std::int64_t>(scaled / unit)}};
+                return Object("OTIO_SCHEMA", "RationalTime.1", "rate", *rateJson, "value", static_cast<std::int64_t>(scaled / unit));
         }
     }
-    json r = {{"OTIO_SCHEMA", "RationalTime.1"}};
-    if (auto frames = OtioTime::WholeFrames(t, preferred)) {
-        r["rate"] = OtioTime::RateOf(preferred);
-        r["value"] = *frames;
-    } else {
-        r["rate"] = static_cast<double>(TickTime::kTicksPerSecond);
-        r["value"] = t.GetTicks();
-    }
-    return r;
+    if (auto frames = OtioTime::WholeFrames(t, preferred)) return Object("OTIO_SCHEMA", "RationalTime.1", "rate", OtioTime::RateOf(preferred), "value", *frames);
+    return Object("OTIO_SCHEMA", "RationalTime.1", "rate", static_cast<double>(TickTime::kTicksPerSecond), "value", t.GetTicks());
 }
 
 json Range(TickTime start, TickTime duration, const json* hint, const FrameRate& preferred) {
-    return json{{"OTIO_SCHEMA", "TimeRange.1"},
-                {"start_time", Rational(start, Find(hint, "start_time"), preferred)},
-                {"duration", Rational(duration, Find(hint, "duration"), preferred)}};
+    return Object("OTIO_SCHEMA", "TimeRange.1", "start_time", Rational(start, Find(hint, "start_time"), preferred), "duration",
+                  Rational(duration, Find(hint, "duration"), preferred));
 }
 
 json Properties(const TK::PropertyStore& store) {
@@ -100,16 +108,15 @@ bool HasPersistentProperties(const TK::PropertyStore& store) {
 json Keyframes(const std::vector<RL::Keyframe>& keyframes) {
     json keys = json::array();
     for (const RL::Keyframe& k : keyframes) {
-        json key = {{"time", k.position.GetTicks()}, {"value", k.value}, {"in", k.inCode}, {"out", k.outCode},
-                    {"ease_in", json::array({k.easeInSpeed, k.easeInInfluence})},
-                    {"ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence})}};
+        json key = Object("time", k.position.GetTicks(), "value", k.value, "in", k.inCode, "out", k.outCode, "ease_in",
+                          json::array({k.easeInSpeed, k.easeInInfluence}), "ease_out", json::array({k.easeOutSpeed, k.easeOutInfluence}));
         if (k.kind != 0) key["kind"] = k.kind;
-        keys.push_back(key);
+        keys.push_back(std::move(key));
     }
     return keys;
 }
 
-json Parameter(const TK::ClipParameter& p) { return json{{"value", p.value}, {"keyframes", Keyframes(p.keyframes)}}; }
+json Parameter(const TK::ClipParameter& p) { return Object("value", p.value, "keyframes", Keyframes(p.keyframes)); }
 
 const char* RoleName(TK::TrackRole role) {
     switch (role) {
@@ -162,8 +169,8 @@ json Merge(const json& derived, const json* original, std::initializer_list<cons
 }
 
 // The object as the file held it, with our metadata as the model has it now.
-json Verbatim(const json& original, const json& derived) {
-    json out = original;
+json Verbatim(json original, const json& derived) {
+    json out = std::move(original);
     if (const json* ours = Find(Find(&derived, "metadata"), pf::kMetadataKey)) {
         if (!out.contains("metadata") || !out["metadata"].is_object()) out["metadata"] = json::object();
         out["metadata"][pf::kMetadataKey] = *ours;
@@ -175,8 +182,16 @@ json Verbatim(const json& original, const json& derived) {
 // mixed per word. Two values with the same digest are taken as the same.
 class Digester {
 public:
-    CarriedObject::Digest Of(const json& v) {
+    // With the digests of its parts (a track's items) after the value's own.
+    CarriedObject::Digest Of(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
         Walk(v);
+        if (parts) {
+            Word(parts->size() + 0x7aull);
+            for (const CarriedObject::Digest& d : *parts) {
+                Word(d.a);
+                Word(d.b);
+            }
+        }
         return {Final(mA), Final(mB)};
     }
 
@@ -239,15 +254,18 @@ private:
     std::uint64_t mA = 0xcbf29ce484222325ull, mB = 0x243f6a8885a308d3ull;
 };
 
-CarriedObject::Digest DigestOf(const json& v) { return Digester().Of(v); }
+CarriedObject::Digest DigestOf(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
+    return Digester().Of(v, parts);
+}
 
 // A track's markers by the carried object each was read with: the marker, and whether it is
 // still to be written.
 using TrackMarkerIndex = std::map<const CarriedObject*, std::pair<const TK::Marker*, bool>>;
 
-// An object's model form (what is compared with its fingerprint) and what is written for it.
+// The digest of an object's model form (what is compared with its fingerprint; left empty
+// where nothing compares it) and what is written for it.
 struct Item {
-    json derived;
+    CarriedObject::Digest digest;
     json out;
     // Whether out is the object as the file held it.
     bool asRead = false;
@@ -291,32 +309,32 @@ public:
             merged["tracks"] = Merge(stack, Find(original, "tracks"), {"OTIO_SCHEMA", "markers", "children"});
             return merged;
         }).out;
-        out["tracks"]["children"] = tracks;
+        out["tracks"]["children"] = std::move(tracks);
         return out;
     }
 
 private:
     // Writes the object as read when the model still holds what it held then, else merged.
-    // original: the carried object as read, when the caller has it unpacked already.
+    // original: the carried object as read, when the caller has unpacked it for this call (it
+    // is moved from). parts: the digests of the object's items, which its model form leaves out.
     template <class MergeFn>
-    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, const json* original = nullptr) {
+    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, json* original = nullptr,
+                 const std::vector<CarriedObject::Digest>* parts = nullptr) {
+        const CarriedObject::Digest digest = carried || mDigestItems ? DigestOf(derived, parts) : CarriedObject::Digest{};
         if (mMode == Mode::kFingerprint) {
             // Only the model forms count here; nothing is written.
-            if (carried) carried->fingerprint = DigestOf(derived);
-            return Item{std::move(derived), json()};
+            if (carried) carried->fingerprint = digest;
+            return Item{digest, json()};
         }
-        if (!carried) {
-            json out = derived;
-            return Item{std::move(derived), std::move(out)};
-        }
-        const bool asRead = carried != mWrittenFromModel && carried->fingerprint == DigestOf(derived);
+        if (!carried) return Item{digest, std::move(derived)};
+        const bool asRead = carried != mWrittenFromModel && carried->fingerprint == digest;
         json unpacked;
         if (!original) {
             unpacked = carried->Original();
             original = &unpacked;
         }
-        json out = asRead ? Verbatim(*original, derived) : merge(original, derived);
-        return Item{std::move(derived), std::move(out), asRead};
+        json out = asRead ? Verbatim(std::move(*original), derived) : merge(original, derived);
+        return Item{digest, std::move(out), asRead};
     }
 
     // The narration and soundtrack tracks every sequence has are no tracks of the file while
@@ -413,7 +431,7 @@ private:
         if (held && carried->infoAtRead == m.GetInfo()) return *held;
         json available = nullptr;
         if (m.HasFixedEnd()) available = Range(m.GetMediaStart(), m.GetDuration(clip.GetMediaType()), Find(held, "available_range"), rate);
-        json ref = held ? *held : json{{"name", Utf8(m.GetName())}, {"metadata", json::object()}, {"available_image_bounds", nullptr}};
+        json ref = held ? *held : Object("name", Utf8(m.GetName()), "metadata", json::object(), "available_image_bounds", nullptr);
         ref["available_range"] = available;
         const bool external = held ? ref.value("OTIO_SCHEMA", "") == "ExternalReference.1" || !m.GetMediaPath().empty() : !m.GetMediaPath().empty();
         if (external) {
@@ -428,16 +446,9 @@ private:
     json ClipValues(const TK::ClipTrackItem& clip) const {
         const TK::ClipTiming& t = clip.GetTiming();
         const TK::ClipAttributes& a = clip.GetAttributes();
-        json qv = {{"out_point", t.outPoint.GetTicks()},
-                   {"speed", t.speed},
-                   {"reversed", t.reversed},
-                   {"link", clip.GetLinkID()},
-                   {"group", clip.GetGroupID()},
-                   {"audio_stream", a.audioStreamIndex},
-                   {"opacity", Parameter(a.opacity)},
-                   {"volume", Parameter(a.volume)},
-                   {"time_remapping", Parameter(a.timeRemapping)},
-                   {"properties", Properties(clip.GetPropertyStore())}};
+        json qv = Object("out_point", t.outPoint.GetTicks(), "speed", t.speed, "reversed", t.reversed, "link", clip.GetLinkID(), "group",
+                         clip.GetGroupID(), "audio_stream", a.audioStreamIndex, "opacity", Parameter(a.opacity), "volume", Parameter(a.volume),
+                         "time_remapping", Parameter(a.timeRemapping), "properties", Properties(clip.GetPropertyStore()));
         if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
         // The options are written when they are set.
         const TK::ClipAttributes plain;
@@ -519,8 +530,8 @@ private:
         const TK::ClipAttributes& a = clip.GetAttributes();
         const FrameRate& rate = RateFor(clip.GetMediaType());
         const CarriedObject* carried = CarriedOf(clip);
-        const json unpacked = carried ? carried->Original() : json();
-        const json* original = carried ? &unpacked : nullptr;
+        json unpacked = carried ? carried->Original() : json();
+        json* original = carried ? &unpacked : nullptr;
         const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
         const json* rangeHint = Find(original, "source_range");
         if (media && media->nested && original) {
@@ -557,15 +568,10 @@ private:
             if (const json* refs = Find(original, "media_references"); refs && refs->is_object()) references = *refs;
         }
         references[key] = MediaReference(clip);
-        json derived = {{"OTIO_SCHEMA", "Clip.2"},
-                        {"name", Utf8(a.name)},
-                        {"enabled", !a.disabled},
-                        {"source_range", Range(t.inPoint, t.end - t.start, rangeHint, rate)},
-                        {"effects", Effects(clip, carried, original)},
-                        {"markers", ClipMarkers(clip, rate, carried)},
-                        {"media_references", references},
-                        {"active_media_reference_key", key},
-                        {"metadata", {{pf::kMetadataKey, ClipValues(clip)}}}};
+        json derived = Object("OTIO_SCHEMA", "Clip.2", "name", Utf8(a.name), "enabled", !a.disabled, "source_range",
+                              Range(t.inPoint, t.end - t.start, rangeHint, rate), "effects", Effects(clip, carried, original), "markers",
+                              ClipMarkers(clip, rate, carried), "media_references", std::move(references), "active_media_reference_key", key,
+                              "metadata", Object(pf::kMetadataKey, ClipValues(clip)));
         // A clip that the file gave no range plays all of its media while it still does.
         const TK::MasterClip& master = *clip.GetMasterClipObject();
         if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
@@ -582,15 +588,17 @@ private:
 
     // A gap: new, or one of the file's with its markers where the track still holds them.
     Item GapJson(TickTime duration, const FrameRate& rate, const pf::CarriedGap* carried, TrackMarkerIndex* index) {
-        const json* held = carried ? &carried->item : nullptr;
+        const json unpacked = carried ? carried->Original() : json();
+        const json* held = carried ? &unpacked : nullptr;
         json gap = held ? *held
-                        : json{{"OTIO_SCHEMA", "Gap.1"}, {"name", ""}, {"effects", json::array()}, {"markers", json::array()},
-                               {"enabled", true}, {"metadata", json::object()}};
+                        : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
+                                 "metadata", json::object());
         const json* range = Find(held, "source_range");
         gap["source_range"] = Range(TickTime(0), duration, range, rate);
         // A gap's start in its own time means nothing to the track and stays as the file gave it.
         if (const json* start = Find(range, "start_time")) gap["source_range"]["start_time"] = *start;
-        if (!carried || carried->markers.empty()) return Item{gap, gap};
+        if (!carried || carried->markers.empty()) return Item{mDigestItems ? DigestOf(gap) : CarriedObject::Digest{}, std::move(gap)};
+        // The model form holds each of the track's markers by its digest.
         json derived = gap, derivedMarkers = json::array(), markers = json::array();
         for (const pf::GapMarker& m : carried->markers) {
             if (!m.marker) {
@@ -603,25 +611,23 @@ private:
             if (found == index->end() || !found->second.second) continue;
             Item marker = MarkerJson(*found->second.first, rate, carried->rangeStart - carried->start);
             found->second.second = false;
-            derivedMarkers.push_back(std::move(marker.derived));
+            derivedMarkers.push_back(json::array({marker.digest.a, marker.digest.b}));
             markers.push_back(std::move(marker.out));
         }
         derived["markers"] = std::move(derivedMarkers);
         gap["markers"] = std::move(markers);
-        return Item{std::move(derived), std::move(gap)};
+        return Item{DigestOf(derived), std::move(gap)};
     }
 
     Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
         const TK::TransitionTiming& t = tr.GetTiming();
         const CarriedObject* carried = CarriedOf(tr);
-        const json unpacked = carried ? carried->Original() : json();
-        const json* original = carried ? &unpacked : nullptr;
-        json derived = {{"OTIO_SCHEMA", "Transition.1"},
-                        {"name", Utf8(tr.GetTransitionName())},
-                        {"transition_type", "SMPTE_Dissolve"},
-                        {"in_offset", Rational(t.cut - t.start, Find(original, "in_offset"), rate)},
-                        {"out_offset", Rational(t.end - t.cut, Find(original, "out_offset"), rate)},
-                        {"metadata", {{pf::kMetadataKey, {{"properties", Properties(tr.GetPropertyStore())}}}}}};
+        json unpacked = carried ? carried->Original() : json();
+        json* original = carried ? &unpacked : nullptr;
+        json derived = Object("OTIO_SCHEMA", "Transition.1", "name", Utf8(tr.GetTransitionName()), "transition_type", "SMPTE_Dissolve",
+                              "in_offset", Rational(t.cut - t.start, Find(original, "in_offset"), rate), "out_offset",
+                              Rational(t.end - t.cut, Find(original, "out_offset"), rate), "metadata",
+                              Object(pf::kMetadataKey, Object("properties", Properties(tr.GetPropertyStore()))));
         return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
             // The name read was the file's name, or its transition type when it had none.
             std::string readName = held->value("name", json(nullptr)).is_string() ? (*held)["name"].get<std::string>() : "";
@@ -647,9 +653,13 @@ private:
         if (carried)
             for (const pf::CarriedGap& g : carried->gaps) gaps.push_back(&g);
         std::size_t nextGap = 0;
-        json children = json::array(), written = json::array();
+        // The digests of the items count in the track's when the track has one to compare.
+        std::vector<CarriedObject::Digest> parts;
+        json written = json::array();
+        const bool digestItems = mDigestItems;
+        mDigestItems = carried != nullptr;
         auto add = [&](Item item) {
-            children.push_back(std::move(item.derived));
+            if (mDigestItems) parts.push_back(item.digest);
             written.push_back(std::move(item.out));
         };
         auto transition = track.Transitions().begin();
@@ -696,6 +706,7 @@ private:
         }
         writeEmpty(pos, qormediatypes::kTime_Max);
         writeTransitionsAt(qormediatypes::kTime_Max);
+        mDigestItems = digestItems;
         const TK::TrackState& s = track.GetState();
         json qv = TrackValues(track);
         qv.erase("name");
@@ -717,15 +728,15 @@ private:
                         {"effects", json::array()},
                         {"markers", std::move(markers)},
                         {"metadata", {{pf::kMetadataKey, qv}}}};
-        derived["children"] = std::move(children);
-        Item item = Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
-            json merged = Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "markers", "children"});
-            merged["children"] = written;
-            return merged;
-        });
-        // Only a track trimmed by its source range needs the items as the file gave them; others
-        // are written item by item.
-        if (item.out.is_object() && !Find(&item.out, "source_range")) item.out["children"] = std::move(written);
+        Item item = Resolve(
+            carried, std::move(derived),
+            [&](const json* held, const json& model) {
+                return Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "markers"});
+            },
+            nullptr, &parts);
+        // Only a track trimmed by its source range and still as read needs the items as the file
+        // gave them; others are written item by item.
+        if (item.out.is_object() && (!item.asRead || !Find(&item.out, "source_range"))) item.out["children"] = std::move(written);
         // An edited trimmed track is written whole: what lay outside its window around what the
         // model holds now, the window over the model's part.
         if (trim && !item.asRead && item.out.is_object()) {
@@ -773,12 +784,10 @@ private:
     Item MarkerJson(const TK::Marker& m, const FrameRate& rate, TickTime shift = TickTime(0)) {
         const CarriedObject* carried = CarriedOf(m);
         const json* original = carried ? &carried->original : nullptr;
-        json derived = {{"OTIO_SCHEMA", "Marker.2"},
-                        {"name", Utf8(m.GetName())},
-                        {"color", MarkerColor(m.GetKind())},
-                        {"marked_range", Range(m.GetTime() + shift, m.GetDuration(), Find(original, "marked_range"), rate)},
-                        {"comment", Utf8(m.GetComment())},
-                        {"metadata", {{pf::kMetadataKey, {{"id", m.GetID()}, {"kind", MarkerKindName(m.GetKind())}}}}}};
+        json derived = Object("OTIO_SCHEMA", "Marker.2", "name", Utf8(m.GetName()), "color", MarkerColor(m.GetKind()), "marked_range",
+                              Range(m.GetTime() + shift, m.GetDuration(), Find(original, "marked_range"), rate), "comment",
+                              Utf8(m.GetComment()), "metadata",
+                              Object(pf::kMetadataKey, Object("id", m.GetID(), "kind", MarkerKindName(m.GetKind()))));
         return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
             return Merge(model, held, {"OTIO_SCHEMA", "name", "marked_range", "comment"});
         });
@@ -789,6 +798,8 @@ private:
     Mode mMode;
     // An object written from the model even when it still is as read.
     const CarriedObject* mWrittenFromModel = nullptr;
+    // Whether the items being written need their digests (for their track's).
+    bool mDigestItems = false;
     FrameRate mVideoRate = mSequence.GetVideoFrameRate();
     FrameRate mAudioRate = mSequence.GetAudioFrameRate();
     std::set<const TK::MasterClip*> mSeen;

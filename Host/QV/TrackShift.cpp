@@ -9,7 +9,17 @@ namespace QV {
 void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, TickTime shift,
                            const std::unordered_set<const void*>* skip) {
     if (shift == TickTime(0)) return;
-    for (auto it = track.Clips().lower_bound(from); it != track.Clips().end(); ++it) {
+    const auto& clips = track.Clips();
+    // A long shift fetches the clips a few places ahead of the one it plans.
+    constexpr int kFetchAhead = 8;
+    auto ahead = clips.lower_bound(from);
+    for (int k = 0; k < kFetchAhead && ahead != clips.end(); ++k) ++ahead;
+    for (auto it = clips.lower_bound(from); it != clips.end(); ++it) {
+        if (ahead != clips.end()) {
+            ahead->second.Get()->PrefetchEditState();
+            ahead->second.Get()->PrefetchReference();
+            ++ahead;
+        }
         TK::ClipTrackItem* c = it->second.Get();
         if (skip && skip->count(c)) continue;
         const ClipPlacement* planned = plan.FindClip(c);

@@ -207,6 +207,11 @@ ItemEditPlan TrimPlanner::Plan(const EditContext& context, const InterfaceRef<TK
     }
     if (ripple && full) {
         const TickTime change = head ? -d : d;
+        // At most every clip of the tracks that shift.
+        std::size_t most = plan.Clips().size();
+        for (auto& [track, list] : byTrack) most += track->GetClipCount();
+        for (auto& [t, from] : syncTracks) most += t->GetClipCount();
+        plan.ReserveClips(most);
         for (auto& [track, list] : byTrack)
             for (TK::ClipTrackItem* c : list) TrackShift::ShiftFrom(plan, *track, c->GetEnd(), change);
         const TickTime total = change * static_cast<std::int64_t>(mostOnOneTrack);

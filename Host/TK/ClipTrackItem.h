@@ -129,11 +129,16 @@ public:
     const ClipAttributes& GetAttributes() const noexcept { return mAttributes; }
     const qorcore::classref::InterfaceRef<MasterClip>& GetMasterClipObject() const noexcept { return mMasterClip; }
     Track* GetTrackObject() const noexcept { return mTrack; }
-    // A hint for long runs of edits: starts fetching what an edit reads and writes of this
-    // clip (its station, timing, ids and track) while earlier clips are worked on.
+    // Hints for long runs of edits, to start fetching a clip while earlier clips are worked
+    // on: what an edit reads and writes of it (its station, timing, ids and track), and what
+    // taking or dropping a reference to it touches.
     void PrefetchEditState() const noexcept {
         __builtin_prefetch(&mMasterClip);
         __builtin_prefetch(&mTrack);
+    }
+    void PrefetchReference() const noexcept {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
     }
     // Changes the media side of the timing (in, out, speed, reverse); start and end change
     // only through the track (Track::SetClipTimes).

@@ -1,4 +1,5 @@
 #include "qorcore/utility/Utf16String.h"
+#include "qorcore/utility/Utf8Encoding.h"
 #include <cstdint>
 
 namespace qorcore::utility {
@@ -34,6 +35,8 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -51,8 +54,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-}  // namespace
 
 Utf16String Utf8ToUtf16(std::string_view utf8) {
     Utf16String out;
