@@ -249,6 +249,34 @@ TEST_F(ClipBadge, AppliedEffectsAreTheChoosersComponents) {
     EXPECT_EQ(raw->GetComponent(3)->GetParam(0)->GetStaticValue(), 100.0) << "the sepia's amount read from the clip";
 }
 
+// An effect of another tool that nothing here edits (kept as its file held it) is listed by its
+// name with no parameter to choose; the clip's other effects keep their ids after it.
+TEST_F(ClipBadge, AKeptEffectIsListedWithNothingToChoose) {
+    auto clip = PlaceClip(Generated("w", true, false), TK::kMediaType_Video, 0, {Sec(1), Sec(4), Sec(0), Sec(3)});
+    TK::ClipEffect kept{u"Old Film", "com.other.oldfilm", {}};
+    kept.kept = {0xa0};  // what the file held: an empty object
+    const TK::ClipEffect glow{u"Glow", "glow", {{"radius", 10.0}, {"intensity", 1.0}}};
+    TK::ClipAttributes a = clip->GetAttributes();
+    a.effects = {kept, glow};
+    ASSERT_TRUE(QV::ExecuteAction(InterfaceRef<TK::IExecutor>(project), TK::SetClipAttributesAction::Create(clip, a)));
+    Show(800, 300, 0.01);
+    const auto chain = QV::ComponentChain::Create(clip->GetComponentChain(), InterfaceRef<TK::ITrackItem>(clip), Seq());
+    const EffectsPopup popup(nullptr, chain, Content(TK::kMediaType_Video, 0), ZAF::Rect::FromXYWH(0, 0, 300, 16));
+    ZAF::Menu::Ref menu;
+    std::uint32_t first = 0, last = 0;
+    popup.BuildMenu(menu, first, last);
+    ASSERT_EQ(menu->GetItemCount(), 3u);
+    EXPECT_EQ(menu->GetItem(1).text, u"Old Film");
+    std::vector<ZAF::CommandID> ids;
+    menu->GetSubMenu(1)->CollectCommandIDs(ids);
+    EXPECT_TRUE(ids.empty());
+    std::shared_ptr<QV::Component> component;
+    std::size_t parameter = 0;
+    EXPECT_FALSE(popup.ResolveMenuChoice(1001 + 400 * 2, component, parameter));
+    ASSERT_TRUE(popup.ResolveMenuChoice(1001 + 400 * 3 + 1, component, parameter));
+    EXPECT_EQ(component->GetDisplayName(), u"Glow");
+}
+
 // The audio header's menu chooses a row's band: each clip's or the track's. On the track's the
 // row shows the track chooser, which opens on a click; the mixed rows have no clip band.
 TEST_F(ClipBadge, TheHeaderChoosesTheTracksBandAndItsChooserOpens) {
