@@ -8,6 +8,7 @@
 #include "QV/RichTitleEditManager.h"
 #include "RUV/ContextualControlLauncher.h"
 #include "RUV/ContextualControlsView.h"
+#include "PanelResources.h"
 #include "ResourceModule.h"
 #include "SelectionTestSupport.h"
 #include "ZAF/Command.h"
@@ -170,18 +171,7 @@ TEST_F(DoubleClick, TitlesRemixesAndLockedRowsInDetail) {
 
 TEST_F(DoubleClick, AClickOnTheRemixBadgeOpensTheRemixControl) {
     // The badge's size is its image's, from the panel's resources.
-    const bool ownModule = !Vantrel::GetResourceModule();
-    if (ownModule) {
-        ZAF::Module::Ref module;
-        ZAF::Module::Create(Vantrel::resources::kEmbeddedFiles, module);
-        Vantrel::SetResourceModule(module);
-    }
-    struct Restore {
-        bool own;
-        ~Restore() {
-            if (own) Vantrel::SetResourceModule({});
-        }
-    } restore{ownModule};
+    const PanelResourcesInScope panelResources;
     const int soundtrack = model.sequence->GetSoundtrackTrack()->GetIndex();
     Vantrel::TrackContentView* row = Content(TK::kMediaType_Audio, soundtrack);
     row->GetTrackView()->SetExpanded(true);

@@ -171,18 +171,7 @@ TEST_F(BestScenesEditor, TheSectionUnderThePointerIsOutlinedUntilItIsLeftOrSelec
 
 TEST_F(BestScenesEditor, APressOnASectionsEdgeDragsItWithoutTogglingItsSelection) {
     // With the panel's images, as in the program: the clip's rubber band can be hit.
-    const bool ownModule = !Vantrel::GetResourceModule();
-    if (ownModule) {
-        ZAF::Module::Ref module;
-        ZAF::Module::Create(Vantrel::resources::kEmbeddedFiles, module);
-        Vantrel::SetResourceModule(module);
-    }
-    struct Restore {
-        bool own;
-        ~Restore() {
-            if (own) Vantrel::SetResourceModule({});
-        }
-    } restore{ownModule};
+    const PanelResourcesInScope panelResources;
     Vantrel::EditorController& controller = *area->GetEditorController();
     // Onto the start edge of [8,12) (sequence 18) low in the row, away from the rubber band, then
     // pressed and dragged 1 s earlier.
