@@ -16,7 +16,7 @@ std::vector<Utf16String> Lines(const Utf16String& text) {
     std::vector<Utf16String> lines(1);
     for (char16_t c : text) {
         if (c == u'\n') lines.emplace_back();
-        else lines.back().push_back(c);
+        else if (c != u'\r') lines.back().push_back(c);
     }
     return lines;
 }

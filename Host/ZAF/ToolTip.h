@@ -8,7 +8,7 @@ namespace ZAF {
 class SubView;
 
 // The one tool tip of the process: a small box of text drawn over a window, below and right
-// of a point. Line breaks in the text start new lines.
+// of a point. Line breaks in the text ("\n" or "\r\n") start new lines.
 class HOST_API ToolTip {
 public:
     // Shows text over view's window at a point of view's client coordinates (replacing a
