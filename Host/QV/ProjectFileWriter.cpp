@@ -1,6 +1,7 @@
 #include "QV/ProjectFileWriter.h"
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include "QV/OtioTime.h"
 #include "QV/ProjectFileCarry.h"
 #include "QV/ProjectFileFormat.h"
+#include "QV/ProjectFilePrettyText.h"
 #include "TK/ClipMediaServices.h"
 #include "TK/ModelAccess.h"
 
@@ -658,9 +660,24 @@ private:
         json written = json::array();
         const bool digestItems = mDigestItems;
         mDigestItems = carried != nullptr;
+        // Of a trimmed track, the clips holding the rest of an item that the window's edges cut:
+        // such a clip is written whole, as read, only where it still meets that edge.
+        const pf::TrackTrim* trim = carried && carried->trim && mMode == Mode::kWrite ? &*carried->trim : nullptr;
+        // The items of a track that the file did not trim are written as text one by one, as
+        // they are made (a trimmed track puts its items together with what lies outside it).
+        const bool itemsAsText = mMode == Mode::kWrite && !(carried && carried->trim);
+        std::string itemsText;
+        pf::PrettyText itemsWriter(itemsText);
         auto add = [&](Item item) {
             if (mDigestItems) parts.push_back(item.digest);
-            written.push_back(std::move(item.out));
+            if (!itemsAsText) {
+                written.push_back(std::move(item.out));
+                return;
+            }
+            if (mItemFilter) mItemFilter(item.out);
+            if (!itemsText.empty()) itemsText += ",\n";
+            itemsWriter.Indent(kItemDepth);
+            itemsWriter.Value(item.out, kItemDepth);
         };
         auto transition = track.Transitions().begin();
         auto writeTransitionsAt = [&](TickTime cut) {
@@ -679,9 +696,6 @@ private:
             }
             if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr, nullptr));
         };
-        // Of a trimmed track, the clips holding the rest of an item that the window's edges cut:
-        // such a clip is written whole, as read, only where it still meets that edge.
-        const pf::TrackTrim* trim = carried && carried->trim && mMode == Mode::kWrite ? &*carried->trim : nullptr;
         const TickTime visibleEnd = VisibleEnd(track, gaps);
         bool headWhole = false, tailWhole = false;
         TickTime pos(0);
@@ -736,7 +750,11 @@ private:
             nullptr, &parts);
         // Only a track trimmed by its source range and still as read needs the items as the file
         // gave them; others are written item by item.
-        if (item.out.is_object() && (!item.asRead || !Find(&item.out, "source_range"))) item.out["children"] = std::move(written);
+        if (item.out.is_object() && itemsAsText) {
+            item.out["children"] = ItemsPlaceholder(std::move(itemsText));
+        } else if (item.out.is_object() && (!item.asRead || !Find(&item.out, "source_range"))) {
+            item.out["children"] = std::move(written);
+        }
         // An edited trimmed track is written whole: what lay outside its window around what the
         // model holds now, the window over the model's part.
         if (trim && !item.asRead && item.out.is_object()) {
@@ -793,6 +811,33 @@ private:
         });
     }
 
+    // Where a track's items go in the document: a value that the document's text replaces by the
+    // items' text.
+    json ItemsPlaceholder(std::string text) {
+        json placeholder = json::binary({}, mItemsTexts.size());
+        mItemsTexts.push_back(std::move(text));
+        return placeholder;
+    }
+
+public:
+    // The document's text, with each track's items.
+    std::string Text(const json& document) const {
+        std::string text;
+        std::size_t items = 0;
+        for (const std::string& t : mItemsTexts) items += t.size();
+        text.reserve(items + (1 << 16));
+        pf::PrettyText(text, &mItemsTexts).Value(document);
+        text += '\n';
+        return text;
+    }
+    // Applied to each item of a track before it is written.
+    std::function<void(json&)> mItemFilter;
+
+private:
+    // The depth of the items of a track in the document: timeline, stack, its tracks, a track,
+    // its items.
+    static constexpr int kItemDepth = 5;
+    std::vector<std::string> mItemsTexts;
     const TK::Project& mProject;
     const TK::Sequence& mSequence;
     Mode mMode;
@@ -816,15 +861,6 @@ const TK::Project* SingleSequenceProject(const InterfaceRef<TK::IProject>& proje
     return project;
 }
 
-std::optional<json> Document(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
-    const TK::Project* project = SingleSequenceProject(projectRef, error);
-    if (!project) return std::nullopt;
-    Writer writer(*project, *project->GetSequenceObject(0), Writer::Mode::kWrite);
-    return writer.Timeline();
-}
-
-std::string Text(const json& document) { return document.dump(4, ' ', false, json::error_handler_t::replace) + "\n"; }
-
 // A media reference relative to the folder `from`, made relative to `to` instead; absolute
 // where no relative path leads there. Absolute references and URLs stay as they are.
 std::string Rebased(const std::string& reference, const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -846,12 +882,38 @@ void RebaseMediaReferences(json& j, const std::filesystem::path& from, const std
     }
 }
 
+
+// The text of the project's file; saved at path, relative media references made to point from
+// there at the files they pointed at from the folder the project was read from.
+std::optional<std::string> FileText(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error, const std::string* path) {
+    const TK::Project* project = SingleSequenceProject(projectRef, error);
+    if (!project) return std::nullopt;
+    Writer writer(*project, *project->GetSequenceObject(0), Writer::Mode::kWrite);
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> rebase;
+    if (const std::string mediaFolder = TK::GetMediaFolder(); path && !mediaFolder.empty()) {
+        std::error_code ec;
+        auto from = std::filesystem::absolute(mediaFolder, ec).lexically_normal();
+        auto to = std::filesystem::absolute(*path, ec).parent_path().lexically_normal();
+        if (from != to) rebase.emplace(std::move(from), std::move(to));
+    }
+    if (rebase) writer.mItemFilter = [&](json& item) { RebaseMediaReferences(item, rebase->first, rebase->second); };
+    json document = writer.Timeline();
+    if (rebase) {
+        if (document.contains("tracks")) RebaseMediaReferences(document["tracks"], rebase->first, rebase->second);
+        auto qv = document.find("metadata");
+        if (qv != document.end() && qv->contains("qv") && (*qv)["qv"].contains("master_clips")) {
+            for (auto& master : (*qv)["qv"]["master_clips"])
+                if (master.is_object() && master.contains("path") && master["path"].is_string())
+                    master["path"] = Rebased(master["path"].get<std::string>(), rebase->first, rebase->second);
+        }
+    }
+    return writer.Text(document);
+}
+
 }  // namespace
 
 std::optional<std::string> ProjectFileWriter::WriteText(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
-    auto document = Document(projectRef, error);
-    if (!document) return std::nullopt;
-    return Text(*document);
+    return FileText(projectRef, error, nullptr);
 }
 
 void ProjectFileWriter::NoteReadState(const InterfaceRef<TK::IProject>& projectRef) {
@@ -862,28 +924,10 @@ void ProjectFileWriter::NoteReadState(const InterfaceRef<TK::IProject>& projectR
 }
 
 bool ProjectFileWriter::WriteFile(const InterfaceRef<TK::IProject>& project, const std::string& path, ProjectFileError* error) {
-    auto document = Document(project, error);
-    if (!document) return false;
-    // Relative media references are relative to the folder the project was read from; saved in
-    // another folder they are made to point at the same files from there.
-    const std::string mediaFolder = TK::GetMediaFolder();
-    if (!mediaFolder.empty()) {
-        std::error_code ec;
-        const auto from = std::filesystem::absolute(mediaFolder, ec).lexically_normal();
-        const auto to = std::filesystem::absolute(path, ec).parent_path().lexically_normal();
-        if (from != to) {
-            if (document->contains("tracks")) RebaseMediaReferences((*document)["tracks"], from, to);
-            auto qv = document->find("metadata");
-            if (qv != document->end() && qv->contains("qv") && (*qv)["qv"].contains("master_clips")) {
-                for (auto& master : (*qv)["qv"]["master_clips"])
-                    if (master.is_object() && master.contains("path") && master["path"].is_string())
-                        master["path"] = Rebased(master["path"].get<std::string>(), from, to);
-            }
-        }
-    }
-    const std::string text = Text(*document);
+    const auto text = FileText(project, error, &path);
+    if (!text) return false;
     std::string reason;
-    if (!FileReplace::Write(path, text, reason)) {
+    if (!FileReplace::Write(path, *text, reason)) {
         if (error) *error = ProjectFileError{path, reason};
         return false;
     }
