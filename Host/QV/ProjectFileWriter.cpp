@@ -317,11 +317,9 @@ public:
 
 private:
     // Writes the object as read when the model still holds what it held then, else merged.
-    // original: the carried object as read, when the caller has unpacked it for this call (it
-    // is moved from). parts: the digests of the object's items, which its model form leaves out.
+    // parts: the digests of the object's items, which its model form leaves out.
     template <class MergeFn>
-    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, json* original = nullptr,
-                 const std::vector<CarriedObject::Digest>* parts = nullptr) {
+    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, const std::vector<CarriedObject::Digest>* parts = nullptr) {
         const CarriedObject::Digest digest = carried || mDigestItems ? DigestOf(derived, parts) : CarriedObject::Digest{};
         if (mMode == Mode::kFingerprint) {
             // Only the model forms count here; nothing is written.
@@ -330,12 +328,8 @@ private:
         }
         if (!carried) return Item{digest, std::move(derived)};
         const bool asRead = carried != mWrittenFromModel && carried->fingerprint == digest;
-        json unpacked;
-        if (!original) {
-            unpacked = carried->Original();
-            original = &unpacked;
-        }
-        json out = asRead ? Verbatim(std::move(*original), derived) : merge(original, derived);
+        json original = carried->Original();
+        json out = asRead ? Verbatim(std::move(original), derived) : merge(&original, derived);
         return Item{digest, std::move(out), asRead};
     }
 
@@ -527,13 +521,43 @@ private:
         return effects;
     }
 
+    // An object as read is told from an edited one by its plain model form (its form without
+    // what the file it came from held): that needs nothing of the file, which stays packed.
+    // Written as read, it is the file's object with our values; edited, its form with the file's
+    // hints (rates, references, the rest of what it held) merged into what it held.
+    template <class FormFn, class MergeFn>
+    Item ResolvePacked(const CarriedObject* carried, FormFn form, MergeFn merge) {
+        json plain = form(nullptr);
+        const CarriedObject::Digest digest = carried || mDigestItems ? DigestOf(plain) : CarriedObject::Digest{};
+        if (mMode == Mode::kFingerprint) {
+            if (carried) carried->fingerprint = digest;
+            return Item{digest, json()};
+        }
+        if (!carried) return Item{digest, std::move(plain)};
+        json original = carried->Original();
+        if (carried != mWrittenFromModel && carried->fingerprint == digest) return Item{digest, Verbatim(std::move(original), plain), true};
+        json derived = form(&original);
+        return Item{digest, merge(&original, derived), false};
+    }
+
     Item ClipJson(const TK::ClipTrackItem& clip) {
+        const CarriedObject* carried = CarriedOf(clip);
+        const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
+        const bool nested = media && media->nested;
+        return ResolvePacked(
+            carried, [&](const json* original) { return ClipForm(clip, carried, original); },
+            [&](const json* held, const json& model) {
+                if (nested) return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"});
+                return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
+                                           "active_media_reference_key"});
+            });
+    }
+
+    // The model form of a clip, with the hints of its object as read where given.
+    json ClipForm(const TK::ClipTrackItem& clip, const CarriedObject* carried, const json* original) {
         const TK::ClipTiming& t = clip.GetTiming();
         const TK::ClipAttributes& a = clip.GetAttributes();
         const FrameRate& rate = RateFor(clip.GetMediaType());
-        const CarriedObject* carried = CarriedOf(clip);
-        json unpacked = carried ? carried->Original() : json();
-        json* original = carried ? &unpacked : nullptr;
         const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
         const json* rangeHint = Find(original, "source_range");
         if (media && media->nested && original) {
@@ -557,10 +581,7 @@ private:
                 markers.push_back(std::move(m));
             }
             derived["markers"] = std::move(markers);
-            return Resolve(
-                carried, std::move(derived),
-                [&](const json* held, const json& model) { return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"}); },
-                original);
+            return derived;
         }
         if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");
         std::string key = OtioSchemaUpgrade::kDefaultMediaKey;
@@ -579,64 +600,61 @@ private:
         if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
             t.end - t.start == master.GetDuration(clip.GetMediaType()) && t.speed == 1.0)
             derived["source_range"] = nullptr;
-        return Resolve(
-            carried, std::move(derived),
-            [&](const json* held, const json& model) {
-                return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
-                                             "active_media_reference_key"});
-            },
-            original);
+        return derived;
     }
 
-    // A gap: new, or one of the file's with its markers where the track still holds them.
+    // A gap: new, or one of the file's with its markers where the track still holds them. Its
+    // plain form: which of the file's gaps it is, its length and its markers' digests.
     Item GapJson(TickTime duration, const FrameRate& rate, const pf::CarriedGap* carried, TrackMarkerIndex* index) {
-        const json unpacked = carried ? carried->Original() : json();
-        const json* held = carried ? &unpacked : nullptr;
-        json gap = held ? *held
-                        : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
-                                 "metadata", json::object());
-        const json* range = Find(held, "source_range");
-        gap["source_range"] = Range(TickTime(0), duration, range, rate);
-        // A gap's start in its own time means nothing to the track and stays as the file gave it.
-        if (const json* start = Find(range, "start_time")) gap["source_range"]["start_time"] = *start;
-        if (!carried || carried->markers.empty()) return Item{mDigestItems ? DigestOf(gap) : CarriedObject::Digest{}, std::move(gap)};
-        // The model form holds each of the track's markers by its digest.
-        json derived = gap, derivedMarkers = json::array(), markers = json::array();
-        for (const pf::GapMarker& m : carried->markers) {
-            if (!m.marker) {
-                derivedMarkers.push_back(m.kept);
-                markers.push_back(m.kept);
-                continue;
+        json derivedMarkers = json::array(), markers = json::array();
+        if (carried)
+            for (const pf::GapMarker& m : carried->markers) {
+                if (!m.marker) {
+                    derivedMarkers.push_back(m.kept);
+                    markers.push_back(m.kept);
+                    continue;
+                }
+                if (!index) continue;
+                const auto found = index->find(m.marker.get());
+                if (found == index->end() || !found->second.second) continue;
+                Item marker = MarkerJson(*found->second.first, rate, carried->rangeStart - carried->start);
+                found->second.second = false;
+                derivedMarkers.push_back(json::array({marker.digest.a, marker.digest.b}));
+                markers.push_back(std::move(marker.out));
             }
-            if (!index) continue;
-            const auto found = index->find(m.marker.get());
-            if (found == index->end() || !found->second.second) continue;
-            Item marker = MarkerJson(*found->second.first, rate, carried->rangeStart - carried->start);
-            found->second.second = false;
-            derivedMarkers.push_back(json::array({marker.digest.a, marker.digest.b}));
-            markers.push_back(std::move(marker.out));
-        }
-        derived["markers"] = std::move(derivedMarkers);
-        gap["markers"] = std::move(markers);
-        return Item{DigestOf(derived), std::move(gap)};
+        const CarriedObject::Digest digest =
+            mDigestItems ? DigestOf(Object("read", carried ? json::array({carried->start.GetTicks(), carried->duration.GetTicks()}) : json(nullptr),
+                                           "source_range", Range(TickTime(0), duration, nullptr, rate), "markers", std::move(derivedMarkers)))
+                         : CarriedObject::Digest{};
+        if (mMode == Mode::kFingerprint) return Item{digest, json()};
+        json gap = carried ? carried->Original()
+                           : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
+                                    "metadata", json::object());
+        const json* range = carried ? Find(&gap, "source_range") : nullptr;
+        json written = Range(TickTime(0), duration, range, rate);
+        // A gap's start in its own time means nothing to the track and stays as the file gave it.
+        if (const json* start = Find(range, "start_time")) written["start_time"] = *start;
+        gap["source_range"] = std::move(written);
+        if (carried && !carried->markers.empty()) gap["markers"] = std::move(markers);
+        return Item{digest, std::move(gap)};
     }
 
     Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
         const TK::TransitionTiming& t = tr.GetTiming();
         const CarriedObject* carried = CarriedOf(tr);
-        json unpacked = carried ? carried->Original() : json();
-        json* original = carried ? &unpacked : nullptr;
-        json derived = Object("OTIO_SCHEMA", "Transition.1", "name", Utf8(tr.GetTransitionName()), "transition_type", "SMPTE_Dissolve",
-                              "in_offset", Rational(t.cut - t.start, Find(original, "in_offset"), rate), "out_offset",
-                              Rational(t.end - t.cut, Find(original, "out_offset"), rate), "metadata",
-                              Object(pf::kMetadataKey, Object("properties", Properties(tr.GetPropertyStore()))));
-        return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
+        auto form = [&](const json* original) {
+            return Object("OTIO_SCHEMA", "Transition.1", "name", Utf8(tr.GetTransitionName()), "transition_type", "SMPTE_Dissolve", "in_offset",
+                          Rational(t.cut - t.start, Find(original, "in_offset"), rate), "out_offset",
+                          Rational(t.end - t.cut, Find(original, "out_offset"), rate), "metadata",
+                          Object(pf::kMetadataKey, Object("properties", Properties(tr.GetPropertyStore()))));
+        };
+        return ResolvePacked(carried, form, [&](const json* held, const json& model) {
             // The name read was the file's name, or its transition type when it had none.
             std::string readName = held->value("name", json(nullptr)).is_string() ? (*held)["name"].get<std::string>() : "";
             if (readName.empty() && held->value("transition_type", json(nullptr)).is_string()) readName = (*held)["transition_type"].get<std::string>();
             if (readName == Utf8(tr.GetTransitionName())) return Merge(model, held, {"OTIO_SCHEMA", "in_offset", "out_offset"});
             return Merge(model, held, {"OTIO_SCHEMA", "name", "in_offset", "out_offset"});
-        }, original);
+        });
     }
 
     Item TrackJson(const TK::Track& track) {
@@ -747,7 +765,7 @@ private:
             [&](const json* held, const json& model) {
                 return Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "markers"});
             },
-            nullptr, &parts);
+            &parts);
         // Only a track trimmed by its source range and still as read needs the items as the file
         // gave them; others are written item by item.
         if (item.out.is_object() && itemsAsText) {
