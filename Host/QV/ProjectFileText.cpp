@@ -495,7 +495,15 @@ std::optional<json> ParseStream(std::istream& in) {
     return ReadDocument(input, true);
 }
 
-json Unpack(const json& item) { return item.is_binary() ? json::from_cbor(item.get_binary()) : item; }
+json Unpack(const json& item) { return item.is_binary() ? FromPacked(item.get_binary()) : item; }
+
+json FromPacked(const std::vector<std::uint8_t>& bytes) {
+    // The library's own from_cbor copies the whole value once more on its way out.
+    json value;
+    nlohmann::detail::json_sax_dom_parser<json> builder(value, true);
+    json::sax_parse(bytes.begin(), bytes.end(), &builder, json::input_format_t::cbor, true);
+    return value;
+}
 
 std::string Excerpt(const json& value) { return Cut(value.dump(-1, ' ', false, json::error_handler_t::replace)); }
 std::string Quoted(const std::string& text) { return "'" + Cut(text) + "'"; }

@@ -487,7 +487,7 @@ private:
         std::vector<bool> used(carried ? carried->libraryEffects.size() : 0, false);
         for (const TK::ClipEffect& e : clip.GetAttributes().effects) {
             if (e.IsKept()) {
-                effects.push_back(json::from_cbor(e.kept));
+                effects.push_back(pf::FromPacked(e.kept));
                 continue;
             }
             // An effect another tool wrote, still as it was read, goes back as it was; changed,
