@@ -282,6 +282,9 @@ private:
     // Skips white space; false at the end of the text.
     bool SkipSpace() {
         for (;;) {
+            // Indentation eight spaces at a time.
+            std::uint64_t eight = 0;
+            while (mIn.end - mIn.p >= 8 && (std::memcpy(&eight, mIn.p, 8), eight == 0x2020202020202020ull)) mIn.p += 8;
             while (mIn.p != mIn.end && (*mIn.p == ' ' || *mIn.p == '\n' || *mIn.p == '\r' || *mIn.p == '\t')) ++mIn.p;
             if (mIn.p != mIn.end) return true;
             if (!mIn.Refill()) return false;
@@ -497,13 +500,6 @@ std::optional<json> ParseStream(std::istream& in) {
 
 json Unpack(const json& item) { return item.is_binary() ? FromPacked(item.get_binary()) : item; }
 
-json FromPacked(const std::vector<std::uint8_t>& bytes) {
-    // The library's own from_cbor copies the whole value once more on its way out.
-    json value;
-    nlohmann::detail::json_sax_dom_parser<json> builder(value, true);
-    json::sax_parse(bytes.begin(), bytes.end(), &builder, json::input_format_t::cbor, true);
-    return value;
-}
 
 std::string Excerpt(const json& value) { return Cut(value.dump(-1, ' ', false, json::error_handler_t::replace)); }
 std::string Quoted(const std::string& text) { return "'" + Cut(text) + "'"; }
