@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include "QV/ProjectFileText.h"
 #include "TK/Attachment.h"
+#include "TK/ClipEffect.h"
 #include "TK/MasterClip.h"
 
 namespace QV::projectfile {

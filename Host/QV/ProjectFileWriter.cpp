@@ -11,6 +11,8 @@
 #include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
 #include "QV/ProjectFileCarry.h"
+#include "QV/ProjectFileDigestSink.h"
+#include "QV/ProjectFileJsonSink.h"
 #include "QV/ProjectFileFormat.h"
 #include "QV/ProjectFilePrettyText.h"
 #include "TK/ClipMediaServices.h"
@@ -57,27 +59,57 @@ const json* Find(const json* o, const char* key) {
 // A time in the rate its hint (the value the file held) was given in where it is exact there:
 // the hint itself when it still says the same time; otherwise in frames of the preferred rate,
 // or in ticks.
-json Rational(TickTime t, const json* hint, const FrameRate& preferred) {
+void EmitRational(pf::ProjectFileSink& out, TickTime t, const json* hint, const FrameRate& preferred) {
+    auto emit = [&](auto&& rate, std::int64_t value) {
+        out.BeginObject();
+        out.Key("OTIO_SCHEMA");
+        out.String("RationalTime.1");
+        out.Key("rate");
+        rate();
+        out.Key("value");
+        out.Int(value);
+        out.EndObject();
+    };
     if (const json* rateJson = Find(hint, "rate"); rateJson && rateJson->is_number()) {
         if (auto rate = OtioTime::ExactRate(rateJson->get<double>())) {
             const json* value = Find(hint, "value");
             std::optional<TickTime> held;
             if (value && value->is_number_integer()) held = OtioTime::ToTicks(value->get<std::int64_t>(), *rate);
             else if (value && value->is_number()) held = OtioTime::ToTicks(value->get<double>(), *rate);
-            if (held && *held == t) return *hint;
+            if (held && *held == t) return out.Value(*hint);
             const __int128 scaled = static_cast<__int128>(t.GetTicks()) * rate->p;
             const __int128 unit = static_cast<__int128>(TickTime::kTicksPerSecond) * rate->q;
-            if (scaled % unit == 0)
-                return Object("OTIO_SCHEMA", "RationalTime.1", "rate", *rateJson, "value", static_cast<std::int64_t>(scaled / unit));
+            if (scaled % unit == 0) return emit([&] { out.Value(*rateJson); }, static_cast<std::int64_t>(scaled / unit));
         }
     }
-    if (auto frames = OtioTime::WholeFrames(t, preferred)) return Object("OTIO_SCHEMA", "RationalTime.1", "rate", OtioTime::RateOf(preferred), "value", *frames);
-    return Object("OTIO_SCHEMA", "RationalTime.1", "rate", static_cast<double>(TickTime::kTicksPerSecond), "value", t.GetTicks());
+    if (auto frames = OtioTime::WholeFrames(t, preferred)) return emit([&] { out.Double(OtioTime::RateOf(preferred)); }, *frames);
+    emit([&] { out.Double(static_cast<double>(TickTime::kTicksPerSecond)); }, t.GetTicks());
+}
+
+void EmitRange(pf::ProjectFileSink& out, TickTime start, TickTime duration, const json* hint, const FrameRate& preferred) {
+    out.BeginObject();
+    out.Key("OTIO_SCHEMA");
+    out.String("TimeRange.1");
+    out.Key("duration");
+    EmitRational(out, duration, Find(hint, "duration"), preferred);
+    out.Key("start_time");
+    EmitRational(out, start, Find(hint, "start_time"), preferred);
+    out.EndObject();
+}
+
+template <class Emit>
+json Built(Emit emit) {
+    pf::ProjectFileJsonSink sink;
+    emit(sink);
+    return sink.Take();
+}
+
+json Rational(TickTime t, const json* hint, const FrameRate& preferred) {
+    return Built([&](pf::ProjectFileSink& out) { EmitRational(out, t, hint, preferred); });
 }
 
 json Range(TickTime start, TickTime duration, const json* hint, const FrameRate& preferred) {
-    return Object("OTIO_SCHEMA", "TimeRange.1", "start_time", Rational(start, Find(hint, "start_time"), preferred), "duration",
-                  Rational(duration, Find(hint, "duration"), preferred));
+    return Built([&](pf::ProjectFileSink& out) { EmitRange(out, start, duration, hint, preferred); });
 }
 
 json Properties(const TK::PropertyStore& store) {
@@ -118,7 +150,27 @@ json Keyframes(const std::vector<RL::Keyframe>& keyframes) {
     return keys;
 }
 
-json Parameter(const TK::ClipParameter& p) { return Object("value", p.value, "keyframes", Keyframes(p.keyframes)); }
+void EmitParameter(pf::ProjectFileSink& out, const TK::ClipParameter& p) {
+    out.BeginObject();
+    out.Key("keyframes");
+    if (p.keyframes.empty()) {
+        out.BeginArray();
+        out.EndArray();
+    } else {
+        out.Value(Keyframes(p.keyframes));
+    }
+    out.Key("value");
+    out.Double(p.value);
+    out.EndObject();
+}
+
+json Parameter(const TK::ClipParameter& p) { return Built([&](pf::ProjectFileSink& out) { EmitParameter(out, p); }); }
+
+void EmitProperties(pf::ProjectFileSink& out, const TK::PropertyStore& store) {
+    if (HasPersistentProperties(store)) return out.Value(Properties(store));
+    out.BeginObject();
+    out.EndObject();
+}
 
 const char* RoleName(TK::TrackRole role) {
     switch (role) {
@@ -170,94 +222,22 @@ json Merge(const json& derived, const json* original, std::initializer_list<cons
     return out;
 }
 
-// The object as the file held it, with our metadata as the model has it now.
-json Verbatim(json original, const json& derived) {
+// The object as the file held it, with our metadata (ours) as the model has it now.
+json VerbatimWith(json original, const json* ours) {
     json out = std::move(original);
-    if (const json* ours = Find(Find(&derived, "metadata"), pf::kMetadataKey)) {
+    if (ours) {
         if (!out.contains("metadata") || !out["metadata"].is_object()) out["metadata"] = json::object();
         out["metadata"][pf::kMetadataKey] = *ours;
     }
     return out;
 }
 
-// A 128-bit digest of a value: its kinds, keys and contents in order, two independent lanes
-// mixed per word. Two values with the same digest are taken as the same.
-class Digester {
-public:
-    // With the digests of its parts (a track's items) after the value's own.
-    CarriedObject::Digest Of(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
-        Walk(v);
-        if (parts) {
-            Word(parts->size() + 0x7aull);
-            for (const CarriedObject::Digest& d : *parts) {
-                Word(d.a);
-                Word(d.b);
-            }
-        }
-        return {Final(mA), Final(mB)};
-    }
-
-private:
-    static std::uint64_t Final(std::uint64_t h) {
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdull;
-        h ^= h >> 33;
-        h *= 0xc4ceb9fe1a85ec53ull;
-        return h ^ (h >> 33);
-    }
-    void Word(std::uint64_t w) {
-        mA = (mA ^ w) * 0x100000001b3ull;
-        mA ^= mA >> 29;
-        mB = (mB + w) * 0x9e3779b97f4a7c15ull;
-        mB = (mB << 31) | (mB >> 33);
-    }
-    void Bytes(const std::string& text) {
-        Word(text.size());
-        std::uint64_t w = 0;
-        std::size_t n = 0;
-        for (const char c : text) {
-            w = (w << 8) | static_cast<unsigned char>(c);
-            if (++n == 8) {
-                Word(w);
-                w = 0;
-                n = 0;
-            }
-        }
-        if (n) Word(w);
-    }
-    void Walk(const json& v) {
-        Word(static_cast<std::uint64_t>(v.type()) + 0x51ull);
-        switch (v.type()) {
-            case json::value_t::object:
-                Word(v.size());
-                for (auto it = v.begin(); it != v.end(); ++it) {
-                    Bytes(it.key());
-                    Walk(it.value());
-                }
-                break;
-            case json::value_t::array:
-                Word(v.size());
-                for (const json& e : v) Walk(e);
-                break;
-            case json::value_t::string: Bytes(v.get_ref<const std::string&>()); break;
-            case json::value_t::boolean: Word(v.get<bool>() ? 1 : 2); break;
-            case json::value_t::number_integer: Word(static_cast<std::uint64_t>(v.get<std::int64_t>())); break;
-            case json::value_t::number_unsigned: Word(v.get<std::uint64_t>()); break;
-            case json::value_t::number_float: {
-                const double d = v.get<double>();
-                std::uint64_t bits = 0;
-                std::memcpy(&bits, &d, sizeof bits);
-                Word(bits);
-                break;
-            }
-            default: break;
-        }
-    }
-    std::uint64_t mA = 0xcbf29ce484222325ull, mB = 0x243f6a8885a308d3ull;
-};
+json Verbatim(json original, const json& derived) { return VerbatimWith(std::move(original), Find(Find(&derived, "metadata"), pf::kMetadataKey)); }
 
 CarriedObject::Digest DigestOf(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
-    return Digester().Of(v, parts);
+    pf::ProjectFileDigestSink digest;
+    digest.Value(v);
+    return digest.Digest(parts);
 }
 
 // A track's markers by the carried object each was read with: the marker, and whether it is
@@ -419,6 +399,14 @@ private:
 
     const FrameRate& RateFor(const TK::MediaType& type) const { return type == TK::kMediaType_Video ? mVideoRate : mAudioRate; }
 
+    // The reference as read while its master clip is still as read, else made.
+    void EmitMediaReference(pf::ProjectFileSink& out, const TK::ClipTrackItem& clip) const {
+        const TK::MasterClip& m = *clip.GetMasterClipObject();
+        const CarriedMedia* carried = CarriedMediaOf(m);
+        if (carried && carried->reference.is_object() && carried->infoAtRead == m.GetInfo()) return out.Value(carried->reference);
+        out.Value(MediaReference(clip));
+    }
+
     json MediaReference(const TK::ClipTrackItem& clip) const {
         const TK::MasterClip& m = *clip.GetMasterClipObject();
         const FrameRate& rate = RateFor(clip.GetMediaType());
@@ -440,34 +428,67 @@ private:
     }
 
     json ClipValues(const TK::ClipTrackItem& clip) const {
+        return Built([&](pf::ProjectFileSink& out) { EmitClipValues(out, clip); });
+    }
+
+    // Our values of a clip; the options only when they are set.
+    void EmitClipValues(pf::ProjectFileSink& out, const TK::ClipTrackItem& clip) const {
         const TK::ClipTiming& t = clip.GetTiming();
         const TK::ClipAttributes& a = clip.GetAttributes();
-        json qv = Object("out_point", t.outPoint.GetTicks(), "speed", t.speed, "reversed", t.reversed, "link", clip.GetLinkID(), "group",
-                         clip.GetGroupID(), "audio_stream", a.audioStreamIndex, "opacity", Parameter(a.opacity), "volume", Parameter(a.volume),
-                         "time_remapping", Parameter(a.timeRemapping), "properties", Properties(clip.GetPropertyStore()));
-        if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
-        // The options are written when they are set.
         const TK::ClipAttributes plain;
-        if (a.gain != plain.gain) qv["gain"] = a.gain;
-        if (a.rotation != plain.rotation) qv["rotation"] = a.rotation;
-        if (a.frameBlend) qv["frame_blend"] = true;
-        if (a.reverseFieldDominance) qv["reverse_field_dominance"] = true;
-        if (a.fieldProcessing != plain.fieldProcessing) qv["field_processing"] = a.fieldProcessing;
-        if (a.frameHold) qv["frame_hold"] = a.frameHoldTime.GetTicks();
-        if (a.multicamGroup != 0) qv["multicam"] = a.multicamGroup;
-        if (a.channelMap != plain.channelMap) qv["channel_map"] = a.channelMap;
-        if (clip.GetLinkID() != 0) qv["sync_reference"] = clip.GetSyncReference().GetTicks();
+        auto integer = [&](const char* key, std::int64_t value) {
+            out.Key(key);
+            out.Int(value);
+        };
+        auto flag = [&](const char* key, bool value) {
+            out.Key(key);
+            out.Bool(value);
+        };
+        out.BeginObject();
+        integer("audio_stream", a.audioStreamIndex);
         if (!a.sections.empty()) {
-            json sections = json::array();
-            for (const TK::BestScenesSection& s : a.sections)
-                sections.push_back(json{{"id", s.id},
-                                        {"start", s.start.GetTicks()},
-                                        {"end", s.end.GetTicks()},
-                                        {"selected", s.selected},
-                                        {"reason", Utf8(s.reason)}});
-            qv["best_scenes"] = sections;
+            out.Key("best_scenes");
+            out.BeginArray();
+            for (const TK::BestScenesSection& section : a.sections) {
+                out.BeginObject();
+                integer("end", section.end.GetTicks());
+                integer("id", section.id);
+                out.Key("reason");
+                out.String(Utf8(section.reason));
+                flag("selected", section.selected);
+                integer("start", section.start.GetTicks());
+                out.EndObject();
+            }
+            out.EndArray();
         }
-        return qv;
+        if (a.channelMap != plain.channelMap) integer("channel_map", a.channelMap);
+        if (a.fieldProcessing != plain.fieldProcessing) integer("field_processing", a.fieldProcessing);
+        if (a.frameBlend) flag("frame_blend", true);
+        if (a.frameHold) integer("frame_hold", a.frameHoldTime.GetTicks());
+        if (a.gain != plain.gain) {
+            out.Key("gain");
+            out.Double(a.gain);
+        }
+        integer("group", static_cast<std::int64_t>(clip.GetGroupID()));
+        integer("link", static_cast<std::int64_t>(clip.GetLinkID()));
+        if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) integer("master_clip", id->second);
+        if (a.multicamGroup != 0) integer("multicam", static_cast<std::int64_t>(a.multicamGroup));
+        out.Key("opacity");
+        EmitParameter(out, a.opacity);
+        integer("out_point", t.outPoint.GetTicks());
+        out.Key("properties");
+        EmitProperties(out, clip.GetPropertyStore());
+        if (a.reverseFieldDominance) flag("reverse_field_dominance", true);
+        flag("reversed", t.reversed);
+        if (a.rotation != plain.rotation) integer("rotation", a.rotation);
+        out.Key("speed");
+        out.Double(t.speed);
+        if (clip.GetLinkID() != 0) integer("sync_reference", clip.GetSyncReference().GetTicks());
+        out.Key("time_remapping");
+        EmitParameter(out, a.timeRemapping);
+        out.Key("volume");
+        EmitParameter(out, a.volume);
+        out.EndObject();
     }
 
     json Effects(const TK::ClipTrackItem& clip, const CarriedObject* carried, const json* original) const {
@@ -522,21 +543,29 @@ private:
     }
 
     // An object as read is told from an edited one by its plain model form (its form without
-    // what the file it came from held): that needs nothing of the file, which stays packed.
-    // Written as read, it is the file's object with our values; edited, its form with the file's
-    // hints (rates, references, the rest of what it held) merged into what it held.
-    template <class FormFn, class MergeFn>
-    Item ResolvePacked(const CarriedObject* carried, FormFn form, MergeFn merge) {
-        json plain = form(nullptr);
-        const CarriedObject::Digest digest = carried || mDigestItems ? DigestOf(plain) : CarriedObject::Digest{};
+    // what the file it came from held), digested as it is emitted: that needs nothing of the
+    // file, which stays packed. Written as read, it is the file's object with our values (ours);
+    // edited, its form with the file's hints (rates, references, the rest of what it held)
+    // merged into what it held.
+    template <class EmitFn, class OursFn, class MergeFn>
+    Item ResolvePacked(const CarriedObject* carried, EmitFn emit, OursFn ours, MergeFn merge) {
+        CarriedObject::Digest digest;
+        if (carried || mDigestItems) {
+            pf::ProjectFileDigestSink sink;
+            emit(sink, nullptr);
+            digest = sink.Digest();
+        }
         if (mMode == Mode::kFingerprint) {
             if (carried) carried->fingerprint = digest;
             return Item{digest, json()};
         }
-        if (!carried) return Item{digest, std::move(plain)};
+        if (!carried) return Item{digest, Built([&](pf::ProjectFileSink& out) { emit(out, nullptr); })};
         json original = carried->Original();
-        if (carried != mWrittenFromModel && carried->fingerprint == digest) return Item{digest, Verbatim(std::move(original), plain), true};
-        json derived = form(&original);
+        if (carried != mWrittenFromModel && carried->fingerprint == digest) {
+            const json values = ours();
+            return Item{digest, VerbatimWith(std::move(original), &values), true};
+        }
+        const json derived = Built([&](pf::ProjectFileSink& out) { emit(out, &original); });
         return Item{digest, merge(&original, derived), false};
     }
 
@@ -545,7 +574,8 @@ private:
         const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
         const bool nested = media && media->nested;
         return ResolvePacked(
-            carried, [&](const json* original) { return ClipForm(clip, carried, original); },
+            carried, [&](pf::ProjectFileSink& out, const json* original) { EmitClip(out, clip, carried, original); },
+            [&] { return ClipValues(clip); },
             [&](const json* held, const json& model) {
                 if (nested) return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"});
                 return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
@@ -554,7 +584,7 @@ private:
     }
 
     // The model form of a clip, with the hints of its object as read where given.
-    json ClipForm(const TK::ClipTrackItem& clip, const CarriedObject* carried, const json* original) {
+    void EmitClip(pf::ProjectFileSink& out, const TK::ClipTrackItem& clip, const CarriedObject* carried, const json* original) {
         const TK::ClipTiming& t = clip.GetTiming();
         const TK::ClipAttributes& a = clip.GetAttributes();
         const FrameRate& rate = RateFor(clip.GetMediaType());
@@ -581,26 +611,64 @@ private:
                 markers.push_back(std::move(m));
             }
             derived["markers"] = std::move(markers);
-            return derived;
+            return out.Value(derived);
         }
         if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");
         std::string key = OtioSchemaUpgrade::kDefaultMediaKey;
-        json references = json::object();
+        const json* references = nullptr;
         if (original) {
             if (const json* k = Find(original, "active_media_reference_key"); k && k->is_string()) key = k->get<std::string>();
-            if (const json* refs = Find(original, "media_references"); refs && refs->is_object()) references = *refs;
+            if (const json* refs = Find(original, "media_references"); refs && refs->is_object()) references = refs;
         }
-        references[key] = MediaReference(clip);
-        json derived = Object("OTIO_SCHEMA", "Clip.2", "name", Utf8(a.name), "enabled", !a.disabled, "source_range",
-                              Range(t.inPoint, t.end - t.start, rangeHint, rate), "effects", Effects(clip, carried, original), "markers",
-                              ClipMarkers(clip, rate, carried), "media_references", std::move(references), "active_media_reference_key", key,
-                              "metadata", Object(pf::kMetadataKey, ClipValues(clip)));
+        out.BeginObject();
+        out.Key("OTIO_SCHEMA");
+        out.String("Clip.2");
+        out.Key("active_media_reference_key");
+        out.String(key);
+        out.Key("effects");
+        if (t.speed == 1.0 && !t.reversed && a.effects.empty()) {
+            out.BeginArray();
+            out.EndArray();
+        } else {
+            out.Value(Effects(clip, carried, original));
+        }
+        out.Key("enabled");
+        out.Bool(!a.disabled);
+        out.Key("markers");
+        if (clip.GetMarkersObject().GetMarkers().empty() && !(carried && !carried->markers.empty())) {
+            out.BeginArray();
+            out.EndArray();
+        } else {
+            out.Value(ClipMarkers(clip, rate, carried));
+        }
+        out.Key("media_references");
+        if (references) {
+            // The file's other references stay beside the active one.
+            json all = *references;
+            all[key] = MediaReference(clip);
+            out.Value(all);
+        } else {
+            out.BeginObject();
+            out.Key(key);
+            EmitMediaReference(out, clip);
+            out.EndObject();
+        }
+        out.Key("metadata");
+        out.BeginObject();
+        out.Key(pf::kMetadataKey);
+        EmitClipValues(out, clip);
+        out.EndObject();
+        out.Key("name");
+        out.String(Utf8(a.name));
+        out.Key("source_range");
         // A clip that the file gave no range plays all of its media while it still does.
         const TK::MasterClip& master = *clip.GetMasterClipObject();
         if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
             t.end - t.start == master.GetDuration(clip.GetMediaType()) && t.speed == 1.0)
-            derived["source_range"] = nullptr;
-        return derived;
+            out.Null();
+        else
+            EmitRange(out, t.inPoint, t.end - t.start, rangeHint, rate);
+        out.EndObject();
     }
 
     // A gap: new, or one of the file's with its markers where the track still holds them. Its
@@ -648,7 +716,9 @@ private:
                           Rational(t.end - t.cut, Find(original, "out_offset"), rate), "metadata",
                           Object(pf::kMetadataKey, Object("properties", Properties(tr.GetPropertyStore()))));
         };
-        return ResolvePacked(carried, form, [&](const json* held, const json& model) {
+        return ResolvePacked(
+            carried, [&](pf::ProjectFileSink& out, const json* original) { out.Value(form(original)); },
+            [&] { return Object("properties", Properties(tr.GetPropertyStore())); }, [&](const json* held, const json& model) {
             // The name read was the file's name, or its transition type when it had none.
             std::string readName = held->value("name", json(nullptr)).is_string() ? (*held)["name"].get<std::string>() : "";
             if (readName.empty() && held->value("transition_type", json(nullptr)).is_string()) readName = (*held)["transition_type"].get<std::string>();
@@ -686,6 +756,7 @@ private:
         const bool itemsAsText = mMode == Mode::kWrite && !(carried && carried->trim);
         std::string itemsText;
         pf::PrettyText itemsWriter(itemsText);
+        std::size_t itemsWritten = 0;
         auto add = [&](Item item) {
             if (mDigestItems) parts.push_back(item.digest);
             if (!itemsAsText) {
@@ -696,6 +767,9 @@ private:
             if (!itemsText.empty()) itemsText += ",\n";
             itemsWriter.Indent(kItemDepth);
             itemsWriter.Value(item.out, kItemDepth);
+            // Room for the rest at the size of the first, so that a long track's text is not
+            // copied over and over as it grows.
+            if (++itemsWritten == 1) itemsText.reserve(itemsText.size() * (track.Clips().size() + track.Transitions().size() + gaps.size() + 2) * 5 / 4);
         };
         auto transition = track.Transitions().begin();
         auto writeTransitionsAt = [&](TickTime cut) {
