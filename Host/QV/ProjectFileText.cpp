@@ -282,11 +282,14 @@ private:
     // Skips white space; false at the end of the text.
     bool SkipSpace() {
         for (;;) {
-            // Indentation eight spaces at a time.
+            // In a local (a byte read cannot change it), indentation eight spaces at a time.
+            const char* p = mIn.p;
+            const char* const end = mIn.end;
             std::uint64_t eight = 0;
-            while (mIn.end - mIn.p >= 8 && (std::memcpy(&eight, mIn.p, 8), eight == 0x2020202020202020ull)) mIn.p += 8;
-            while (mIn.p != mIn.end && (*mIn.p == ' ' || *mIn.p == '\n' || *mIn.p == '\r' || *mIn.p == '\t')) ++mIn.p;
-            if (mIn.p != mIn.end) return true;
+            while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == 0x2020202020202020ull)) p += 8;
+            while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+            mIn.p = p;
+            if (p != end) return true;
             if (!mIn.Refill()) return false;
         }
     }
@@ -376,12 +379,15 @@ private:
         mText.clear();
         for (;;) {
             const char* start = mIn.p;
-            while (mIn.p != mIn.end) {
-                const unsigned char c = static_cast<unsigned char>(*mIn.p);
+            const char* p = start;
+            const char* const end = mIn.end;
+            while (p != end) {
+                const unsigned char c = static_cast<unsigned char>(*p);
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-                ++mIn.p;
+                ++p;
             }
-            mText.append(start, mIn.p);
+            mIn.p = p;
+            mText.append(start, p);
             if (mIn.p == mIn.end) {
                 if (!mIn.Refill()) return false;
                 continue;

@@ -404,7 +404,27 @@ private:
         const TK::MasterClip& m = *clip.GetMasterClipObject();
         const CarriedMedia* carried = CarriedMediaOf(m);
         if (carried && carried->reference.is_object() && carried->infoAtRead == m.GetInfo()) return out.Value(carried->reference);
-        out.Value(MediaReference(clip));
+        if (carried && carried->reference.is_object()) return out.Value(MediaReference(clip));
+        // A reference of the model's own: to the master clip's file, or missing.
+        const bool external = !m.GetMediaPath().empty();
+        out.BeginObject();
+        out.Key("OTIO_SCHEMA");
+        out.String(external ? "ExternalReference.1" : "MissingReference.1");
+        out.Key("available_image_bounds");
+        out.Null();
+        out.Key("available_range");
+        if (m.HasFixedEnd()) EmitRange(out, m.GetMediaStart(), m.GetDuration(clip.GetMediaType()), nullptr, RateFor(clip.GetMediaType()));
+        else out.Null();
+        out.Key("metadata");
+        out.BeginObject();
+        out.EndObject();
+        out.Key("name");
+        out.String(Utf8(m.GetName()));
+        if (external) {
+            out.Key("target_url");
+            out.String(m.GetMediaPath());
+        }
+        out.EndObject();
     }
 
     json MediaReference(const TK::ClipTrackItem& clip) const {
@@ -690,10 +710,25 @@ private:
                 derivedMarkers.push_back(json::array({marker.digest.a, marker.digest.b}));
                 markers.push_back(std::move(marker.out));
             }
-        const CarriedObject::Digest digest =
-            mDigestItems ? DigestOf(Object("read", carried ? json::array({carried->start.GetTicks(), carried->duration.GetTicks()}) : json(nullptr),
-                                           "source_range", Range(TickTime(0), duration, nullptr, rate), "markers", std::move(derivedMarkers)))
-                         : CarriedObject::Digest{};
+        CarriedObject::Digest digest;
+        if (mDigestItems) {
+            pf::ProjectFileDigestSink sink;
+            sink.BeginObject();
+            sink.Key("read");
+            if (carried) {
+                sink.BeginArray();
+                sink.Int(carried->start.GetTicks());
+                sink.Int(carried->duration.GetTicks());
+                sink.EndArray();
+            } else {
+                sink.Null();
+            }
+            sink.Key("source_range");
+            EmitRange(sink, TickTime(0), duration, nullptr, rate);
+            sink.Member("markers", derivedMarkers);
+            sink.EndObject();
+            digest = sink.Digest();
+        }
         if (mMode == Mode::kFingerprint) return Item{digest, json()};
         json gap = carried ? carried->Original()
                            : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
