@@ -285,9 +285,10 @@ private:
             // In a local (a byte read cannot change it), indentation eight spaces at a time.
             const char* p = mIn.p;
             const char* const end = mIn.end;
-            std::uint64_t eight = 0;
-            while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == 0x2020202020202020ull)) p += 8;
-            while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+            for (std::uint64_t eight = 0; p != end; ++p) {
+                while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == 0x2020202020202020ull)) p += 8;
+                if (p == end || !(*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) break;
+            }
             mIn.p = p;
             if (p != end) return true;
             if (!mIn.Refill()) return false;
