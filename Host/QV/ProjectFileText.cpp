@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 #include "HostPolicy.h"
+#include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
 #include "qorcore/utility/Utf8Encoding.h"
 
@@ -111,7 +112,11 @@ public:
         for (int shift = 56; shift >= 0; shift -= 8) mPacked.push_back(static_cast<std::uint8_t>(bits >> shift));
         return true;
     }
-    bool string(json::string_t& v) { return Packing() ? Bytes(0x60, v.data(), v.size()) : Put(std::move(v)) != nullptr; }
+    bool string(json::string_t& v) {
+        if (!Packing()) return Put(std::move(v)) != nullptr;
+        if (mSchemaNext && OtioSchemaUpgrade::IsOlderSchema(v)) mOlderSchema = true;
+        return Bytes(0x60, v.data(), v.size());
+    }
     bool binary(json::binary_t& v) {
         return Packing() ? Bytes(0x40, reinterpret_cast<const char*>(v.data()), v.size()) : Put(json::binary(std::move(v))) != nullptr;
     }
@@ -121,7 +126,10 @@ public:
     }
     bool start_array(std::size_t) { return Packing() ? Open(0x9F) : Open(json::array()); }
     bool key(json::string_t& k) {
-        if (Packing()) return Bytes(0x60, k.data(), k.size());
+        if (Packing()) {
+            mSchemaNext = k == "OTIO_SCHEMA";
+            return Bytes(0x60, k.data(), k.size());
+        }
         mKeys.back() = k;
         mSlot = &(*mStack.back())[k];
         return true;
@@ -172,14 +180,18 @@ private:
     }
     // A packed container of unknown length (its items end at a break).
     bool Open(std::uint8_t head) {
-        if (!Packing()) mPacked.clear();
+        if (!Packing()) {
+            mPacked.clear();
+            mOlderSchema = false;
+        }
         ++mPackedDepth;
         return Pack(head);
     }
     bool Close() {
         if (Packing()) {
             Pack(0xFF);
-            if (--mPackedDepth == 0) Put(json::binary(std::move(mPacked)));
+            if (--mPackedDepth == 0)
+                Put(mOlderSchema ? json::binary(std::move(mPacked)) : json::binary(std::move(mPacked), kPackedInCurrentSchemas));
             return true;
         }
         mStack.pop_back();
@@ -198,6 +210,9 @@ private:
     // The item being packed, and how many of its containers are open.
     std::vector<std::uint8_t> mPacked;
     int mPackedDepth = 0;
+    // Whether the next value is a schema name, and whether the item names an older schema.
+    bool mSchemaNext = false;
+    bool mOlderSchema = false;
 };
 
 // Input for the document reader: a whole text, or a stream read a block at a time.
