@@ -112,11 +112,7 @@ public:
         for (int shift = 56; shift >= 0; shift -= 8) mPacked.push_back(static_cast<std::uint8_t>(bits >> shift));
         return true;
     }
-    bool string(json::string_t& v) {
-        if (!Packing()) return Put(std::move(v)) != nullptr;
-        if (mSchemaNext && OtioSchemaUpgrade::IsOlderSchema(v)) mOlderSchema = true;
-        return Bytes(0x60, v.data(), v.size());
-    }
+    bool string(json::string_t& v) { return Packing() ? string_view(v) : Put(std::move(v)) != nullptr; }
     bool binary(json::binary_t& v) {
         return Packing() ? Bytes(0x40, reinterpret_cast<const char*>(v.data()), v.size()) : Put(json::binary(std::move(v))) != nullptr;
     }
@@ -125,11 +121,24 @@ public:
         return Open(json::object());
     }
     bool start_array(std::size_t) { return Packing() ? Open(0x9F) : Open(json::array()); }
-    bool key(json::string_t& k) {
+    // A key or string the document reader still holds.
+    bool key_view(std::string_view k) {
         if (Packing()) {
             mSchemaNext = k == "OTIO_SCHEMA";
             return Bytes(0x60, k.data(), k.size());
         }
+        json::string_t text(k);
+        return key(text);
+    }
+    bool string_view(std::string_view v) {
+        if (Packing()) {
+            if (mSchemaNext && OtioSchemaUpgrade::IsOlderSchema(v)) mOlderSchema = true;
+            return Bytes(0x60, v.data(), v.size());
+        }
+        return Put(json::string_t(v)) != nullptr;
+    }
+    bool key(json::string_t& k) {
+        if (Packing()) return key_view(k);
         mKeys.back() = k;
         mSlot = &(*mStack.back())[k];
         return true;
@@ -312,7 +321,7 @@ private:
 
     bool Key() {
         if (!SkipSpace() || *mIn.p++ != '"' || !String()) return false;
-        if (!mBuilder.key(mText)) return false;
+        if (!mBuilder.key_view(mString)) return false;
         return SkipSpace() && *mIn.p++ == ':';
     }
 
@@ -320,7 +329,7 @@ private:
         const char c = *mIn.p;
         if (c == '"') {
             ++mIn.p;
-            return String() && mBuilder.string(mText);
+            return String() && mBuilder.string_view(mString);
         }
         if (c == '-' || (c >= '0' && c <= '9')) return Number();
         mText.clear();
@@ -390,9 +399,30 @@ private:
         return mBuilder.number_float(v, mText);
     }
 
-    // The rest of a string after its opening quote, into mText.
+    // The rest of a string after its opening quote, as mString: where it has no escapes and
+    // lies in one block, the text itself; otherwise mText.
     bool String() {
+        {
+            const char* p = mIn.p;
+            const char* const end = mIn.end;
+            while (p != end) {
+                const unsigned char c = static_cast<unsigned char>(*p);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++p;
+            }
+            if (p != end && *p == '"') {
+                mString = std::string_view(mIn.p, static_cast<std::size_t>(p - mIn.p));
+                mIn.p = p + 1;
+                return true;
+            }
+        }
         mText.clear();
+        if (!StringText()) return false;
+        mString = mText;
+        return true;
+    }
+
+    bool StringText() {
         for (;;) {
             const char* start = mIn.p;
             const char* p = start;
@@ -487,6 +517,7 @@ private:
     PackingBuilder& mBuilder;
     std::vector<char> mOpen;
     std::string mText;
+    std::string_view mString;
 };
 
 template <class Input>
