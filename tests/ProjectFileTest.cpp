@@ -251,7 +251,9 @@ TEST(ProjectFile, EveryWrittenFieldReadsBackIntoAFreshModel) {
         const std::string changed = DescribeProject(*f.project, kFileSnapshot);
         ASSERT_NE(changed, plain) << "the change shows in the model";
         ExpectConsistent(f.project);
-        auto back = QV::ProjectFileReader::ReadText(Write(f.project), f.project->GetName());
+        const std::string text = Write(f.project);
+        EXPECT_EQ(text, nlohmann::json::parse(text).dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        auto back = QV::ProjectFileReader::ReadText(text, f.project->GetName());
         ASSERT_TRUE(back.Ok()) << back.error->Message();
         EXPECT_EQ(DescribeProject(*back.project, kFileSnapshot), changed);
         ExpectConsistent(back.project);

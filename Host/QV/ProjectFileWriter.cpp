@@ -15,6 +15,7 @@
 #include "QV/ProjectFileJsonSink.h"
 #include "QV/ProjectFileFormat.h"
 #include "QV/ProjectFilePrettyText.h"
+#include "QV/ProjectFileTextSink.h"
 #include "TK/ClipMediaServices.h"
 #include "TK/ModelAccess.h"
 
@@ -792,6 +793,15 @@ private:
         std::string itemsText;
         pf::PrettyText itemsWriter(itemsText);
         std::size_t itemsWritten = 0;
+        auto startItemText = [&] {
+            if (!itemsText.empty()) itemsText += ",\n";
+            itemsWriter.Indent(kItemDepth);
+        };
+        auto endItemText = [&] {
+            // Room for the rest at the size of the first, so that a long track's text is not
+            // copied over and over as it grows.
+            if (++itemsWritten == 1) itemsText.reserve(itemsText.size() * (track.Clips().size() + track.Transitions().size() + gaps.size() + 2) * 5 / 4);
+        };
         auto add = [&](Item item) {
             if (mDigestItems) parts.push_back(item.digest);
             if (!itemsAsText) {
@@ -799,12 +809,9 @@ private:
                 return;
             }
             if (mItemFilter) mItemFilter(item.out);
-            if (!itemsText.empty()) itemsText += ",\n";
-            itemsWriter.Indent(kItemDepth);
+            startItemText();
             itemsWriter.Value(item.out, kItemDepth);
-            // Room for the rest at the size of the first, so that a long track's text is not
-            // copied over and over as it grows.
-            if (++itemsWritten == 1) itemsText.reserve(itemsText.size() * (track.Clips().size() + track.Transitions().size() + gaps.size() + 2) * 5 / 4);
+            endItemText();
         };
         auto transition = track.Transitions().begin();
         auto writeTransitionsAt = [&](TickTime cut) {
@@ -833,6 +840,17 @@ private:
                 writeTransitionsAt(start);
             }
             const CarriedObject* clipCarried = CarriedOf(*clip);
+            if (itemsAsText && !mDigestItems && !mItemFilter && !clipCarried) {
+                // A clip of the model's own on a track of its own has nothing to compare or
+                // merge: its form goes straight to text.
+                startItemText();
+                pf::ProjectFileTextSink sink(itemsText, kItemDepth);
+                EmitClip(sink, *clip, nullptr, nullptr);
+                endItemText();
+                pos = clip->GetEnd();
+                writeTransitionsAt(pos);
+                continue;
+            }
             const bool head = trim && trim->head && clipCarried && trim->head->clip == clipCarried;
             const bool tail = trim && trim->tail && clipCarried && trim->tail->clip == clipCarried;
             const bool meets = (!head || start == TickTime(0)) && (!tail || clip->GetEnd() == visibleEnd);
