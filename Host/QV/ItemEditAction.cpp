@@ -159,7 +159,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
     appendInOrder(left, true);
     appendInOrder(right, false);
     // Where each track's last move left its clip: the next clip in order is beside it.
-    std::unordered_map<TK::Track*, TK::Track::ClipMap::const_iterator> near;
+    std::unordered_map<TK::Track*, std::size_t> near;
     bool progress = true;
     while (!pending.empty() && progress) {
         progress = false;
@@ -170,7 +170,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
             TK::ClipTrackItem& c = *clips[i];
             const ClipPlacement& to = places[i];
             TK::Track* track = trackOf[i];
-            auto hint = near.try_emplace(track, track->Clips().end()).first;
+            auto hint = near.try_emplace(track, TK::Track::kNoPlace).first;
             if (track->MoveClipIfFree(c, to.timing.start, to.timing.end, hint->second)) {
                 c.SetMediaTiming(to.timing);
                 c.SetLinkAndGroup(to.linkID, to.groupID);
