@@ -115,10 +115,7 @@ void TrackViewArea::FinishCreateSelf(const ZAF::Rect& bounds) { Create(bounds.To
 void TrackViewArea::DestroySelf() {
     mTooltip->ShowTooltip(false);
     mTimelineTooltipShown = false;
-    if (mHoverTooltipShown) {
-        ZAF::ToolTip::Hide();
-        mHoverTooltipShown = false;
-    }
+    HideHoverToolTip();
     if (mTooltip->IsCreated()) mTooltip->Destroy();
     if (mVideoStack.IsCreated()) mVideoStack.Destroy();
     mRefreshState = 0;

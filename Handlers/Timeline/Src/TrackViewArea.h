@@ -257,6 +257,8 @@ public:
     void UpdateToolTipText(Utf16String text);
     // Hides the tool tips; without force a kept-open one stays.
     void ClearToolTip(bool force);
+    // Hides the section tip the resting pointer showed, if it shows.
+    void HideHoverToolTip();
     TimelineTooltip& GetTooltip() noexcept { return *mTooltip; }
 
     // ---- the periodic timer (every 200 ms): the pointer's rest time, the clearing of tips and

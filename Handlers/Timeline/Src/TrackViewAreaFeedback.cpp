@@ -242,11 +242,14 @@ void TrackViewArea::UpdateToolTipText(Utf16String text) {
     if (mTimelineTooltipShown) mTooltip->SetTooltipText(text);
 }
 
+void TrackViewArea::HideHoverToolTip() {
+    if (!mHoverTooltipShown) return;
+    ZAF::ToolTip::Hide();
+    mHoverTooltipShown = false;
+}
+
 void TrackViewArea::ClearToolTip(bool force) {
-    if (mHoverTooltipShown) {
-        ZAF::ToolTip::Hide();
-        mHoverTooltipShown = false;
-    }
+    HideHoverToolTip();
     if (!mTimelineTooltipShown) return;
     if (!force && mTooltip->IsKeepOpen()) return;
     mTooltip->ShowTooltip(false);
