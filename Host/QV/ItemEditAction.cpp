@@ -1,6 +1,5 @@
 #include "QV/ItemEditAction.h"
 #include <algorithm>
-#include <unordered_map>
 #include "TK/ChangeNotifier.h"
 #include "TK/Sequence.h"
 #include "TK/TrackItemSelection.h"
@@ -79,14 +78,39 @@ bool ItemEditAction::Execute() {
     }
     mChanges = std::move(changes);
     // The places before were read from the clips just now.
-    Apply(mChanges, true, &mChanges.clipsBefore);
+    Apply(mChanges, true, mChanges.clipsBefore);
     mExecuted = true;
     return true;
 }
 
-void ItemEditAction::Undo() { Apply(mChanges, false); }
+// Undo finds every clip where this action left it, redo where undo left it: the places are
+// taken from the other side of the record, not read from the clips.
+void ItemEditAction::Undo() { Apply(mChanges, false, mChanges.clipsAfter); }
 
-void ItemEditAction::Redo() { Apply(mChanges, true); }
+void ItemEditAction::Redo() { Apply(mChanges, true, mChanges.clipsBefore); }
+
+namespace {
+// The entries of one track among the clips of an edit, kept in a short list: an edit touches
+// few tracks, and consecutive clips are mostly on the same one.
+template <class Value>
+class PerTrack {
+public:
+    explicit PerTrack(Value initial = Value{}) : mInitial(std::move(initial)) {}
+    Value& operator[](const TK::Track* track) {
+        if (mLast < mEntries.size() && mEntries[mLast].first == track) return mEntries[mLast].second;
+        for (mLast = 0; mLast < mEntries.size(); ++mLast)
+            if (mEntries[mLast].first == track) return mEntries[mLast].second;
+        mEntries.emplace_back(track, mInitial);
+        return mEntries.back().second;
+    }
+    std::vector<std::pair<const TK::Track*, Value>>& Entries() noexcept { return mEntries; }
+
+private:
+    Value mInitial;
+    std::vector<std::pair<const TK::Track*, Value>> mEntries;
+    std::size_t mLast = 0;
+};
+}  // namespace
 
 // Clips that stay on their track are moved in place, in an order in which no clip needs the
 // room of one that has not moved yet: first those that move left or keep their start (by new
@@ -94,7 +118,8 @@ void ItemEditAction::Redo() { Apply(mChanges, true); }
 // clip that changes track is taken off its track, given its new times and put on the new
 // track. Items taken off keep their membership of the sequence's selection. Each clip is
 // visited as few times as can be: a long edit's clips do not stay in the cache between passes.
-void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector<ClipPlacement>* current) {
+// current holds where the clips are now.
+void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector<ClipPlacement>& current) {
     const auto& clips = changes.clips;
     const auto& places = after ? changes.clipsAfter : changes.clipsBefore;
     const auto& transitions = changes.transitions;
@@ -112,92 +137,101 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
 
     const std::size_t n = clips.size();
     std::vector<bool> wasSelected(n, false), detached(n, false);
-    // The track each clip stays on, for the clips moved in place.
-    std::vector<TK::Track*> trackOf(n, nullptr);
-    std::vector<std::size_t> left, right;
+    // Clips that leave their track, by track: each track lets go of them at once.
+    PerTrack<std::vector<TK::ClipTrackItem*>> leaving;
+    // Clips that stay on their track, by track, each list in plan order: those moving left or
+    // keeping their start, and those moving right.
+    PerTrack<std::vector<std::size_t>> left, right;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!current && i + kFetchAhead < n) clips[i + kFetchAhead]->PrefetchEditState();
-        TK::ClipTrackItem& c = *clips[i];
         const ClipPlacement& to = places[i];
-        TK::Track* track = current ? (*current)[i].track.Get() : c.GetTrackObject();
-        const TK::TickTime start = current ? (*current)[i].timing.start : c.GetTiming().start;
+        TK::Track* track = current[i].track.Get();
         if (track && track != to.track.Get()) {
+            TK::ClipTrackItem& c = *clips[i];
             if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
-            track->RemoveClip(c);
+            leaving[track].push_back(&c);
             detached[i] = true;
         } else if (!track) {
             detached[i] = true;
         } else {
-            trackOf[i] = track;
-            (to.timing.start <= start ? left : right).push_back(i);
+            (to.timing.start <= current[i].timing.start ? left : right)[track].push_back(i);
         }
     }
+    for (auto& [track, list] : leaving.Entries()) const_cast<TK::Track*>(track)->RemoveClips(list);
     // Only clips of one track can be in each other's way: each track's clips are put in order
     // apart, and a plan that lists them in order (or in reverse) already costs no sort.
-    std::vector<std::size_t> pending;
-    pending.reserve(left.size() + right.size());
-    auto appendInOrder = [&](const std::vector<std::size_t>& list, bool ascending) {
-        std::unordered_map<const TK::Track*, std::vector<std::size_t>> byTrack;
-        std::vector<const TK::Track*> tracks;
-        for (std::size_t i : list) {
-            auto [group, added] = byTrack.try_emplace(trackOf[i]);
-            if (added) tracks.push_back(group->first);
-            group->second.push_back(i);
-        }
+    struct Move {
+        std::size_t clip;
+        TK::Track* track;
+    };
+    std::vector<Move> pending;
+    auto appendInOrder = [&](PerTrack<std::vector<std::size_t>>& byTrack, bool ascending) {
         const auto before = [&](std::size_t a, std::size_t b) {
             return ascending ? places[a].timing.start < places[b].timing.start : places[a].timing.start > places[b].timing.start;
         };
-        for (const TK::Track* track : tracks) {
-            std::vector<std::size_t>& group = byTrack[track];
+        for (auto& [track, group] : byTrack.Entries()) {
             if (!std::is_sorted(group.begin(), group.end(), before)) {
                 if (std::is_sorted(group.rbegin(), group.rend(), before)) std::reverse(group.begin(), group.end());
                 else std::sort(group.begin(), group.end(), before);
             }
-            pending.insert(pending.end(), group.begin(), group.end());
+            for (std::size_t i : group) pending.push_back({i, const_cast<TK::Track*>(track)});
         }
     };
+    std::size_t staying = 0;
+    for (auto& [track, group] : left.Entries()) staying += group.size();
+    for (auto& [track, group] : right.Entries()) staying += group.size();
+    pending.reserve(staying);
     appendInOrder(left, true);
     appendInOrder(right, false);
     // Where each track's last move left its clip: the next clip in order is beside it.
-    std::unordered_map<TK::Track*, TK::Track::ClipMap::const_iterator> near;
+    PerTrack<std::size_t> near(TK::Track::kNoPlace);
     bool progress = true;
     while (!pending.empty() && progress) {
         progress = false;
-        std::vector<std::size_t> blocked;
+        std::vector<Move> blocked;
+        const TK::Track* hintTrack = nullptr;
+        std::size_t hint = TK::Track::kNoPlace;
         for (std::size_t k = 0; k < pending.size(); ++k) {
-            if (k + kFetchAhead < pending.size()) clips[pending[k + kFetchAhead]]->PrefetchEditState();
-            const std::size_t i = pending[k];
+            if (k + kFetchAhead < pending.size()) clips[pending[k + kFetchAhead].clip]->PrefetchEditState();
+            const auto [i, track] = pending[k];
+            if (track != hintTrack) {
+                if (hintTrack) near[hintTrack] = hint;
+                hintTrack = track;
+                hint = near[track];
+            }
             TK::ClipTrackItem& c = *clips[i];
             const ClipPlacement& to = places[i];
-            TK::Track* track = trackOf[i];
-            auto hint = near.try_emplace(track, track->Clips().end()).first;
-            if (track->MoveClipIfFree(c, to.timing.start, to.timing.end, hint->second)) {
+            if (track->MoveClipIfFree(c, to.timing.start, to.timing.end, hint)) {
                 c.SetMediaTiming(to.timing);
                 c.SetLinkAndGroup(to.linkID, to.groupID);
                 progress = true;
             } else {
-                blocked.push_back(i);
+                blocked.push_back(pending[k]);
             }
         }
+        if (hintTrack) near[hintTrack] = hint;
         pending.swap(blocked);
     }
-    for (std::size_t i : pending) {
+    leaving.Entries().clear();
+    for (const auto& [i, track] : pending) {
         TK::ClipTrackItem& c = *clips[i];
-        TK::Track* track = trackOf[i];
         if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
-        track->RemoveClip(c);
+        leaving[track].push_back(&c);
         detached[i] = true;
     }
+    for (auto& [track, list] : leaving.Entries()) const_cast<TK::Track*>(track)->RemoveClips(list);
+    // Clips that arrive on a track, by track: each track takes them in at once.
+    PerTrack<std::vector<InterfaceRef<TK::ClipTrackItem>>> arriving;
     for (std::size_t i = 0; i < n; ++i) {
         if (!detached[i]) continue;
         TK::ClipTrackItem& c = *clips[i];
         const ClipPlacement& to = places[i];
         c.SetDetachedTiming(to.timing);
-        if (!to.track) continue;
-        to.track->InsertClip(clips[i]);
-        if (wasSelected[i])
-            if (auto* sel = SelectionOf(to.track.Get())) sel->AddItem(AsItem(&c));
+        if (to.track) arriving[to.track.Get()].push_back(clips[i]);
     }
+    for (auto& [track, list] : arriving.Entries()) const_cast<TK::Track*>(track)->InsertClips(list);
+    for (std::size_t i = 0; i < n; ++i)
+        if (detached[i] && wasSelected[i] && places[i].track)
+            if (auto* sel = SelectionOf(places[i].track.Get())) sel->AddItem(AsItem(clips[i].Get()));
     // Links and groups once every clip is in place (the clips moved in place have theirs).
     for (std::size_t i = 0; i < n; ++i)
         if (detached[i]) clips[i]->SetLinkAndGroup(places[i].linkID, places[i].groupID);

@@ -30,9 +30,9 @@ private:
         std::vector<qorcore::classref::InterfaceRef<TK::TransitionTrackItem>> transitions;
         std::vector<TransitionPlacement> transitionsBefore, transitionsAfter;
     };
-    // Puts the changed items at their places after (or before); current, when given, holds
-    // where the clips are now, so they need not be read first.
-    static void Apply(const Changes& changes, bool after, const std::vector<ClipPlacement>* current = nullptr);
+    // Puts the changed items at their places after (or before); current holds where the clips
+    // are now, so they need not be read first.
+    static void Apply(const Changes& changes, bool after, const std::vector<ClipPlacement>& current);
 
     ItemEditPlan mPlan;
     Utf16String mName;

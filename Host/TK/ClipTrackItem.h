@@ -133,8 +133,11 @@ public:
     // on: what an edit reads and writes of it (its station, timing, ids and track), and what
     // taking or dropping a reference to it touches.
     void PrefetchEditState() const noexcept {
-        __builtin_prefetch(&mMasterClip);
-        __builtin_prefetch(&mTrack);
+        // Every cache line from the station to the track, wherever the object starts.
+        const char* from = static_cast<const char*>(StationAddress());
+        const char* last = reinterpret_cast<const char*>(&mTrack + 1) - 1;
+        for (const char* p = from; p < last; p += 64) __builtin_prefetch(p, 1);
+        __builtin_prefetch(last, 1);
     }
     void PrefetchReference() const noexcept {
         __builtin_prefetch(this);

@@ -234,7 +234,7 @@ bool Track::CanPlaceTransition(const TransitionTiming& timing, const TransitionT
 void Track::InsertClip(const InterfaceRef<ClipTrackItem>& clip) {
     QOR_CONTRACT(clip && clip->mTrack == nullptr);
     QOR_CONTRACT(CanPlaceClip(clip->GetStart(), clip->GetEnd()));
-    mClips.emplace(clip->GetStart(), clip);
+    mClips.Insert(clip->GetStart(), clip);
     ForgetSpans();
     clip->mTrack = this;
     if (mSequence) mSequence->RegisterClip(*clip);
@@ -244,8 +244,14 @@ void Track::InsertClip(const InterfaceRef<ClipTrackItem>& clip) {
 void Track::RemoveClip(ClipTrackItem& clip) {
     QOR_CONTRACT(clip.mTrack == this);
     InterfaceRef<ClipTrackItem> keep(&clip);
-    mClips.erase(clip.GetStart());
+    const std::size_t at = mClips.IndexOf(&clip, clip.GetStart());
+    QOR_CONTRACT(at < mClips.size());
+    mClips.Erase(at);
     ForgetSpans();
+    NoteRemoved(clip);
+}
+
+void Track::NoteRemoved(ClipTrackItem& clip) {
     if (mSequence) {
         mSequence->UnregisterClip(clip);
         mSequence->GetSelectionObject().RemoveItem(AsItem(&clip));
@@ -259,55 +265,91 @@ void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
     QOR_CONTRACT(clip.mTrack == this);
     QOR_CONTRACT(CanPlaceClip(start, end, &clip));
     if (start == clip.mTiming.start && end == clip.mTiming.end) return;
-    InterfaceRef<ClipTrackItem> keep(&clip);
+    const std::size_t at = mClips.IndexOf(&clip, clip.GetStart());
+    QOR_CONTRACT(at < mClips.size());
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
-    mClips.erase(clip.GetStart());
-    ForgetSpans();
     clip.mTiming.start = start;
     clip.mTiming.end = end;
-    mClips.emplace(start, keep);
+    mClips.SetStart(at, start);
+    ForgetSpans();
     clip.NoteChanged();
 }
 
 bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
-    ClipMap::const_iterator near = mClips.end();
+    std::size_t near = kNoPlace;
     return MoveClipIfFree(clip, start, end, near);
 }
 
-bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, ClipMap::const_iterator& near) {
+bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, std::size_t& near) {
     QOR_CONTRACT(clip.mTrack == this);
     if (start < kTime_Zero || end <= start || end > kTime_Max) return false;
     if (start == clip.mTiming.start && end == clip.mTiming.end) return true;
-    auto it = mClips.end();
-    if (near != mClips.end()) {
-        if (near->second.Get() == &clip) it = mClips.erase(near, near);
-        else if (auto n = std::next(near); n != mClips.end() && n->second.Get() == &clip) it = mClips.erase(n, n);
-        else if (near != mClips.begin() && std::prev(near)->second.Get() == &clip) it = mClips.erase(std::prev(near), std::prev(near));
+    const std::size_t n = mClips.size();
+    std::size_t at = n;
+    if (near < n) {
+        if (mClips[near].second.Get() == &clip) at = near;
+        else if (near + 1 < n && mClips[near + 1].second.Get() == &clip) at = near + 1;
+        else if (near > 0 && mClips[near - 1].second.Get() == &clip) at = near - 1;
     }
-    if (it == mClips.end()) it = mClips.find(clip.GetStart());
-    QOR_CONTRACT(it != mClips.end() && it->second.Get() == &clip);
-    auto next = std::next(it);
-    const bool afterPrevious = it == mClips.begin() || std::prev(it)->second->GetEnd() <= start;
-    const bool beforeNext = next == mClips.end() || end <= next->first;
-    const bool staysInOrder = afterPrevious && beforeNext;
-    if (!staysInOrder && Overlaps(mClips, start, end, &clip)) return false;
+    if (at == n) at = mClips.IndexOf(&clip, clip.GetStart());
+    QOR_CONTRACT(at < n);
+    const bool afterPrevious = at == 0 || mClips[at - 1].second.Get()->GetEnd() <= start;
+    const bool beforeNext = at + 1 == n || end <= mClips[at + 1].first;
+    if (!(afterPrevious && beforeNext) && Overlaps(mClips, start, end, &clip)) return false;
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
-    auto node = mClips.extract(it);
-    ForgetSpans();
     clip.mTiming.start = start;
     clip.mTiming.end = end;
-    node.key() = start;
-    // Between its neighbours the clip keeps its place in the map: the hint makes it no search.
-    near = staysInOrder ? mClips.insert(next, std::move(node)) : mClips.insert(std::move(node)).position;
+    // Between its neighbours the clip keeps its place: only its start changes.
+    near = mClips.SetStart(at, start);
+    ForgetSpans();
     clip.NoteChanged();
     return true;
+}
+
+void Track::RemoveClips(const std::vector<ClipTrackItem*>& clips) {
+    if (clips.empty()) return;
+    std::vector<InterfaceRef<ClipTrackItem>> keep;
+    keep.reserve(clips.size());
+    for (ClipTrackItem* c : clips) {
+        QOR_CONTRACT(c->mTrack == this);
+        keep.emplace_back(c);
+        // Marks the clip for the one pass below; its removal below clears it for good.
+        c->mTrack = nullptr;
+    }
+    const std::size_t before = mClips.size();
+    mClips.EraseIf([](const ClipTrackItem& c) { return c.mTrack == nullptr; });
+    QOR_CONTRACT(before - mClips.size() == clips.size());
+    ForgetSpans();
+    for (ClipTrackItem* c : clips) {
+        c->mTrack = this;
+        NoteRemoved(*c);
+    }
+}
+
+void Track::InsertClips(const std::vector<InterfaceRef<ClipTrackItem>>& clips) {
+    if (clips.empty()) return;
+    std::vector<ClipIndex::Entry> added;
+    added.reserve(clips.size());
+    for (const auto& c : clips) {
+        QOR_CONTRACT(c && c->mTrack == nullptr && c->GetStart() >= kTime_Zero && c->GetEnd() > c->GetStart());
+        added.emplace_back(c->GetStart(), c);
+    }
+    mClips.InsertMany(std::move(added));
+    ForgetSpans();
+    // No two clips overlap now.
+    for (std::size_t i = 1; i < mClips.size(); ++i) QOR_CONTRACT(mClips[i - 1].second.Get()->GetEnd() <= mClips[i].first);
+    for (const auto& c : clips) {
+        c->mTrack = this;
+        if (mSequence) mSequence->RegisterClip(*c);
+        c->NoteChanged();
+    }
 }
 
 void Track::InsertTransition(const InterfaceRef<TransitionTrackItem>& transition) {
     QOR_CONTRACT(transition && transition->mTrack == nullptr);
     QOR_CONTRACT(transition->GetMediaType() == mMediaType);
     QOR_CONTRACT(CanPlaceTransition(transition->GetTiming()));
-    mTransitions.emplace(transition->GetStart(), transition);
+    mTransitions.Insert(transition->GetStart(), transition);
     transition->mTrack = this;
     NoteItemsChanged(transition->GetStart(), transition->GetEnd());
 }
@@ -315,7 +357,9 @@ void Track::InsertTransition(const InterfaceRef<TransitionTrackItem>& transition
 void Track::RemoveTransition(TransitionTrackItem& transition) {
     QOR_CONTRACT(transition.mTrack == this);
     InterfaceRef<TransitionTrackItem> keep(&transition);
-    mTransitions.erase(transition.GetStart());
+    const std::size_t at = mTransitions.IndexOf(&transition, transition.GetStart());
+    QOR_CONTRACT(at < mTransitions.size());
+    mTransitions.Erase(at);
     if (mSequence) mSequence->GetSelectionObject().RemoveItem(AsItem(&transition));
     NoteItemsChanged(transition.GetStart(), transition.GetEnd());
     transition.mTrack = nullptr;
@@ -325,11 +369,11 @@ void Track::SetTransitionTiming(TransitionTrackItem& transition, const Transitio
     QOR_CONTRACT(transition.mTrack == this);
     QOR_CONTRACT(CanPlaceTransition(timing, &transition));
     if (timing == transition.mTiming) return;
-    InterfaceRef<TransitionTrackItem> keep(&transition);
+    const std::size_t at = mTransitions.IndexOf(&transition, transition.GetStart());
+    QOR_CONTRACT(at < mTransitions.size());
     NoteItemsChanged(transition.GetStart(), transition.GetEnd());
-    mTransitions.erase(transition.GetStart());
     transition.mTiming = timing;
-    mTransitions.emplace(timing.start, keep);
+    mTransitions.SetStart(at, timing.start);
     NoteItemsChanged(timing.start, timing.end);
 }
 

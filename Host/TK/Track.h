@@ -1,7 +1,6 @@
 #pragma once
 #include "TK/AudioMeter.h"
 #include "TK/IAudioTrack.h"
-#include <map>
 #include <utility>
 #include <vector>
 #include "HostExport.h"
@@ -11,6 +10,7 @@
 #include "TK/ITrack.h"
 #include "TK/Markers.h"
 #include "TK/PropertiesOwner.h"
+#include "TK/StartIndex.h"
 #include "TK/TransitionTrackItem.h"
 
 namespace TK {
@@ -36,8 +36,10 @@ struct TrackState {
 // checks its input contract and notes the change messages.
 class HOST_API Track : public PropertiesOwner<ITrack, IClipTrack, IComponentOwner, IMarkerOwner>, public IAudioTrack {
 public:
-    using ClipMap = std::map<TickTime, qorcore::classref::InterfaceRef<ClipTrackItem>>;
-    using TransitionMap = std::map<TickTime, qorcore::classref::InterfaceRef<TransitionTrackItem>>;
+    using ClipIndex = StartIndex<ClipTrackItem>;
+    using TransitionIndex = StartIndex<TransitionTrackItem>;
+    // A place in Clips() that no clip has.
+    static constexpr std::size_t kNoPlace = static_cast<std::size_t>(-1);
 
     static qorcore::classref::InterfaceRef<Track> Create(const MediaType& type, TrackRole role, const TrackState& state);
     ~Track() override;
@@ -75,8 +77,8 @@ public:
     qorcore::classref::InterfaceRef<IMarkers> GetMarkers() const override;
 
     // Model side.
-    const ClipMap& Clips() const noexcept { return mClips; }
-    const TransitionMap& Transitions() const noexcept { return mTransitions; }
+    const ClipIndex& Clips() const noexcept { return mClips; }
+    const TransitionIndex& Transitions() const noexcept { return mTransitions; }
     const TrackState& GetState() const noexcept { return mState; }
     Markers& GetMarkersObject() const noexcept { return *mMarkers; }
     Sequence* GetSequenceObject() const noexcept { return mSequence; }
@@ -98,9 +100,14 @@ public:
     // changed otherwise. A clip that stays between its neighbours costs no search.
     bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end);
     // The same, with near a place in this track's clips that an earlier call gave back (or
-    // Clips().end()): a clip at or beside it is found without a search. On success near is
-    // the clip's new place.
-    bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, ClipMap::const_iterator& near);
+    // kNoPlace): a clip at or beside it is found without a search. On success near is the
+    // clip's new place.
+    bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, std::size_t& near);
+    // RemoveClip for each of clips (all on this track), in that order, with the track's index
+    // of clips updated once.
+    void RemoveClips(const std::vector<ClipTrackItem*>& clips);
+    // InsertClip for each of clips, in that order, with the index updated once.
+    void InsertClips(const std::vector<qorcore::classref::InterfaceRef<ClipTrackItem>>& clips);
     void InsertTransition(const qorcore::classref::InterfaceRef<TransitionTrackItem>& transition);
     void RemoveTransition(TransitionTrackItem& transition);
     void SetTransitionTiming(TransitionTrackItem& transition, const TransitionTiming& timing);
@@ -115,14 +122,16 @@ public:
 private:
     Track(const MediaType& type, TrackRole role, const TrackState& state);
     void NoteStateMessages(bool lockChanged, bool muteChanged, bool otherChanged);
+    // What taking a clip off the track notes, once its entry is gone.
+    void NoteRemoved(ClipTrackItem& clip);
 
     MediaType mMediaType;
     TrackRole mRole;
     TrackState mState;
     Sequence* mSequence = nullptr;  // not owned
     std::int32_t mIndex = -1;
-    ClipMap mClips;
-    TransitionMap mTransitions;
+    ClipIndex mClips;
+    TransitionIndex mTransitions;
     // The clips' starts and ends in time order, one flat array for span lookups: made on the
     // first lookup after a change, dropped by every change of mClips.
     mutable std::vector<std::pair<TickTime, TickTime>> mSpans;
