@@ -199,8 +199,11 @@ private:
     bool Close() {
         if (Packing()) {
             Pack(0xFF);
-            if (--mPackedDepth == 0)
-                Put(mOlderSchema ? json::binary(std::move(mPacked)) : json::binary(std::move(mPacked), kPackedInCurrentSchemas));
+            // Kept at its size (the buffer, grown as it was written, serves the next item).
+            if (--mPackedDepth == 0) {
+                std::vector<std::uint8_t> bytes(mPacked.begin(), mPacked.end());
+                Put(mOlderSchema ? json::binary(std::move(bytes)) : json::binary(std::move(bytes), kPackedInCurrentSchemas));
+            }
             return true;
         }
         mStack.pop_back();
