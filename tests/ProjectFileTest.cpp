@@ -1081,6 +1081,25 @@ TEST(ProjectFile, DocumentTextReadsAsTheJsonLibraryReadsIt) {
     }
 }
 
+// The written text is laid out exactly as the JSON library lays out the same values (four
+// spaces a level), whatever the values the file carries: escapes, other scripts, numbers of
+// every kind, empty lists and objects, at the timeline and inside the items of a track.
+TEST(ProjectFile, WrittenTextIsLaidOutAsTheJsonLibraryLaysItOut) {
+    const std::string values = R"({"e": "q\"b\\s\/\b\f\n\r\t\u0001\u001f", "u": "é€😀\u00e9", "f": [0.1, -0.0, 1e300, 2.5e-7, 30.0, 1e16, 123456.789],
+        "i": [0, -1, 18446744073709551615, -9223372036854775808], "empty": [{}, [], [[]], {"k": {}}], "nothing": null, "yes": true})";
+    const std::string clip = Replaced(Clip("0", "24"), R"("name": "c")", R"("name": "c \"é\"", "metadata": {"tool": )" + values + "}");
+    std::vector<std::string> texts{Replaced(Timeline("Video", clip + "," + Gap("12") + "," + Clip("24", "24")), R"("name": "t")",
+                                            R"("name": "t", "metadata": {"tool": )" + values + "}")};
+    for (const char* name : kSamples) texts.push_back(Write(Load(SamplePath(name))));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto read = QV::ProjectFileReader::ReadText(texts[i]);
+        ASSERT_TRUE(read.Ok()) << read.error->Message();
+        const std::string text = Write(read.project);
+        EXPECT_EQ(text, nlohmann::json::parse(text).dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    }
+}
+
 // A file is read a block at a time: values that cross from one block into the next (escapes,
 // UTF-8 sequences, numbers, words) read as they do from the whole text.
 TEST(ProjectFile, StreamedFileReadsAsItsText) {

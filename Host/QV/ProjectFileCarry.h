@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 #include <nlohmann/json.hpp>
+#include "QV/ProjectFileText.h"
 #include "TK/Attachment.h"
+#include "TK/ClipEffect.h"
 #include "TK/MasterClip.h"
 
 namespace QV::projectfile {
@@ -29,7 +31,7 @@ struct CarriedGap {
     qormediatypes::TickTime duration;
     // Kept packed (CBOR), as the other items of a track are.
     nlohmann::json item;
-    nlohmann::json Original() const { return item.is_binary() ? nlohmann::json::from_cbor(item.get_binary()) : item; }
+    nlohmann::json Original() const { return Unpack(item); }
     qormediatypes::TickTime rangeStart{0};
     std::vector<GapMarker> markers{};
 };
@@ -60,7 +62,7 @@ struct CarriedObject : TK::Attachment {
     // The object as read; an item of a track is kept packed (CBOR) until it is written.
     nlohmann::json original;
     nlohmann::json Original() const {
-        return original.is_binary() ? nlohmann::json::from_cbor(original.get_binary()) : original;
+        return Unpack(original);
     }
     // A digest of what the writer made of the object right after reading; set once by the
     // reader, compared with the digest of what the writer makes of it when it writes.

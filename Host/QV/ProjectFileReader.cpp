@@ -441,7 +441,7 @@ private:
     json::binary_t Unpacked(json& item, const std::string& place) {
         if (!item.is_binary()) return {};
         json::binary_t packed = std::move(item.get_binary());
-        item = json::from_cbor(packed);
+        item = FromPacked(packed);
         bool upgraded = false;
         OtioSchemaUpgrade::Apply(item, place, [&](const std::string& kind, const std::string& at) {
             upgraded = true;

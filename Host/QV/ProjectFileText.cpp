@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <sstream>
 #include <vector>
@@ -89,33 +90,65 @@ std::string Clean(std::string_view text) {
     return out;
 }
 
-// Builds the document as the parser reads it, packing each item of a track of the timeline
-// (tracks.children[i].children[j]) once it is complete.
+// Builds the document as the parser reads it; each item of a track of the timeline
+// (tracks.children[i].children[j]) is packed (CBOR) as it is read, never built as a value.
 class PackingBuilder {
 public:
     PackingBuilder(json& root, bool pack) : mRoot(root), mPack(pack) {}
-    bool null() { return Put(nullptr) != nullptr; }
-    bool boolean(bool v) { return Put(v) != nullptr; }
-    bool number_integer(json::number_integer_t v) { return Put(v) != nullptr; }
-    bool number_unsigned(json::number_unsigned_t v) { return Put(v) != nullptr; }
-    bool number_float(json::number_float_t v, const json::string_t&) { return Put(v) != nullptr; }
-    bool string(json::string_t& v) { return Put(std::move(v)) != nullptr; }
-    bool binary(json::binary_t& v) { return Put(json::binary(std::move(v))) != nullptr; }
-    bool start_object(std::size_t) { return Open(json::object()); }
-    bool start_array(std::size_t) { return Open(json::array()); }
+    bool null() { return Packing() ? Pack(0xF6) : Put(nullptr) != nullptr; }
+    bool boolean(bool v) { return Packing() ? Pack(v ? 0xF5 : 0xF4) : Put(v) != nullptr; }
+    bool number_integer(json::number_integer_t v) {
+        if (!Packing()) return Put(v) != nullptr;
+        // A negative number n is packed as -1 - n.
+        return v < 0 ? Head(0x20, static_cast<std::uint64_t>(-(v + 1))) : Head(0x00, static_cast<std::uint64_t>(v));
+    }
+    bool number_unsigned(json::number_unsigned_t v) { return Packing() ? Head(0x00, v) : Put(v) != nullptr; }
+    bool number_float(json::number_float_t v, const json::string_t&) {
+        if (!Packing()) return Put(v) != nullptr;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        Pack(0xFB);
+        for (int shift = 56; shift >= 0; shift -= 8) mPacked.push_back(static_cast<std::uint8_t>(bits >> shift));
+        return true;
+    }
+    bool string(json::string_t& v) { return Packing() ? Bytes(0x60, v.data(), v.size()) : Put(std::move(v)) != nullptr; }
+    bool binary(json::binary_t& v) {
+        return Packing() ? Bytes(0x40, reinterpret_cast<const char*>(v.data()), v.size()) : Put(json::binary(std::move(v))) != nullptr;
+    }
+    bool start_object(std::size_t) {
+        if (Packing() || (mPack && AtTrackItem())) return Open(0xBF);
+        return Open(json::object());
+    }
+    bool start_array(std::size_t) { return Packing() ? Open(0x9F) : Open(json::array()); }
     bool key(json::string_t& k) {
+        if (Packing()) return Bytes(0x60, k.data(), k.size());
         mKeys.back() = k;
         mSlot = &(*mStack.back())[k];
         return true;
     }
-    bool end_object() {
-        if (mPack && IsTrackItem()) *mStack.back() = json::binary(json::to_cbor(*mStack.back()));
-        return Close();
-    }
+    bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
+    bool Packing() const { return mPackedDepth > 0; }
+    bool Pack(std::uint8_t byte) {
+        mPacked.push_back(byte);
+        return true;
+    }
+    // A head of the major type given with its number, in the fewest bytes.
+    bool Head(std::uint8_t major, std::uint64_t n) {
+        if (n < 24) return Pack(static_cast<std::uint8_t>(major + n));
+        const int bytes = n <= 0xFF ? 1 : n <= 0xFFFF ? 2 : n <= 0xFFFFFFFFull ? 4 : 8;
+        Pack(static_cast<std::uint8_t>(major + (bytes == 1 ? 24 : bytes == 2 ? 25 : bytes == 4 ? 26 : 27)));
+        for (int i = bytes - 1; i >= 0; --i) mPacked.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+        return true;
+    }
+    bool Bytes(std::uint8_t major, const char* data, std::size_t size) {
+        Head(major, size);
+        mPacked.insert(mPacked.end(), data, data + size);
+        return true;
+    }
     // Containers stay where they are while they are open: nothing is added to their parent
     // until they close.
     json* Put(json v) {
@@ -137,13 +170,24 @@ private:
         mKeys.emplace_back();
         return true;
     }
+    // A packed container of unknown length (its items end at a break).
+    bool Open(std::uint8_t head) {
+        if (!Packing()) mPacked.clear();
+        ++mPackedDepth;
+        return Pack(head);
+    }
     bool Close() {
+        if (Packing()) {
+            Pack(0xFF);
+            if (--mPackedDepth == 0) Put(json::binary(std::move(mPacked)));
+            return true;
+        }
         mStack.pop_back();
         mKeys.pop_back();
         return true;
     }
-    bool IsTrackItem() const {
-        return mStack.size() == 6 && mStack[0]->is_object() && mKeys[0] == "tracks" && mStack[1]->is_object() && mKeys[1] == "children" &&
+    bool AtTrackItem() const {
+        return mStack.size() == 5 && mStack[0]->is_object() && mKeys[0] == "tracks" && mStack[1]->is_object() && mKeys[1] == "children" &&
                mStack[2]->is_array() && mStack[3]->is_object() && mKeys[3] == "children" && mStack[4]->is_array();
     }
     json& mRoot;
@@ -151,6 +195,9 @@ private:
     std::vector<std::string> mKeys;
     json* mSlot = nullptr;
     bool mPack;
+    // The item being packed, and how many of its containers are open.
+    std::vector<std::uint8_t> mPacked;
+    int mPackedDepth = 0;
 };
 
 // Input for the document reader: a whole text, or a stream read a block at a time.
@@ -235,6 +282,9 @@ private:
     // Skips white space; false at the end of the text.
     bool SkipSpace() {
         for (;;) {
+            // Indentation eight spaces at a time.
+            std::uint64_t eight = 0;
+            while (mIn.end - mIn.p >= 8 && (std::memcpy(&eight, mIn.p, 8), eight == 0x2020202020202020ull)) mIn.p += 8;
             while (mIn.p != mIn.end && (*mIn.p == ' ' || *mIn.p == '\n' || *mIn.p == '\r' || *mIn.p == '\t')) ++mIn.p;
             if (mIn.p != mIn.end) return true;
             if (!mIn.Refill()) return false;
@@ -448,7 +498,8 @@ std::optional<json> ParseStream(std::istream& in) {
     return ReadDocument(input, true);
 }
 
-json Unpack(const json& item) { return item.is_binary() ? json::from_cbor(item.get_binary()) : item; }
+json Unpack(const json& item) { return item.is_binary() ? FromPacked(item.get_binary()) : item; }
+
 
 std::string Excerpt(const json& value) { return Cut(value.dump(-1, ' ', false, json::error_handler_t::replace)); }
 std::string Quoted(const std::string& text) { return "'" + Cut(text) + "'"; }

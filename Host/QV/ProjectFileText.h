@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include "qormediatypes/TickTime.h"
 
@@ -35,6 +36,8 @@ std::optional<nlohmann::json> ParseStream(std::istream& in);
 // An item of a track as it was parsed: the parser keeps each one packed (CBOR) as soon as it
 // is read, so that a large document never lies in memory whole; unpacked here.
 nlohmann::json Unpack(const nlohmann::json& item);
+// A value from its packed bytes (CBOR), built straight where it is returned.
+nlohmann::json FromPacked(const std::vector<std::uint8_t>& bytes);
 
 const nlohmann::json& Member(const nlohmann::json& o, const char* key, const std::string& place);
 // Nothing when absent or null.

@@ -1,6 +1,7 @@
 #include "QV/ProjectFileWriter.h"
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -10,7 +11,10 @@
 #include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
 #include "QV/ProjectFileCarry.h"
+#include "QV/ProjectFileDigestSink.h"
+#include "QV/ProjectFileJsonSink.h"
 #include "QV/ProjectFileFormat.h"
+#include "QV/ProjectFilePrettyText.h"
 #include "TK/ClipMediaServices.h"
 #include "TK/ModelAccess.h"
 
@@ -55,27 +59,57 @@ const json* Find(const json* o, const char* key) {
 // A time in the rate its hint (the value the file held) was given in where it is exact there:
 // the hint itself when it still says the same time; otherwise in frames of the preferred rate,
 // or in ticks.
-json Rational(TickTime t, const json* hint, const FrameRate& preferred) {
+void EmitRational(pf::ProjectFileSink& out, TickTime t, const json* hint, const FrameRate& preferred) {
+    auto emit = [&](auto&& rate, std::int64_t value) {
+        out.BeginObject();
+        out.Key("OTIO_SCHEMA");
+        out.String("RationalTime.1");
+        out.Key("rate");
+        rate();
+        out.Key("value");
+        out.Int(value);
+        out.EndObject();
+    };
     if (const json* rateJson = Find(hint, "rate"); rateJson && rateJson->is_number()) {
         if (auto rate = OtioTime::ExactRate(rateJson->get<double>())) {
             const json* value = Find(hint, "value");
             std::optional<TickTime> held;
             if (value && value->is_number_integer()) held = OtioTime::ToTicks(value->get<std::int64_t>(), *rate);
             else if (value && value->is_number()) held = OtioTime::ToTicks(value->get<double>(), *rate);
-            if (held && *held == t) return *hint;
+            if (held && *held == t) return out.Value(*hint);
             const __int128 scaled = static_cast<__int128>(t.GetTicks()) * rate->p;
             const __int128 unit = static_cast<__int128>(TickTime::kTicksPerSecond) * rate->q;
-            if (scaled % unit == 0)
-                return Object("OTIO_SCHEMA", "RationalTime.1", "rate", *rateJson, "value", static_cast<std::int64_t>(scaled / unit));
+            if (scaled % unit == 0) return emit([&] { out.Value(*rateJson); }, static_cast<std::int64_t>(scaled / unit));
         }
     }
-    if (auto frames = OtioTime::WholeFrames(t, preferred)) return Object("OTIO_SCHEMA", "RationalTime.1", "rate", OtioTime::RateOf(preferred), "value", *frames);
-    return Object("OTIO_SCHEMA", "RationalTime.1", "rate", static_cast<double>(TickTime::kTicksPerSecond), "value", t.GetTicks());
+    if (auto frames = OtioTime::WholeFrames(t, preferred)) return emit([&] { out.Double(OtioTime::RateOf(preferred)); }, *frames);
+    emit([&] { out.Double(static_cast<double>(TickTime::kTicksPerSecond)); }, t.GetTicks());
+}
+
+void EmitRange(pf::ProjectFileSink& out, TickTime start, TickTime duration, const json* hint, const FrameRate& preferred) {
+    out.BeginObject();
+    out.Key("OTIO_SCHEMA");
+    out.String("TimeRange.1");
+    out.Key("duration");
+    EmitRational(out, duration, Find(hint, "duration"), preferred);
+    out.Key("start_time");
+    EmitRational(out, start, Find(hint, "start_time"), preferred);
+    out.EndObject();
+}
+
+template <class Emit>
+json Built(Emit emit) {
+    pf::ProjectFileJsonSink sink;
+    emit(sink);
+    return sink.Take();
+}
+
+json Rational(TickTime t, const json* hint, const FrameRate& preferred) {
+    return Built([&](pf::ProjectFileSink& out) { EmitRational(out, t, hint, preferred); });
 }
 
 json Range(TickTime start, TickTime duration, const json* hint, const FrameRate& preferred) {
-    return Object("OTIO_SCHEMA", "TimeRange.1", "start_time", Rational(start, Find(hint, "start_time"), preferred), "duration",
-                  Rational(duration, Find(hint, "duration"), preferred));
+    return Built([&](pf::ProjectFileSink& out) { EmitRange(out, start, duration, hint, preferred); });
 }
 
 json Properties(const TK::PropertyStore& store) {
@@ -116,7 +150,27 @@ json Keyframes(const std::vector<RL::Keyframe>& keyframes) {
     return keys;
 }
 
-json Parameter(const TK::ClipParameter& p) { return Object("value", p.value, "keyframes", Keyframes(p.keyframes)); }
+void EmitParameter(pf::ProjectFileSink& out, const TK::ClipParameter& p) {
+    out.BeginObject();
+    out.Key("keyframes");
+    if (p.keyframes.empty()) {
+        out.BeginArray();
+        out.EndArray();
+    } else {
+        out.Value(Keyframes(p.keyframes));
+    }
+    out.Key("value");
+    out.Double(p.value);
+    out.EndObject();
+}
+
+json Parameter(const TK::ClipParameter& p) { return Built([&](pf::ProjectFileSink& out) { EmitParameter(out, p); }); }
+
+void EmitProperties(pf::ProjectFileSink& out, const TK::PropertyStore& store) {
+    if (HasPersistentProperties(store)) return out.Value(Properties(store));
+    out.BeginObject();
+    out.EndObject();
+}
 
 const char* RoleName(TK::TrackRole role) {
     switch (role) {
@@ -168,94 +222,22 @@ json Merge(const json& derived, const json* original, std::initializer_list<cons
     return out;
 }
 
-// The object as the file held it, with our metadata as the model has it now.
-json Verbatim(json original, const json& derived) {
+// The object as the file held it, with our metadata (ours) as the model has it now.
+json VerbatimWith(json original, const json* ours) {
     json out = std::move(original);
-    if (const json* ours = Find(Find(&derived, "metadata"), pf::kMetadataKey)) {
+    if (ours) {
         if (!out.contains("metadata") || !out["metadata"].is_object()) out["metadata"] = json::object();
         out["metadata"][pf::kMetadataKey] = *ours;
     }
     return out;
 }
 
-// A 128-bit digest of a value: its kinds, keys and contents in order, two independent lanes
-// mixed per word. Two values with the same digest are taken as the same.
-class Digester {
-public:
-    // With the digests of its parts (a track's items) after the value's own.
-    CarriedObject::Digest Of(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
-        Walk(v);
-        if (parts) {
-            Word(parts->size() + 0x7aull);
-            for (const CarriedObject::Digest& d : *parts) {
-                Word(d.a);
-                Word(d.b);
-            }
-        }
-        return {Final(mA), Final(mB)};
-    }
-
-private:
-    static std::uint64_t Final(std::uint64_t h) {
-        h ^= h >> 33;
-        h *= 0xff51afd7ed558ccdull;
-        h ^= h >> 33;
-        h *= 0xc4ceb9fe1a85ec53ull;
-        return h ^ (h >> 33);
-    }
-    void Word(std::uint64_t w) {
-        mA = (mA ^ w) * 0x100000001b3ull;
-        mA ^= mA >> 29;
-        mB = (mB + w) * 0x9e3779b97f4a7c15ull;
-        mB = (mB << 31) | (mB >> 33);
-    }
-    void Bytes(const std::string& text) {
-        Word(text.size());
-        std::uint64_t w = 0;
-        std::size_t n = 0;
-        for (const char c : text) {
-            w = (w << 8) | static_cast<unsigned char>(c);
-            if (++n == 8) {
-                Word(w);
-                w = 0;
-                n = 0;
-            }
-        }
-        if (n) Word(w);
-    }
-    void Walk(const json& v) {
-        Word(static_cast<std::uint64_t>(v.type()) + 0x51ull);
-        switch (v.type()) {
-            case json::value_t::object:
-                Word(v.size());
-                for (auto it = v.begin(); it != v.end(); ++it) {
-                    Bytes(it.key());
-                    Walk(it.value());
-                }
-                break;
-            case json::value_t::array:
-                Word(v.size());
-                for (const json& e : v) Walk(e);
-                break;
-            case json::value_t::string: Bytes(v.get_ref<const std::string&>()); break;
-            case json::value_t::boolean: Word(v.get<bool>() ? 1 : 2); break;
-            case json::value_t::number_integer: Word(static_cast<std::uint64_t>(v.get<std::int64_t>())); break;
-            case json::value_t::number_unsigned: Word(v.get<std::uint64_t>()); break;
-            case json::value_t::number_float: {
-                const double d = v.get<double>();
-                std::uint64_t bits = 0;
-                std::memcpy(&bits, &d, sizeof bits);
-                Word(bits);
-                break;
-            }
-            default: break;
-        }
-    }
-    std::uint64_t mA = 0xcbf29ce484222325ull, mB = 0x243f6a8885a308d3ull;
-};
+json Verbatim(json original, const json& derived) { return VerbatimWith(std::move(original), Find(Find(&derived, "metadata"), pf::kMetadataKey)); }
 
 CarriedObject::Digest DigestOf(const json& v, const std::vector<CarriedObject::Digest>* parts = nullptr) {
-    return Digester().Of(v, parts);
+    pf::ProjectFileDigestSink digest;
+    digest.Value(v);
+    return digest.Digest(parts);
 }
 
 // A track's markers by the carried object each was read with: the marker, and whether it is
@@ -315,11 +297,9 @@ public:
 
 private:
     // Writes the object as read when the model still holds what it held then, else merged.
-    // original: the carried object as read, when the caller has unpacked it for this call (it
-    // is moved from). parts: the digests of the object's items, which its model form leaves out.
+    // parts: the digests of the object's items, which its model form leaves out.
     template <class MergeFn>
-    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, json* original = nullptr,
-                 const std::vector<CarriedObject::Digest>* parts = nullptr) {
+    Item Resolve(const CarriedObject* carried, json derived, MergeFn merge, const std::vector<CarriedObject::Digest>* parts = nullptr) {
         const CarriedObject::Digest digest = carried || mDigestItems ? DigestOf(derived, parts) : CarriedObject::Digest{};
         if (mMode == Mode::kFingerprint) {
             // Only the model forms count here; nothing is written.
@@ -328,12 +308,8 @@ private:
         }
         if (!carried) return Item{digest, std::move(derived)};
         const bool asRead = carried != mWrittenFromModel && carried->fingerprint == digest;
-        json unpacked;
-        if (!original) {
-            unpacked = carried->Original();
-            original = &unpacked;
-        }
-        json out = asRead ? Verbatim(std::move(*original), derived) : merge(original, derived);
+        json original = carried->Original();
+        json out = asRead ? Verbatim(std::move(original), derived) : merge(&original, derived);
         return Item{digest, std::move(out), asRead};
     }
 
@@ -423,6 +399,14 @@ private:
 
     const FrameRate& RateFor(const TK::MediaType& type) const { return type == TK::kMediaType_Video ? mVideoRate : mAudioRate; }
 
+    // The reference as read while its master clip is still as read, else made.
+    void EmitMediaReference(pf::ProjectFileSink& out, const TK::ClipTrackItem& clip) const {
+        const TK::MasterClip& m = *clip.GetMasterClipObject();
+        const CarriedMedia* carried = CarriedMediaOf(m);
+        if (carried && carried->reference.is_object() && carried->infoAtRead == m.GetInfo()) return out.Value(carried->reference);
+        out.Value(MediaReference(clip));
+    }
+
     json MediaReference(const TK::ClipTrackItem& clip) const {
         const TK::MasterClip& m = *clip.GetMasterClipObject();
         const FrameRate& rate = RateFor(clip.GetMediaType());
@@ -444,34 +428,67 @@ private:
     }
 
     json ClipValues(const TK::ClipTrackItem& clip) const {
+        return Built([&](pf::ProjectFileSink& out) { EmitClipValues(out, clip); });
+    }
+
+    // Our values of a clip; the options only when they are set.
+    void EmitClipValues(pf::ProjectFileSink& out, const TK::ClipTrackItem& clip) const {
         const TK::ClipTiming& t = clip.GetTiming();
         const TK::ClipAttributes& a = clip.GetAttributes();
-        json qv = Object("out_point", t.outPoint.GetTicks(), "speed", t.speed, "reversed", t.reversed, "link", clip.GetLinkID(), "group",
-                         clip.GetGroupID(), "audio_stream", a.audioStreamIndex, "opacity", Parameter(a.opacity), "volume", Parameter(a.volume),
-                         "time_remapping", Parameter(a.timeRemapping), "properties", Properties(clip.GetPropertyStore()));
-        if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) qv["master_clip"] = id->second;
-        // The options are written when they are set.
         const TK::ClipAttributes plain;
-        if (a.gain != plain.gain) qv["gain"] = a.gain;
-        if (a.rotation != plain.rotation) qv["rotation"] = a.rotation;
-        if (a.frameBlend) qv["frame_blend"] = true;
-        if (a.reverseFieldDominance) qv["reverse_field_dominance"] = true;
-        if (a.fieldProcessing != plain.fieldProcessing) qv["field_processing"] = a.fieldProcessing;
-        if (a.frameHold) qv["frame_hold"] = a.frameHoldTime.GetTicks();
-        if (a.multicamGroup != 0) qv["multicam"] = a.multicamGroup;
-        if (a.channelMap != plain.channelMap) qv["channel_map"] = a.channelMap;
-        if (clip.GetLinkID() != 0) qv["sync_reference"] = clip.GetSyncReference().GetTicks();
+        auto integer = [&](const char* key, std::int64_t value) {
+            out.Key(key);
+            out.Int(value);
+        };
+        auto flag = [&](const char* key, bool value) {
+            out.Key(key);
+            out.Bool(value);
+        };
+        out.BeginObject();
+        integer("audio_stream", a.audioStreamIndex);
         if (!a.sections.empty()) {
-            json sections = json::array();
-            for (const TK::BestScenesSection& s : a.sections)
-                sections.push_back(json{{"id", s.id},
-                                        {"start", s.start.GetTicks()},
-                                        {"end", s.end.GetTicks()},
-                                        {"selected", s.selected},
-                                        {"reason", Utf8(s.reason)}});
-            qv["best_scenes"] = sections;
+            out.Key("best_scenes");
+            out.BeginArray();
+            for (const TK::BestScenesSection& section : a.sections) {
+                out.BeginObject();
+                integer("end", section.end.GetTicks());
+                integer("id", section.id);
+                out.Key("reason");
+                out.String(Utf8(section.reason));
+                flag("selected", section.selected);
+                integer("start", section.start.GetTicks());
+                out.EndObject();
+            }
+            out.EndArray();
         }
-        return qv;
+        if (a.channelMap != plain.channelMap) integer("channel_map", a.channelMap);
+        if (a.fieldProcessing != plain.fieldProcessing) integer("field_processing", a.fieldProcessing);
+        if (a.frameBlend) flag("frame_blend", true);
+        if (a.frameHold) integer("frame_hold", a.frameHoldTime.GetTicks());
+        if (a.gain != plain.gain) {
+            out.Key("gain");
+            out.Double(a.gain);
+        }
+        integer("group", static_cast<std::int64_t>(clip.GetGroupID()));
+        integer("link", static_cast<std::int64_t>(clip.GetLinkID()));
+        if (auto id = mMasterIDs.find(clip.GetMasterClipObject().Get()); id != mMasterIDs.end()) integer("master_clip", id->second);
+        if (a.multicamGroup != 0) integer("multicam", static_cast<std::int64_t>(a.multicamGroup));
+        out.Key("opacity");
+        EmitParameter(out, a.opacity);
+        integer("out_point", t.outPoint.GetTicks());
+        out.Key("properties");
+        EmitProperties(out, clip.GetPropertyStore());
+        if (a.reverseFieldDominance) flag("reverse_field_dominance", true);
+        flag("reversed", t.reversed);
+        if (a.rotation != plain.rotation) integer("rotation", a.rotation);
+        out.Key("speed");
+        out.Double(t.speed);
+        if (clip.GetLinkID() != 0) integer("sync_reference", clip.GetSyncReference().GetTicks());
+        out.Key("time_remapping");
+        EmitParameter(out, a.timeRemapping);
+        out.Key("volume");
+        EmitParameter(out, a.volume);
+        out.EndObject();
     }
 
     json Effects(const TK::ClipTrackItem& clip, const CarriedObject* carried, const json* original) const {
@@ -491,7 +508,7 @@ private:
         std::vector<bool> used(carried ? carried->libraryEffects.size() : 0, false);
         for (const TK::ClipEffect& e : clip.GetAttributes().effects) {
             if (e.IsKept()) {
-                effects.push_back(json::from_cbor(e.kept));
+                effects.push_back(pf::FromPacked(e.kept));
                 continue;
             }
             // An effect another tool wrote, still as it was read, goes back as it was; changed,
@@ -525,13 +542,52 @@ private:
         return effects;
     }
 
+    // An object as read is told from an edited one by its plain model form (its form without
+    // what the file it came from held), digested as it is emitted: that needs nothing of the
+    // file, which stays packed. Written as read, it is the file's object with our values (ours);
+    // edited, its form with the file's hints (rates, references, the rest of what it held)
+    // merged into what it held.
+    template <class EmitFn, class OursFn, class MergeFn>
+    Item ResolvePacked(const CarriedObject* carried, EmitFn emit, OursFn ours, MergeFn merge) {
+        CarriedObject::Digest digest;
+        if (carried || mDigestItems) {
+            pf::ProjectFileDigestSink sink;
+            emit(sink, nullptr);
+            digest = sink.Digest();
+        }
+        if (mMode == Mode::kFingerprint) {
+            if (carried) carried->fingerprint = digest;
+            return Item{digest, json()};
+        }
+        if (!carried) return Item{digest, Built([&](pf::ProjectFileSink& out) { emit(out, nullptr); })};
+        json original = carried->Original();
+        if (carried != mWrittenFromModel && carried->fingerprint == digest) {
+            const json values = ours();
+            return Item{digest, VerbatimWith(std::move(original), &values), true};
+        }
+        const json derived = Built([&](pf::ProjectFileSink& out) { emit(out, &original); });
+        return Item{digest, merge(&original, derived), false};
+    }
+
     Item ClipJson(const TK::ClipTrackItem& clip) {
+        const CarriedObject* carried = CarriedOf(clip);
+        const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
+        const bool nested = media && media->nested;
+        return ResolvePacked(
+            carried, [&](pf::ProjectFileSink& out, const json* original) { EmitClip(out, clip, carried, original); },
+            [&] { return ClipValues(clip); },
+            [&](const json* held, const json& model) {
+                if (nested) return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"});
+                return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
+                                           "active_media_reference_key"});
+            });
+    }
+
+    // The model form of a clip, with the hints of its object as read where given.
+    void EmitClip(pf::ProjectFileSink& out, const TK::ClipTrackItem& clip, const CarriedObject* carried, const json* original) {
         const TK::ClipTiming& t = clip.GetTiming();
         const TK::ClipAttributes& a = clip.GetAttributes();
         const FrameRate& rate = RateFor(clip.GetMediaType());
-        const CarriedObject* carried = CarriedOf(clip);
-        json unpacked = carried ? carried->Original() : json();
-        json* original = carried ? &unpacked : nullptr;
         const CarriedMedia* media = CarriedMediaOf(*clip.GetMasterClipObject());
         const json* rangeHint = Find(original, "source_range");
         if (media && media->nested && original) {
@@ -555,86 +611,120 @@ private:
                 markers.push_back(std::move(m));
             }
             derived["markers"] = std::move(markers);
-            return Resolve(
-                carried, std::move(derived),
-                [&](const json* held, const json& model) { return Merge(model, held, {"name", "enabled", "source_range", "effects", "markers"}); },
-                original);
+            return out.Value(derived);
         }
         if (!rangeHint && media) rangeHint = Find(&media->reference, "available_range");
         std::string key = OtioSchemaUpgrade::kDefaultMediaKey;
-        json references = json::object();
+        const json* references = nullptr;
         if (original) {
             if (const json* k = Find(original, "active_media_reference_key"); k && k->is_string()) key = k->get<std::string>();
-            if (const json* refs = Find(original, "media_references"); refs && refs->is_object()) references = *refs;
+            if (const json* refs = Find(original, "media_references"); refs && refs->is_object()) references = refs;
         }
-        references[key] = MediaReference(clip);
-        json derived = Object("OTIO_SCHEMA", "Clip.2", "name", Utf8(a.name), "enabled", !a.disabled, "source_range",
-                              Range(t.inPoint, t.end - t.start, rangeHint, rate), "effects", Effects(clip, carried, original), "markers",
-                              ClipMarkers(clip, rate, carried), "media_references", std::move(references), "active_media_reference_key", key,
-                              "metadata", Object(pf::kMetadataKey, ClipValues(clip)));
+        out.BeginObject();
+        out.Key("OTIO_SCHEMA");
+        out.String("Clip.2");
+        out.Key("active_media_reference_key");
+        out.String(key);
+        out.Key("effects");
+        if (t.speed == 1.0 && !t.reversed && a.effects.empty()) {
+            out.BeginArray();
+            out.EndArray();
+        } else {
+            out.Value(Effects(clip, carried, original));
+        }
+        out.Key("enabled");
+        out.Bool(!a.disabled);
+        out.Key("markers");
+        if (clip.GetMarkersObject().GetMarkers().empty() && !(carried && !carried->markers.empty())) {
+            out.BeginArray();
+            out.EndArray();
+        } else {
+            out.Value(ClipMarkers(clip, rate, carried));
+        }
+        out.Key("media_references");
+        if (references) {
+            // The file's other references stay beside the active one.
+            json all = *references;
+            all[key] = MediaReference(clip);
+            out.Value(all);
+        } else {
+            out.BeginObject();
+            out.Key(key);
+            EmitMediaReference(out, clip);
+            out.EndObject();
+        }
+        out.Key("metadata");
+        out.BeginObject();
+        out.Key(pf::kMetadataKey);
+        EmitClipValues(out, clip);
+        out.EndObject();
+        out.Key("name");
+        out.String(Utf8(a.name));
+        out.Key("source_range");
         // A clip that the file gave no range plays all of its media while it still does.
         const TK::MasterClip& master = *clip.GetMasterClipObject();
         if (original && !Find(original, "source_range") && master.HasFixedEnd() && t.inPoint == master.GetMediaStart() &&
             t.end - t.start == master.GetDuration(clip.GetMediaType()) && t.speed == 1.0)
-            derived["source_range"] = nullptr;
-        return Resolve(
-            carried, std::move(derived),
-            [&](const json* held, const json& model) {
-                return Merge(model, held, {"OTIO_SCHEMA", "name", "enabled", "source_range", "effects", "markers", "media_references",
-                                             "active_media_reference_key"});
-            },
-            original);
+            out.Null();
+        else
+            EmitRange(out, t.inPoint, t.end - t.start, rangeHint, rate);
+        out.EndObject();
     }
 
-    // A gap: new, or one of the file's with its markers where the track still holds them.
+    // A gap: new, or one of the file's with its markers where the track still holds them. Its
+    // plain form: which of the file's gaps it is, its length and its markers' digests.
     Item GapJson(TickTime duration, const FrameRate& rate, const pf::CarriedGap* carried, TrackMarkerIndex* index) {
-        const json unpacked = carried ? carried->Original() : json();
-        const json* held = carried ? &unpacked : nullptr;
-        json gap = held ? *held
-                        : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
-                                 "metadata", json::object());
-        const json* range = Find(held, "source_range");
-        gap["source_range"] = Range(TickTime(0), duration, range, rate);
-        // A gap's start in its own time means nothing to the track and stays as the file gave it.
-        if (const json* start = Find(range, "start_time")) gap["source_range"]["start_time"] = *start;
-        if (!carried || carried->markers.empty()) return Item{mDigestItems ? DigestOf(gap) : CarriedObject::Digest{}, std::move(gap)};
-        // The model form holds each of the track's markers by its digest.
-        json derived = gap, derivedMarkers = json::array(), markers = json::array();
-        for (const pf::GapMarker& m : carried->markers) {
-            if (!m.marker) {
-                derivedMarkers.push_back(m.kept);
-                markers.push_back(m.kept);
-                continue;
+        json derivedMarkers = json::array(), markers = json::array();
+        if (carried)
+            for (const pf::GapMarker& m : carried->markers) {
+                if (!m.marker) {
+                    derivedMarkers.push_back(m.kept);
+                    markers.push_back(m.kept);
+                    continue;
+                }
+                if (!index) continue;
+                const auto found = index->find(m.marker.get());
+                if (found == index->end() || !found->second.second) continue;
+                Item marker = MarkerJson(*found->second.first, rate, carried->rangeStart - carried->start);
+                found->second.second = false;
+                derivedMarkers.push_back(json::array({marker.digest.a, marker.digest.b}));
+                markers.push_back(std::move(marker.out));
             }
-            if (!index) continue;
-            const auto found = index->find(m.marker.get());
-            if (found == index->end() || !found->second.second) continue;
-            Item marker = MarkerJson(*found->second.first, rate, carried->rangeStart - carried->start);
-            found->second.second = false;
-            derivedMarkers.push_back(json::array({marker.digest.a, marker.digest.b}));
-            markers.push_back(std::move(marker.out));
-        }
-        derived["markers"] = std::move(derivedMarkers);
-        gap["markers"] = std::move(markers);
-        return Item{DigestOf(derived), std::move(gap)};
+        const CarriedObject::Digest digest =
+            mDigestItems ? DigestOf(Object("read", carried ? json::array({carried->start.GetTicks(), carried->duration.GetTicks()}) : json(nullptr),
+                                           "source_range", Range(TickTime(0), duration, nullptr, rate), "markers", std::move(derivedMarkers)))
+                         : CarriedObject::Digest{};
+        if (mMode == Mode::kFingerprint) return Item{digest, json()};
+        json gap = carried ? carried->Original()
+                           : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
+                                    "metadata", json::object());
+        const json* range = carried ? Find(&gap, "source_range") : nullptr;
+        json written = Range(TickTime(0), duration, range, rate);
+        // A gap's start in its own time means nothing to the track and stays as the file gave it.
+        if (const json* start = Find(range, "start_time")) written["start_time"] = *start;
+        gap["source_range"] = std::move(written);
+        if (carried && !carried->markers.empty()) gap["markers"] = std::move(markers);
+        return Item{digest, std::move(gap)};
     }
 
     Item TransitionJson(const TK::TransitionTrackItem& tr, const FrameRate& rate) {
         const TK::TransitionTiming& t = tr.GetTiming();
         const CarriedObject* carried = CarriedOf(tr);
-        json unpacked = carried ? carried->Original() : json();
-        json* original = carried ? &unpacked : nullptr;
-        json derived = Object("OTIO_SCHEMA", "Transition.1", "name", Utf8(tr.GetTransitionName()), "transition_type", "SMPTE_Dissolve",
-                              "in_offset", Rational(t.cut - t.start, Find(original, "in_offset"), rate), "out_offset",
-                              Rational(t.end - t.cut, Find(original, "out_offset"), rate), "metadata",
-                              Object(pf::kMetadataKey, Object("properties", Properties(tr.GetPropertyStore()))));
-        return Resolve(carried, std::move(derived), [&](const json* held, const json& model) {
+        auto form = [&](const json* original) {
+            return Object("OTIO_SCHEMA", "Transition.1", "name", Utf8(tr.GetTransitionName()), "transition_type", "SMPTE_Dissolve", "in_offset",
+                          Rational(t.cut - t.start, Find(original, "in_offset"), rate), "out_offset",
+                          Rational(t.end - t.cut, Find(original, "out_offset"), rate), "metadata",
+                          Object(pf::kMetadataKey, Object("properties", Properties(tr.GetPropertyStore()))));
+        };
+        return ResolvePacked(
+            carried, [&](pf::ProjectFileSink& out, const json* original) { out.Value(form(original)); },
+            [&] { return Object("properties", Properties(tr.GetPropertyStore())); }, [&](const json* held, const json& model) {
             // The name read was the file's name, or its transition type when it had none.
             std::string readName = held->value("name", json(nullptr)).is_string() ? (*held)["name"].get<std::string>() : "";
             if (readName.empty() && held->value("transition_type", json(nullptr)).is_string()) readName = (*held)["transition_type"].get<std::string>();
             if (readName == Utf8(tr.GetTransitionName())) return Merge(model, held, {"OTIO_SCHEMA", "in_offset", "out_offset"});
             return Merge(model, held, {"OTIO_SCHEMA", "name", "in_offset", "out_offset"});
-        }, original);
+        });
     }
 
     Item TrackJson(const TK::Track& track) {
@@ -658,9 +748,28 @@ private:
         json written = json::array();
         const bool digestItems = mDigestItems;
         mDigestItems = carried != nullptr;
+        // Of a trimmed track, the clips holding the rest of an item that the window's edges cut:
+        // such a clip is written whole, as read, only where it still meets that edge.
+        const pf::TrackTrim* trim = carried && carried->trim && mMode == Mode::kWrite ? &*carried->trim : nullptr;
+        // The items of a track that the file did not trim are written as text one by one, as
+        // they are made (a trimmed track puts its items together with what lies outside it).
+        const bool itemsAsText = mMode == Mode::kWrite && !(carried && carried->trim);
+        std::string itemsText;
+        pf::PrettyText itemsWriter(itemsText);
+        std::size_t itemsWritten = 0;
         auto add = [&](Item item) {
             if (mDigestItems) parts.push_back(item.digest);
-            written.push_back(std::move(item.out));
+            if (!itemsAsText) {
+                written.push_back(std::move(item.out));
+                return;
+            }
+            if (mItemFilter) mItemFilter(item.out);
+            if (!itemsText.empty()) itemsText += ",\n";
+            itemsWriter.Indent(kItemDepth);
+            itemsWriter.Value(item.out, kItemDepth);
+            // Room for the rest at the size of the first, so that a long track's text is not
+            // copied over and over as it grows.
+            if (++itemsWritten == 1) itemsText.reserve(itemsText.size() * (track.Clips().size() + track.Transitions().size() + gaps.size() + 2) * 5 / 4);
         };
         auto transition = track.Transitions().begin();
         auto writeTransitionsAt = [&](TickTime cut) {
@@ -679,9 +788,6 @@ private:
             }
             if (to > cursor && to != qormediatypes::kTime_Max) add(GapJson(to - cursor, rate, nullptr, nullptr));
         };
-        // Of a trimmed track, the clips holding the rest of an item that the window's edges cut:
-        // such a clip is written whole, as read, only where it still meets that edge.
-        const pf::TrackTrim* trim = carried && carried->trim && mMode == Mode::kWrite ? &*carried->trim : nullptr;
         const TickTime visibleEnd = VisibleEnd(track, gaps);
         bool headWhole = false, tailWhole = false;
         TickTime pos(0);
@@ -733,10 +839,14 @@ private:
             [&](const json* held, const json& model) {
                 return Merge(model, held, {"OTIO_SCHEMA", "name", "kind", "enabled", "source_range", "markers"});
             },
-            nullptr, &parts);
+            &parts);
         // Only a track trimmed by its source range and still as read needs the items as the file
         // gave them; others are written item by item.
-        if (item.out.is_object() && (!item.asRead || !Find(&item.out, "source_range"))) item.out["children"] = std::move(written);
+        if (item.out.is_object() && itemsAsText) {
+            item.out["children"] = ItemsPlaceholder(std::move(itemsText));
+        } else if (item.out.is_object() && (!item.asRead || !Find(&item.out, "source_range"))) {
+            item.out["children"] = std::move(written);
+        }
         // An edited trimmed track is written whole: what lay outside its window around what the
         // model holds now, the window over the model's part.
         if (trim && !item.asRead && item.out.is_object()) {
@@ -793,6 +903,33 @@ private:
         });
     }
 
+    // Where a track's items go in the document: a value that the document's text replaces by the
+    // items' text.
+    json ItemsPlaceholder(std::string text) {
+        json placeholder = json::binary({}, mItemsTexts.size());
+        mItemsTexts.push_back(std::move(text));
+        return placeholder;
+    }
+
+public:
+    // The document's text, with each track's items.
+    std::string Text(const json& document) const {
+        std::string text;
+        std::size_t items = 0;
+        for (const std::string& t : mItemsTexts) items += t.size();
+        text.reserve(items + (1 << 16));
+        pf::PrettyText(text, &mItemsTexts).Value(document);
+        text += '\n';
+        return text;
+    }
+    // Applied to each item of a track before it is written.
+    std::function<void(json&)> mItemFilter;
+
+private:
+    // The depth of the items of a track in the document: timeline, stack, its tracks, a track,
+    // its items.
+    static constexpr int kItemDepth = 5;
+    std::vector<std::string> mItemsTexts;
     const TK::Project& mProject;
     const TK::Sequence& mSequence;
     Mode mMode;
@@ -816,15 +953,6 @@ const TK::Project* SingleSequenceProject(const InterfaceRef<TK::IProject>& proje
     return project;
 }
 
-std::optional<json> Document(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
-    const TK::Project* project = SingleSequenceProject(projectRef, error);
-    if (!project) return std::nullopt;
-    Writer writer(*project, *project->GetSequenceObject(0), Writer::Mode::kWrite);
-    return writer.Timeline();
-}
-
-std::string Text(const json& document) { return document.dump(4, ' ', false, json::error_handler_t::replace) + "\n"; }
-
 // A media reference relative to the folder `from`, made relative to `to` instead; absolute
 // where no relative path leads there. Absolute references and URLs stay as they are.
 std::string Rebased(const std::string& reference, const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -846,12 +974,38 @@ void RebaseMediaReferences(json& j, const std::filesystem::path& from, const std
     }
 }
 
+
+// The text of the project's file; saved at path, relative media references made to point from
+// there at the files they pointed at from the folder the project was read from.
+std::optional<std::string> FileText(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error, const std::string* path) {
+    const TK::Project* project = SingleSequenceProject(projectRef, error);
+    if (!project) return std::nullopt;
+    Writer writer(*project, *project->GetSequenceObject(0), Writer::Mode::kWrite);
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> rebase;
+    if (const std::string mediaFolder = TK::GetMediaFolder(); path && !mediaFolder.empty()) {
+        std::error_code ec;
+        auto from = std::filesystem::absolute(mediaFolder, ec).lexically_normal();
+        auto to = std::filesystem::absolute(*path, ec).parent_path().lexically_normal();
+        if (from != to) rebase.emplace(std::move(from), std::move(to));
+    }
+    if (rebase) writer.mItemFilter = [&](json& item) { RebaseMediaReferences(item, rebase->first, rebase->second); };
+    json document = writer.Timeline();
+    if (rebase) {
+        if (document.contains("tracks")) RebaseMediaReferences(document["tracks"], rebase->first, rebase->second);
+        auto qv = document.find("metadata");
+        if (qv != document.end() && qv->contains("qv") && (*qv)["qv"].contains("master_clips")) {
+            for (auto& master : (*qv)["qv"]["master_clips"])
+                if (master.is_object() && master.contains("path") && master["path"].is_string())
+                    master["path"] = Rebased(master["path"].get<std::string>(), rebase->first, rebase->second);
+        }
+    }
+    return writer.Text(document);
+}
+
 }  // namespace
 
 std::optional<std::string> ProjectFileWriter::WriteText(const InterfaceRef<TK::IProject>& projectRef, ProjectFileError* error) {
-    auto document = Document(projectRef, error);
-    if (!document) return std::nullopt;
-    return Text(*document);
+    return FileText(projectRef, error, nullptr);
 }
 
 void ProjectFileWriter::NoteReadState(const InterfaceRef<TK::IProject>& projectRef) {
@@ -862,28 +1016,10 @@ void ProjectFileWriter::NoteReadState(const InterfaceRef<TK::IProject>& projectR
 }
 
 bool ProjectFileWriter::WriteFile(const InterfaceRef<TK::IProject>& project, const std::string& path, ProjectFileError* error) {
-    auto document = Document(project, error);
-    if (!document) return false;
-    // Relative media references are relative to the folder the project was read from; saved in
-    // another folder they are made to point at the same files from there.
-    const std::string mediaFolder = TK::GetMediaFolder();
-    if (!mediaFolder.empty()) {
-        std::error_code ec;
-        const auto from = std::filesystem::absolute(mediaFolder, ec).lexically_normal();
-        const auto to = std::filesystem::absolute(path, ec).parent_path().lexically_normal();
-        if (from != to) {
-            if (document->contains("tracks")) RebaseMediaReferences((*document)["tracks"], from, to);
-            auto qv = document->find("metadata");
-            if (qv != document->end() && qv->contains("qv") && (*qv)["qv"].contains("master_clips")) {
-                for (auto& master : (*qv)["qv"]["master_clips"])
-                    if (master.is_object() && master.contains("path") && master["path"].is_string())
-                        master["path"] = Rebased(master["path"].get<std::string>(), from, to);
-            }
-        }
-    }
-    const std::string text = Text(*document);
+    const auto text = FileText(project, error, &path);
+    if (!text) return false;
     std::string reason;
-    if (!FileReplace::Write(path, text, reason)) {
+    if (!FileReplace::Write(path, *text, reason)) {
         if (error) *error = ProjectFileError{path, reason};
         return false;
     }
