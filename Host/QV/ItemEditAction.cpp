@@ -144,8 +144,8 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
     PerTrack<std::vector<std::size_t>> left, right;
     for (std::size_t i = 0; i < n; ++i) {
         const ClipPlacement& to = places[i];
-        TK::Track* track = current[i].track.Get();
-        if (track && track != to.track.Get()) {
+        TK::Track* track = current[i].track;
+        if (track && track != to.track) {
             TK::ClipTrackItem& c = *clips[i];
             if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
             leaving[track].push_back(&c);
@@ -226,12 +226,12 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
         TK::ClipTrackItem& c = *clips[i];
         const ClipPlacement& to = places[i];
         c.SetDetachedTiming(to.timing);
-        if (to.track) arriving[to.track.Get()].push_back(clips[i]);
+        if (to.track) arriving[to.track].push_back(clips[i]);
     }
     for (auto& [track, list] : arriving.Entries()) const_cast<TK::Track*>(track)->InsertClips(list);
     for (std::size_t i = 0; i < n; ++i)
         if (detached[i] && wasSelected[i] && places[i].track)
-            if (auto* sel = SelectionOf(places[i].track.Get())) sel->AddItem(AsItem(clips[i].Get()));
+            if (auto* sel = SelectionOf(places[i].track)) sel->AddItem(AsItem(clips[i].Get()));
     // Links and groups once every clip is in place (the clips moved in place have theirs).
     for (std::size_t i = 0; i < n; ++i)
         if (detached[i]) clips[i]->SetLinkAndGroup(places[i].linkID, places[i].groupID);
@@ -242,7 +242,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
         if (!to.track) continue;
         to.track->InsertTransition(transitions[i]);
         if (transitionWasSelected[i])
-            if (auto* sel = SelectionOf(to.track.Get())) sel->AddItem(AsItem(transitions[i].Get()));
+            if (auto* sel = SelectionOf(to.track)) sel->AddItem(AsItem(transitions[i].Get()));
     }
 }
 

@@ -10,7 +10,7 @@ using qorcore::classref::InterfaceRef;
 
 ClipPlacement ItemEditPlan::PlacementOf(const TK::ClipTrackItem& clip) {
     ClipPlacement p;
-    p.track = InterfaceRef<TK::Track>(clip.GetTrackObject());
+    p.track = clip.GetTrackObject();
     p.timing = clip.GetTiming();
     p.linkID = clip.GetLinkID();
     p.groupID = clip.GetGroupID();
@@ -19,16 +19,16 @@ ClipPlacement ItemEditPlan::PlacementOf(const TK::ClipTrackItem& clip) {
 
 TransitionPlacement ItemEditPlan::PlacementOf(const TK::TransitionTrackItem& transition) {
     TransitionPlacement p;
-    p.track = InterfaceRef<TK::Track>(transition.GetTrackObject());
+    p.track = transition.GetTrackObject();
     p.timing = transition.GetTiming();
     return p;
 }
 
 void ItemEditPlan::SetClip(const InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown) {
-    auto [it, added] = mClipIndex.emplace(clip.Get(), mClips.size());
-    if (!added) {
-        mClips[it->second].after = after;
-        mClips[it->second].shown = mClips[it->second].shown || shown;
+    const std::size_t at = mClipIndex.Emplace(clip.Get(), mClips.size());
+    if (at != mClips.size()) {
+        mClips[at].after = after;
+        mClips[at].shown = mClips[at].shown || shown;
         return;
     }
     mClips.push_back({clip, after, shown});
@@ -36,37 +36,37 @@ void ItemEditPlan::SetClip(const InterfaceRef<TK::ClipTrackItem>& clip, const Cl
 
 void ItemEditPlan::SetTransition(const InterfaceRef<TK::TransitionTrackItem>& transition, const TransitionPlacement& after,
                                  bool shown) {
-    auto [it, added] = mTransitionIndex.emplace(transition.Get(), mTransitions.size());
-    if (!added) {
-        mTransitions[it->second].after = after;
-        mTransitions[it->second].shown = mTransitions[it->second].shown || shown;
+    const std::size_t at = mTransitionIndex.Emplace(transition.Get(), mTransitions.size());
+    if (at != mTransitions.size()) {
+        mTransitions[at].after = after;
+        mTransitions[at].shown = mTransitions[at].shown || shown;
         return;
     }
     mTransitions.push_back({transition, after, shown});
 }
 
 const ClipPlacement* ItemEditPlan::FindClip(const TK::ClipTrackItem* clip) const {
-    auto it = mClipIndex.find(clip);
-    return it == mClipIndex.end() ? nullptr : &mClips[it->second].after;
+    const std::size_t at = mClipIndex.Find(clip);
+    return at == PointerIndex::kNone ? nullptr : &mClips[at].after;
 }
 
 const TransitionPlacement* ItemEditPlan::FindTransition(const TK::TransitionTrackItem* transition) const {
-    auto it = mTransitionIndex.find(transition);
-    return it == mTransitionIndex.end() ? nullptr : &mTransitions[it->second].after;
+    const std::size_t at = mTransitionIndex.Find(transition);
+    return at == PointerIndex::kNone ? nullptr : &mTransitions[at].after;
 }
 
 void ItemEditPlan::ReserveClips(std::size_t count) {
     mClips.reserve(count);
-    mClipIndex.reserve(count);
+    mClipIndex.Reserve(count);
 }
 
 std::vector<ItemEditPlan::ClipChange> ItemEditPlan::TakeClips() {
-    mClipIndex.clear();
+    mClipIndex.Clear();
     return std::exchange(mClips, {});
 }
 
 std::vector<ItemEditPlan::TransitionChange> ItemEditPlan::TakeTransitions() {
-    mTransitionIndex.clear();
+    mTransitionIndex.Clear();
     return std::exchange(mTransitions, {});
 }
 
@@ -83,14 +83,14 @@ InterfaceRef<TK::ITrackItemGroup> ItemEditPlan::MakeFeedbackGroup() const {
     for (const auto& c : mClips) {
         if (!c.shown || !c.after.track) continue;
         group->AddItem(FeedbackTrackItem::Create(InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(c.clip.Get())),
-                                                 InterfaceRef<TK::ITrack>(static_cast<TK::ITrack*>(c.after.track.Get())),
+                                                 InterfaceRef<TK::ITrack>(static_cast<TK::ITrack*>(c.after.track)),
                                                  c.after.timing.start, c.after.timing.end));
     }
     for (const auto& t : mTransitions) {
         if (!t.shown || !t.after.track) continue;
         group->AddItem(FeedbackTrackItem::Create(
             InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(t.transition.Get())),
-            InterfaceRef<TK::ITrack>(static_cast<TK::ITrack*>(t.after.track.Get())), t.after.timing.start, t.after.timing.end));
+            InterfaceRef<TK::ITrack>(static_cast<TK::ITrack*>(t.after.track)), t.after.timing.start, t.after.timing.end));
     }
     return InterfaceRef<TK::ITrackItemGroup>(group);
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 #include "HostExport.h"
 #include "QV/EditResult.h"
+#include "QV/PointerIndex.h"
 #include "TK/ClipTrackItem.h"
 #include "TK/ITrackItemGroup.h"
 #include "TK/Track.h"
@@ -12,9 +12,11 @@
 
 namespace QV {
 
-// Where a clip lies and what it plays; an empty track means on no track (removed).
+// Where a clip lies and what it plays; no track means on no track (removed). The track is not
+// held: an edit's record names tracks that the sequence holds, or that the undo step which
+// took a track away holds while the record can apply (steps apply in journal order).
 struct ClipPlacement {
-    qorcore::classref::InterfaceRef<TK::Track> track;
+    TK::Track* track = nullptr;
     TK::ClipTiming timing;
     std::uint64_t linkID = 0;
     std::uint64_t groupID = 0;
@@ -22,7 +24,7 @@ struct ClipPlacement {
 };
 
 struct TransitionPlacement {
-    qorcore::classref::InterfaceRef<TK::Track> track;
+    TK::Track* track = nullptr;
     TK::TransitionTiming timing;
     bool operator==(const TransitionPlacement&) const = default;
 };
@@ -79,8 +81,8 @@ public:
 private:
     std::vector<ClipChange> mClips;
     std::vector<TransitionChange> mTransitions;
-    std::unordered_map<const void*, std::size_t> mClipIndex;
-    std::unordered_map<const void*, std::size_t> mTransitionIndex;
+    PointerIndex mClipIndex;
+    PointerIndex mTransitionIndex;
 };
 
 }  // namespace QV

@@ -186,7 +186,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
     if (!full) {
         for (const Mover& m : movers) {
             ClipPlacement p = ItemEditPlan::PlacementOf(*m.source);
-            p.track = InterfaceRef<TK::Track>(m.target);
+            p.track = m.target;
             p.timing.start += d;
             p.timing.end += d;
             plan.SetClip(m.placed, p);
@@ -292,7 +292,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
     if (full) {
         for (const Mover& m : movers) {
             ClipPlacement p = ItemEditPlan::PlacementOf(*m.source);
-            p.track = InterfaceRef<TK::Track>(m.target);
+            p.track = m.target;
             p.timing.start += d;
             p.timing.end += d;
             plan.SetClip(m.placed, p);
@@ -322,7 +322,7 @@ ItemEditPlan MovePlanner::Plan(const EditContext& context, const InterfaceRef<TK
         }
         for (auto& [t, to] : carried) {
             TransitionPlacement p = ItemEditPlan::PlacementOf(*t);
-            p.track = InterfaceRef<TK::Track>(to);
+            p.track = to;
             p.timing.start += d;
             p.timing.end += d;
             p.timing.cut += d;

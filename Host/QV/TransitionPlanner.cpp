@@ -80,7 +80,7 @@ ItemEditPlan TransitionPlanner::PlanApply(const EditContext& context, TK::Track&
         plan.SetTransition(InterfaceRef<TK::TransitionTrackItem>(existing), gone, false);
     }
     auto transition = TK::TransitionTrackItem::Create(track.GetMediaType(), name, timing);
-    plan.SetTransition(transition, TransitionPlacement{InterfaceRef<TK::Track>(&track), timing});
+    plan.SetTransition(transition, TransitionPlacement{&track, timing});
     plan.value = before + after;
     return plan;
 }

@@ -18,7 +18,8 @@ InterfaceRef<ClipTrackItem> ClipTrackItem::Create(const InterfaceRef<MasterClip>
 }
 
 ClipTrackItem::ClipTrackItem(const InterfaceRef<MasterClip>& masterClip, const MediaType& type, const ClipTiming& timing)
-    : PropertiesOwner("tk.clipitem"), mMasterClip(masterClip), mMediaType(type), mTiming(timing) {
+    : PropertiesOwner("tk.clipitem"), mMasterClip(masterClip), mMediaType(type) {
+    ::new (ChunkStore::RecordOf<kClipStoreLayout>(this)) ClipEditState{timing};
     mAttributes.name = masterClip->GetName();
     mMarkers = Markers::CreateForClip(*this);
 }
@@ -31,7 +32,7 @@ void ClipTrackItem::SetSyncReference(TickTime reference) {
     NoteChanged();
 }
 
-TickTime ClipTrackItem::GetMediaZeroTime() const { return mTiming.start + ReverseMap(TickTime(0), false); }
+TickTime ClipTrackItem::GetMediaZeroTime() const { return State().timing.start + ReverseMap(TickTime(0), false); }
 
 void ClipTrackItem::CopyContentTo(ClipTrackItem& copy) const {
     copy.SetAttributes(mAttributes);
@@ -39,9 +40,9 @@ void ClipTrackItem::CopyContentTo(ClipTrackItem& copy) const {
     copy.mMarkers->CopyMarkersFrom(*mMarkers);
 }
 
-std::int32_t ClipTrackItem::GetTrackIndex() const { return mTrack ? mTrack->GetIndex() : -1; }
+std::int32_t ClipTrackItem::GetTrackIndex() const { return State().track ? State().track->GetIndex() : -1; }
 
-InterfaceRef<ITrack> ClipTrackItem::GetTrack() const { return InterfaceRef<ITrack>(static_cast<ITrack*>(mTrack)); }
+InterfaceRef<ITrack> ClipTrackItem::GetTrack() const { return InterfaceRef<ITrack>(static_cast<ITrack*>(State().track)); }
 
 InterfaceRef<IChildClip> ClipTrackItem::GetChildClip() const {
     return InterfaceRef<IChildClip>(static_cast<IChildClip*>(const_cast<ClipTrackItem*>(this)));
@@ -56,23 +57,23 @@ InterfaceRef<IMasterClip> ClipTrackItem::GetMasterClip() const { return Interfac
 static bool SharesWithOthers(const std::vector<ClipTrackItem*>* clips) { return clips && clips->size() >= 2; }
 
 bool ClipTrackItem::HasLinks() const {
-    if (mLinkID == 0 || !mTrack || !mTrack->GetSequenceObject()) return false;
-    return SharesWithOthers(mTrack->GetSequenceObject()->LinkedClips(mLinkID));
+    if (State().linkID == 0 || !State().track || !State().track->GetSequenceObject()) return false;
+    return SharesWithOthers(State().track->GetSequenceObject()->LinkedClips(State().linkID));
 }
 
 bool ClipTrackItem::IsGrouped() const {
-    if (mGroupID == 0 || !mTrack || !mTrack->GetSequenceObject()) return false;
-    return SharesWithOthers(mTrack->GetSequenceObject()->GroupedClips(mGroupID));
+    if (State().groupID == 0 || !State().track || !State().track->GetSequenceObject()) return false;
+    return SharesWithOthers(State().track->GetSequenceObject()->GroupedClips(State().groupID));
 }
 
 InterfaceRef<ITrackItem> ClipTrackItem::GetHeadTransition() const {
-    if (!mTrack) return {};
-    return mTrack->GetTransitionAt(mTiming.start);
+    if (!State().track) return {};
+    return State().track->GetTransitionAt(State().timing.start);
 }
 
 InterfaceRef<ITrackItem> ClipTrackItem::GetTailTransition() const {
-    if (!mTrack) return {};
-    return mTrack->GetTransitionAt(mTiming.end - TickTime(1));
+    if (!State().track) return {};
+    return State().track->GetTransitionAt(State().timing.end - TickTime(1));
 }
 
 TickTime ClipTrackItem::GetMediaEnd() const {
@@ -82,13 +83,13 @@ TickTime ClipTrackItem::GetMediaEnd() const {
 
 void ClipTrackItem::SetMediaTiming(const ClipTiming& timing) {
     QOR_CONTRACT(timing.speed > 0.0);
-    if (timing.inPoint == mTiming.inPoint && timing.outPoint == mTiming.outPoint && timing.speed == mTiming.speed &&
-        timing.reversed == mTiming.reversed)
+    if (timing.inPoint == State().timing.inPoint && timing.outPoint == State().timing.outPoint && timing.speed == State().timing.speed &&
+        timing.reversed == State().timing.reversed)
         return;
-    mTiming.inPoint = timing.inPoint;
-    mTiming.outPoint = timing.outPoint;
-    mTiming.speed = timing.speed;
-    mTiming.reversed = timing.reversed;
+    State().timing.inPoint = timing.inPoint;
+    State().timing.outPoint = timing.outPoint;
+    State().timing.speed = timing.speed;
+    State().timing.reversed = timing.reversed;
     NoteChanged();
 }
 
@@ -252,24 +253,24 @@ ClipTrackItem::~ClipTrackItem() {
 }
 
 TickTime ClipTrackItem::ForwardMap(TickTime offset, bool) const {
-    const long double scaled = static_cast<long double>(offset.GetTicks()) * static_cast<long double>(mTiming.speed);
+    const long double scaled = static_cast<long double>(offset.GetTicks()) * static_cast<long double>(State().timing.speed);
     const std::int64_t d = static_cast<std::int64_t>(std::llroundl(scaled));
-    return mTiming.reversed ? TickTime(mTiming.outPoint.GetTicks() - d) : TickTime(mTiming.inPoint.GetTicks() + d);
+    return State().timing.reversed ? TickTime(State().timing.outPoint.GetTicks() - d) : TickTime(State().timing.inPoint.GetTicks() + d);
 }
 
 TickTime ClipTrackItem::ReverseMap(TickTime paramTime, bool) const {
-    const std::int64_t d = mTiming.reversed ? mTiming.outPoint.GetTicks() - paramTime.GetTicks()
-                                            : paramTime.GetTicks() - mTiming.inPoint.GetTicks();
-    if (mTiming.speed == 0.0) return TickTime(0);
-    return TickTime(static_cast<std::int64_t>(std::llroundl(static_cast<long double>(d) / static_cast<long double>(mTiming.speed))));
+    const std::int64_t d = State().timing.reversed ? State().timing.outPoint.GetTicks() - paramTime.GetTicks()
+                                            : paramTime.GetTicks() - State().timing.inPoint.GetTicks();
+    if (State().timing.speed == 0.0) return TickTime(0);
+    return TickTime(static_cast<std::int64_t>(std::llroundl(static_cast<long double>(d) / static_cast<long double>(State().timing.speed))));
 }
 
 void ClipTrackItem::SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID) {
-    if (linkID == mLinkID && groupID == mGroupID) return;
-    Sequence* sequence = mTrack ? mTrack->GetSequenceObject() : nullptr;
+    if (linkID == State().linkID && groupID == State().groupID) return;
+    Sequence* sequence = State().track ? State().track->GetSequenceObject() : nullptr;
     if (sequence) sequence->UnregisterClip(*this);
-    mLinkID = linkID;
-    mGroupID = groupID;
+    State().linkID = linkID;
+    State().groupID = groupID;
     if (sequence) {
         sequence->RegisterClip(*this);
         sequence->ReserveLinkOrGroupID(linkID);
@@ -278,18 +279,38 @@ void ClipTrackItem::SetLinkAndGroup(std::uint64_t linkID, std::uint64_t groupID)
     NoteChanged();
 }
 
+namespace {
+ChunkStore& Store() {
+    static ChunkStore store(kClipStoreLayout);
+    return store;
+}
+}  // namespace
+
+void* ClipTrackItem::operator new(std::size_t size) {
+    QOR_CONTRACT(size == sizeof(ClipTrackItem));
+    return Store().Allocate();
+}
+
+void ClipTrackItem::operator delete(void* p) noexcept { ChunkStore::Free(p); }
+
+qorcore::utility::ImmutableString ClipTrackItem::GetStationName() const {
+    auto station = PropertiesOwner::GetStationName();
+    State().hasStation = true;
+    return station;
+}
+
 void ClipTrackItem::NoteChanged() {
-    if (HasStation()) {
+    if (State().hasStation) {
         auto msg = std::make_unique<TrackItemChangedMessage>();
         auto* self = static_cast<ITrackItem*>(this);
         msg->item = InterfaceRef<ITrackItem>(self);
         ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
     }
-    if (mTrack) mTrack->NoteItemsChanged(mTiming.start, mTiming.end);
+    if (State().track) State().track->NoteItemsChanged(State().timing.start, State().timing.end);
     // Linked clips show whether they are in sync with this one: they change with it.
-    if (const auto* linked = mLinkID != 0 && mTrack && mTrack->GetSequenceObject() ? mTrack->GetSequenceObject()->LinkedClips(mLinkID) : nullptr)
+    if (const auto* linked = State().linkID != 0 && State().track && State().track->GetSequenceObject() ? State().track->GetSequenceObject()->LinkedClips(State().linkID) : nullptr)
         for (ClipTrackItem* other : *linked)
-            if (other != this && other->mTrack) other->mTrack->NoteItemsChanged(other->mTiming.start, other->mTiming.end);
+            if (other != this && other->State().track) other->State().track->NoteItemsChanged(other->State().timing.start, other->State().timing.end);
 }
 
 }  // namespace TK

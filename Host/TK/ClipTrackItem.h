@@ -5,6 +5,7 @@
 #include "TK/IClipTrackItem.h"
 #include "TK/MasterClip.h"
 #include "RL/ITimeTransform.h"
+#include "TK/ChunkStore.h"
 #include "TK/ClipEffect.h"
 #include "TK/ComponentChain.h"
 #include "TK/ITimeRemapping.h"
@@ -73,8 +74,19 @@ struct ClipAttributes {
     bool operator==(const ClipAttributes&) const = default;
 };
 
+// What edits read and write of a clip (ClipTrackItem keeps it apart from the rest).
+struct ClipEditState {
+    ClipTiming timing;
+    Track* track = nullptr;  // not owned; set while the clip is on a track
+    std::uint64_t linkID = 0;
+    std::uint64_t groupID = 0;
+    bool hasStation = false;
+};
+
 // A clip on a track: the item, its child clip and its clip are this one object. It is also the
-// marker owner of its media: its own markers, in media time.
+// marker owner of its media: its own markers, in media time. Clips live in a ChunkStore: what
+// edits read and write of a clip (its edit record) lies apart from the clip, beside the
+// records of the clips made before and after it.
 class HOST_API ClipTrackItem final
     : public PropertiesOwner<ITrackItem, IClipTrackItem, IChildClip, IClip, IComponentOwner, RL::ITimeTransform, IMarkerOwner>,
       public ITimeRemapping {
@@ -87,8 +99,8 @@ public:
     TrackItemType GetType() const override { return kTrackItemType_Clip; }
     MediaType GetMediaType() const override { return mMediaType; }
     std::int32_t GetTrackIndex() const override;
-    TickTime GetStart() const override { return mTiming.start; }
-    TickTime GetEnd() const override { return mTiming.end; }
+    TickTime GetStart() const override { return State().timing.start; }
+    TickTime GetEnd() const override { return State().timing.end; }
     qorcore::classref::InterfaceRef<ITrack> GetTrack() const override;
     // IClipTrackItem
     qorcore::classref::InterfaceRef<IChildClip> GetChildClip() const override;
@@ -97,17 +109,17 @@ public:
     bool IsDisabled() const override { return mAttributes.disabled; }
     qorcore::classref::InterfaceRef<ITrackItem> GetHeadTransition() const override;
     qorcore::classref::InterfaceRef<ITrackItem> GetTailTransition() const override;
-    std::uint64_t GetLinkID() const override { return mLinkID; }
-    std::uint64_t GetGroupID() const override { return mGroupID; }
+    std::uint64_t GetLinkID() const override { return State().linkID; }
+    std::uint64_t GetGroupID() const override { return State().groupID; }
     // IChildClip
     Utf16String GetName() const override { return mAttributes.name; }
     qorcore::classref::InterfaceRef<IClip> GetClip() const override;
     qorcore::classref::InterfaceRef<IMasterClip> GetMasterClip() const override;
     // IClip
-    TickTime GetInPoint() const override { return mTiming.inPoint; }
-    TickTime GetOutPoint() const override { return mTiming.outPoint; }
-    double GetSpeed() const override { return mTiming.speed; }
-    bool IsReversed() const override { return mTiming.reversed; }
+    TickTime GetInPoint() const override { return State().timing.inPoint; }
+    TickTime GetOutPoint() const override { return State().timing.outPoint; }
+    double GetSpeed() const override { return State().timing.speed; }
+    bool IsReversed() const override { return State().timing.reversed; }
     bool HasFixedMediaEnd() const override { return mMasterClip->HasFixedEnd(); }
     TickTime GetMediaStart() const override { return mMasterClip->GetMediaStart(); }
     TickTime GetMediaEnd() const override;
@@ -125,19 +137,17 @@ public:
     ~ClipTrackItem() override;
 
     // Model side (used by the actions, the track and the project files).
-    const ClipTiming& GetTiming() const noexcept { return mTiming; }
+    const ClipTiming& GetTiming() const noexcept { return State().timing; }
     const ClipAttributes& GetAttributes() const noexcept { return mAttributes; }
     const qorcore::classref::InterfaceRef<MasterClip>& GetMasterClipObject() const noexcept { return mMasterClip; }
-    Track* GetTrackObject() const noexcept { return mTrack; }
+    Track* GetTrackObject() const noexcept { return State().track; }
     // Hints for long runs of edits, to start fetching a clip while earlier clips are worked
     // on: what an edit reads and writes of it (its station, timing, ids and track), and what
     // taking or dropping a reference to it touches.
     void PrefetchEditState() const noexcept {
-        // Every cache line from the station to the track, wherever the object starts.
-        const char* from = static_cast<const char*>(StationAddress());
-        const char* last = reinterpret_cast<const char*>(&mTrack + 1) - 1;
-        for (const char* p = from; p < last; p += 64) __builtin_prefetch(p, 1);
-        __builtin_prefetch(last, 1);
+        const char* record = reinterpret_cast<const char*>(&State());
+        __builtin_prefetch(record, 1);
+        __builtin_prefetch(record + sizeof(EditState) - 1, 1);
     }
     void PrefetchReference() const noexcept {
         __builtin_prefetch(this);
@@ -167,11 +177,20 @@ public:
     // reference. The copy is on no track yet.
     void CopyContentTo(ClipTrackItem& copy) const;
 
+    // INotification: the first call makes the clip's station; from then on changes of the clip
+    // make messages.
+    qorcore::utility::ImmutableString GetStationName() const override;
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+
 protected:
     void* QueryExtraInterface(const qorcore::classref::GUID& iid) noexcept override;
 
 private:
     friend class Track;
+    using EditState = ClipEditState;
+    EditState& State() const noexcept;
     ClipTrackItem(const qorcore::classref::InterfaceRef<MasterClip>& masterClip, const MediaType& type, const ClipTiming& timing);
     void NoteChanged();
     // The components of the applied effects, their parameter objects made anew.
@@ -180,11 +199,6 @@ private:
 
     qorcore::classref::InterfaceRef<MasterClip> mMasterClip;
     MediaType mMediaType;
-    // What every edit reads and writes lies together, apart from the attributes.
-    ClipTiming mTiming;
-    std::uint64_t mLinkID = 0;
-    std::uint64_t mGroupID = 0;
-    Track* mTrack = nullptr;  // not owned; set while the clip is on a track
     ClipAttributes mAttributes;
     TickTime mSyncReference = qormediatypes::kTime_Zero;
     qorcore::classref::InterfaceRef<Markers> mMarkers;
@@ -194,5 +208,11 @@ private:
     // The applied effects' parameters, by effect and position, while the chain exists.
     mutable std::vector<std::vector<qorcore::classref::InterfaceRef<ComponentParam>>> mEffectParams;
 };
+
+inline constexpr ChunkStore::Layout kClipStoreLayout = ChunkStore::MakeLayout(sizeof(ClipTrackItem), sizeof(ClipEditState));
+
+inline ClipTrackItem::EditState& ClipTrackItem::State() const noexcept {
+    return *static_cast<EditState*>(ChunkStore::RecordOf<kClipStoreLayout>(this));
+}
 
 }  // namespace TK

@@ -7,9 +7,9 @@
 namespace TK {
 
 void ClipTrackItem::SetDetachedTiming(const ClipTiming& timing) {
-    QOR_CONTRACT(mTrack == nullptr);
+    QOR_CONTRACT(State().track == nullptr);
     QOR_CONTRACT(timing.speed > 0.0);
-    mTiming = timing;
+    State().timing = timing;
 }
 
 void TransitionTrackItem::SetDetachedTiming(const TransitionTiming& timing) {

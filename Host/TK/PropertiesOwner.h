@@ -71,8 +71,6 @@ public:
 
 protected:
     explicit PropertiesOwner(const char* stationPrefix) : mStationPrefix(stationPrefix) {}
-    // Where the station is kept, for objects that fetch it ahead with what they change.
-    const void* StationAddress() const noexcept { return &mStation; }
     ~PropertiesOwner() override {
         if (!mStation.empty()) qorcore::messaging::DisposeStation(mStation);
     }

@@ -61,7 +61,7 @@ Track::~Track() {
     mMarkers->Detach();
     if (mFaderParam) mFaderParam->Detach();
     if (mMeter) mMeter->Detach();
-    for (auto& [start, clip] : mClips) clip->mTrack = nullptr;
+    for (auto& [start, clip] : mClips) clip->State().track = nullptr;
     for (auto& [start, transition] : mTransitions) transition->mTrack = nullptr;
 }
 
@@ -232,17 +232,17 @@ bool Track::CanPlaceTransition(const TransitionTiming& timing, const TransitionT
 }
 
 void Track::InsertClip(const InterfaceRef<ClipTrackItem>& clip) {
-    QOR_CONTRACT(clip && clip->mTrack == nullptr);
+    QOR_CONTRACT(clip && clip->State().track == nullptr);
     QOR_CONTRACT(CanPlaceClip(clip->GetStart(), clip->GetEnd()));
     mClips.Insert(clip->GetStart(), clip);
     ForgetSpans();
-    clip->mTrack = this;
+    clip->State().track = this;
     if (mSequence) mSequence->RegisterClip(*clip);
     clip->NoteChanged();
 }
 
 void Track::RemoveClip(ClipTrackItem& clip) {
-    QOR_CONTRACT(clip.mTrack == this);
+    QOR_CONTRACT(clip.State().track == this);
     InterfaceRef<ClipTrackItem> keep(&clip);
     const std::size_t at = mClips.IndexOf(&clip, clip.GetStart());
     QOR_CONTRACT(at < mClips.size());
@@ -257,19 +257,19 @@ void Track::NoteRemoved(ClipTrackItem& clip) {
         mSequence->GetSelectionObject().RemoveItem(AsItem(&clip));
     }
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
-    clip.mTrack = nullptr;
+    clip.State().track = nullptr;
     clip.NoteChanged();
 }
 
 void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
-    QOR_CONTRACT(clip.mTrack == this);
+    QOR_CONTRACT(clip.State().track == this);
     QOR_CONTRACT(CanPlaceClip(start, end, &clip));
-    if (start == clip.mTiming.start && end == clip.mTiming.end) return;
+    if (start == clip.State().timing.start && end == clip.State().timing.end) return;
     const std::size_t at = mClips.IndexOf(&clip, clip.GetStart());
     QOR_CONTRACT(at < mClips.size());
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
-    clip.mTiming.start = start;
-    clip.mTiming.end = end;
+    clip.State().timing.start = start;
+    clip.State().timing.end = end;
     mClips.SetStart(at, start);
     ForgetSpans();
     clip.NoteChanged();
@@ -281,9 +281,9 @@ bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
 }
 
 bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, std::size_t& near) {
-    QOR_CONTRACT(clip.mTrack == this);
+    QOR_CONTRACT(clip.State().track == this);
     if (start < kTime_Zero || end <= start || end > kTime_Max) return false;
-    if (start == clip.mTiming.start && end == clip.mTiming.end) return true;
+    if (start == clip.State().timing.start && end == clip.State().timing.end) return true;
     const std::size_t n = mClips.size();
     std::size_t at = n;
     if (near < n) {
@@ -297,8 +297,8 @@ bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, st
     const bool beforeNext = at + 1 == n || end <= mClips[at + 1].first;
     if (!(afterPrevious && beforeNext) && Overlaps(mClips, start, end, &clip)) return false;
     NoteItemsChanged(clip.GetStart(), clip.GetEnd());
-    clip.mTiming.start = start;
-    clip.mTiming.end = end;
+    clip.State().timing.start = start;
+    clip.State().timing.end = end;
     // Between its neighbours the clip keeps its place: only its start changes.
     near = mClips.SetStart(at, start);
     ForgetSpans();
@@ -311,17 +311,17 @@ void Track::RemoveClips(const std::vector<ClipTrackItem*>& clips) {
     std::vector<InterfaceRef<ClipTrackItem>> keep;
     keep.reserve(clips.size());
     for (ClipTrackItem* c : clips) {
-        QOR_CONTRACT(c->mTrack == this);
+        QOR_CONTRACT(c->State().track == this);
         keep.emplace_back(c);
         // Marks the clip for the one pass below; its removal below clears it for good.
-        c->mTrack = nullptr;
+        c->State().track = nullptr;
     }
     const std::size_t before = mClips.size();
-    mClips.EraseIf([](const ClipTrackItem& c) { return c.mTrack == nullptr; });
+    mClips.EraseIf([](const ClipTrackItem& c) { return c.State().track == nullptr; });
     QOR_CONTRACT(before - mClips.size() == clips.size());
     ForgetSpans();
     for (ClipTrackItem* c : clips) {
-        c->mTrack = this;
+        c->State().track = this;
         NoteRemoved(*c);
     }
 }
@@ -331,7 +331,7 @@ void Track::InsertClips(const std::vector<InterfaceRef<ClipTrackItem>>& clips) {
     std::vector<ClipIndex::Entry> added;
     added.reserve(clips.size());
     for (const auto& c : clips) {
-        QOR_CONTRACT(c && c->mTrack == nullptr && c->GetStart() >= kTime_Zero && c->GetEnd() > c->GetStart());
+        QOR_CONTRACT(c && c->State().track == nullptr && c->GetStart() >= kTime_Zero && c->GetEnd() > c->GetStart());
         added.emplace_back(c->GetStart(), c);
     }
     mClips.InsertMany(std::move(added));
@@ -339,7 +339,7 @@ void Track::InsertClips(const std::vector<InterfaceRef<ClipTrackItem>>& clips) {
     // No two clips overlap now.
     for (std::size_t i = 1; i < mClips.size(); ++i) QOR_CONTRACT(mClips[i - 1].second.Get()->GetEnd() <= mClips[i].first);
     for (const auto& c : clips) {
-        c->mTrack = this;
+        c->State().track = this;
         if (mSequence) mSequence->RegisterClip(*c);
         c->NoteChanged();
     }
