@@ -23,6 +23,7 @@
 #include "QV/SequenceTrackActions.h"
 #include "RUV/FilterRegistry.h"
 #include "TK/AddMarkerAction.h"
+#include "TK/ClipMediaServices.h"
 #include "TK/CompoundAction.h"
 #include "TK/RemoveClipAction.h"
 #include "TK/RemoveTransitionAction.h"
@@ -250,7 +251,9 @@ TEST(ProjectFile, EveryWrittenFieldReadsBackIntoAFreshModel) {
         const std::string changed = DescribeProject(*f.project, kFileSnapshot);
         ASSERT_NE(changed, plain) << "the change shows in the model";
         ExpectConsistent(f.project);
-        auto back = QV::ProjectFileReader::ReadText(Write(f.project), f.project->GetName());
+        const std::string text = Write(f.project);
+        EXPECT_EQ(text, nlohmann::json::parse(text).dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        auto back = QV::ProjectFileReader::ReadText(text, f.project->GetName());
         ASSERT_TRUE(back.Ok()) << back.error->Message();
         EXPECT_EQ(DescribeProject(*back.project, kFileSnapshot), changed);
         ExpectConsistent(back.project);
@@ -1098,6 +1101,31 @@ TEST(ProjectFile, WrittenTextIsLaidOutAsTheJsonLibraryLaysItOut) {
         const std::string text = Write(read.project);
         EXPECT_EQ(text, nlohmann::json::parse(text).dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     }
+}
+
+// Saved in another folder than the one it was read from, a project's items point at the same
+// media files from there; saved where it was read, they stay as the file gave them.
+TEST(ProjectFile, ItemsSavedElsewhereLeadToTheSameMedia) {
+    const auto base = testsupport::UniqueScratchPath("save-elsewhere");
+    std::filesystem::create_directories(base / "from");
+    std::filesystem::create_directories(base / "to");
+    struct MediaFolder {
+        std::string saved = TK::GetMediaFolder();
+        ~MediaFolder() { TK::SetMediaFolder(saved); }
+    } restore;
+    TK::SetMediaFolder((base / "from").string());
+    auto read = QV::ProjectFileReader::ReadText(Timeline());
+    ASSERT_TRUE(read.Ok()) << read.error->Message();
+    auto targetSavedAt = [&](const std::filesystem::path& path) {
+        EXPECT_TRUE(QV::ProjectFileWriter::WriteFile(InterfaceRef<TK::IProject>(read.project), path.string()));
+        std::ifstream in(path);
+        const nlohmann::json saved = nlohmann::json::parse(in);
+        return saved["tracks"]["children"][0]["children"][0]["media_references"]["DEFAULT_MEDIA"]["target_url"].get<std::string>();
+    };
+    EXPECT_EQ(targetSavedAt(base / "to" / "moved.otio"), "../from/a.mov");
+    EXPECT_EQ(targetSavedAt(base / "from" / "same.otio"), "a.mov");
+    std::error_code ec;
+    std::filesystem::remove_all(base, ec);
 }
 
 // A file is read a block at a time: values that cross from one block into the next (escapes,

@@ -10,6 +10,7 @@ void UpgradeObject(json& o, const std::string& place, const OtioSchemaUpgrade::R
     auto schema = o.find("OTIO_SCHEMA");
     if (schema == o.end() || !schema->is_string()) return;
     const std::string name = schema->get<std::string>();
+    if (!OtioSchemaUpgrade::IsOlderSchema(name)) return;
     auto rename = [&](const char* to) {
         report("older schema " + name + " read as " + to, place);
         *schema = to;
@@ -65,6 +66,10 @@ void Walk(json& v, std::string& place, const OtioSchemaUpgrade::Report& report, 
 }
 
 }  // namespace
+
+bool OtioSchemaUpgrade::IsOlderSchema(std::string_view name) {
+    return name == "Sequence.1" || name == "Filler.1" || name == "SerializeableCollection.1" || name == "Clip.1" || name == "Marker.1";
+}
 
 void OtioSchemaUpgrade::Apply(json& root, const Report& report) { Apply(root, "", report); }
 

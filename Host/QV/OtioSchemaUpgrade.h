@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <nlohmann/json.hpp>
 #include "HostExport.h"
 
@@ -17,6 +18,8 @@ public:
     static void Apply(nlohmann::json& root, const Report& report);
     // The same for a value found at the place given.
     static void Apply(nlohmann::json& value, const std::string& place, const Report& report);
+    // Whether objects of the schema named are brought to a current one.
+    static bool IsOlderSchema(std::string_view name);
     // The key under which a Clip.2 keeps the reference that a Clip.1 had.
     static constexpr const char* kDefaultMediaKey = "DEFAULT_MEDIA";
 };

@@ -13,13 +13,13 @@ constexpr int kIndentWidth = 4;
 
 void PrettyText::Indent(int depth) { mOut.append(static_cast<std::size_t>(depth * kIndentWidth), ' '); }
 
-void PrettyText::String(const std::string& text) {
+void PrettyText::String(std::string_view text) {
     // Plain ASCII with nothing to escape is written as it is; anything else as the JSON library
     // writes it (escapes, and U+FFFD for invalid UTF-8).
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') {
-            mOut += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+            mOut += json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
             return;
         }
     }

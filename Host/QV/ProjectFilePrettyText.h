@@ -3,6 +3,7 @@
 // or element per line, keys in the value's order, invalid UTF-8 replaced. Written straight into
 // a growing text, so that a large document is never held as a value and a text at once.
 #include <string>
+#include <string_view>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,7 @@ public:
     void ListOfText(const std::string& elements, int depth);
     // Spaces at the start of a line at the depth given.
     void Indent(int depth);
-    void String(const std::string& text);
+    void String(std::string_view text);
 
 private:
     std::string& mOut;

@@ -440,8 +440,10 @@ private:
     // when it needed no change (nothing when it was not packed or was changed).
     json::binary_t Unpacked(json& item, const std::string& place) {
         if (!item.is_binary()) return {};
+        const bool current = item.get_binary().has_subtype() && item.get_binary().subtype() == kPackedInCurrentSchemas;
         json::binary_t packed = std::move(item.get_binary());
         item = FromPacked(packed);
+        if (current) return packed;
         bool upgraded = false;
         OtioSchemaUpgrade::Apply(item, place, [&](const std::string& kind, const std::string& at) {
             upgraded = true;

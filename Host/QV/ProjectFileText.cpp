@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 #include "HostPolicy.h"
+#include "QV/OtioSchemaUpgrade.h"
 #include "QV/OtioTime.h"
 #include "qorcore/utility/Utf8Encoding.h"
 
@@ -111,7 +112,7 @@ public:
         for (int shift = 56; shift >= 0; shift -= 8) mPacked.push_back(static_cast<std::uint8_t>(bits >> shift));
         return true;
     }
-    bool string(json::string_t& v) { return Packing() ? Bytes(0x60, v.data(), v.size()) : Put(std::move(v)) != nullptr; }
+    bool string(json::string_t& v) { return Packing() ? string_view(v) : Put(std::move(v)) != nullptr; }
     bool binary(json::binary_t& v) {
         return Packing() ? Bytes(0x40, reinterpret_cast<const char*>(v.data()), v.size()) : Put(json::binary(std::move(v))) != nullptr;
     }
@@ -120,8 +121,24 @@ public:
         return Open(json::object());
     }
     bool start_array(std::size_t) { return Packing() ? Open(0x9F) : Open(json::array()); }
+    // A key or string the document reader still holds.
+    bool key_view(std::string_view k) {
+        if (Packing()) {
+            mSchemaNext = k == "OTIO_SCHEMA";
+            return Bytes(0x60, k.data(), k.size());
+        }
+        json::string_t text(k);
+        return key(text);
+    }
+    bool string_view(std::string_view v) {
+        if (Packing()) {
+            if (mSchemaNext && OtioSchemaUpgrade::IsOlderSchema(v)) mOlderSchema = true;
+            return Bytes(0x60, v.data(), v.size());
+        }
+        return Put(json::string_t(v)) != nullptr;
+    }
     bool key(json::string_t& k) {
-        if (Packing()) return Bytes(0x60, k.data(), k.size());
+        if (Packing()) return key_view(k);
         mKeys.back() = k;
         mSlot = &(*mStack.back())[k];
         return true;
@@ -172,14 +189,18 @@ private:
     }
     // A packed container of unknown length (its items end at a break).
     bool Open(std::uint8_t head) {
-        if (!Packing()) mPacked.clear();
+        if (!Packing()) {
+            mPacked.clear();
+            mOlderSchema = false;
+        }
         ++mPackedDepth;
         return Pack(head);
     }
     bool Close() {
         if (Packing()) {
             Pack(0xFF);
-            if (--mPackedDepth == 0) Put(json::binary(std::move(mPacked)));
+            if (--mPackedDepth == 0)
+                Put(mOlderSchema ? json::binary(std::move(mPacked)) : json::binary(std::move(mPacked), kPackedInCurrentSchemas));
             return true;
         }
         mStack.pop_back();
@@ -198,6 +219,9 @@ private:
     // The item being packed, and how many of its containers are open.
     std::vector<std::uint8_t> mPacked;
     int mPackedDepth = 0;
+    // Whether the next value is a schema name, and whether the item names an older schema.
+    bool mSchemaNext = false;
+    bool mOlderSchema = false;
 };
 
 // Input for the document reader: a whole text, or a stream read a block at a time.
@@ -282,18 +306,22 @@ private:
     // Skips white space; false at the end of the text.
     bool SkipSpace() {
         for (;;) {
-            // Indentation eight spaces at a time.
-            std::uint64_t eight = 0;
-            while (mIn.end - mIn.p >= 8 && (std::memcpy(&eight, mIn.p, 8), eight == 0x2020202020202020ull)) mIn.p += 8;
-            while (mIn.p != mIn.end && (*mIn.p == ' ' || *mIn.p == '\n' || *mIn.p == '\r' || *mIn.p == '\t')) ++mIn.p;
-            if (mIn.p != mIn.end) return true;
+            // In a local (a byte read cannot change it), indentation eight spaces at a time.
+            const char* p = mIn.p;
+            const char* const end = mIn.end;
+            for (std::uint64_t eight = 0; p != end; ++p) {
+                while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == 0x2020202020202020ull)) p += 8;
+                if (p == end || !(*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) break;
+            }
+            mIn.p = p;
+            if (p != end) return true;
             if (!mIn.Refill()) return false;
         }
     }
 
     bool Key() {
         if (!SkipSpace() || *mIn.p++ != '"' || !String()) return false;
-        if (!mBuilder.key(mText)) return false;
+        if (!mBuilder.key_view(mString)) return false;
         return SkipSpace() && *mIn.p++ == ':';
     }
 
@@ -301,7 +329,7 @@ private:
         const char c = *mIn.p;
         if (c == '"') {
             ++mIn.p;
-            return String() && mBuilder.string(mText);
+            return String() && mBuilder.string_view(mString);
         }
         if (c == '-' || (c >= '0' && c <= '9')) return Number();
         mText.clear();
@@ -371,17 +399,41 @@ private:
         return mBuilder.number_float(v, mText);
     }
 
-    // The rest of a string after its opening quote, into mText.
+    // The rest of a string after its opening quote, as mString: where it has no escapes and
+    // lies in one block, the text itself; otherwise mText.
     bool String() {
+        {
+            const char* p = mIn.p;
+            const char* const end = mIn.end;
+            while (p != end) {
+                const unsigned char c = static_cast<unsigned char>(*p);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+                ++p;
+            }
+            if (p != end && *p == '"') {
+                mString = std::string_view(mIn.p, static_cast<std::size_t>(p - mIn.p));
+                mIn.p = p + 1;
+                return true;
+            }
+        }
         mText.clear();
+        if (!StringText()) return false;
+        mString = mText;
+        return true;
+    }
+
+    bool StringText() {
         for (;;) {
             const char* start = mIn.p;
-            while (mIn.p != mIn.end) {
-                const unsigned char c = static_cast<unsigned char>(*mIn.p);
+            const char* p = start;
+            const char* const end = mIn.end;
+            while (p != end) {
+                const unsigned char c = static_cast<unsigned char>(*p);
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-                ++mIn.p;
+                ++p;
             }
-            mText.append(start, mIn.p);
+            mIn.p = p;
+            mText.append(start, p);
             if (mIn.p == mIn.end) {
                 if (!mIn.Refill()) return false;
                 continue;
@@ -465,6 +517,7 @@ private:
     PackingBuilder& mBuilder;
     std::vector<char> mOpen;
     std::string mText;
+    std::string_view mString;
 };
 
 template <class Input>

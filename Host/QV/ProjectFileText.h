@@ -36,6 +36,8 @@ std::optional<nlohmann::json> ParseStream(std::istream& in);
 // An item of a track as it was parsed: the parser keeps each one packed (CBOR) as soon as it
 // is read, so that a large document never lies in memory whole; unpacked here.
 nlohmann::json Unpack(const nlohmann::json& item);
+// The subtype of a packed item that holds no object of an older schema (see OtioSchemaUpgrade).
+inline constexpr std::uint64_t kPackedInCurrentSchemas = 1;
 // A value from its packed bytes (CBOR), built straight where it is returned.
 nlohmann::json FromPacked(const std::vector<std::uint8_t>& bytes);
 

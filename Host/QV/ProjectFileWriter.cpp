@@ -15,6 +15,7 @@
 #include "QV/ProjectFileJsonSink.h"
 #include "QV/ProjectFileFormat.h"
 #include "QV/ProjectFilePrettyText.h"
+#include "QV/ProjectFileTextSink.h"
 #include "TK/ClipMediaServices.h"
 #include "TK/ModelAccess.h"
 
@@ -404,7 +405,27 @@ private:
         const TK::MasterClip& m = *clip.GetMasterClipObject();
         const CarriedMedia* carried = CarriedMediaOf(m);
         if (carried && carried->reference.is_object() && carried->infoAtRead == m.GetInfo()) return out.Value(carried->reference);
-        out.Value(MediaReference(clip));
+        if (carried && carried->reference.is_object()) return out.Value(MediaReference(clip));
+        // A reference of the model's own: to the master clip's file, or missing.
+        const bool external = !m.GetMediaPath().empty();
+        out.BeginObject();
+        out.Key("OTIO_SCHEMA");
+        out.String(external ? "ExternalReference.1" : "MissingReference.1");
+        out.Key("available_image_bounds");
+        out.Null();
+        out.Key("available_range");
+        if (m.HasFixedEnd()) EmitRange(out, m.GetMediaStart(), m.GetDuration(clip.GetMediaType()), nullptr, RateFor(clip.GetMediaType()));
+        else out.Null();
+        out.Key("metadata");
+        out.BeginObject();
+        out.EndObject();
+        out.Key("name");
+        out.String(Utf8(m.GetName()));
+        if (external) {
+            out.Key("target_url");
+            out.String(m.GetMediaPath());
+        }
+        out.EndObject();
     }
 
     json MediaReference(const TK::ClipTrackItem& clip) const {
@@ -690,10 +711,25 @@ private:
                 derivedMarkers.push_back(json::array({marker.digest.a, marker.digest.b}));
                 markers.push_back(std::move(marker.out));
             }
-        const CarriedObject::Digest digest =
-            mDigestItems ? DigestOf(Object("read", carried ? json::array({carried->start.GetTicks(), carried->duration.GetTicks()}) : json(nullptr),
-                                           "source_range", Range(TickTime(0), duration, nullptr, rate), "markers", std::move(derivedMarkers)))
-                         : CarriedObject::Digest{};
+        CarriedObject::Digest digest;
+        if (mDigestItems) {
+            pf::ProjectFileDigestSink sink;
+            sink.BeginObject();
+            sink.Key("read");
+            if (carried) {
+                sink.BeginArray();
+                sink.Int(carried->start.GetTicks());
+                sink.Int(carried->duration.GetTicks());
+                sink.EndArray();
+            } else {
+                sink.Null();
+            }
+            sink.Key("source_range");
+            EmitRange(sink, TickTime(0), duration, nullptr, rate);
+            sink.Member("markers", derivedMarkers);
+            sink.EndObject();
+            digest = sink.Digest();
+        }
         if (mMode == Mode::kFingerprint) return Item{digest, json()};
         json gap = carried ? carried->Original()
                            : Object("OTIO_SCHEMA", "Gap.1", "name", "", "effects", json::array(), "markers", json::array(), "enabled", true,
@@ -757,6 +793,15 @@ private:
         std::string itemsText;
         pf::PrettyText itemsWriter(itemsText);
         std::size_t itemsWritten = 0;
+        auto startItemText = [&] {
+            if (!itemsText.empty()) itemsText += ",\n";
+            itemsWriter.Indent(kItemDepth);
+        };
+        auto endItemText = [&] {
+            // Room for the rest at the size of the first, so that a long track's text is not
+            // copied over and over as it grows.
+            if (++itemsWritten == 1) itemsText.reserve(itemsText.size() * (track.Clips().size() + track.Transitions().size() + gaps.size() + 2) * 5 / 4);
+        };
         auto add = [&](Item item) {
             if (mDigestItems) parts.push_back(item.digest);
             if (!itemsAsText) {
@@ -764,12 +809,9 @@ private:
                 return;
             }
             if (mItemFilter) mItemFilter(item.out);
-            if (!itemsText.empty()) itemsText += ",\n";
-            itemsWriter.Indent(kItemDepth);
+            startItemText();
             itemsWriter.Value(item.out, kItemDepth);
-            // Room for the rest at the size of the first, so that a long track's text is not
-            // copied over and over as it grows.
-            if (++itemsWritten == 1) itemsText.reserve(itemsText.size() * (track.Clips().size() + track.Transitions().size() + gaps.size() + 2) * 5 / 4);
+            endItemText();
         };
         auto transition = track.Transitions().begin();
         auto writeTransitionsAt = [&](TickTime cut) {
@@ -798,6 +840,17 @@ private:
                 writeTransitionsAt(start);
             }
             const CarriedObject* clipCarried = CarriedOf(*clip);
+            if (itemsAsText && !mDigestItems && !mItemFilter && !clipCarried) {
+                // A clip of the model's own on a track of its own has nothing to compare or
+                // merge: its form goes straight to text.
+                startItemText();
+                pf::ProjectFileTextSink sink(itemsText, kItemDepth);
+                EmitClip(sink, *clip, nullptr, nullptr);
+                endItemText();
+                pos = clip->GetEnd();
+                writeTransitionsAt(pos);
+                continue;
+            }
             const bool head = trim && trim->head && clipCarried && trim->head->clip == clipCarried;
             const bool tail = trim && trim->tail && clipCarried && trim->tail->clip == clipCarried;
             const bool meets = (!head || start == TickTime(0)) && (!tail || clip->GetEnd() == visibleEnd);
