@@ -44,16 +44,25 @@ bool ItemEditAction::Execute() {
     std::vector<ItemEditPlan::TransitionChange> transitions = mPlan.TakeTransitions();
     Changes changes;
     changes.clips.reserve(clips.size());
-    changes.clipsBefore.reserve(clips.size());
-    changes.clipsAfter.reserve(clips.size());
+    changes.clipMoves.reserve(clips.size());
     for (std::size_t i = 0; i < clips.size(); ++i) {
         if (i + kFetchAhead < clips.size()) clips[i + kFetchAhead].clip->PrefetchEditState();
         auto& c = clips[i];
         ClipPlacement before = ItemEditPlan::PlacementOf(*c.clip);
         if (before == c.after) continue;
+        ClipMove move{{before.track, before.timing.start, before.timing.end},
+                      {c.after.track, c.after.timing.start, c.after.timing.end},
+                      kOnlyMoved};
+        ClipPlacement moved = before;
+        moved.track = c.after.track;
+        moved.timing.start = c.after.timing.start;
+        moved.timing.end = c.after.timing.end;
+        if (!(moved == c.after)) {
+            move.full = static_cast<std::uint32_t>(changes.fullClips.size());
+            changes.fullClips.emplace_back(std::move(before), std::move(c.after));
+        }
         changes.clips.push_back(std::move(c.clip));
-        changes.clipsBefore.push_back(std::move(before));
-        changes.clipsAfter.push_back(std::move(c.after));
+        changes.clipMoves.push_back(move);
     }
     changes.transitions.reserve(transitions.size());
     changes.transitionsBefore.reserve(transitions.size());
@@ -68,8 +77,7 @@ bool ItemEditAction::Execute() {
     if (changes.clips.empty() && changes.transitions.empty()) return false;
     if (changes.clips.size() < clips.size()) {
         changes.clips.shrink_to_fit();
-        changes.clipsBefore.shrink_to_fit();
-        changes.clipsAfter.shrink_to_fit();
+        changes.clipMoves.shrink_to_fit();
     }
     if (changes.transitions.size() < transitions.size()) {
         changes.transitions.shrink_to_fit();
@@ -77,17 +85,16 @@ bool ItemEditAction::Execute() {
         changes.transitionsAfter.shrink_to_fit();
     }
     mChanges = std::move(changes);
-    // The places before were read from the clips just now.
-    Apply(mChanges, true, mChanges.clipsBefore);
+    Apply(mChanges, true);
     mExecuted = true;
     return true;
 }
 
 // Undo finds every clip where this action left it, redo where undo left it: the places are
 // taken from the other side of the record, not read from the clips.
-void ItemEditAction::Undo() { Apply(mChanges, false, mChanges.clipsAfter); }
+void ItemEditAction::Undo() { Apply(mChanges, false); }
 
-void ItemEditAction::Redo() { Apply(mChanges, true, mChanges.clipsBefore); }
+void ItemEditAction::Redo() { Apply(mChanges, true); }
 
 namespace {
 // The entries of one track among the clips of an edit, kept in a short list: an edit touches
@@ -118,10 +125,18 @@ private:
 // clip that changes track is taken off its track, given its new times and put on the new
 // track. Items taken off keep their membership of the sequence's selection. Each clip is
 // visited as few times as can be: a long edit's clips do not stay in the cache between passes.
-// current holds where the clips are now.
-void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector<ClipPlacement>& current) {
+// The clips are at the other side's places (the first apply reads them just before).
+void ItemEditAction::Apply(const Changes& changes, bool after) {
     const auto& clips = changes.clips;
-    const auto& places = after ? changes.clipsAfter : changes.clipsBefore;
+    const auto& moves = changes.clipMoves;
+    const auto to = [&](std::size_t i) -> const ClipSpot& { return after ? moves[i].after : moves[i].before; };
+    const auto from = [&](std::size_t i) -> const ClipSpot& { return after ? moves[i].before : moves[i].after; };
+    // The whole place a clip goes to, when more than its spot changes; null otherwise.
+    const auto full = [&](std::size_t i) -> const ClipPlacement* {
+        const std::uint32_t f = moves[i].full;
+        if (f == kOnlyMoved) return nullptr;
+        return after ? &changes.fullClips[f].second : &changes.fullClips[f].first;
+    };
     const auto& transitions = changes.transitions;
     const auto& transitionPlaces = after ? changes.transitionsAfter : changes.transitionsBefore;
     TK::ChangeBatch batch;
@@ -143,9 +158,9 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
     // keeping their start, and those moving right.
     PerTrack<std::vector<std::size_t>> left, right;
     for (std::size_t i = 0; i < n; ++i) {
-        const ClipPlacement& to = places[i];
-        TK::Track* track = current[i].track;
-        if (track && track != to.track) {
+        const ClipSpot& dest = to(i);
+        TK::Track* track = from(i).track;
+        if (track && track != dest.track) {
             TK::ClipTrackItem& c = *clips[i];
             if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
             leaving[track].push_back(&c);
@@ -153,7 +168,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
         } else if (!track) {
             detached[i] = true;
         } else {
-            (to.timing.start <= current[i].timing.start ? left : right)[track].push_back(i);
+            (dest.start <= from(i).start ? left : right)[track].push_back(i);
         }
     }
     for (auto& [track, list] : leaving.Entries()) const_cast<TK::Track*>(track)->RemoveClips(list);
@@ -166,7 +181,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
     std::vector<Move> pending;
     auto appendInOrder = [&](PerTrack<std::vector<std::size_t>>& byTrack, bool ascending) {
         const auto before = [&](std::size_t a, std::size_t b) {
-            return ascending ? places[a].timing.start < places[b].timing.start : places[a].timing.start > places[b].timing.start;
+            return ascending ? to(a).start < to(b).start : to(a).start > to(b).start;
         };
         for (auto& [track, group] : byTrack.Entries()) {
             if (!std::is_sorted(group.begin(), group.end(), before)) {
@@ -199,10 +214,12 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
                 hint = near[track];
             }
             TK::ClipTrackItem& c = *clips[i];
-            const ClipPlacement& to = places[i];
-            if (track->MoveClipIfFree(c, to.timing.start, to.timing.end, hint)) {
-                c.SetMediaTiming(to.timing);
-                c.SetLinkAndGroup(to.linkID, to.groupID);
+            const ClipSpot& dest = to(i);
+            if (track->MoveClipIfFree(c, dest.start, dest.end, hint)) {
+                if (const ClipPlacement* whole = full(i)) {
+                    c.SetMediaTiming(whole->timing);
+                    c.SetLinkAndGroup(whole->linkID, whole->groupID);
+                }
                 progress = true;
             } else {
                 blocked.push_back(pending[k]);
@@ -224,17 +241,26 @@ void ItemEditAction::Apply(const Changes& changes, bool after, const std::vector
     for (std::size_t i = 0; i < n; ++i) {
         if (!detached[i]) continue;
         TK::ClipTrackItem& c = *clips[i];
-        const ClipPlacement& to = places[i];
-        c.SetDetachedTiming(to.timing);
-        if (to.track) arriving[to.track].push_back(clips[i]);
+        const ClipSpot& dest = to(i);
+        if (const ClipPlacement* whole = full(i)) {
+            c.SetDetachedTiming(whole->timing);
+        } else {
+            // Only its place changes: the media side stays as the clip has it.
+            TK::ClipTiming timing = c.GetTiming();
+            timing.start = dest.start;
+            timing.end = dest.end;
+            c.SetDetachedTiming(timing);
+        }
+        if (dest.track) arriving[dest.track].push_back(clips[i]);
     }
     for (auto& [track, list] : arriving.Entries()) const_cast<TK::Track*>(track)->InsertClips(list);
     for (std::size_t i = 0; i < n; ++i)
-        if (detached[i] && wasSelected[i] && places[i].track)
-            if (auto* sel = SelectionOf(places[i].track)) sel->AddItem(AsItem(clips[i].Get()));
+        if (detached[i] && wasSelected[i] && to(i).track)
+            if (auto* sel = SelectionOf(to(i).track)) sel->AddItem(AsItem(clips[i].Get()));
     // Links and groups once every clip is in place (the clips moved in place have theirs).
     for (std::size_t i = 0; i < n; ++i)
-        if (detached[i]) clips[i]->SetLinkAndGroup(places[i].linkID, places[i].groupID);
+        if (detached[i])
+            if (const ClipPlacement* whole = full(i)) clips[i]->SetLinkAndGroup(whole->linkID, whole->groupID);
 
     for (std::size_t i = 0; i < transitions.size(); ++i) {
         const TransitionPlacement& to = transitionPlaces[i];

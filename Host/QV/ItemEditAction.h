@@ -23,16 +23,29 @@ public:
 
 private:
     ItemEditAction(ItemEditPlan plan, Utf16String name);
+    // Where a clip lies: its track (none when removed), start and end.
+    struct ClipSpot {
+        TK::Track* track;
+        TK::TickTime start, end;
+    };
+    // A clip's change: where it lies before and after, and when more changes than that (media
+    // timing, link or group), which entry of Changes::fullClips has its whole place.
+    struct ClipMove {
+        ClipSpot before, after;
+        std::uint32_t full;
+    };
+    static constexpr std::uint32_t kOnlyMoved = static_cast<std::uint32_t>(-1);
     // The items that change, each with its place before and after.
     struct Changes {
         std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>> clips;
-        std::vector<ClipPlacement> clipsBefore, clipsAfter;
+        std::vector<ClipMove> clipMoves;
+        std::vector<std::pair<ClipPlacement, ClipPlacement>> fullClips;
         std::vector<qorcore::classref::InterfaceRef<TK::TransitionTrackItem>> transitions;
         std::vector<TransitionPlacement> transitionsBefore, transitionsAfter;
     };
-    // Puts the changed items at their places after (or before); current holds where the clips
-    // are now, so they need not be read first.
-    static void Apply(const Changes& changes, bool after, const std::vector<ClipPlacement>& current);
+    // Puts the changed items at their places after (or before); the clips are at the other
+    // side's places, so where they are need not be read first.
+    static void Apply(const Changes& changes, bool after);
 
     ItemEditPlan mPlan;
     Utf16String mName;

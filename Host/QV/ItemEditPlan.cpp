@@ -24,13 +24,34 @@ TransitionPlacement ItemEditPlan::PlacementOf(const TK::TransitionTrackItem& tra
     return p;
 }
 
+bool ItemEditPlan::HoldsClipsOn(const TK::Track* track) const noexcept {
+    return std::find(mClipTracks.begin(), mClipTracks.end(), track) != mClipTracks.end();
+}
+
+void ItemEditPlan::CountTrack(const TK::Track* track) {
+    if (!HoldsClipsOn(track)) mClipTracks.push_back(track);
+}
+
+void ItemEditPlan::IndexClips() const {
+    for (; mIndexed < mClips.size(); ++mIndexed) mClipIndex.Emplace(mClips[mIndexed].clip.Get(), mIndexed);
+}
+
 void ItemEditPlan::SetClip(const InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown) {
-    const std::size_t at = mClipIndex.Emplace(clip.Get(), mClips.size());
-    if (at != mClips.size()) {
-        mClips[at].after = after;
-        mClips[at].shown = mClips[at].shown || shown;
-        return;
+    if (HoldsClipsOn(clip->GetTrackObject())) {
+        IndexClips();
+        const std::size_t at = mClipIndex.Emplace(clip.Get(), mClips.size());
+        if (at != mClips.size()) {
+            mClips[at].after = after;
+            mClips[at].shown = mClips[at].shown || shown;
+            return;
+        }
+        ++mIndexed;
     }
+    AddClip(clip, after, shown);
+}
+
+void ItemEditPlan::AddClip(const InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown) {
+    CountTrack(clip->GetTrackObject());
     mClips.push_back({clip, after, shown});
 }
 
@@ -46,6 +67,8 @@ void ItemEditPlan::SetTransition(const InterfaceRef<TK::TransitionTrackItem>& tr
 }
 
 const ClipPlacement* ItemEditPlan::FindClip(const TK::ClipTrackItem* clip) const {
+    if (!HoldsClipsOn(clip->GetTrackObject())) return nullptr;
+    IndexClips();
     const std::size_t at = mClipIndex.Find(clip);
     return at == PointerIndex::kNone ? nullptr : &mClips[at].after;
 }
@@ -57,11 +80,12 @@ const TransitionPlacement* ItemEditPlan::FindTransition(const TK::TransitionTrac
 
 void ItemEditPlan::ReserveClips(std::size_t count) {
     mClips.reserve(count);
-    mClipIndex.Reserve(count);
 }
 
 std::vector<ItemEditPlan::ClipChange> ItemEditPlan::TakeClips() {
     mClipIndex.Clear();
+    mIndexed = 0;
+    mClipTracks.clear();
     return std::exchange(mClips, {});
 }
 

@@ -55,6 +55,11 @@ public:
     void SetClip(const qorcore::classref::InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown = true);
     void SetTransition(const qorcore::classref::InterfaceRef<TK::TransitionTrackItem>& transition,
                        const TransitionPlacement& after, bool shown = true);
+    // SetClip for a clip that no earlier call named (a shift over a track that HoldsClipsOn
+    // denies): no search.
+    void AddClip(const qorcore::classref::InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown = true);
+    // Whether a clip that is on track now has a recorded place.
+    bool HoldsClipsOn(const TK::Track* track) const noexcept;
     // The place recorded for the clip, or null.
     const ClipPlacement* FindClip(const TK::ClipTrackItem* clip) const;
     const TransitionPlacement* FindTransition(const TK::TransitionTrackItem* transition) const;
@@ -81,7 +86,14 @@ public:
 private:
     std::vector<ClipChange> mClips;
     std::vector<TransitionChange> mTransitions;
-    PointerIndex mClipIndex;
+    // Clips are found by address through mClipIndex, which holds the first mIndexed of them
+    // and takes in the others when a search needs them; each track the clips are on now
+    // counts its clips, so that most searches end there.
+    void IndexClips() const;
+    void CountTrack(const TK::Track* track);
+    mutable PointerIndex mClipIndex;
+    mutable std::size_t mIndexed = 0;
+    std::vector<const TK::Track*> mClipTracks;
     PointerIndex mTransitionIndex;
 };
 

@@ -14,6 +14,8 @@ void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, 
     constexpr int kFetchAhead = 8;
     auto ahead = clips.lower_bound(from);
     for (int k = 0; k < kFetchAhead && ahead != clips.end(); ++k) ++ahead;
+    // Each clip is visited once: on a track that has none planned yet, none needs a search.
+    const bool searched = plan.HoldsClipsOn(&track);
     for (auto it = clips.lower_bound(from); it != clips.end(); ++it) {
         if (ahead != clips.end()) {
             ahead->second.Get()->PrefetchEditState();
@@ -22,12 +24,13 @@ void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, 
         }
         TK::ClipTrackItem* c = it->second.Get();
         if (skip && skip->count(c)) continue;
-        const ClipPlacement* planned = plan.FindClip(c);
+        const ClipPlacement* planned = searched ? plan.FindClip(c) : nullptr;
         if (planned && !planned->track) continue;  // leaves the track
         ClipPlacement p = planned ? *planned : ItemEditPlan::PlacementOf(*c);
         p.timing.start += shift;
         p.timing.end += shift;
-        plan.SetClip(it->second, p, false);
+        if (searched) plan.SetClip(it->second, p, false);
+        else plan.AddClip(it->second, p, false);
     }
     // Cuts grow with starts (transitions do not overlap): step back over those that start
     // before from but cut at or after it.

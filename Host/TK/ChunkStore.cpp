@@ -2,6 +2,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// Storage given back stays poisoned (all but the link to the next, in its last bytes), so that
+// a use of a freed object is caught as it would be on the heap.
+#define TK_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define TK_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define TK_POISON(p, n) ((void)(p), (void)(n))
+#define TK_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace TK {
 
@@ -12,15 +22,22 @@ struct ChunkStore::Chunk {
     std::size_t count;
     std::size_t live = 0;
     std::size_t fresh = 0;       // objects below this have been given out at least once
-    void* freed = nullptr;       // objects given back, each holding the next
+    void* freed = nullptr;       // objects given back, each holding the next in its last bytes
     char* Object(std::size_t i) { return reinterpret_cast<char*>(this) + objectsOffset + i * objectSize; }
+    void*& Link(void* object) { return *reinterpret_cast<void**>(static_cast<char*>(object) + objectSize - sizeof(void*)); }
 };
 
-static_assert(sizeof(void*) <= 64);
+namespace {
+// A chunk's memory goes back whole, poisoned parts included.
+void Release(void* chunk) {
+    TK_UNPOISON(chunk, ChunkStore::kChunkSize);
+    std::free(chunk);
+}
+}  // namespace
 
 ChunkStore::~ChunkStore() {
     for (Chunk* c : mAll) {
-        if (c->live == 0) std::free(c);
+        if (c->live == 0) Release(c);
         else c->store = nullptr;
     }
 }
@@ -39,7 +56,8 @@ void* ChunkStore::Allocate() {
     void* p;
     if (c.freed) {
         p = c.freed;
-        c.freed = *static_cast<void**>(p);
+        c.freed = c.Link(p);
+        TK_UNPOISON(p, c.objectSize - sizeof(void*));
     } else {
         p = c.Object(c.fresh++);
     }
@@ -56,20 +74,21 @@ void ChunkStore::Free(void* p) noexcept {
         return;
     }
     // The store is gone (the process is ending): the chunk goes with its last object.
-    if (--chunk->live == 0) std::free(chunk);
+    if (--chunk->live == 0) Release(chunk);
 }
 
 void ChunkStore::FreeIn(Chunk& chunk, void* p) noexcept {
     const bool wasFull = chunk.live == chunk.count;
-    *static_cast<void**>(p) = chunk.freed;
+    chunk.Link(p) = chunk.freed;
     chunk.freed = p;
+    TK_POISON(p, chunk.objectSize - sizeof(void*));
     --chunk.live;
     if (wasFull) mOpen.insert(mOpen.begin(), &chunk);
     // An empty chunk is let go unless it is the only room left.
     if (chunk.live == 0 && mOpen.size() > 1) {
         mOpen.erase(std::find(mOpen.begin(), mOpen.end(), &chunk));
         mAll.erase(std::find(mAll.begin(), mAll.end(), &chunk));
-        std::free(&chunk);
+        Release(&chunk);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 #include "HostExport.h"
+#include "qorcore/utility/Contract.h"
 
 namespace TK {
 
@@ -34,7 +35,11 @@ public:
         return reinterpret_cast<void*>(base + kHeaderSize + (at - base - L.objectsOffset) / L.objectSize * L.recordSize);
     }
 
-    explicit ChunkStore(const Layout& layout) : mLayout(layout) {}
+    // Objects are at least a pointer long and a whole number of pointers (a freed one holds
+    // the link to the next freed one).
+    explicit ChunkStore(const Layout& layout) : mLayout(layout) {
+        QOR_CONTRACT(layout.objectSize >= sizeof(void*) && layout.objectSize % alignof(void*) == 0 && layout.count > 0);
+    }
     // Chunks that still hold objects outlive the store; the last object freed frees its chunk.
     ~ChunkStore();
     ChunkStore(const ChunkStore&) = delete;
