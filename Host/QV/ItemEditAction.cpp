@@ -103,18 +103,18 @@ template <class Value>
 class PerTrack {
 public:
     explicit PerTrack(Value initial = Value{}) : mInitial(std::move(initial)) {}
-    Value& operator[](const TK::Track* track) {
+    Value& operator[](TK::Track* track) {
         if (mLast < mEntries.size() && mEntries[mLast].first == track) return mEntries[mLast].second;
         for (mLast = 0; mLast < mEntries.size(); ++mLast)
             if (mEntries[mLast].first == track) return mEntries[mLast].second;
         mEntries.emplace_back(track, mInitial);
         return mEntries.back().second;
     }
-    std::vector<std::pair<const TK::Track*, Value>>& Entries() noexcept { return mEntries; }
+    std::vector<std::pair<TK::Track*, Value>>& Entries() noexcept { return mEntries; }
 
 private:
     Value mInitial;
-    std::vector<std::pair<const TK::Track*, Value>> mEntries;
+    std::vector<std::pair<TK::Track*, Value>> mEntries;
     std::size_t mLast = 0;
 };
 }  // namespace
@@ -171,7 +171,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
             (dest.start <= from(i).start ? left : right)[track].push_back(i);
         }
     }
-    for (auto& [track, list] : leaving.Entries()) const_cast<TK::Track*>(track)->RemoveClips(list);
+    for (auto& [track, list] : leaving.Entries()) track->RemoveClips(list);
     // Only clips of one track can be in each other's way: each track's clips are put in order
     // apart, and a plan that lists them in order (or in reverse) already costs no sort.
     struct Move {
@@ -188,7 +188,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
                 if (std::is_sorted(group.rbegin(), group.rend(), before)) std::reverse(group.begin(), group.end());
                 else std::sort(group.begin(), group.end(), before);
             }
-            for (std::size_t i : group) pending.push_back({i, const_cast<TK::Track*>(track)});
+            for (std::size_t i : group) pending.push_back({i, track});
         }
     };
     std::size_t staying = 0;
@@ -203,7 +203,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     while (!pending.empty() && progress) {
         progress = false;
         std::vector<Move> blocked;
-        const TK::Track* hintTrack = nullptr;
+        TK::Track* hintTrack = nullptr;
         std::size_t hint = TK::Track::kNoPlace;
         for (std::size_t k = 0; k < pending.size(); ++k) {
             if (k + kFetchAhead < pending.size()) clips[pending[k + kFetchAhead].clip]->PrefetchEditState();
@@ -235,7 +235,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         leaving[track].push_back(&c);
         detached[i] = true;
     }
-    for (auto& [track, list] : leaving.Entries()) const_cast<TK::Track*>(track)->RemoveClips(list);
+    for (auto& [track, list] : leaving.Entries()) track->RemoveClips(list);
     // Clips that arrive on a track, by track: each track takes them in at once.
     PerTrack<std::vector<InterfaceRef<TK::ClipTrackItem>>> arriving;
     for (std::size_t i = 0; i < n; ++i) {
@@ -253,7 +253,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         }
         if (dest.track) arriving[dest.track].push_back(clips[i]);
     }
-    for (auto& [track, list] : arriving.Entries()) const_cast<TK::Track*>(track)->InsertClips(list);
+    for (auto& [track, list] : arriving.Entries()) track->InsertClips(list);
     for (std::size_t i = 0; i < n; ++i)
         if (detached[i] && wasSelected[i] && to(i).track)
             if (auto* sel = SelectionOf(to(i).track)) sel->AddItem(AsItem(clips[i].Get()));
