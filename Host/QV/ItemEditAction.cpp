@@ -28,15 +28,6 @@ InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String 
     return InterfaceRef<TK::IAction>(new ItemEditAction(std::move(plan), std::move(name)));
 }
 
-ItemEditAction::~ItemEditAction() {
-    // A long edit lets go of its clips with each clip fetched ahead.
-    auto& clips = mChanges.clips;
-    for (std::size_t i = 0; i < clips.size(); ++i) {
-        if (i + kFetchAhead < clips.size()) clips[i + kFetchAhead]->PrefetchReference();
-        clips[i] = nullptr;
-    }
-}
-
 bool ItemEditAction::Execute() {
     if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked)) return false;
     // Only what changes is kept; the plan itself is let go.
@@ -61,8 +52,11 @@ bool ItemEditAction::Execute() {
             move.full = static_cast<std::uint32_t>(changes.fullClips.size());
             changes.fullClips.emplace_back(std::move(before), std::move(c.after));
         }
-        changes.clips.push_back(std::move(c.clip));
+        changes.clips.push_back(c.clip.Get());
         changes.clipMoves.push_back(move);
+        // The plan's reference goes while the clip's record is at hand.
+        if (!move.before.track || move.before.track != move.after.track) changes.held.push_back(std::move(c.clip));
+        else c.clip.Reset();
     }
     changes.transitions.reserve(transitions.size());
     changes.transitionsBefore.reserve(transitions.size());
@@ -79,6 +73,7 @@ bool ItemEditAction::Execute() {
         changes.clips.shrink_to_fit();
         changes.clipMoves.shrink_to_fit();
     }
+    changes.held.shrink_to_fit();
     if (changes.transitions.size() < transitions.size()) {
         changes.transitions.shrink_to_fit();
         changes.transitionsBefore.shrink_to_fit();
@@ -229,8 +224,12 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         pending.swap(blocked);
     }
     leaving.Entries().clear();
+    // Clips still blocked leave their track for a moment: held while they are on none.
+    std::vector<InterfaceRef<TK::ClipTrackItem>> keep;
+    keep.reserve(pending.size());
     for (const auto& [i, track] : pending) {
         TK::ClipTrackItem& c = *clips[i];
+        keep.emplace_back(&c);
         if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
         leaving[track].push_back(&c);
         detached[i] = true;
@@ -251,12 +250,12 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
             timing.end = dest.end;
             c.SetDetachedTiming(timing);
         }
-        if (dest.track) arriving[dest.track].push_back(clips[i]);
+        if (dest.track) arriving[dest.track].emplace_back(&c);
     }
     for (auto& [track, list] : arriving.Entries()) track->InsertClips(list);
     for (std::size_t i = 0; i < n; ++i)
         if (detached[i] && wasSelected[i] && to(i).track)
-            if (auto* sel = SelectionOf(to(i).track)) sel->AddItem(AsItem(clips[i].Get()));
+            if (auto* sel = SelectionOf(to(i).track)) sel->AddItem(AsItem(clips[i]));
     // Links and groups once every clip is in place (the clips moved in place have theirs).
     for (std::size_t i = 0; i < n; ++i)
         if (detached[i])
