@@ -31,7 +31,7 @@ InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String 
 bool ItemEditAction::Execute() {
     if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked)) return false;
     // Only what changes is kept; the plan itself is let go.
-    std::vector<ItemEditPlan::ClipChange> clips = mPlan.TakeClips();
+    auto [clips, held] = mPlan.TakeClips();
     std::vector<ItemEditPlan::TransitionChange> transitions = mPlan.TakeTransitions();
     Changes changes;
     changes.clips.reserve(clips.size());
@@ -52,11 +52,11 @@ bool ItemEditAction::Execute() {
             move.full = static_cast<std::uint32_t>(changes.fullClips.size());
             changes.fullClips.emplace_back(std::move(before), std::move(c.after));
         }
-        changes.clips.push_back(c.clip.Get());
+        changes.clips.push_back(c.clip);
         changes.clipMoves.push_back(move);
         // The plan's reference goes while the clip's record is at hand.
-        if (!move.before.track || move.before.track != move.after.track) changes.held.push_back(std::move(c.clip));
-        else c.clip.Reset();
+        if (!move.before.track || move.before.track != move.after.track) changes.held.push_back(std::move(held[i]));
+        else held[i].Reset();
     }
     changes.transitions.reserve(transitions.size());
     changes.transitionsBefore.reserve(transitions.size());
@@ -112,6 +112,21 @@ private:
     std::vector<std::pair<TK::Track*, Value>> mEntries;
     std::size_t mLast = 0;
 };
+// Clips in plan order, with whether their new starts never fall (or never rise) along the list:
+// a plan that lists them in order, or in reverse, costs no sort.
+struct OrderedGroup {
+    std::vector<std::size_t> clips;
+    TK::TickTime last{};
+    bool rising = true, falling = true;
+    void Add(std::size_t clip, TK::TickTime start) {
+        if (!clips.empty()) {
+            rising = rising && !(start < last);
+            falling = falling && !(last < start);
+        }
+        last = start;
+        clips.push_back(clip);
+    }
+};
 }  // namespace
 
 // Clips that stay on their track are moved in place, in an order in which no clip needs the
@@ -151,7 +166,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     PerTrack<std::vector<TK::ClipTrackItem*>> leaving;
     // Clips that stay on their track, by track, each list in plan order: those moving left or
     // keeping their start, and those moving right.
-    PerTrack<std::vector<std::size_t>> left, right;
+    PerTrack<OrderedGroup> left, right;
     for (std::size_t i = 0; i < n; ++i) {
         const ClipSpot& dest = to(i);
         TK::Track* track = from(i).track;
@@ -163,7 +178,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         } else if (!track) {
             detached[i] = true;
         } else {
-            (dest.start <= from(i).start ? left : right)[track].push_back(i);
+            (dest.start <= from(i).start ? left : right)[track].Add(i, dest.start);
         }
     }
     for (auto& [track, list] : leaving.Entries()) track->RemoveClips(list);
@@ -174,21 +189,22 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         TK::Track* track;
     };
     std::vector<Move> pending;
-    auto appendInOrder = [&](PerTrack<std::vector<std::size_t>>& byTrack, bool ascending) {
+    auto appendInOrder = [&](PerTrack<OrderedGroup>& byTrack, bool ascending) {
         const auto before = [&](std::size_t a, std::size_t b) {
             return ascending ? to(a).start < to(b).start : to(a).start > to(b).start;
         };
         for (auto& [track, group] : byTrack.Entries()) {
-            if (!std::is_sorted(group.begin(), group.end(), before)) {
-                if (std::is_sorted(group.rbegin(), group.rend(), before)) std::reverse(group.begin(), group.end());
-                else std::sort(group.begin(), group.end(), before);
+            auto& list = group.clips;
+            if (!(ascending ? group.rising : group.falling)) {
+                if (ascending ? group.falling : group.rising) std::reverse(list.begin(), list.end());
+                else std::sort(list.begin(), list.end(), before);
             }
-            for (std::size_t i : group) pending.push_back({i, track});
+            for (std::size_t i : list) pending.push_back({i, track});
         }
     };
     std::size_t staying = 0;
-    for (auto& [track, group] : left.Entries()) staying += group.size();
-    for (auto& [track, group] : right.Entries()) staying += group.size();
+    for (auto& [track, group] : left.Entries()) staying += group.clips.size();
+    for (auto& [track, group] : right.Entries()) staying += group.clips.size();
     pending.reserve(staying);
     appendInOrder(left, true);
     appendInOrder(right, false);
