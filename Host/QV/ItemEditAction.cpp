@@ -183,61 +183,64 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     }
     for (auto& [track, list] : leaving.Entries()) track->RemoveClips(list);
     // Only clips of one track can be in each other's way: each track's clips are put in order
-    // apart, and a plan that lists them in order (or in reverse) already costs no sort.
+    // apart, and a plan that lists them in order (or in reverse) already costs no sort. The
+    // first round goes over the tracks' lists; clips still in the way wait for the next.
     struct Move {
         std::size_t clip;
         TK::Track* track;
     };
     std::vector<Move> pending;
-    auto appendInOrder = [&](PerTrack<OrderedGroup>& byTrack, bool ascending) {
+    bool progress = false;
+    // Where each track's last move left its clip: the next clip in order is beside it.
+    PerTrack<std::size_t> near(TK::Track::kNoPlace);
+    const auto moveOrWait = [&](std::size_t i, TK::Track* track, std::size_t& hint) {
+        TK::ClipTrackItem& c = *clips[i];
+        const ClipSpot& dest = to(i);
+        if (!track->MoveClipIfFree(c, dest.start, dest.end, hint)) {
+            pending.push_back({i, track});
+            return;
+        }
+        if (const ClipPlacement* whole = full(i)) {
+            c.SetMediaTiming(whole->timing);
+            c.SetLinkAndGroup(whole->linkID, whole->groupID);
+        }
+        progress = true;
+    };
+    for (const bool ascending : {true, false}) {
         const auto before = [&](std::size_t a, std::size_t b) {
             return ascending ? to(a).start < to(b).start : to(a).start > to(b).start;
         };
-        for (auto& [track, group] : byTrack.Entries()) {
+        for (auto& [track, group] : (ascending ? left : right).Entries()) {
             auto& list = group.clips;
             if (!(ascending ? group.rising : group.falling)) {
                 if (ascending ? group.falling : group.rising) std::reverse(list.begin(), list.end());
                 else std::sort(list.begin(), list.end(), before);
             }
-            for (std::size_t i : list) pending.push_back({i, track});
+            std::size_t hint = near[track];
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                if (k + kFetchAhead < list.size()) clips[list[k + kFetchAhead]]->PrefetchEditState();
+                moveOrWait(list[k], track, hint);
+            }
+            near[track] = hint;
         }
-    };
-    std::size_t staying = 0;
-    for (auto& [track, group] : left.Entries()) staying += group.clips.size();
-    for (auto& [track, group] : right.Entries()) staying += group.clips.size();
-    pending.reserve(staying);
-    appendInOrder(left, true);
-    appendInOrder(right, false);
-    // Where each track's last move left its clip: the next clip in order is beside it.
-    PerTrack<std::size_t> near(TK::Track::kNoPlace);
-    bool progress = true;
+    }
     while (!pending.empty() && progress) {
         progress = false;
-        std::vector<Move> blocked;
+        std::vector<Move> round;
+        round.swap(pending);
         TK::Track* hintTrack = nullptr;
         std::size_t hint = TK::Track::kNoPlace;
-        for (std::size_t k = 0; k < pending.size(); ++k) {
-            if (k + kFetchAhead < pending.size()) clips[pending[k + kFetchAhead].clip]->PrefetchEditState();
-            const auto [i, track] = pending[k];
+        for (std::size_t k = 0; k < round.size(); ++k) {
+            if (k + kFetchAhead < round.size()) clips[round[k + kFetchAhead].clip]->PrefetchEditState();
+            const auto [i, track] = round[k];
             if (track != hintTrack) {
                 if (hintTrack) near[hintTrack] = hint;
                 hintTrack = track;
                 hint = near[track];
             }
-            TK::ClipTrackItem& c = *clips[i];
-            const ClipSpot& dest = to(i);
-            if (track->MoveClipIfFree(c, dest.start, dest.end, hint)) {
-                if (const ClipPlacement* whole = full(i)) {
-                    c.SetMediaTiming(whole->timing);
-                    c.SetLinkAndGroup(whole->linkID, whole->groupID);
-                }
-                progress = true;
-            } else {
-                blocked.push_back(pending[k]);
-            }
+            moveOrWait(i, track, hint);
         }
         if (hintTrack) near[hintTrack] = hint;
-        pending.swap(blocked);
     }
     leaving.Entries().clear();
     // Clips still blocked leave their track for a moment: held while they are on none.
