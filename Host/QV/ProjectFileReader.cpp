@@ -34,14 +34,14 @@ Utf16String U16(const std::string& s) { return qorcore::utility::Utf8ToUtf16(s);
 
 // The typed values of an object of properties, in the order of their keys.
 template <class V>
-TK::PropertyStore PropertiesIn(const V& props, const std::string& at) {
+TK::PropertyStore PropertiesIn(const V& props, const Place& at) {
     if constexpr (std::is_same_v<V, PackedValue>)
         if (!props.Ordered()) return PropertiesIn(props.Json(), at);
     TK::PropertyStore store;
     for (auto entry = props.begin(); entry != props.end(); ++entry) {
         const std::string key(entry.key());
         const auto& v = entry.value();
-        const std::string kp = Join(at, key);
+        const Place kp = Join(at, key);
         if (!v.is_object() || v.size() != 1) Fail(kp, "expected one typed value");
         const std::string type(v.begin().key());
         const auto& value = v.begin().value();
@@ -67,11 +67,11 @@ TK::PropertyStore PropertiesIn(const V& props, const std::string& at) {
 
 // Of an object's metadata (qv points to it, or is none).
 template <class Q>
-TK::PropertyStore PropertiesOf(const Q& qv, const std::string& place) {
+TK::PropertyStore PropertiesOf(const Q& qv, const Place& place) {
     if (!qv) return {};
     const auto props = Optional(*qv, "properties");
     if (!props) return {};
-    const std::string at = Join(place, "properties");
+    const Place at = Join(place, "properties");
     if (!props->is_object()) Fail(at, "expected an object");
     return PropertiesIn(*props, at);
 }
@@ -79,7 +79,7 @@ TK::PropertyStore PropertiesOf(const Q& qv, const std::string& place) {
 // A keyframe is [time, value] or an object with time, value, in and out interpolation codes,
 // ease_in and ease_out as [speed, influence] and a speed keyframe kind.
 template <class V>
-RL::Keyframe KeyframeOf(const V& k, const std::string& kp) {
+RL::Keyframe KeyframeOf(const V& k, const Place& kp) {
     RL::Keyframe key;
     if (k.is_array()) {
         if (k.size() != 2) Fail(kp, "expected a time and a value");
@@ -119,13 +119,13 @@ RL::Keyframe KeyframeOf(const V& k, const std::string& kp) {
 
 // The optional keyframes of a parameter at place, in time order.
 template <class V>
-std::vector<RL::Keyframe> KeyframesOf(const V& p, const std::string& at) {
+std::vector<RL::Keyframe> KeyframesOf(const V& p, const Place& at) {
     std::vector<RL::Keyframe> result;
     if (const auto keys = Optional(p, "keyframes")) {
         if (!keys->is_array()) Fail(Join(at, "keyframes"), "expected a list");
         std::size_t i = 0;
         for (const auto& each : *keys) {
-            const std::string kp = Index(Join(at, "keyframes"), i++);
+            const Place kp = Index(Join(at, "keyframes"), i++);
             RL::Keyframe k = KeyframeOf(each, kp);
             if (!result.empty() && k.position <= result.back().position) Fail(kp, "keyframes are listed in time order, one at a time");
             result.push_back(k);
@@ -135,11 +135,11 @@ std::vector<RL::Keyframe> KeyframesOf(const V& p, const std::string& at) {
 }
 
 template <class Q>
-TK::ClipParameter ParameterOf(const Q& qv, const char* key, const std::string& place, TK::ClipParameter fallback) {
+TK::ClipParameter ParameterOf(const Q& qv, const char* key, const Place& place, TK::ClipParameter fallback) {
     if (!qv) return fallback;
     const auto p = Optional(*qv, key);
     if (!p) return fallback;
-    const std::string at = Join(place, key);
+    const Place at = Join(place, key);
     TK::ClipParameter result;
     result.value = Finite(Member(*p, "value", at), Join(at, "value"));
     result.keyframes = KeyframesOf(*p, at);
@@ -147,7 +147,7 @@ TK::ClipParameter ParameterOf(const Q& qv, const char* key, const std::string& p
 }
 
 // The master track's channel layout and volume: a known layout, a gain from 0 to its maximum.
-void ReadMaster(const json& mj, const std::string& place, TK::Track& master) {
+void ReadMaster(const json& mj, const Place& place, TK::Track& master) {
     TK::TrackState state = master.GetState();
     if (Optional(mj, "channel_type")) {
         const std::int64_t type = Int(Member(mj, "channel_type", place), Join(place, "channel_type"));
@@ -170,14 +170,14 @@ PtrOf<V> QvOf(const V& o) {
 }
 
 template <class V>
-bool NonEmptyList(const V& o, const char* key, const std::string& place) {
+bool NonEmptyList(const V& o, const char* key, const Place& place) {
     const auto v = Optional(o, key);
     if (!v) return false;
     if (!v->is_array()) Fail(Join(place, key), "expected a list");
     return !v->empty();
 }
 
-FrameRate FrameRateOfTicks(std::int64_t ticks, const std::string& place) {
+FrameRate FrameRateOfTicks(std::int64_t ticks, const Place& place) {
     if (ticks <= 0) Fail(place, "frame duration must be positive");
     return FrameRate::FromTicks(ticks);
 }
@@ -214,7 +214,7 @@ struct MediaDesc {
 struct MarkerDesc {
     std::uint64_t id = 0;
     TK::MarkerInfo info;
-    std::string place;
+    Place place;
     std::shared_ptr<CarriedObject> carried;
 };
 struct ClipDesc {
@@ -227,14 +227,14 @@ struct ClipDesc {
     // Its own markers, in media time.
     std::vector<MarkerDesc> markers;
     TK::PropertyStore properties;
-    std::string place;
+    Place place;
     std::shared_ptr<CarriedObject> carried;
 };
 struct TransitionDesc {
     Utf16String name;
     TK::TransitionTiming timing;
     TK::PropertyStore properties;
-    std::string place;
+    Place place;
     std::shared_ptr<CarriedObject> carried;
 };
 struct TrackDesc {
@@ -246,7 +246,7 @@ struct TrackDesc {
     // Its own markers and its gaps', in the track's time.
     std::vector<MarkerDesc> markers;
     TK::PropertyStore properties;
-    std::string place;
+    Place place;
     std::shared_ptr<CarriedObject> carried;
 };
 
@@ -271,13 +271,13 @@ public:
         return Build(qv, fallbackName);
     }
 
-    void Note(const std::string& kind, const std::string& place) {
+    void Note(const std::string& kind, const Place& place) {
         for (ProjectFileNote& n : mNotes)
             if (n.kind == kind) {
                 ++n.count;
                 return;
             }
-        mNotes.push_back(ProjectFileNote{kind, place, 1});
+        mNotes.push_back(ProjectFileNote{kind, place.Text(), 1});
     }
     std::vector<ProjectFileNote> TakeNotes() { return std::move(mNotes); }
 
@@ -285,11 +285,11 @@ private:
     void ReadMasterClipTable(const json* qv) {
         const json* table = qv ? Optional(*qv, "master_clips") : nullptr;
         if (!table) return;
-        const std::string at = "metadata.qv.master_clips";
+        const Place at = "metadata.qv.master_clips";
         if (!table->is_array()) Fail(at, "expected a list");
         for (std::size_t i = 0; i < table->size(); ++i) {
             const json& m = (*table)[i];
-            const std::string mp = Index(at, i);
+            const Place mp = Index(at, i);
             if (Int(Member(m, "id", mp), Join(mp, "id")) != static_cast<std::int64_t>(i)) Fail(Join(mp, "id"), "ids must count from 0");
             MediaDesc d;
             d.fromTable = true;
@@ -314,12 +314,12 @@ private:
     }
 
     // The length of an item as its parent lays it out: its source range, or what it holds.
-    TickTime UsedDuration(const json& item, const std::string& place, int depth) {
+    TickTime UsedDuration(const json& item, const Place& place, int depth) {
         if (const json* r = Optional(item, "source_range")) return TimeRangeOf(*r, Join(place, "source_range")).duration;
         return NaturalDuration(item, place, depth);
     }
 
-    TickTime NaturalDuration(const json& item, const std::string& place, int depth) {
+    TickTime NaturalDuration(const json& item, const Place& place, int depth) {
         if (depth > host::policy::kMaxNestingDepth) Fail(place, "stacks and tracks nested too deeply");
         const std::string s = Schema(item, place);
         if (s == "Clip.2") {
@@ -334,7 +334,7 @@ private:
         if (!children.is_array()) Fail(Join(place, "children"), "expected a list");
         TickTime total(0);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            const std::string cp = Index(Join(place, "children"), i);
+            const Place cp = Index(Join(place, "children"), i);
             const TickTime d = UsedDuration(children[i], cp, depth + 1);
             total = s == "Stack.1" ? std::max(total, d) : total + d;
             if (total > qormediatypes::kTime_Max) Fail(cp, "the item is too long");
@@ -353,7 +353,7 @@ private:
         const CarriedObject* clip = nullptr;
     };
 
-    TrackDesc ReadTrack(json& t, const std::string& place) {
+    TrackDesc ReadTrack(json& t, const Place& place) {
         const std::string schema = Schema(t, place);
         if (schema == "Stack.1") Fail(place, "a stack inside the timeline's stack: its tracks have no kind to be laid out as");
         ExpectSchema(t, place, {"Track.1"});
@@ -387,7 +387,7 @@ private:
         d.state.name = U16(OptString(t, "name", place));
         d.state.muted = !OptBool(t, "enabled", place, true);
         if (qv) {
-            const std::string qp = Join(place, "metadata.qv");
+            const Place qp = Join(place, "metadata.qv");
             const std::string role = OptString(*qv, "role", qp, pf::kRoleNormal);
             if (role == pf::kRoleNarration) d.role = TK::TrackRole::kNarration;
             else if (role == pf::kRoleSoundtrack) d.role = TK::TrackRole::kSoundtrack;
@@ -409,7 +409,7 @@ private:
         TickTime pos(0);
         std::vector<ItemSpan> spans;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            const std::string ip = Index(Join(place, "children"), i);
+            const Place ip = Index(Join(place, "children"), i);
             // Read where it lies packed, or as a JSON value where the view does not take it.
             json::binary_t packed = Packed(children[i], ip);
             children[i] = nullptr;
@@ -434,7 +434,7 @@ private:
 
     // An item of a track as it is read, and where it lies.
     template <class V>
-    ItemSpan ReadItem(const V& item, const std::string& ip, TrackDesc& d, TickTime& pos, bool trimmed) {
+    ItemSpan ReadItem(const V& item, const Place& ip, TrackDesc& d, TickTime& pos, bool trimmed) {
         const std::string s = Schema(item, ip);
         ItemSpan span{pos, pos};
         if (s == "Clip.2") {
@@ -471,14 +471,14 @@ private:
 
     // The packed bytes of an item of a track in the current schemas: as the parser packed it
     // when it needed no upgrade, otherwise packed again (the item is left empty).
-    json::binary_t Packed(json& item, const std::string& place) {
+    json::binary_t Packed(json& item, const Place& place) {
         if (!item.is_binary()) return json::binary_t(json::to_cbor(item));
         const bool current = item.get_binary().has_subtype() && item.get_binary().subtype() == kPackedInCurrentSchemas;
         json::binary_t packed = std::move(item.get_binary());
         if (current) return packed;
         json unpacked = FromPacked(packed);
         bool upgraded = false;
-        OtioSchemaUpgrade::Apply(unpacked, place, [&](const std::string& kind, const std::string& at) {
+        OtioSchemaUpgrade::Apply(unpacked, place.Text(), [&](const std::string& kind, const std::string& at) {
             upgraded = true;
             Note(kind, at);
         });
@@ -486,7 +486,7 @@ private:
     }
 
     // An item of a track unpacked where it is, brought to the current schemas.
-    void Unpack(json& item, const std::string& place) {
+    void Unpack(json& item, const Place& place) {
         if (!item.is_binary()) return;
         json::binary_t packed = Packed(item, place);
         item = FromPacked(packed);
@@ -565,7 +565,7 @@ private:
 
     // A gap's markers as the track's, each remembered with its gap (in gap time from rangeStart).
     template <class V>
-    void ReadGapMarkers(CarriedGap& gap, const V& item, TickTime rangeStart, const std::string& place, TrackDesc& d) {
+    void ReadGapMarkers(CarriedGap& gap, const V& item, TickTime rangeStart, const Place& place, TrackDesc& d) {
         const auto markers = Optional(item, "markers");
         if (!markers) return;
         if (!markers->is_array()) Fail(Join(place, "markers"), "expected a list");
@@ -580,7 +580,7 @@ private:
     }
 
     template <class V>
-    TickTime ReadGap(const V& g, const std::string& place) {
+    TickTime ReadGap(const V& g, const Place& place) {
         if (NonEmptyList(g, "effects", place)) Note("effects of a gap are kept but not applied", Join(place, "effects"));
         const auto range = Optional(g, "source_range");
         if (!range) Fail(Join(place, "source_range"), "a gap needs a source range");
@@ -588,7 +588,7 @@ private:
     }
 
     template <class R, class Q>
-    std::size_t MediaFor(const R& ref, const std::string& place, const TK::MediaType& type, const Q& qv, std::optional<Range>& available) {
+    std::size_t MediaFor(const R& ref, const Place& place, const TK::MediaType& type, const Q& qv, std::optional<Range>& available) {
         available.reset();
         std::string schema = "MissingReference.1";
         if (ref) {
@@ -656,19 +656,19 @@ private:
 
     // One of this editor's effects: its names and its parameter values in order.
     template <class V>
-    static TK::ClipEffect EffectOf(const V& e, const V& qv, const std::string& place) {
+    static TK::ClipEffect EffectOf(const V& e, const V& qv, const Place& place) {
         TK::ClipEffect effect;
         effect.name = U16(OptString(e, "name", place));
         effect.matchName = String(Member(e, "effect_name", place), Join(place, "effect_name"));
         if (effect.matchName.empty()) Fail(Join(place, "effect_name"), "an effect needs a name");
         // An effect of another tool that we changed keeps that tool's name for it.
         if (const auto module = RUV::FilterRegistry::Instance().FindFilter(effect.matchName)) effect.matchName = module->GetEffect().matchName;
-        const std::string pp = Join(place, "metadata.qv.params");
+        const Place pp = Join(place, "metadata.qv.params");
         const auto& params = Member(qv, "params", Join(place, "metadata.qv"));
         if (!params.is_array()) Fail(pp, "expected a list");
         std::size_t i = 0;
         for (const auto& param : params) {
-            const std::string at = Index(pp, i++);
+            const Place at = Index(pp, i++);
             effect.params.push_back({String(Member(param, "name", at), Join(at, "name")),
                                      Finite(Member(param, "value", at), Join(at, "value")), KeyframesOf(param, at)});
         }
@@ -677,12 +677,12 @@ private:
 
     // Best-scenes sections: ids rising, each ending after it starts.
     template <class V>
-    static TK::BestScenesSectionList SectionsOf(const V& list, const std::string& place) {
+    static TK::BestScenesSectionList SectionsOf(const V& list, const Place& place) {
         if (!list.is_array()) Fail(place, "expected a list");
         TK::BestScenesSectionList sections;
         std::size_t i = 0;
         for (const auto& s : list) {
-            const std::string at = Index(place, i++);
+            const Place at = Index(place, i++);
             TK::BestScenesSection section;
             const std::int64_t id = Int(Member(s, "id", at), Join(at, "id"));
             if (id < 0 || id > 0xFFFFFFFFll) Fail(Join(at, "id"), "section ids are 32-bit numbers");
@@ -716,14 +716,14 @@ private:
     // The speed of a clip's (or nested item's) time warps; effects of the effect library become
     // the clip's effects; other effects are kept as its effects, as they were.
     template <class V>
-    void ReadEffects(const V& c, const std::string& place, const TK::MediaType& type, ClipDesc& d) {
+    void ReadEffects(const V& c, const Place& place, const TK::MediaType& type, ClipDesc& d) {
         const auto effects = Optional(c, "effects");
         if (!effects) return;
         if (!effects->is_array()) Fail(Join(place, "effects"), "expected a list");
         bool warped = false;
         std::size_t i = 0;
         for (const auto& e : *effects) {
-            const std::string ep = Index(Join(place, "effects"), i++);
+            const Place ep = Index(Join(place, "effects"), i++);
             const std::string s = Schema(e, ep);
             if (s == "LinearTimeWarp.1" && !warped) {
                 const double scalar = Finite(Member(e, "time_scalar", ep), Join(ep, "time_scalar"));
@@ -772,7 +772,7 @@ private:
     }
 
     // The media span of a clip from its in point at its speed, checked against the range of times.
-    void SetOutPoint(ClipDesc& d, const std::string& place) {
+    void SetOutPoint(ClipDesc& d, const Place& place) {
         const double span = static_cast<double>((d.timing.end - d.timing.start).GetTicks()) * d.timing.speed;
         const double out = static_cast<double>(d.timing.inPoint.GetTicks()) + span;
         if (!(out < static_cast<double>(qormediatypes::kTime_Max.GetTicks())) || !(out > static_cast<double>(qormediatypes::kTime_Min.GetTicks())))
@@ -780,7 +780,7 @@ private:
         d.timing.outPoint = d.timing.inPoint + TickTime(static_cast<std::int64_t>(std::llround(span)));
     }
 
-    ClipDesc ReadNested(const json& item, const std::string& place, const TK::MediaType& type, TickTime pos) {
+    ClipDesc ReadNested(const json& item, const Place& place, const TK::MediaType& type, TickTime pos) {
         Note("nested stacks and tracks become nested-sequence clips", place);
         ClipDesc d;
         d.place = place;
@@ -834,7 +834,7 @@ private:
     }
 
     template <class Q>
-    void ReadClipValues(const Q& qv, const std::string& qp, ClipDesc& d) {
+    void ReadClipValues(const Q& qv, const Place& qp, ClipDesc& d) {
         if (qv) {
             if (const auto v = Optional(*qv, "speed")) {
                 d.timing.speed = Finite(*v, Join(qp, "speed"));
@@ -863,7 +863,7 @@ private:
     }
 
     template <class V>
-    void ReadOptions(const V& qv, const std::string& qp, TK::ClipAttributes& a) {
+    void ReadOptions(const V& qv, const Place& qp, TK::ClipAttributes& a) {
         if (const auto v = Optional(qv, "gain")) {
             if (!v->is_number()) Fail(Join(qp, "gain"), "expected a number");
             a.gain = NumberOf(*v);
@@ -887,7 +887,7 @@ private:
     }
 
     template <class V>
-    ClipDesc ReadClip(const V& c, const std::string& place, const TK::MediaType& type, TickTime pos) {
+    ClipDesc ReadClip(const V& c, const Place& place, const TK::MediaType& type, TickTime pos) {
         ClipDesc d;
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
@@ -902,7 +902,7 @@ private:
                 Note("markers of a clip without a time are kept in the file but not shown", Join(place, "markers"));
         }
         const auto qv = QvOf(c);
-        const std::string qp = Join(place, "metadata.qv");
+        const Place qp = Join(place, "metadata.qv");
         const std::string key = OptString(c, "active_media_reference_key", place, OtioSchemaUpgrade::kDefaultMediaKey);
         const auto refs = Optional(c, "media_references");
         if (refs && !refs->is_object()) Fail(Join(place, "media_references"), "expected an object");
@@ -938,7 +938,7 @@ private:
     }
 
     template <class V>
-    TransitionDesc ReadTransition(const V& t, const std::string& place, TickTime cut) {
+    TransitionDesc ReadTransition(const V& t, const Place& place, TickTime cut) {
         TransitionDesc d;
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
@@ -954,7 +954,7 @@ private:
         return d;
     }
 
-    void ReadMarkers(const json& list, const std::string& place) {
+    void ReadMarkers(const json& list, const Place& place) {
         for (MarkerDesc& d : ReadMarkerList(list, place, MarkerOwner::kTimeline)) mMarkers.push_back(std::move(d));
     }
 
@@ -962,7 +962,7 @@ private:
     // beat markers.
     enum class MarkerOwner { kTimeline, kClip, kTrack };
 
-    std::vector<MarkerDesc> ReadMarkerList(const json& list, const std::string& place, MarkerOwner owner) {
+    std::vector<MarkerDesc> ReadMarkerList(const json& list, const Place& place, MarkerOwner owner) {
         if (!list.is_array()) Fail(place, "expected a list");
         std::vector<MarkerDesc> read;
         for (std::size_t i = 0; i < list.size(); ++i) read.push_back(ReadMarker(list[i], Index(place, i), owner));
@@ -973,7 +973,7 @@ private:
     static bool GivesNoTime(const V& m) { return m.is_object() && !Optional(m, "marked_range"); }
 
     template <class V>
-    MarkerDesc ReadMarker(const V& m, const std::string& mp, MarkerOwner owner) {
+    MarkerDesc ReadMarker(const V& m, const Place& mp, MarkerOwner owner) {
         ExpectSchema(m, mp, {"Marker.2"});
         MarkerDesc d;
         d.place = mp;
@@ -988,7 +988,7 @@ private:
         d.info.name = U16(OptString(m, "name", mp));
         d.info.comment = U16(OptString(m, "comment", mp));
         if (const auto qv = QvOf(m)) {
-            const std::string qp = Join(mp, "metadata.qv");
+            const Place qp = Join(mp, "metadata.qv");
             const std::int64_t id = OptInt(*qv, "id", qp, 0);
             if (id < 0) Fail(Join(qp, "id"), "marker ids are not negative");
             d.id = static_cast<std::uint64_t>(id);
@@ -1011,7 +1011,7 @@ private:
     // marker of the model's track; one the track cannot hold (no time, or outside [0, end]) is
     // left to the file. Whether it became the track's.
     template <class V>
-    bool ReadTrackMarker(const V& m, const std::string& mp, TickTime shift, TickTime end, TrackDesc& d) {
+    bool ReadTrackMarker(const V& m, const Place& mp, TickTime shift, TickTime end, TrackDesc& d) {
         if (!GivesNoTime(m)) {
             MarkerDesc marker = ReadMarker(m, mp, MarkerOwner::kTrack);
             const TickTime time = marker.info.time;
@@ -1108,7 +1108,7 @@ private:
     InterfaceRef<TK::Project> Build(const json* qv, const Utf16String& fallbackName) {
         const json* pj = qv ? Optional(*qv, "project") : nullptr;
         const json* sj = qv ? Optional(*qv, "sequence") : nullptr;
-        const std::string pp = "metadata.qv.project", sp = "metadata.qv.sequence";
+        const Place pp = "metadata.qv.project", sp = "metadata.qv.sequence";
 
         TK::SequenceLayout layout;
         layout.name = U16(OptString(mRoot, "name", ""));
@@ -1242,7 +1242,7 @@ private:
                 if (!list->is_array()) Fail(lp, "expected a list");
                 for (std::size_t i = 0; i < list->size(); ++i) {
                     const json& e = (*list)[i];
-                    const std::string ep = Index(lp, i);
+                    const Place ep = Index(lp, i);
                     if (OptString(e, "role", ep) != (role == TK::TrackRole::kNarration ? pf::kRoleNarration : pf::kRoleSoundtrack)) continue;
                     state.name = U16(OptString(e, "name", ep, qorcore::utility::Utf16ToUtf8(state.name)));
                     state.locked = OptBool(e, "locked", ep, false);

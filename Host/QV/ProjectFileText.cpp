@@ -18,10 +18,7 @@ namespace QV::projectfile {
 using nlohmann::json;
 using qormediatypes::TickTime;
 
-void Fail(const std::string& place, const std::string& reason) { throw ReadError{place, reason}; }
-
-std::string Join(const std::string& base, const std::string& key) { return base.empty() ? key : base + "." + key; }
-std::string Index(const std::string& base, std::size_t i) { return base + "[" + std::to_string(i) + "]"; }
+void Fail(const Place& place, const std::string& reason) { throw ReadError{place.Text(), reason}; }
 
 namespace {
 
@@ -581,7 +578,7 @@ json ParseText(std::string_view text, bool packItems) {
     }
 }
 
-void FailSchema(const std::string& place, const std::string& found, std::initializer_list<const char*> schemas) {
+void FailSchema(const Place& place, const std::string& found, std::initializer_list<const char*> schemas) {
     std::string expected;
     for (const char* s : schemas) expected += (expected.empty() ? "" : " or ") + std::string(s);
     Fail(place, "expected " + expected + ", found " + Quoted(found));

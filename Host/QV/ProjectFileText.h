@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include "QV/OtioTime.h"
 #include "QV/ProjectFilePackedView.h"
+#include "QV/ProjectFilePlace.h"
 #include "qormediatypes/TickTime.h"
 
 namespace QV::projectfile {
@@ -22,10 +23,10 @@ struct ReadError {
     std::string reason;
 };
 
-[[noreturn]] void Fail(const std::string& place, const std::string& reason);
+[[noreturn]] void Fail(const Place& place, const std::string& reason);
 
-std::string Join(const std::string& base, const std::string& key);
-std::string Index(const std::string& base, std::size_t i);
+inline Place Join(const Place& base, std::string_view key) { return base.Key(key); }
+inline Place Index(const Place& base, std::size_t i) { return base.At(i); }
 // A value as text, cut to a short excerpt for messages.
 std::string Excerpt(const nlohmann::json& value);
 std::string Quoted(const std::string& text);
@@ -75,7 +76,7 @@ inline nlohmann::json ToJson(const PackedValue& v) { return v.Json(); }
 inline std::string Excerpt(const PackedValue& value) { return Excerpt(value.Json()); }
 
 template <class V>
-RefOf<V> Member(const V& o, const char* key, const std::string& place) {
+RefOf<V> Member(const V& o, const char* key, const Place& place) {
     if (!o.is_object()) Fail(place, "expected an object");
     auto v = Find(o, key);
     if (!v) Fail(Join(place, key), "missing");
@@ -89,27 +90,27 @@ PtrOf<V> Optional(const V& o, const char* key) {
     return v && !v->is_null() ? v : PtrOf<V>{};
 }
 template <class V>
-std::string String(const V& v, const std::string& place) {
+std::string String(const V& v, const Place& place) {
     if (!v.is_string()) Fail(place, "expected a text, found " + Excerpt(v));
     return TextOf(v);
 }
 template <class V>
-std::string OptString(const V& o, const char* key, const std::string& place, const std::string& fallback = {}) {
+std::string OptString(const V& o, const char* key, const Place& place, const std::string& fallback = {}) {
     auto v = Optional(o, key);
     return v ? String(*v, Join(place, key)) : fallback;
 }
 template <class V>
-bool Bool(const V& v, const std::string& place) {
+bool Bool(const V& v, const Place& place) {
     if (!v.is_boolean()) Fail(place, "expected true or false, found " + Excerpt(v));
     return BoolOf(v);
 }
 template <class V>
-bool OptBool(const V& o, const char* key, const std::string& place, bool fallback) {
+bool OptBool(const V& o, const char* key, const Place& place, bool fallback) {
     auto v = Optional(o, key);
     return v ? Bool(*v, Join(place, key)) : fallback;
 }
 template <class V>
-std::int64_t Int(const V& v, const std::string& place) {
+std::int64_t Int(const V& v, const Place& place) {
     if (v.is_number_integer()) {
         if (v.is_number_unsigned() && UnsignedOf(v) > static_cast<std::uint64_t>(INT64_MAX)) Fail(place, "number too large");
         return IntegerOf(v);
@@ -121,31 +122,31 @@ std::int64_t Int(const V& v, const std::string& place) {
     Fail(place, "expected a whole number, found " + Excerpt(v));
 }
 template <class V>
-std::int64_t OptInt(const V& o, const char* key, const std::string& place, std::int64_t fallback) {
+std::int64_t OptInt(const V& o, const char* key, const Place& place, std::int64_t fallback) {
     auto v = Optional(o, key);
     return v ? Int(*v, Join(place, key)) : fallback;
 }
 template <class V>
-std::int32_t OptInt32(const V& o, const char* key, const std::string& place, std::int32_t fallback) {
+std::int32_t OptInt32(const V& o, const char* key, const Place& place, std::int32_t fallback) {
     const std::int64_t n = OptInt(o, key, place, fallback);
     if (n < INT32_MIN || n > INT32_MAX) Fail(Join(place, key), "number out of the 32-bit range");
     return static_cast<std::int32_t>(n);
 }
 template <class V>
-double Double(const V& v, const std::string& place) {
+double Double(const V& v, const Place& place) {
     if (!v.is_number()) Fail(place, "expected a number, found " + Excerpt(v));
     return NumberOf(v);
 }
 // A finite number.
 template <class V>
-double Finite(const V& v, const std::string& place) {
+double Finite(const V& v, const Place& place) {
     const double d = Double(v, place);
     if (!std::isfinite(d)) Fail(place, "expected a finite number");
     return d;
 }
 // Ticks within the model's time range.
 template <class V>
-qormediatypes::TickTime Ticks(const V& v, const std::string& place) {
+qormediatypes::TickTime Ticks(const V& v, const Place& place) {
     const std::int64_t n = Int(v, place);
     if (n > qormediatypes::kTime_Max.GetTicks() || n < qormediatypes::kTime_Min.GetTicks())
         Fail(place, "time " + Excerpt(v) + " is outside the range of times");
@@ -153,28 +154,28 @@ qormediatypes::TickTime Ticks(const V& v, const std::string& place) {
 }
 // Ticks, or kTime_Invalid when absent or null.
 template <class V>
-qormediatypes::TickTime OptTicks(const V& o, const char* key, const std::string& place) {
+qormediatypes::TickTime OptTicks(const V& o, const char* key, const Place& place) {
     auto v = Optional(o, key);
     return v ? Ticks(*v, Join(place, key)) : qormediatypes::kTime_Invalid;
 }
 // A length within the model's time range, not negative.
 template <class V>
-qormediatypes::TickTime Length(const V& v, const std::string& place) {
+qormediatypes::TickTime Length(const V& v, const Place& place) {
     const qormediatypes::TickTime t = Ticks(v, place);
     if (t < qormediatypes::TickTime(0)) Fail(place, "negative duration");
     return t;
 }
 
 template <class V>
-std::string Schema(const V& o, const std::string& place) {
+std::string Schema(const V& o, const Place& place) {
     if (!o.is_object()) Fail(place, "expected an object");
     auto v = Find(o, "OTIO_SCHEMA");
     if (!v || !v->is_string()) Fail(place, "missing OTIO_SCHEMA");
     return TextOf(*v);
 }
-[[noreturn]] void FailSchema(const std::string& place, const std::string& found, std::initializer_list<const char*> schemas);
+[[noreturn]] void FailSchema(const Place& place, const std::string& found, std::initializer_list<const char*> schemas);
 template <class V>
-void ExpectSchema(const V& o, const std::string& place, std::initializer_list<const char*> schemas) {
+void ExpectSchema(const V& o, const Place& place, std::initializer_list<const char*> schemas) {
     const std::string found = Schema(o, place);
     for (const char* s : schemas)
         if (found == s) return;
@@ -183,7 +184,7 @@ void ExpectSchema(const V& o, const std::string& place, std::initializer_list<co
 
 // A RationalTime as ticks (exactly, or a ReadError naming the place).
 template <class V>
-qormediatypes::TickTime Rational(const V& o, const std::string& place) {
+qormediatypes::TickTime Rational(const V& o, const Place& place) {
     ExpectSchema(o, place, {"RationalTime.1"});
     const auto& rateJson = Member(o, "rate", place);
     const double rateNumber = Double(rateJson, Join(place, "rate"));
@@ -208,7 +209,7 @@ struct Range {
 };
 // A TimeRange; its duration is not negative.
 template <class V>
-Range TimeRangeOf(const V& o, const std::string& place) {
+Range TimeRangeOf(const V& o, const Place& place) {
     ExpectSchema(o, place, {"TimeRange.1"});
     Range r{Rational(Member(o, "start_time", place), Join(place, "start_time")), Rational(Member(o, "duration", place), Join(place, "duration"))};
     if (r.duration < qormediatypes::TickTime(0)) Fail(Join(place, "duration"), "negative duration");
