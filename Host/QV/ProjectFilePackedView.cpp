@@ -41,15 +41,11 @@ bool PackedView::Read(const std::uint8_t* data, std::size_t size) {
     mData = mAt = data;
     mEnd = data + size;
     if (size >= std::numeric_limits<std::uint32_t>::max()) return false;
-    struct Open {
-        std::uint32_t node;
-        std::uint64_t left;  // kUnknownLength: up to a break
-        std::uint32_t lastMember;
-    };
-    std::vector<Open> open;
+    std::vector<Open>& open = mOpen;
+    open.clear();
     const auto at = [&] { return static_cast<std::uint32_t>(mAt - mData); };
     for (;;) {
-        Node node;
+        std::uint32_t keyAt = 0, keyLength = 0;
         if (!open.empty()) {
             Open& parent = open.back();
             const bool ends = parent.left == kUnknownLength ? (mAt != mEnd && *mAt == 0xFF) : parent.left == 0;
@@ -71,12 +67,12 @@ bool PackedView::Read(const std::uint8_t* data, std::size_t size) {
                 if (mAt == mEnd || (*mAt >> 5) != 3) return false;
                 const std::uint8_t keyHead = *mAt++;
                 if (!Head(3, keyHead & 0x1F, length) || static_cast<std::uint64_t>(mEnd - mAt) < length) return false;
-                node.keyAt = at();
-                node.keyLength = static_cast<std::uint32_t>(length);
+                keyAt = at();
+                keyLength = static_cast<std::uint32_t>(length);
                 mAt += length;
                 if (parent.lastMember != 0) {
                     const Node& last = mNodes[parent.lastMember];
-                    const int c = Compare(mData + last.keyAt, last.keyLength, mData + node.keyAt, node.keyLength);
+                    const int c = Compare(mData + last.keyAt, last.keyLength, mData + keyAt, keyLength);
                     if (c == 0) return false;
                     if (c > 0) container.ordered = false;
                 }
@@ -85,6 +81,10 @@ bool PackedView::Read(const std::uint8_t* data, std::size_t size) {
         }
         if (mAt == mEnd) return false;
         const auto index = static_cast<std::uint32_t>(mNodes.size());
+        // Filled where it lies: a node put together elsewhere and copied costs more than it holds.
+        Node& node = mNodes.emplace_back();
+        node.keyAt = keyAt;
+        node.keyLength = keyLength;
         node.begin = at();
         const std::uint8_t head = *mAt++;
         const std::uint8_t major = head >> 5, low = head & 0x1F;
@@ -129,14 +129,13 @@ bool PackedView::Read(const std::uint8_t* data, std::size_t size) {
                 default: return false;  // byte strings and tags
             }
         }
-        mNodes.push_back(node);
         if (container) {
             if (open.size() > 512) return false;
             open.push_back({index, n, 0});
             continue;
         }
-        mNodes.back().end = at();
-        mNodes.back().next = index + 1;
+        node.end = at();
+        node.next = index + 1;
         if (open.empty()) return mAt == mEnd;
     }
 }

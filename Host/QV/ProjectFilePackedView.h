@@ -46,7 +46,13 @@ private:
     bool Head(std::uint8_t major, std::uint8_t low, std::uint64_t& n);
     bool Unique(std::size_t object);
 
+    struct Open {
+        std::uint32_t node;
+        std::uint64_t left;  // ~0: up to a break
+        std::uint32_t lastMember;
+    };
     std::vector<Node> mNodes;
+    std::vector<Open> mOpen;
     const std::uint8_t* mData = nullptr;
     const std::uint8_t* mAt = nullptr;
     const std::uint8_t* mEnd = nullptr;
