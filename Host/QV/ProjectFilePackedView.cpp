@@ -33,7 +33,8 @@ bool PackedView::Head(std::uint8_t major, std::uint8_t low, std::uint64_t& n) {
     if (mEnd - mAt < bytes) return false;
     n = 0;
     for (int i = 0; i < bytes; ++i) n = (n << 8) | *mAt++;
-    return n != kUnknownLength;
+    // A count that long cannot be told from one in parts (and no list is that long).
+    return !(n == kUnknownLength && (major == 4 || major == 5));
 }
 
 bool PackedView::Read(const std::uint8_t* data, std::size_t size) {
