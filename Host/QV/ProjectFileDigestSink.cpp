@@ -22,19 +22,21 @@ void ProjectFileDigestSink::Double(double value) {
     Word(bits);
 }
 
+// The length, then the text eight bytes a word (the last word filled up with zeros).
 void ProjectFileDigestSink::Bytes(std::string_view text) {
     Word(text.size());
+    const char* p = text.data();
+    std::size_t left = text.size();
     std::uint64_t w = 0;
-    std::size_t n = 0;
-    for (const char c : text) {
-        w = (w << 8) | static_cast<unsigned char>(c);
-        if (++n == 8) {
-            Word(w);
-            w = 0;
-            n = 0;
-        }
+    for (; left >= 8; p += 8, left -= 8) {
+        std::memcpy(&w, p, 8);
+        Word(w);
     }
-    if (n) Word(w);
+    if (left) {
+        w = 0;
+        std::memcpy(&w, p, left);
+        Word(w);
+    }
 }
 
 // A value digests as its emission would.

@@ -331,7 +331,23 @@ private:
             ++mIn.p;
             return String() && mBuilder.string_view(mString);
         }
-        if (c == '-' || (c >= '0' && c <= '9')) return Number();
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            bool whole = true;
+            if (const char* end = NumberInPlace(whole)) {
+                const char* first = mIn.p;
+                mIn.p = end;
+                return Converted(first, end, whole);
+            }
+            return Number();
+        }
+        for (const auto& [word, value] : kWords) {
+            const std::size_t n = word.size();
+            // In place when the word and the byte after it lie in the block read.
+            if (static_cast<std::size_t>(mIn.end - mIn.p) > n && std::memcmp(mIn.p, word.data(), n) == 0 && !IsWordByte(mIn.p[n])) {
+                mIn.p += n;
+                return value == 0 ? mBuilder.null() : mBuilder.boolean(value > 0);
+            }
+        }
         mText.clear();
         if (!Word()) return false;
         if (mText == "true") return mBuilder.boolean(true);
@@ -340,9 +356,13 @@ private:
         return false;
     }
 
+    static bool IsWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+    // The words of the text that stand for values: true (1), false (-1), null (0).
+    static constexpr std::pair<std::string_view, int> kWords[] = {{"true", 1}, {"false", -1}, {"null", 0}};
+
     // A bare word (letters, digits, '_') after what mText holds.
     bool Word() {
-        while (More() && (std::isalnum(static_cast<unsigned char>(*mIn.p)) || *mIn.p == '_')) {
+        while (More() && IsWordByte(*mIn.p)) {
             mText += *mIn.p++;
             if (mText.size() > 16) return false;
         }
@@ -380,11 +400,42 @@ private:
             if (!Digits()) return false;
             whole = false;
         }
-        if (mText.size() > 64) return false;
-        const char* first = mText.data();
-        const char* last = first + mText.size();
+        return Converted(mText.data(), mText.data() + mText.size(), whole);
+    }
+
+    // The end of the number that starts the block read, when all of it and the byte after it
+    // lie in the block; nothing otherwise (Number reads it then, or refuses it).
+    const char* NumberInPlace(bool& whole) const {
+        const char* p = mIn.p;
+        const char* const end = mIn.end;
+        const auto digits = [&] {
+            const char* from = p;
+            while (p != end && *p >= '0' && *p <= '9') ++p;
+            return p != from;
+        };
+        if (*p == '-') ++p;
+        if (p == end) return nullptr;
+        if (*p == '0') ++p;
+        else if (!digits()) return nullptr;
+        if (p != end && *p == '.') {
+            ++p;
+            if (!digits()) return nullptr;
+            whole = false;
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            ++p;
+            whole = false;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
+            if (!digits()) return nullptr;
+        }
+        return p != end && p - mIn.p <= 64 ? p : nullptr;
+    }
+
+    // A number token handed to the builder; whole: one without a fraction or exponent.
+    bool Converted(const char* first, const char* last, bool whole) {
+        if (last - first > 64) return false;
         if (whole) {
-            if (mText[0] == '-') {
+            if (*first == '-') {
                 std::int64_t v = 0;
                 if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) return mBuilder.number_integer(v);
             } else {
@@ -392,10 +443,10 @@ private:
                 if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) return mBuilder.number_unsigned(v);
             }
         }
-        // As the JSON library reads numbers: whole numbers beyond 64 bits become doubles.
-        errno = 0;
-        const double v = std::strtod(first, nullptr);
-        if (!std::isfinite(v) || errno == ERANGE) return false;
+        // As the JSON library reads numbers: whole numbers beyond 64 bits become doubles (the
+        // nearest, as strtod gives them).
+        double v = 0;
+        if (auto r = std::from_chars(first, last, v); r.ec != std::errc() || r.ptr != last || !std::isfinite(v)) return false;
         return mBuilder.number_float(v, mText);
     }
 
