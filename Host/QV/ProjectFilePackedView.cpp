@@ -7,10 +7,12 @@ namespace QV::projectfile {
 
 namespace {
 
-// What a byte string compares as in a JSON value's ordered members.
+// What a byte string compares as in a JSON value's ordered members (keys are short: compared
+// here rather than by a call).
 int Compare(const std::uint8_t* a, std::uint32_t aLength, const std::uint8_t* b, std::uint32_t bLength) {
-    const int c = std::memcmp(a, b, std::min(aLength, bLength));
-    if (c != 0) return c;
+    const std::uint32_t n = std::min(aLength, bLength);
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return aLength < bLength ? -1 : aLength > bLength ? 1 : 0;
 }
 
@@ -166,7 +168,8 @@ PackedView::Value PackedView::Value::Find(std::string_view key) const {
     std::uint32_t at = mIndex + 1;
     for (std::uint32_t k = 0; k < N().count; ++k, at = nodes[at].next) {
         const Node& m = nodes[at];
-        if (m.keyLength == key.size() && std::memcmp(mView->mData + m.keyAt, key.data(), key.size()) == 0) return Value(mView, at);
+        if (m.keyLength == key.size() && Compare(mView->mData + m.keyAt, m.keyLength, reinterpret_cast<const std::uint8_t*>(key.data()), m.keyLength) == 0)
+            return Value(mView, at);
     }
     return Value();
 }

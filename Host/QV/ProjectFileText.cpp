@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <sstream>
 #include <vector>
 #include "HostPolicy.h"
@@ -88,6 +89,35 @@ std::string Clean(std::string_view text) {
     return out;
 }
 
+// Bytes appended one value at a time, the room grown as they come.
+class ByteBuffer {
+public:
+    void push_back(std::uint8_t b) {
+        Room(1);
+        mData[mSize++] = b;
+    }
+    void append(const void* data, std::size_t n) {
+        Room(n);
+        std::memcpy(mData.get() + mSize, data, n);
+        mSize += n;
+    }
+    void clear() { mSize = 0; }
+    const std::uint8_t* begin() const { return mData.get(); }
+    const std::uint8_t* end() const { return mData.get() + mSize; }
+
+private:
+    void Room(std::size_t n) {
+        if (mCapacity - mSize >= n) return;
+        const std::size_t capacity = std::max(mCapacity * 2, std::max<std::size_t>(mSize + n, 4096));
+        auto grown = std::make_unique<std::uint8_t[]>(capacity);
+        if (mSize) std::memcpy(grown.get(), mData.get(), mSize);
+        mData = std::move(grown);
+        mCapacity = capacity;
+    }
+    std::unique_ptr<std::uint8_t[]> mData;
+    std::size_t mSize = 0, mCapacity = 0;
+};
+
 // Builds the document as the parser reads it; each item of a track of the timeline
 // (tracks.children[i].children[j]) is packed (CBOR) as it is read, never built as a value.
 class PackingBuilder {
@@ -160,7 +190,7 @@ private:
     }
     bool Bytes(std::uint8_t major, const char* data, std::size_t size) {
         Head(major, size);
-        mPacked.insert(mPacked.end(), data, data + size);
+        mPacked.append(data, size);
         return true;
     }
     // Containers stay where they are while they are open: nothing is added to their parent
@@ -217,7 +247,7 @@ private:
     json* mSlot = nullptr;
     bool mPack;
     // The item being packed, and how many of its containers are open.
-    std::vector<std::uint8_t> mPacked;
+    ByteBuffer mPacked;
     int mPackedDepth = 0;
     // Whether the next value is a schema name, and whether the item names an older schema.
     bool mSchemaNext = false;

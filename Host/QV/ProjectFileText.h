@@ -63,6 +63,8 @@ inline const nlohmann::json* Find(const nlohmann::json& o, const char* key) {
 inline PackedValue Find(const PackedValue& o, const char* key) { return o.Find(key); }
 inline std::string TextOf(const nlohmann::json& v) { return v.get<std::string>(); }
 inline std::string TextOf(const PackedValue& v) { return std::string(v.Text()); }
+inline std::string_view TextViewOf(const nlohmann::json& v) { return v.get_ref<const std::string&>(); }
+inline std::string_view TextViewOf(const PackedValue& v) { return v.Text(); }
 inline bool BoolOf(const nlohmann::json& v) { return v.get<bool>(); }
 inline bool BoolOf(const PackedValue& v) { return v.Bool(); }
 inline std::int64_t IntegerOf(const nlohmann::json& v) { return v.get<std::int64_t>(); }
@@ -166,20 +168,25 @@ qormediatypes::TickTime Length(const V& v, const Place& place) {
     return t;
 }
 
+// The schema name of an object, held by the object.
 template <class V>
-std::string Schema(const V& o, const Place& place) {
+std::string_view SchemaView(const V& o, const Place& place) {
     if (!o.is_object()) Fail(place, "expected an object");
     auto v = Find(o, "OTIO_SCHEMA");
     if (!v || !v->is_string()) Fail(place, "missing OTIO_SCHEMA");
-    return TextOf(*v);
+    return TextViewOf(*v);
+}
+template <class V>
+std::string Schema(const V& o, const Place& place) {
+    return std::string(SchemaView(o, place));
 }
 [[noreturn]] void FailSchema(const Place& place, const std::string& found, std::initializer_list<const char*> schemas);
 template <class V>
 void ExpectSchema(const V& o, const Place& place, std::initializer_list<const char*> schemas) {
-    const std::string found = Schema(o, place);
+    const std::string_view found = SchemaView(o, place);
     for (const char* s : schemas)
         if (found == s) return;
-    FailSchema(place, found, schemas);
+    FailSchema(place, std::string(found), schemas);
 }
 
 // A RationalTime as ticks (exactly, or a ReadError naming the place).
