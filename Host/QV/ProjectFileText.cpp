@@ -480,12 +480,26 @@ private:
         return mBuilder.number_float(v, mText);
     }
 
+    // Past the bytes from p that need no look (neither quote, backslash, control byte nor part
+    // of a longer character), eight at a time; the rest are looked at one by one.
+    static const char* PlainRun(const char* p, const char* end) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        const auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+        for (std::uint64_t w = 0; end - p >= 8; p += 8) {
+            std::memcpy(&w, p, 8);
+            const std::uint64_t special = zeroByte(w ^ (kOnes * '"')) | zeroByte(w ^ (kOnes * '\\')) | ((w - kOnes * 0x20) & ~w) | w;
+            if (special & kHigh) break;
+        }
+        return p;
+    }
+
     // The rest of a string after its opening quote, as mString: where it has no escapes and
     // lies in one block, the text itself; otherwise mText.
     bool String() {
         {
             const char* p = mIn.p;
             const char* const end = mIn.end;
+            p = PlainRun(p, end);
             while (p != end) {
                 const unsigned char c = static_cast<unsigned char>(*p);
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
