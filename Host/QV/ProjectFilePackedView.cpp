@@ -165,11 +165,16 @@ PackedView::Value PackedView::Value::operator[](std::size_t i) const {
 PackedView::Value PackedView::Value::Find(std::string_view key) const {
     if (!is_object()) return Value();
     const auto& nodes = mView->mNodes;
+    const auto* wanted = reinterpret_cast<const std::uint8_t*>(key.data());
+    const auto length = static_cast<std::uint32_t>(key.size());
+    // Members in the order of their keys end the search at the first key past the one wanted.
+    const bool ordered = N().ordered;
     std::uint32_t at = mIndex + 1;
     for (std::uint32_t k = 0; k < N().count; ++k, at = nodes[at].next) {
         const Node& m = nodes[at];
-        if (m.keyLength == key.size() && Compare(mView->mData + m.keyAt, m.keyLength, reinterpret_cast<const std::uint8_t*>(key.data()), m.keyLength) == 0)
-            return Value(mView, at);
+        const int c = Compare(mView->mData + m.keyAt, m.keyLength, wanted, length);
+        if (c == 0) return Value(mView, at);
+        if (c > 0 && ordered) break;
     }
     return Value();
 }
