@@ -408,6 +408,8 @@ private:
         if (!children.is_array()) Fail(Join(place, "children"), "expected a list");
         TickTime pos(0);
         std::vector<ItemSpan> spans;
+        spans.reserve(children.size());
+        d.clips.reserve(children.size());
         for (std::size_t i = 0; i < children.size(); ++i) {
             const Place ip = Index(Join(place, "children"), i);
             // Read where it lies packed, or as a JSON value where the view does not take it.
