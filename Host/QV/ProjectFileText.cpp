@@ -1,4 +1,5 @@
 #include "QV/ProjectFileText.h"
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -336,11 +337,21 @@ private:
     // Skips white space; false at the end of the text.
     bool SkipSpace() {
         for (;;) {
-            // In a local (a byte read cannot change it), indentation eight spaces at a time.
+            // In a local (a byte read cannot change it), indentation eight spaces at a time: past
+            // the spaces that start the next eight bytes at once.
             const char* p = mIn.p;
             const char* const end = mIn.end;
             for (std::uint64_t eight = 0; p != end; ++p) {
-                while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == 0x2020202020202020ull)) p += 8;
+                while (end - p >= 8) {
+                    std::memcpy(&eight, p, 8);
+                    const std::uint64_t other = eight ^ 0x2020202020202020ull;
+                    if (other == 0) {
+                        p += 8;
+                        continue;
+                    }
+                    if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(other) / 8;
+                    break;
+                }
                 if (p == end || !(*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) break;
             }
             mIn.p = p;
