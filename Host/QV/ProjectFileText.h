@@ -1,15 +1,15 @@
 #pragma once
 // Reading the text of a project file and typed access to its values, with the place of each
 // value in the messages of what is wrong with it.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
-#include <cmath>
 #include <type_traits>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include "QV/OtioTime.h"
 #include "QV/ProjectFilePackedView.h"
@@ -25,6 +25,7 @@ struct ReadError {
 
 [[noreturn]] void Fail(const Place& place, const std::string& reason);
 
+// The place of a member, and of an element of a list (see Place for how long keys must live).
 inline Place Join(const Place& base, std::string_view key) { return base.Key(key); }
 inline Place Index(const Place& base, std::size_t i) { return base.At(i); }
 // A value as text, cut to a short excerpt for messages.
