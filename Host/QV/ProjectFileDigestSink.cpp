@@ -22,19 +22,22 @@ void ProjectFileDigestSink::Double(double value) {
     Word(bits);
 }
 
-void ProjectFileDigestSink::Bytes(std::string_view text) {
-    Word(text.size());
+// The tag and the length in one word, then the text eight bytes a word (the last word filled
+// up with zeros).
+void ProjectFileDigestSink::Bytes(std::uint64_t tag, std::string_view text) {
+    Word(tag << 56 ^ text.size());
+    const char* p = text.data();
+    std::size_t left = text.size();
     std::uint64_t w = 0;
-    std::size_t n = 0;
-    for (const char c : text) {
-        w = (w << 8) | static_cast<unsigned char>(c);
-        if (++n == 8) {
-            Word(w);
-            w = 0;
-            n = 0;
-        }
+    for (; left >= 8; p += 8, left -= 8) {
+        std::memcpy(&w, p, 8);
+        Word(w);
     }
-    if (n) Word(w);
+    if (left) {
+        w = 0;
+        std::memcpy(&w, p, left);
+        Word(w);
+    }
 }
 
 // A value digests as its emission would.
@@ -62,8 +65,7 @@ void ProjectFileDigestSink::Value(const json& value) {
             break;
         case json::value_t::number_float: Double(value.get<double>()); break;
         case json::value_t::binary:
-            Word(0x6d);
-            Bytes(std::string_view(reinterpret_cast<const char*>(value.get_binary().data()), value.get_binary().size()));
+            Bytes(0x6d, std::string_view(reinterpret_cast<const char*>(value.get_binary().data()), value.get_binary().size()));
             break;
         default: Null(); break;
     }

@@ -13,10 +13,7 @@ public:
     void EndObject() override { Word(0x62); }
     void BeginArray() override { Word(0x63); }
     void EndArray() override { Word(0x64); }
-    void Key(std::string_view key) override {
-        Word(0x65);
-        Bytes(key);
-    }
+    void Key(std::string_view key) override { Bytes(0x65, key); }
     void Null() override { Word(0x66); }
     void Bool(bool value) override { Word(value ? 0x67 : 0x68); }
     void Int(std::int64_t value) override {
@@ -24,10 +21,7 @@ public:
         Word(static_cast<std::uint64_t>(value));
     }
     void Double(double value) override;
-    void String(std::string_view value) override {
-        Word(0x6b);
-        Bytes(value);
-    }
+    void String(std::string_view value) override { Bytes(0x6b, value); }
     void Value(const nlohmann::json& value) override;
     // With the digests of its parts (a track's items) after what was emitted.
     CarriedObject::Digest Digest(const std::vector<CarriedObject::Digest>* parts = nullptr);
@@ -39,7 +33,8 @@ private:
         mB = (mB + w) * 0x9e3779b97f4a7c15ull;
         mB = (mB << 31) | (mB >> 33);
     }
-    void Bytes(std::string_view text);
+    // A text of the kind given (its tag).
+    void Bytes(std::uint64_t tag, std::string_view text);
     std::uint64_t mA = 0xcbf29ce484222325ull, mB = 0x243f6a8885a308d3ull;
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 class PackedValueReader {
 public:
-    explicit PackedValueReader(const std::vector<std::uint8_t>& bytes) : mAt(bytes.data()), mEnd(bytes.data() + bytes.size()) {}
+    PackedValueReader(const std::uint8_t* data, std::size_t size) : mAt(data), mEnd(data + size) {}
 
     // False for anything this reader does not take (the caller reads it the library's way).
     bool Read(json& out) { return Value(out, 0) && mAt == mEnd; }
@@ -142,14 +142,16 @@ private:
 
 }  // namespace
 
-json FromPacked(const std::vector<std::uint8_t>& bytes) {
+json FromPacked(const std::uint8_t* data, std::size_t size) {
     json value;
-    if (PackedValueReader(bytes).Read(value)) return value;
+    if (PackedValueReader(data, size).Read(value)) return value;
     // The library's way, for forms this reader does not take and for its errors.
     value = json();
     nlohmann::detail::json_sax_dom_parser<json> builder(value, true);
-    json::sax_parse(bytes.begin(), bytes.end(), &builder, json::input_format_t::cbor, true);
+    json::sax_parse(data, data + size, &builder, json::input_format_t::cbor, true);
     return value;
 }
+
+json FromPacked(const std::vector<std::uint8_t>& bytes) { return FromPacked(bytes.data(), bytes.size()); }
 
 }  // namespace QV::projectfile

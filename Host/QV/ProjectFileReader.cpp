@@ -32,19 +32,19 @@ namespace {
 
 Utf16String U16(const std::string& s) { return qorcore::utility::Utf8ToUtf16(s); }
 
-TK::PropertyStore PropertiesOf(const json* qv, const std::string& place) {
+// The typed values of an object of properties, in the order of their keys.
+template <class V>
+TK::PropertyStore PropertiesIn(const V& props, const Place& at) {
+    if constexpr (std::is_same_v<V, PackedValue>)
+        if (!props.Ordered()) return PropertiesIn(props.Json(), at);
     TK::PropertyStore store;
-    const json* props = qv ? Optional(*qv, "properties") : nullptr;
-    if (!props) return store;
-    const std::string at = Join(place, "properties");
-    if (!props->is_object()) Fail(at, "expected an object");
-    for (auto entry = props->begin(); entry != props->end(); ++entry) {
-        const std::string key = entry.key();
-        const json& v = entry.value();
-        const std::string kp = Join(at, key);
+    for (auto entry = props.begin(); entry != props.end(); ++entry) {
+        const std::string key(entry.key());
+        const auto& v = entry.value();
+        const Place kp = Join(at, key);
         if (!v.is_object() || v.size() != 1) Fail(kp, "expected one typed value");
-        const std::string type = v.begin().key();
-        const json& value = v.begin().value();
+        const std::string type(v.begin().key());
+        const auto& value = v.begin().value();
         TK::PropertyValue pv;
         if (type == "bool") pv = Bool(value, kp);
         else if (type == "int32") {
@@ -65,9 +65,21 @@ TK::PropertyStore PropertiesOf(const json* qv, const std::string& place) {
     return store;
 }
 
+// Of an object's metadata (qv points to it, or is none).
+template <class Q>
+TK::PropertyStore PropertiesOf(const Q& qv, const Place& place) {
+    if (!qv) return {};
+    const auto props = Optional(*qv, "properties");
+    if (!props) return {};
+    const Place at = Join(place, "properties");
+    if (!props->is_object()) Fail(at, "expected an object");
+    return PropertiesIn(*props, at);
+}
+
 // A keyframe is [time, value] or an object with time, value, in and out interpolation codes,
 // ease_in and ease_out as [speed, influence] and a speed keyframe kind.
-RL::Keyframe KeyframeOf(const json& k, const std::string& kp) {
+template <class V>
+RL::Keyframe KeyframeOf(const V& k, const Place& kp) {
     RL::Keyframe key;
     if (k.is_array()) {
         if (k.size() != 2) Fail(kp, "expected a time and a value");
@@ -79,7 +91,7 @@ RL::Keyframe KeyframeOf(const json& k, const std::string& kp) {
     key.position = Ticks(Member(k, "time", kp), Join(kp, "time"));
     key.value = Finite(Member(k, "value", kp), Join(kp, "value"));
     auto code = [&](const char* name, std::int32_t fallback) {
-        const json* v = Optional(k, name);
+        const auto v = Optional(k, name);
         if (!v) return fallback;
         const std::int64_t c = Int(*v, Join(kp, name));
         if (c < RL::kInterpolation_Hold || c > RL::kInterpolation_RampEnd) Fail(Join(kp, name), "unknown interpolation");
@@ -88,7 +100,7 @@ RL::Keyframe KeyframeOf(const json& k, const std::string& kp) {
     key.inCode = code("in", RL::kInterpolation_Linear);
     key.outCode = code("out", RL::kInterpolation_Linear);
     auto ease = [&](const char* name, double& speed, double& influence) {
-        const json* v = Optional(k, name);
+        const auto v = Optional(k, name);
         if (!v) return;
         if (!v->is_array() || v->size() != 2) Fail(Join(kp, name), "expected a speed and an influence");
         speed = Finite((*v)[0], Join(kp, name));
@@ -97,7 +109,7 @@ RL::Keyframe KeyframeOf(const json& k, const std::string& kp) {
     };
     ease("ease_in", key.easeInSpeed, key.easeInInfluence);
     ease("ease_out", key.easeOutSpeed, key.easeOutInfluence);
-    if (const json* v = Optional(k, "kind")) {
+    if (const auto v = Optional(k, "kind")) {
         const std::int64_t kind = Int(*v, Join(kp, "kind"));
         if (kind != 0 && (kind < RL::kSpeedKeyframe_Plain || kind > RL::kSpeedKeyframe_FirstHalf)) Fail(Join(kp, "kind"), "unknown keyframe kind");
         key.kind = static_cast<std::uint32_t>(kind);
@@ -106,13 +118,15 @@ RL::Keyframe KeyframeOf(const json& k, const std::string& kp) {
 }
 
 // The optional keyframes of a parameter at place, in time order.
-std::vector<RL::Keyframe> KeyframesOf(const json& p, const std::string& at) {
+template <class V>
+std::vector<RL::Keyframe> KeyframesOf(const V& p, const Place& at) {
     std::vector<RL::Keyframe> result;
-    if (const json* keys = Optional(p, "keyframes")) {
+    if (const auto keys = Optional(p, "keyframes")) {
         if (!keys->is_array()) Fail(Join(at, "keyframes"), "expected a list");
-        for (std::size_t i = 0; i < keys->size(); ++i) {
-            const std::string kp = Index(Join(at, "keyframes"), i);
-            RL::Keyframe k = KeyframeOf((*keys)[i], kp);
+        std::size_t i = 0;
+        for (const auto& each : *keys) {
+            const Place kp = Index(Join(at, "keyframes"), i++);
+            RL::Keyframe k = KeyframeOf(each, kp);
             if (!result.empty() && k.position <= result.back().position) Fail(kp, "keyframes are listed in time order, one at a time");
             result.push_back(k);
         }
@@ -120,10 +134,12 @@ std::vector<RL::Keyframe> KeyframesOf(const json& p, const std::string& at) {
     return result;
 }
 
-TK::ClipParameter ParameterOf(const json* qv, const char* key, const std::string& place, TK::ClipParameter fallback) {
-    const json* p = qv ? Optional(*qv, key) : nullptr;
+template <class Q>
+TK::ClipParameter ParameterOf(const Q& qv, const char* key, const Place& place, TK::ClipParameter fallback) {
+    if (!qv) return fallback;
+    const auto p = Optional(*qv, key);
     if (!p) return fallback;
-    const std::string at = Join(place, key);
+    const Place at = Join(place, key);
     TK::ClipParameter result;
     result.value = Finite(Member(*p, "value", at), Join(at, "value"));
     result.keyframes = KeyframesOf(*p, at);
@@ -131,7 +147,7 @@ TK::ClipParameter ParameterOf(const json* qv, const char* key, const std::string
 }
 
 // The master track's channel layout and volume: a known layout, a gain from 0 to its maximum.
-void ReadMaster(const json& mj, const std::string& place, TK::Track& master) {
+void ReadMaster(const json& mj, const Place& place, TK::Track& master) {
     TK::TrackState state = master.GetState();
     if (Optional(mj, "channel_type")) {
         const std::int64_t type = Int(Member(mj, "channel_type", place), Join(place, "channel_type"));
@@ -147,19 +163,21 @@ void ReadMaster(const json& mj, const std::string& place, TK::Track& master) {
     master.SetState(state);
 }
 
-const json* QvOf(const json& o) {
-    const json* meta = Optional(o, "metadata");
-    return meta ? Optional(*meta, pf::kMetadataKey) : nullptr;
+template <class V>
+PtrOf<V> QvOf(const V& o) {
+    const auto meta = Optional(o, "metadata");
+    return meta ? Optional(*meta, pf::kMetadataKey) : PtrOf<V>{};
 }
 
-bool NonEmptyList(const json& o, const char* key, const std::string& place) {
-    const json* v = Optional(o, key);
+template <class V>
+bool NonEmptyList(const V& o, const char* key, const Place& place) {
+    const auto v = Optional(o, key);
     if (!v) return false;
     if (!v->is_array()) Fail(Join(place, key), "expected a list");
     return !v->empty();
 }
 
-FrameRate FrameRateOfTicks(std::int64_t ticks, const std::string& place) {
+FrameRate FrameRateOfTicks(std::int64_t ticks, const Place& place) {
     if (ticks <= 0) Fail(place, "frame duration must be positive");
     return FrameRate::FromTicks(ticks);
 }
@@ -196,7 +214,7 @@ struct MediaDesc {
 struct MarkerDesc {
     std::uint64_t id = 0;
     TK::MarkerInfo info;
-    std::string place;
+    Place place;
     std::shared_ptr<CarriedObject> carried;
 };
 struct ClipDesc {
@@ -209,14 +227,14 @@ struct ClipDesc {
     // Its own markers, in media time.
     std::vector<MarkerDesc> markers;
     TK::PropertyStore properties;
-    std::string place;
+    Place place;
     std::shared_ptr<CarriedObject> carried;
 };
 struct TransitionDesc {
     Utf16String name;
     TK::TransitionTiming timing;
     TK::PropertyStore properties;
-    std::string place;
+    Place place;
     std::shared_ptr<CarriedObject> carried;
 };
 struct TrackDesc {
@@ -228,7 +246,7 @@ struct TrackDesc {
     // Its own markers and its gaps', in the track's time.
     std::vector<MarkerDesc> markers;
     TK::PropertyStore properties;
-    std::string place;
+    Place place;
     std::shared_ptr<CarriedObject> carried;
 };
 
@@ -253,13 +271,13 @@ public:
         return Build(qv, fallbackName);
     }
 
-    void Note(const std::string& kind, const std::string& place) {
+    void Note(const std::string& kind, const Place& place) {
         for (ProjectFileNote& n : mNotes)
             if (n.kind == kind) {
                 ++n.count;
                 return;
             }
-        mNotes.push_back(ProjectFileNote{kind, place, 1});
+        mNotes.push_back(ProjectFileNote{kind, place.Text(), 1});
     }
     std::vector<ProjectFileNote> TakeNotes() { return std::move(mNotes); }
 
@@ -267,11 +285,11 @@ private:
     void ReadMasterClipTable(const json* qv) {
         const json* table = qv ? Optional(*qv, "master_clips") : nullptr;
         if (!table) return;
-        const std::string at = "metadata.qv.master_clips";
+        const Place at = "metadata.qv.master_clips";
         if (!table->is_array()) Fail(at, "expected a list");
         for (std::size_t i = 0; i < table->size(); ++i) {
             const json& m = (*table)[i];
-            const std::string mp = Index(at, i);
+            const Place mp = Index(at, i);
             if (Int(Member(m, "id", mp), Join(mp, "id")) != static_cast<std::int64_t>(i)) Fail(Join(mp, "id"), "ids must count from 0");
             MediaDesc d;
             d.fromTable = true;
@@ -296,12 +314,12 @@ private:
     }
 
     // The length of an item as its parent lays it out: its source range, or what it holds.
-    TickTime UsedDuration(const json& item, const std::string& place, int depth) {
+    TickTime UsedDuration(const json& item, const Place& place, int depth) {
         if (const json* r = Optional(item, "source_range")) return TimeRangeOf(*r, Join(place, "source_range")).duration;
         return NaturalDuration(item, place, depth);
     }
 
-    TickTime NaturalDuration(const json& item, const std::string& place, int depth) {
+    TickTime NaturalDuration(const json& item, const Place& place, int depth) {
         if (depth > host::policy::kMaxNestingDepth) Fail(place, "stacks and tracks nested too deeply");
         const std::string s = Schema(item, place);
         if (s == "Clip.2") {
@@ -316,7 +334,7 @@ private:
         if (!children.is_array()) Fail(Join(place, "children"), "expected a list");
         TickTime total(0);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            const std::string cp = Index(Join(place, "children"), i);
+            const Place cp = Index(Join(place, "children"), i);
             const TickTime d = UsedDuration(children[i], cp, depth + 1);
             total = s == "Stack.1" ? std::max(total, d) : total + d;
             if (total > qormediatypes::kTime_Max) Fail(cp, "the item is too long");
@@ -324,7 +342,18 @@ private:
         return total;
     }
 
-    TrackDesc ReadTrack(json& t, const std::string& place) {
+    // Where an item of a track lies (a transition at its cut), and of a clip or gap the start
+    // of its range and its speed.
+    struct ItemSpan {
+        TickTime start, end;
+        enum Kind { kClip, kGap, kTransition } kind = kClip;
+        bool transition = false;
+        TickTime rangeStart{0};
+        double speed = 1.0;
+        const CarriedObject* clip = nullptr;
+    };
+
+    TrackDesc ReadTrack(json& t, const Place& place) {
         const std::string schema = Schema(t, place);
         if (schema == "Stack.1") Fail(place, "a stack inside the timeline's stack: its tracks have no kind to be laid out as");
         ExpectSchema(t, place, {"Track.1"});
@@ -335,7 +364,7 @@ private:
         // (a trimmed track); otherwise each item keeps its own.
         if (Optional(t, "source_range"))
             if (json* items = t.contains("children") ? &t["children"] : nullptr; items && items->is_array())
-                for (std::size_t i = 0; i < items->size(); ++i) Unpacked((*items)[i], Index(Join(place, "children"), i));
+                for (std::size_t i = 0; i < items->size(); ++i) Unpack((*items)[i], Index(Join(place, "children"), i));
         for (auto it = t.begin(); it != t.end(); ++it)
             if (it.key() != "children" || Optional(t, "source_range")) d.carried->original[it.key()] = it.value();
         const std::string kind = OptString(t, "kind", place, "Video");
@@ -358,7 +387,7 @@ private:
         d.state.name = U16(OptString(t, "name", place));
         d.state.muted = !OptBool(t, "enabled", place, true);
         if (qv) {
-            const std::string qp = Join(place, "metadata.qv");
+            const Place qp = Join(place, "metadata.qv");
             const std::string role = OptString(*qv, "role", qp, pf::kRoleNormal);
             if (role == pf::kRoleNarration) d.role = TK::TrackRole::kNarration;
             else if (role == pf::kRoleSoundtrack) d.role = TK::TrackRole::kSoundtrack;
@@ -379,52 +408,21 @@ private:
         if (!children.is_array()) Fail(Join(place, "children"), "expected a list");
         TickTime pos(0);
         std::vector<ItemSpan> spans;
+        spans.reserve(children.size());
+        d.clips.reserve(children.size());
         for (std::size_t i = 0; i < children.size(); ++i) {
-            json& item = children[i];
-            const std::string ip = Index(Join(place, "children"), i);
-            json::binary_t packed = Unpacked(item, ip);
-            const std::string s = Schema(item, ip);
-            ItemSpan span{pos, pos};
-            if (s == "Clip.2") {
-                d.clips.push_back(ReadClip(item, ip, d.type, pos));
-                pos = d.clips.back().timing.end;
-            } else if (s == "Gap.1") {
-                if (const json* r = Optional(item, "source_range")) span.rangeStart = TimeRangeOf(*r, Join(ip, "source_range")).start;
-                const TickTime length = ReadGap(item, ip);
-                d.carried->gaps.push_back(CarriedGap{pos, length, std::move(item)});
-                const json& gap = d.carried->gaps.back().item;
-                if (!trimmed) ReadGapMarkers(d.carried->gaps.back(), span.rangeStart, ip, d);
-                else if (NonEmptyList(gap, "markers", ip)) Note("markers of the gaps of a trimmed track are kept in the file but not shown", Join(ip, "markers"));
-                pos += length;
-            } else if (s == "Transition.1") {
-                d.transitions.push_back(ReadTransition(item, ip, pos));
-                span.transition = true;
-            } else if (s == "Stack.1" || s == "Track.1") {
-                d.clips.push_back(ReadNested(item, ip, d.type, pos));
-                pos = d.clips.back().timing.end;
-            } else {
-                Fail(ip, "unknown item " + Quoted(s));
-            }
-            if (pos > qormediatypes::kTime_Max) Fail(ip, "the track is too long");
-            span.end = pos;
-            // What is kept of the item goes back to its packed form (the same bytes when the
-            // item needed no upgrade).
-            auto repack = [&](CarriedObject& carried) {
-                carried.original = json::binary(packed.empty() ? json::to_cbor(carried.original) : std::move(packed));
-            };
-            if (s == "Gap.1") {
-                json& gap = d.carried->gaps.back().item;
-                gap = json::binary(packed.empty() ? json::to_cbor(gap) : std::move(packed));
-            }
-            if (s == "Transition.1") repack(*d.transitions.back().carried);
-            if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") repack(*d.clips.back().carried);
-            if (s == "Clip.2" || s == "Stack.1" || s == "Track.1") {
-                const ClipDesc& c = d.clips.back();
-                span.rangeStart = c.timing.inPoint;
-                span.speed = c.timing.speed;
-                span.clip = c.carried.get();
-            }
-            spans.push_back(span);
+            const Place ip = Index(Join(place, "children"), i);
+            // Read where it lies packed, or as a JSON value where the view does not take it.
+            json::binary_t packed = Packed(children[i], ip);
+            children[i] = nullptr;
+            if (mView.Read(packed.data(), packed.size())) spans.push_back(ReadItem(mView.Root(), ip, d, pos, trimmed));
+            else spans.push_back(ReadItem(FromPacked(packed), ip, d, pos, trimmed));
+            // What is kept of the item is its packed form (the bytes as read when it needed no
+            // upgrade).
+            const ItemSpan& span = spans.back();
+            if (span.kind == ItemSpan::kGap) d.carried->gaps.back().item = json::binary(std::move(packed));
+            else if (span.kind == ItemSpan::kTransition) d.transitions.back().carried->original = json::binary(std::move(packed));
+            else d.clips.back().carried->original = json::binary(std::move(packed));
         }
         if (const json* r = Optional(t, "source_range")) {
             const Range window = TimeRangeOf(*r, Join(place, "source_range"));
@@ -436,31 +434,65 @@ private:
         return d;
     }
 
-    // An item of a track unpacked where it is, brought to the current schemas; its packed bytes
-    // when it needed no change (nothing when it was not packed or was changed).
-    json::binary_t Unpacked(json& item, const std::string& place) {
-        if (!item.is_binary()) return {};
+    // An item of a track as it is read, and where it lies.
+    template <class V>
+    ItemSpan ReadItem(const V& item, const Place& ip, TrackDesc& d, TickTime& pos, bool trimmed) {
+        const std::string s = Schema(item, ip);
+        ItemSpan span{pos, pos};
+        if (s == "Clip.2") {
+            d.clips.push_back(ReadClip(item, ip, d.type, pos));
+            pos = d.clips.back().timing.end;
+        } else if (s == "Gap.1") {
+            span.kind = ItemSpan::kGap;
+            if (const auto r = Optional(item, "source_range")) span.rangeStart = TimeRangeOf(*r, Join(ip, "source_range")).start;
+            const TickTime length = ReadGap(item, ip);
+            d.carried->gaps.push_back(CarriedGap{pos, length, nullptr});
+            if (!trimmed) ReadGapMarkers(d.carried->gaps.back(), item, span.rangeStart, ip, d);
+            else if (NonEmptyList(item, "markers", ip)) Note("markers of the gaps of a trimmed track are kept in the file but not shown", Join(ip, "markers"));
+            pos += length;
+        } else if (s == "Transition.1") {
+            span.kind = ItemSpan::kTransition;
+            d.transitions.push_back(ReadTransition(item, ip, pos));
+            span.transition = true;
+        } else if (s == "Stack.1" || s == "Track.1") {
+            d.clips.push_back(ReadNested(ToJson(item), ip, d.type, pos));
+            pos = d.clips.back().timing.end;
+        } else {
+            Fail(ip, "unknown item " + Quoted(s));
+        }
+        if (pos > qormediatypes::kTime_Max) Fail(ip, "the track is too long");
+        span.end = pos;
+        if (span.kind == ItemSpan::kClip) {
+            const ClipDesc& c = d.clips.back();
+            span.rangeStart = c.timing.inPoint;
+            span.speed = c.timing.speed;
+            span.clip = c.carried.get();
+        }
+        return span;
+    }
+
+    // The packed bytes of an item of a track in the current schemas: as the parser packed it
+    // when it needed no upgrade, otherwise packed again (the item is left empty).
+    json::binary_t Packed(json& item, const Place& place) {
+        if (!item.is_binary()) return json::binary_t(json::to_cbor(item));
         const bool current = item.get_binary().has_subtype() && item.get_binary().subtype() == kPackedInCurrentSchemas;
         json::binary_t packed = std::move(item.get_binary());
-        item = FromPacked(packed);
         if (current) return packed;
+        json unpacked = FromPacked(packed);
         bool upgraded = false;
-        OtioSchemaUpgrade::Apply(item, place, [&](const std::string& kind, const std::string& at) {
+        OtioSchemaUpgrade::Apply(unpacked, place.Text(), [&](const std::string& kind, const std::string& at) {
             upgraded = true;
             Note(kind, at);
         });
-        return upgraded ? json::binary_t() : packed;
+        return upgraded ? json::binary_t(json::to_cbor(unpacked)) : packed;
     }
 
-    // Where an item of a track lies (a transition at its cut), and of a clip or gap the start
-    // of its range and its speed.
-    struct ItemSpan {
-        TickTime start, end;
-        bool transition = false;
-        TickTime rangeStart{0};
-        double speed = 1.0;
-        const CarriedObject* clip = nullptr;
-    };
+    // An item of a track unpacked where it is, brought to the current schemas.
+    void Unpack(json& item, const Place& place) {
+        if (!item.is_binary()) return;
+        json::binary_t packed = Packed(item, place);
+        item = FromPacked(packed);
+    }
 
     // The items of a trimmed track that lie outside its window, and those its edges cut.
     static TrackTrim TrimmedParts(const json& items, const std::vector<ItemSpan>& spans, const json& windowJson, const Range& window) {
@@ -534,36 +566,39 @@ private:
     }
 
     // A gap's markers as the track's, each remembered with its gap (in gap time from rangeStart).
-    void ReadGapMarkers(CarriedGap& gap, TickTime rangeStart, const std::string& place, TrackDesc& d) {
-        const json* markers = Optional(gap.item, "markers");
+    template <class V>
+    void ReadGapMarkers(CarriedGap& gap, const V& item, TickTime rangeStart, const Place& place, TrackDesc& d) {
+        const auto markers = Optional(item, "markers");
         if (!markers) return;
         if (!markers->is_array()) Fail(Join(place, "markers"), "expected a list");
         gap.rangeStart = rangeStart;
-        for (std::size_t i = 0; i < markers->size(); ++i) {
-            if (ReadTrackMarker((*markers)[i], Index(Join(place, "markers"), i), gap.start - rangeStart, qormediatypes::kTime_Max, d))
+        std::size_t i = 0;
+        for (const auto& m : *markers) {
+            if (ReadTrackMarker(m, Index(Join(place, "markers"), i++), gap.start - rangeStart, qormediatypes::kTime_Max, d))
                 gap.markers.push_back({d.markers.back().carried, nullptr});
             else
-                gap.markers.push_back({nullptr, (*markers)[i]});
+                gap.markers.push_back({nullptr, ToJson(m)});
         }
     }
 
-    TickTime ReadGap(const json& g, const std::string& place) {
+    template <class V>
+    TickTime ReadGap(const V& g, const Place& place) {
         if (NonEmptyList(g, "effects", place)) Note("effects of a gap are kept but not applied", Join(place, "effects"));
-        const json* range = Optional(g, "source_range");
+        const auto range = Optional(g, "source_range");
         if (!range) Fail(Join(place, "source_range"), "a gap needs a source range");
         return TimeRangeOf(*range, Join(place, "source_range")).duration;
     }
 
-    std::size_t MediaFor(const json* ref, const std::string& place, const TK::MediaType& type, const json* qv,
-                         std::optional<Range>& available) {
+    template <class R, class Q>
+    std::size_t MediaFor(const R& ref, const Place& place, const TK::MediaType& type, const Q& qv, std::optional<Range>& available) {
         available.reset();
         std::string schema = "MissingReference.1";
         if (ref) {
             schema = Schema(*ref, place);
-            if (const json* r = Optional(*ref, "available_range")) available = TimeRangeOf(*r, Join(place, "available_range"));
+            if (const auto r = Optional(*ref, "available_range")) available = TimeRangeOf(*r, Join(place, "available_range"));
         }
         if (qv) {
-            if (const json* id = Optional(*qv, "master_clip")) {
+            if (const auto id = Optional(*qv, "master_clip")) {
                 const std::int64_t n = Int(*id, "metadata.qv.master_clip");
                 if (n < 0 || static_cast<std::size_t>(n) >= mTableSize) Fail(place, "names a master clip that the file does not list");
                 return static_cast<std::size_t>(n);
@@ -577,7 +612,13 @@ private:
         } else if (schema != "ExternalReference.1" && schema != "MissingReference.1") {
             Note("media references of other kinds are read as media without a file", place);
         }
-        std::string key = ref ? ref->dump() : std::string("null");
+        // References are told apart by their values; packed bytes seen before name the same one.
+        std::string_view bytes;
+        if constexpr (std::is_same_v<R, PackedValue>)
+            if (ref) bytes = ref.Bytes();
+        if (!bytes.empty())
+            if (auto seen = mMediaByBytes.find(bytes); seen != mMediaByBytes.end()) return Widen(seen->second, type, available);
+        std::string key = ref ? ToJson(*ref).dump() : std::string("null");
         auto it = mMediaByKey.find(key);
         std::size_t index;
         if (it == mMediaByKey.end()) {
@@ -590,13 +631,19 @@ private:
             if (available && available->start + available->duration > qormediatypes::kTime_Max)
                 Fail(Join(place, "available_range"), "the media ends outside the range of times");
             d.carried = std::make_shared<CarriedMedia>();
-            d.carried->reference = ref ? *ref : json(nullptr);
+            d.carried->reference = ref ? ToJson(*ref) : json(nullptr);
             index = mMedia.size();
             mMedia.push_back(std::move(d));
             mMediaByKey.emplace(std::move(key), index);
         } else {
             index = it->second;
         }
+        if (!bytes.empty()) mMediaByBytes.emplace(std::string(bytes), index);
+        return Widen(index, type, available);
+    }
+
+    // The media at index gets the type of a clip that uses it, with the clip's available range.
+    std::size_t Widen(std::size_t index, const TK::MediaType& type, const std::optional<Range>& available) {
         MediaDesc& d = mMedia[index];
         const TickTime length = available ? available->duration : TickTime(0);
         if (type == TK::kMediaType_Video) {
@@ -610,31 +657,34 @@ private:
     }
 
     // One of this editor's effects: its names and its parameter values in order.
-    static TK::ClipEffect EffectOf(const json& e, const json& qv, const std::string& place) {
+    template <class V>
+    static TK::ClipEffect EffectOf(const V& e, const V& qv, const Place& place) {
         TK::ClipEffect effect;
         effect.name = U16(OptString(e, "name", place));
         effect.matchName = String(Member(e, "effect_name", place), Join(place, "effect_name"));
         if (effect.matchName.empty()) Fail(Join(place, "effect_name"), "an effect needs a name");
         // An effect of another tool that we changed keeps that tool's name for it.
         if (const auto module = RUV::FilterRegistry::Instance().FindFilter(effect.matchName)) effect.matchName = module->GetEffect().matchName;
-        const std::string pp = Join(place, "metadata.qv.params");
-        const json& params = Member(qv, "params", Join(place, "metadata.qv"));
+        const Place pp = Join(place, "metadata.qv.params");
+        const auto& params = Member(qv, "params", Join(place, "metadata.qv"));
         if (!params.is_array()) Fail(pp, "expected a list");
-        for (std::size_t i = 0; i < params.size(); ++i) {
-            const std::string at = Index(pp, i);
-            effect.params.push_back({String(Member(params[i], "name", at), Join(at, "name")),
-                                     Finite(Member(params[i], "value", at), Join(at, "value")), KeyframesOf(params[i], at)});
+        std::size_t i = 0;
+        for (const auto& param : params) {
+            const Place at = Index(pp, i++);
+            effect.params.push_back({String(Member(param, "name", at), Join(at, "name")),
+                                     Finite(Member(param, "value", at), Join(at, "value")), KeyframesOf(param, at)});
         }
         return effect;
     }
 
     // Best-scenes sections: ids rising, each ending after it starts.
-    static TK::BestScenesSectionList SectionsOf(const json& list, const std::string& place) {
+    template <class V>
+    static TK::BestScenesSectionList SectionsOf(const V& list, const Place& place) {
         if (!list.is_array()) Fail(place, "expected a list");
         TK::BestScenesSectionList sections;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string at = Index(place, i);
-            const json& s = list[i];
+        std::size_t i = 0;
+        for (const auto& s : list) {
+            const Place at = Index(place, i++);
             TK::BestScenesSection section;
             const std::int64_t id = Int(Member(s, "id", at), Join(at, "id"));
             if (id < 0 || id > 0xFFFFFFFFll) Fail(Join(at, "id"), "section ids are 32-bit numbers");
@@ -652,11 +702,14 @@ private:
 
     // The effect of the effect library that an effect of another tool names, for clips of the
     // type given: with its default values, since other tools' values mean other things.
-    static std::optional<TK::ClipEffect> LibraryEffectOf(const json& e, const TK::MediaType& type) {
+    template <class V>
+    static std::optional<TK::ClipEffect> LibraryEffectOf(const V& e, const TK::MediaType& type) {
         for (const char* key : {"effect_name", "name"}) {
-            const json* name = Optional(e, key);
-            if (!name || !name->is_string() || name->get_ref<const std::string&>().empty()) continue;
-            const auto module = RUV::FilterRegistry::Instance().FindFilter(name->get<std::string>());
+            const auto name = Optional(e, key);
+            if (!name || !name->is_string()) continue;
+            const std::string text = TextOf(*name);
+            if (text.empty()) continue;
+            const auto module = RUV::FilterRegistry::Instance().FindFilter(text);
             if (module && module->GetMediaType() == type) return module->GetEffect();
         }
         return std::nullopt;
@@ -664,21 +717,22 @@ private:
 
     // The speed of a clip's (or nested item's) time warps; effects of the effect library become
     // the clip's effects; other effects are kept as its effects, as they were.
-    void ReadEffects(const json& c, const std::string& place, const TK::MediaType& type, ClipDesc& d) {
-        const json* effects = Optional(c, "effects");
+    template <class V>
+    void ReadEffects(const V& c, const Place& place, const TK::MediaType& type, ClipDesc& d) {
+        const auto effects = Optional(c, "effects");
         if (!effects) return;
         if (!effects->is_array()) Fail(Join(place, "effects"), "expected a list");
         bool warped = false;
-        for (std::size_t i = 0; i < effects->size(); ++i) {
-            const std::string ep = Index(Join(place, "effects"), i);
-            const json& e = (*effects)[i];
+        std::size_t i = 0;
+        for (const auto& e : *effects) {
+            const Place ep = Index(Join(place, "effects"), i++);
             const std::string s = Schema(e, ep);
             if (s == "LinearTimeWarp.1" && !warped) {
                 const double scalar = Finite(Member(e, "time_scalar", ep), Join(ep, "time_scalar"));
                 if (scalar != 0.0) {
                     const double speed = std::fabs(scalar);
                     if (speed < host::policy::kMinFileClipSpeed || speed > host::policy::kMaxFileClipSpeed)
-                        Fail(Join(ep, "time_scalar"), "speed " + Excerpt(e["time_scalar"]) + " is out of range");
+                        Fail(Join(ep, "time_scalar"), "speed " + Excerpt(Member(e, "time_scalar", ep)) + " is out of range");
                     d.timing.speed = speed;
                     d.timing.reversed = scalar < 0.0;
                     warped = true;
@@ -686,14 +740,14 @@ private:
                 }
             }
             if (s == "Effect.1") {
-                if (const json* qv = QvOf(e); qv && Optional(*qv, "params")) {
+                if (const auto qv = QvOf(e); qv && Optional(*qv, "params")) {
                     d.attributes.effects.push_back(EffectOf(e, *qv, ep));
                     continue;
                 }
                 if (auto effect = LibraryEffectOf(e, type)) {
                     Note("effects of other tools that the effect library has are read as its effects", ep);
                     d.attributes.effects.push_back(*effect);
-                    d.carried->libraryEffects.push_back({*effect, e});
+                    d.carried->libraryEffects.push_back({*effect, ToJson(e)});
                     continue;
                 }
             }
@@ -704,22 +758,23 @@ private:
 
     // An effect nothing here applies, as the clip's effect: named as the file names it, with no
     // values to edit, holding what the file held to be written back unchanged.
-    static TK::ClipEffect KeptEffectOf(const json& e, const std::string& schema) {
+    template <class V>
+    static TK::ClipEffect KeptEffectOf(const V& e, const std::string& schema) {
         auto text = [&](const char* key) {
-            const json* v = Optional(e, key);
-            return v && v->is_string() ? v->get<std::string>() : std::string();
+            const auto v = Optional(e, key);
+            return v && v->is_string() ? TextOf(*v) : std::string();
         };
         TK::ClipEffect effect;
         effect.matchName = text("effect_name");
         if (effect.matchName.empty()) effect.matchName = schema.substr(0, schema.rfind('.'));
         const std::string name = text("name");
         effect.name = U16(name.empty() ? effect.matchName : name);
-        effect.kept = json::to_cbor(e);
+        effect.kept = json::to_cbor(ToJson(e));
         return effect;
     }
 
     // The media span of a clip from its in point at its speed, checked against the range of times.
-    void SetOutPoint(ClipDesc& d, const std::string& place) {
+    void SetOutPoint(ClipDesc& d, const Place& place) {
         const double span = static_cast<double>((d.timing.end - d.timing.start).GetTicks()) * d.timing.speed;
         const double out = static_cast<double>(d.timing.inPoint.GetTicks()) + span;
         if (!(out < static_cast<double>(qormediatypes::kTime_Max.GetTicks())) || !(out > static_cast<double>(qormediatypes::kTime_Min.GetTicks())))
@@ -727,7 +782,7 @@ private:
         d.timing.outPoint = d.timing.inPoint + TickTime(static_cast<std::int64_t>(std::llround(span)));
     }
 
-    ClipDesc ReadNested(json& item, const std::string& place, const TK::MediaType& type, TickTime pos) {
+    ClipDesc ReadNested(const json& item, const Place& place, const TK::MediaType& type, TickTime pos) {
         Note("nested stacks and tracks become nested-sequence clips", place);
         ClipDesc d;
         d.place = place;
@@ -777,31 +832,31 @@ private:
         d.attributes.name = U16(OptString(item, "name", place));
         d.attributes.disabled = !OptBool(item, "enabled", place, true);
         ReadClipValues(QvOf(item), Join(place, "metadata.qv"), d);
-        d.carried->original = std::move(item);
         return d;
     }
 
-    void ReadClipValues(const json* qv, const std::string& qp, ClipDesc& d) {
+    template <class Q>
+    void ReadClipValues(const Q& qv, const Place& qp, ClipDesc& d) {
         if (qv) {
-            if (const json* v = Optional(*qv, "speed")) {
+            if (const auto v = Optional(*qv, "speed")) {
                 d.timing.speed = Finite(*v, Join(qp, "speed"));
                 if (d.timing.speed < host::policy::kMinFileClipSpeed || d.timing.speed > host::policy::kMaxFileClipSpeed)
                     Fail(Join(qp, "speed"), "speed " + Excerpt(*v) + " is out of range");
             }
             d.timing.reversed = OptBool(*qv, "reversed", qp, d.timing.reversed);
             // The media span follows the speed unless the file gives the out point.
-            if (const json* v = Optional(*qv, "out_point")) d.timing.outPoint = Ticks(*v, Join(qp, "out_point"));
+            if (const auto v = Optional(*qv, "out_point")) d.timing.outPoint = Ticks(*v, Join(qp, "out_point"));
             else SetOutPoint(d, d.place);
             const std::int64_t link = OptInt(*qv, "link", qp, 0), group = OptInt(*qv, "group", qp, 0);
             if (link < 0 || group < 0) Fail(qp, "link and group ids are not negative");
             d.link = static_cast<std::uint64_t>(link);
             d.group = static_cast<std::uint64_t>(group);
-            if (const json* v = Optional(*qv, "sync_reference")) d.syncReference = Ticks(*v, Join(qp, "sync_reference"));
+            if (const auto v = Optional(*qv, "sync_reference")) d.syncReference = Ticks(*v, Join(qp, "sync_reference"));
             d.attributes.audioStreamIndex = OptInt32(*qv, "audio_stream", qp, 0);
             if (d.attributes.audioStreamIndex < 0) Fail(Join(qp, "audio_stream"), "stream numbers are not negative");
             d.properties = PropertiesOf(qv, qp);
             ReadOptions(*qv, qp, d.attributes);
-            if (const json* v = Optional(*qv, "best_scenes")) d.attributes.sections = SectionsOf(*v, Join(qp, "best_scenes"));
+            if (const auto v = Optional(*qv, "best_scenes")) d.attributes.sections = SectionsOf(*v, Join(qp, "best_scenes"));
         }
         d.attributes.opacity = ParameterOf(qv, "opacity", qp, d.attributes.opacity);
         d.attributes.volume = ParameterOf(qv, "volume", qp, d.attributes.volume);
@@ -809,10 +864,11 @@ private:
         if (d.timing.outPoint < d.timing.inPoint) Fail(d.place, "the clip's out point lies before its in point");
     }
 
-    void ReadOptions(const json& qv, const std::string& qp, TK::ClipAttributes& a) {
-        if (const json* v = Optional(qv, "gain")) {
+    template <class V>
+    void ReadOptions(const V& qv, const Place& qp, TK::ClipAttributes& a) {
+        if (const auto v = Optional(qv, "gain")) {
             if (!v->is_number()) Fail(Join(qp, "gain"), "expected a number");
-            a.gain = v->get<double>();
+            a.gain = NumberOf(*v);
             if (!std::isfinite(a.gain) || std::fabs(a.gain) > TK::kMaxClipGain) Fail(Join(qp, "gain"), "the gain is out of range");
         }
         a.rotation = OptInt32(qv, "rotation", qp, 0);
@@ -826,33 +882,33 @@ private:
         if (a.fieldProcessing < 0 || a.fieldProcessing > 3) Fail(Join(qp, "field_processing"), "unknown field processing");
         a.channelMap = OptInt32(qv, "channel_map", qp, -1);
         if (a.channelMap != -1 && TK::ChannelCountOfType(a.channelMap) == 0) Fail(Join(qp, "channel_map"), "unknown channel layout");
-        if (const json* v = Optional(qv, "frame_hold")) {
+        if (const auto v = Optional(qv, "frame_hold")) {
             a.frameHold = true;
             a.frameHoldTime = Ticks(*v, Join(qp, "frame_hold"));
         }
     }
 
-    ClipDesc ReadClip(json& c, const std::string& place, const TK::MediaType& type, TickTime pos) {
+    template <class V>
+    ClipDesc ReadClip(const V& c, const Place& place, const TK::MediaType& type, TickTime pos) {
         ClipDesc d;
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
-        if (const json* markers = Optional(c, "markers")) {
-            json timed = json::array();
-            if (markers->is_array())
-                for (const json& m : *markers) {
-                    if (GivesNoTime(m)) d.carried->markers.push_back(m);
-                    else timed.push_back(m);
-                }
+        if (const auto markers = Optional(c, "markers")) {
+            if (!markers->is_array()) Fail(Join(place, "markers"), "expected a list");
+            // Places count the markers that give a time.
+            std::size_t timed = 0;
+            for (const auto& m : *markers)
+                if (GivesNoTime(m)) d.carried->markers.push_back(ToJson(m));
+                else d.markers.push_back(ReadMarker(m, Index(Join(place, "markers"), timed++), MarkerOwner::kClip));
             if (!d.carried->markers.empty())
                 Note("markers of a clip without a time are kept in the file but not shown", Join(place, "markers"));
-            d.markers = ReadMarkerList(markers->is_array() ? timed : *markers, Join(place, "markers"), MarkerOwner::kClip);
         }
-        const json* qv = QvOf(c);
-        const std::string qp = Join(place, "metadata.qv");
+        const auto qv = QvOf(c);
+        const Place qp = Join(place, "metadata.qv");
         const std::string key = OptString(c, "active_media_reference_key", place, OtioSchemaUpgrade::kDefaultMediaKey);
-        const json* refs = Optional(c, "media_references");
+        const auto refs = Optional(c, "media_references");
         if (refs && !refs->is_object()) Fail(Join(place, "media_references"), "expected an object");
-        const json* ref = refs ? Optional(*refs, key.c_str()) : nullptr;
+        const auto ref = refs ? Optional(*refs, key.c_str()) : PtrOf<V>{};
         std::optional<Range> available;
         d.media = MediaFor(ref, Join(Join(place, "media_references"), key), type, qv, available);
         const MediaDesc& media = mMedia[d.media];
@@ -860,11 +916,11 @@ private:
             Fail(place, std::string("its master clip has no ") + (type == TK::kMediaType_Video ? "video" : "audio"));
 
         Range source;
-        if (const json* r = Optional(c, "source_range")) {
+        if (const auto r = Optional(c, "source_range")) {
             source = TimeRangeOf(*r, Join(place, "source_range"));
             if (type == TK::kMediaType_Video)
-                if (const json* rate = Optional(Member(*r, "duration", Join(place, "source_range")), "rate"))
-                    if (rate->is_number()) ++mVideoRateVotes[rate->get<double>()];
+                if (const auto rate = Optional(Member(*r, "duration", Join(place, "source_range")), "rate"))
+                    if (rate->is_number()) ++mVideoRateVotes[NumberOf(*rate)];
         } else if (available) {
             source = *available;
         } else {
@@ -880,11 +936,11 @@ private:
         d.attributes.name = U16(OptString(c, "name", place));
         d.attributes.disabled = !OptBool(c, "enabled", place, true);
         ReadClipValues(qv, qp, d);
-        d.carried->original = std::move(c);
         return d;
     }
 
-    TransitionDesc ReadTransition(json& t, const std::string& place, TickTime cut) {
+    template <class V>
+    TransitionDesc ReadTransition(const V& t, const Place& place, TickTime cut) {
         TransitionDesc d;
         d.place = place;
         d.carried = std::make_shared<CarriedObject>();
@@ -897,11 +953,10 @@ private:
         if (name.empty()) name = OptString(t, "transition_type", place);
         d.name = U16(name);
         d.properties = PropertiesOf(QvOf(t), Join(place, "metadata.qv"));
-        d.carried->original = std::move(t);
         return d;
     }
 
-    void ReadMarkers(const json& list, const std::string& place) {
+    void ReadMarkers(const json& list, const Place& place) {
         for (MarkerDesc& d : ReadMarkerList(list, place, MarkerOwner::kTimeline)) mMarkers.push_back(std::move(d));
     }
 
@@ -909,21 +964,23 @@ private:
     // beat markers.
     enum class MarkerOwner { kTimeline, kClip, kTrack };
 
-    std::vector<MarkerDesc> ReadMarkerList(const json& list, const std::string& place, MarkerOwner owner) {
+    std::vector<MarkerDesc> ReadMarkerList(const json& list, const Place& place, MarkerOwner owner) {
         if (!list.is_array()) Fail(place, "expected a list");
         std::vector<MarkerDesc> read;
         for (std::size_t i = 0; i < list.size(); ++i) read.push_back(ReadMarker(list[i], Index(place, i), owner));
         return read;
     }
 
-    static bool GivesNoTime(const json& m) { return m.is_object() && (!m.contains("marked_range") || m["marked_range"].is_null()); }
+    template <class V>
+    static bool GivesNoTime(const V& m) { return m.is_object() && !Optional(m, "marked_range"); }
 
-    MarkerDesc ReadMarker(const json& m, const std::string& mp, MarkerOwner owner) {
+    template <class V>
+    MarkerDesc ReadMarker(const V& m, const Place& mp, MarkerOwner owner) {
         ExpectSchema(m, mp, {"Marker.2"});
         MarkerDesc d;
         d.place = mp;
         d.carried = std::make_shared<CarriedObject>();
-        d.carried->original = m;
+        d.carried->original = ToJson(m);
         const Range r = TimeRangeOf(Member(m, "marked_range", mp), Join(mp, "marked_range"));
         if (r.start < TickTime(0) && owner != MarkerOwner::kTrack)
             Fail(Join(mp, "marked_range.start_time"),
@@ -932,8 +989,8 @@ private:
         d.info.duration = r.duration;
         d.info.name = U16(OptString(m, "name", mp));
         d.info.comment = U16(OptString(m, "comment", mp));
-        if (const json* qv = QvOf(m)) {
-            const std::string qp = Join(mp, "metadata.qv");
+        if (const auto qv = QvOf(m)) {
+            const Place qp = Join(mp, "metadata.qv");
             const std::int64_t id = OptInt(*qv, "id", qp, 0);
             if (id < 0) Fail(Join(qp, "id"), "marker ids are not negative");
             d.id = static_cast<std::uint64_t>(id);
@@ -955,7 +1012,8 @@ private:
     // A marker of a track (or of one of its gaps, shift from the gap's time to the track's) as a
     // marker of the model's track; one the track cannot hold (no time, or outside [0, end]) is
     // left to the file. Whether it became the track's.
-    bool ReadTrackMarker(const json& m, const std::string& mp, TickTime shift, TickTime end, TrackDesc& d) {
+    template <class V>
+    bool ReadTrackMarker(const V& m, const Place& mp, TickTime shift, TickTime end, TrackDesc& d) {
         if (!GivesNoTime(m)) {
             MarkerDesc marker = ReadMarker(m, mp, MarkerOwner::kTrack);
             const TickTime time = marker.info.time;
@@ -1052,7 +1110,7 @@ private:
     InterfaceRef<TK::Project> Build(const json* qv, const Utf16String& fallbackName) {
         const json* pj = qv ? Optional(*qv, "project") : nullptr;
         const json* sj = qv ? Optional(*qv, "sequence") : nullptr;
-        const std::string pp = "metadata.qv.project", sp = "metadata.qv.sequence";
+        const Place pp = "metadata.qv.project", sp = "metadata.qv.sequence";
 
         TK::SequenceLayout layout;
         layout.name = U16(OptString(mRoot, "name", ""));
@@ -1186,7 +1244,7 @@ private:
                 if (!list->is_array()) Fail(lp, "expected a list");
                 for (std::size_t i = 0; i < list->size(); ++i) {
                     const json& e = (*list)[i];
-                    const std::string ep = Index(lp, i);
+                    const Place ep = Index(lp, i);
                     if (OptString(e, "role", ep) != (role == TK::TrackRole::kNarration ? pf::kRoleNarration : pf::kRoleSoundtrack)) continue;
                     state.name = U16(OptString(e, "name", ep, qorcore::utility::Utf16ToUtf8(state.name)));
                     state.locked = OptBool(e, "locked", ep, false);
@@ -1223,6 +1281,8 @@ private:
     std::vector<MediaDesc> mMedia;
     std::size_t mTableSize = 0;
     std::map<std::string, std::size_t> mMediaByKey;
+    std::map<std::string, std::size_t, std::less<>> mMediaByBytes;
+    PackedView mView;
     std::vector<TrackDesc> mTracks;
     std::vector<MarkerDesc> mMarkers;
     std::map<double, int> mVideoRateVotes;

@@ -1,4 +1,5 @@
 #include "QV/ProjectFileText.h"
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <sstream>
 #include <vector>
 #include "HostPolicy.h"
@@ -18,10 +20,7 @@ namespace QV::projectfile {
 using nlohmann::json;
 using qormediatypes::TickTime;
 
-void Fail(const std::string& place, const std::string& reason) { throw ReadError{place, reason}; }
-
-std::string Join(const std::string& base, const std::string& key) { return base.empty() ? key : base + "." + key; }
-std::string Index(const std::string& base, std::size_t i) { return base + "[" + std::to_string(i) + "]"; }
+void Fail(const Place& place, const std::string& reason) { throw ReadError{place.Text(), reason}; }
 
 namespace {
 
@@ -90,6 +89,35 @@ std::string Clean(std::string_view text) {
     }
     return out;
 }
+
+// Bytes appended one value at a time, the room grown as they come.
+class ByteBuffer {
+public:
+    void push_back(std::uint8_t b) {
+        Room(1);
+        mData[mSize++] = b;
+    }
+    void append(const void* data, std::size_t n) {
+        Room(n);
+        std::memcpy(mData.get() + mSize, data, n);
+        mSize += n;
+    }
+    void clear() { mSize = 0; }
+    const std::uint8_t* begin() const { return mData.get(); }
+    const std::uint8_t* end() const { return mData.get() + mSize; }
+
+private:
+    void Room(std::size_t n) {
+        if (mCapacity - mSize >= n) return;
+        const std::size_t capacity = std::max(mCapacity * 2, std::max<std::size_t>(mSize + n, 4096));
+        auto grown = std::make_unique<std::uint8_t[]>(capacity);
+        if (mSize) std::memcpy(grown.get(), mData.get(), mSize);
+        mData = std::move(grown);
+        mCapacity = capacity;
+    }
+    std::unique_ptr<std::uint8_t[]> mData;
+    std::size_t mSize = 0, mCapacity = 0;
+};
 
 // Builds the document as the parser reads it; each item of a track of the timeline
 // (tracks.children[i].children[j]) is packed (CBOR) as it is read, never built as a value.
@@ -163,7 +191,7 @@ private:
     }
     bool Bytes(std::uint8_t major, const char* data, std::size_t size) {
         Head(major, size);
-        mPacked.insert(mPacked.end(), data, data + size);
+        mPacked.append(data, size);
         return true;
     }
     // Containers stay where they are while they are open: nothing is added to their parent
@@ -220,7 +248,7 @@ private:
     json* mSlot = nullptr;
     bool mPack;
     // The item being packed, and how many of its containers are open.
-    std::vector<std::uint8_t> mPacked;
+    ByteBuffer mPacked;
     int mPackedDepth = 0;
     // Whether the next value is a schema name, and whether the item names an older schema.
     bool mSchemaNext = false;
@@ -309,11 +337,21 @@ private:
     // Skips white space; false at the end of the text.
     bool SkipSpace() {
         for (;;) {
-            // In a local (a byte read cannot change it), indentation eight spaces at a time.
+            // In a local (a byte read cannot change it), indentation eight spaces at a time: past
+            // the spaces that start the next eight bytes at once.
             const char* p = mIn.p;
             const char* const end = mIn.end;
             for (std::uint64_t eight = 0; p != end; ++p) {
-                while (end - p >= 8 && (std::memcpy(&eight, p, 8), eight == 0x2020202020202020ull)) p += 8;
+                while (end - p >= 8) {
+                    std::memcpy(&eight, p, 8);
+                    const std::uint64_t other = eight ^ 0x2020202020202020ull;
+                    if (other == 0) {
+                        p += 8;
+                        continue;
+                    }
+                    if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(other) / 8;
+                    break;
+                }
                 if (p == end || !(*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) break;
             }
             mIn.p = p;
@@ -334,7 +372,23 @@ private:
             ++mIn.p;
             return String() && mBuilder.string_view(mString);
         }
-        if (c == '-' || (c >= '0' && c <= '9')) return Number();
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            bool whole = true;
+            if (const char* end = NumberInPlace(whole)) {
+                const char* first = mIn.p;
+                mIn.p = end;
+                return Converted(first, end, whole);
+            }
+            return Number();
+        }
+        for (const auto& [word, value] : kWords) {
+            const std::size_t n = word.size();
+            // In place when the word and the byte after it lie in the block read.
+            if (static_cast<std::size_t>(mIn.end - mIn.p) > n && std::memcmp(mIn.p, word.data(), n) == 0 && !IsWordByte(mIn.p[n])) {
+                mIn.p += n;
+                return value == 0 ? mBuilder.null() : mBuilder.boolean(value > 0);
+            }
+        }
         mText.clear();
         if (!Word()) return false;
         if (mText == "true") return mBuilder.boolean(true);
@@ -343,9 +397,13 @@ private:
         return false;
     }
 
+    static bool IsWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+    // The words of the text that stand for values: true (1), false (-1), null (0).
+    static constexpr std::pair<std::string_view, int> kWords[] = {{"true", 1}, {"false", -1}, {"null", 0}};
+
     // A bare word (letters, digits, '_') after what mText holds.
     bool Word() {
-        while (More() && (std::isalnum(static_cast<unsigned char>(*mIn.p)) || *mIn.p == '_')) {
+        while (More() && IsWordByte(*mIn.p)) {
             mText += *mIn.p++;
             if (mText.size() > 16) return false;
         }
@@ -383,11 +441,42 @@ private:
             if (!Digits()) return false;
             whole = false;
         }
-        if (mText.size() > 64) return false;
-        const char* first = mText.data();
-        const char* last = first + mText.size();
+        return Converted(mText.data(), mText.data() + mText.size(), whole);
+    }
+
+    // The end of the number that starts the block read, when all of it and the byte after it
+    // lie in the block; nothing otherwise (Number reads it then, or refuses it).
+    const char* NumberInPlace(bool& whole) const {
+        const char* p = mIn.p;
+        const char* const end = mIn.end;
+        const auto digits = [&] {
+            const char* from = p;
+            while (p != end && *p >= '0' && *p <= '9') ++p;
+            return p != from;
+        };
+        if (*p == '-') ++p;
+        if (p == end) return nullptr;
+        if (*p == '0') ++p;
+        else if (!digits()) return nullptr;
+        if (p != end && *p == '.') {
+            ++p;
+            if (!digits()) return nullptr;
+            whole = false;
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            ++p;
+            whole = false;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
+            if (!digits()) return nullptr;
+        }
+        return p != end && p - mIn.p <= 64 ? p : nullptr;
+    }
+
+    // A number token handed to the builder; whole: one without a fraction or exponent.
+    bool Converted(const char* first, const char* last, bool whole) {
+        if (last - first > 64) return false;
         if (whole) {
-            if (mText[0] == '-') {
+            if (*first == '-') {
                 std::int64_t v = 0;
                 if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) return mBuilder.number_integer(v);
             } else {
@@ -395,11 +484,24 @@ private:
                 if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) return mBuilder.number_unsigned(v);
             }
         }
-        // As the JSON library reads numbers: whole numbers beyond 64 bits become doubles.
-        errno = 0;
-        const double v = std::strtod(first, nullptr);
-        if (!std::isfinite(v) || errno == ERANGE) return false;
+        // As the JSON library reads numbers: whole numbers beyond 64 bits become doubles (the
+        // nearest, as strtod gives them).
+        double v = 0;
+        if (auto r = std::from_chars(first, last, v); r.ec != std::errc() || r.ptr != last || !std::isfinite(v)) return false;
         return mBuilder.number_float(v, mText);
+    }
+
+    // Past the bytes from p that need no look (neither quote, backslash, control byte nor part
+    // of a longer character), eight at a time; the rest are looked at one by one.
+    static const char* PlainRun(const char* p, const char* end) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+        const auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+        for (std::uint64_t w = 0; end - p >= 8; p += 8) {
+            std::memcpy(&w, p, 8);
+            const std::uint64_t special = zeroByte(w ^ (kOnes * '"')) | zeroByte(w ^ (kOnes * '\\')) | ((w - kOnes * 0x20) & ~w) | w;
+            if (special & kHigh) break;
+        }
+        return p;
     }
 
     // The rest of a string after its opening quote, as mString: where it has no escapes and
@@ -408,6 +510,7 @@ private:
         {
             const char* p = mIn.p;
             const char* const end = mIn.end;
+            p = PlainRun(p, end);
             while (p != end) {
                 const unsigned char c = static_cast<unsigned char>(*p);
                 if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
@@ -581,118 +684,10 @@ json ParseText(std::string_view text, bool packItems) {
     }
 }
 
-const json& Member(const json& o, const char* key, const std::string& place) {
-    if (!o.is_object()) Fail(place, "expected an object");
-    auto it = o.find(key);
-    if (it == o.end()) Fail(Join(place, key), "missing");
-    return *it;
-}
-const json* Optional(const json& o, const char* key) {
-    if (!o.is_object()) return nullptr;
-    auto it = o.find(key);
-    return it == o.end() || it->is_null() ? nullptr : &*it;
-}
-std::string String(const json& v, const std::string& place) {
-    if (!v.is_string()) Fail(place, "expected a text, found " + Excerpt(v));
-    return v.get<std::string>();
-}
-std::string OptString(const json& o, const char* key, const std::string& place, const std::string& fallback) {
-    const json* v = Optional(o, key);
-    return v ? String(*v, Join(place, key)) : fallback;
-}
-bool Bool(const json& v, const std::string& place) {
-    if (!v.is_boolean()) Fail(place, "expected true or false, found " + Excerpt(v));
-    return v.get<bool>();
-}
-bool OptBool(const json& o, const char* key, const std::string& place, bool fallback) {
-    const json* v = Optional(o, key);
-    return v ? Bool(*v, Join(place, key)) : fallback;
-}
-std::int64_t Int(const json& v, const std::string& place) {
-    if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) Fail(place, "number too large");
-        return v.get<std::int64_t>();
-    }
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<std::int64_t>(d);
-    }
-    Fail(place, "expected a whole number, found " + Excerpt(v));
-}
-std::int64_t OptInt(const json& o, const char* key, const std::string& place, std::int64_t fallback) {
-    const json* v = Optional(o, key);
-    return v ? Int(*v, Join(place, key)) : fallback;
-}
-std::int32_t OptInt32(const json& o, const char* key, const std::string& place, std::int32_t fallback) {
-    const std::int64_t n = OptInt(o, key, place, fallback);
-    if (n < INT32_MIN || n > INT32_MAX) Fail(Join(place, key), "number out of the 32-bit range");
-    return static_cast<std::int32_t>(n);
-}
-double Double(const json& v, const std::string& place) {
-    if (!v.is_number()) Fail(place, "expected a number, found " + Excerpt(v));
-    return v.get<double>();
-}
-double Finite(const json& v, const std::string& place) {
-    const double d = Double(v, place);
-    if (!std::isfinite(d)) Fail(place, "expected a finite number");
-    return d;
-}
-TickTime Ticks(const json& v, const std::string& place) {
-    const std::int64_t n = Int(v, place);
-    if (n > qormediatypes::kTime_Max.GetTicks() || n < qormediatypes::kTime_Min.GetTicks())
-        Fail(place, "time " + Excerpt(v) + " is outside the range of times");
-    return TickTime(n);
-}
-TickTime OptTicks(const json& o, const char* key, const std::string& place) {
-    const json* v = Optional(o, key);
-    return v ? Ticks(*v, Join(place, key)) : qormediatypes::kTime_Invalid;
-}
-TickTime Length(const json& v, const std::string& place) {
-    const TickTime t = Ticks(v, place);
-    if (t < TickTime(0)) Fail(place, "negative duration");
-    return t;
-}
-
-std::string Schema(const json& o, const std::string& place) {
-    if (!o.is_object()) Fail(place, "expected an object");
-    auto it = o.find("OTIO_SCHEMA");
-    if (it == o.end() || !it->is_string()) Fail(place, "missing OTIO_SCHEMA");
-    return it->get<std::string>();
-}
-void ExpectSchema(const json& o, const std::string& place, std::initializer_list<const char*> schemas) {
-    const std::string found = Schema(o, place);
-    for (const char* s : schemas)
-        if (found == s) return;
+void FailSchema(const Place& place, const std::string& found, std::initializer_list<const char*> schemas) {
     std::string expected;
     for (const char* s : schemas) expected += (expected.empty() ? "" : " or ") + std::string(s);
     Fail(place, "expected " + expected + ", found " + Quoted(found));
-}
-
-TickTime Rational(const json& o, const std::string& place) {
-    ExpectSchema(o, place, {"RationalTime.1"});
-    const json& rateJson = Member(o, "rate", place);
-    const double rateNumber = Double(rateJson, Join(place, "rate"));
-    if (!(rateNumber > 0.0)) Fail(Join(place, "rate"), "rate " + Excerpt(rateJson) + " is not positive");
-    auto rate = OtioTime::ExactRate(rateNumber);
-    if (!rate)
-        Fail(Join(place, "rate"), "rate " + Excerpt(rateJson) + " does not convert to ticks exactly (whole rates and NTSC rates do)");
-    const json& value = Member(o, "value", place);
-    std::optional<TickTime> ticks;
-    if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)))
-        ticks = OtioTime::ToTicks(value.get<std::int64_t>(), *rate);
-    else if (value.is_number())
-        ticks = OtioTime::ToTicks(value.get<double>(), *rate);
-    else
-        Fail(Join(place, "value"), "expected a number, found " + Excerpt(value));
-    if (!ticks) Fail(place, "time " + Excerpt(value) + " at rate " + Excerpt(rateJson) + " is not a whole number of ticks in the range of times");
-    return *ticks;
-}
-
-Range TimeRangeOf(const json& o, const std::string& place) {
-    ExpectSchema(o, place, {"TimeRange.1"});
-    Range r{Rational(Member(o, "start_time", place), Join(place, "start_time")), Rational(Member(o, "duration", place), Join(place, "duration"))};
-    if (r.duration < TickTime(0)) Fail(Join(place, "duration"), "negative duration");
-    return r;
 }
 
 }  // namespace QV::projectfile
