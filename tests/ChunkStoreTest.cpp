@@ -6,6 +6,9 @@
 #include <set>
 #include <vector>
 #include "TK/ChunkStore.h"
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace {
 
@@ -60,6 +63,30 @@ TEST(ChunkStore, ObjectsMayOutliveTheirStore) {
     TK::ChunkStore::Free(a);
     EXPECT_EQ(RecordOf(b).owner, 42u);
     TK::ChunkStore::Free(b);
+}
+
+// A dangling pointer to a freed object shows under the sanitizer, through the object or its
+// record; storage handed out again is usable in full.
+TEST(ChunkStore, StorageGivenBackIsPoisonedUntilHandedOutAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    TK::ChunkStore store(kLayout);
+    void* keep = store.Allocate();
+    void* p = store.Allocate();
+    TK::ChunkStore::Free(p);
+    EXPECT_TRUE(__asan_address_is_poisoned(p));
+    EXPECT_TRUE(__asan_address_is_poisoned(&RecordOf(p).owner));
+    EXPECT_TRUE(__asan_address_is_poisoned(&RecordOf(p).pad[sizeof(Record::pad) - 1]));
+    EXPECT_FALSE(__asan_address_is_poisoned(&RecordOf(keep).owner)) << "a neighbour's record was poisoned";
+    EXPECT_FALSE(__asan_address_is_poisoned(&RecordOf(keep).pad[sizeof(Record::pad) - 1]));
+    void* again = store.Allocate();
+    ASSERT_EQ(again, p);
+    EXPECT_EQ(__asan_region_is_poisoned(again, sizeof(Object)), nullptr);
+    EXPECT_EQ(__asan_region_is_poisoned(&RecordOf(again), sizeof(Record)), nullptr);
+    TK::ChunkStore::Free(again);
+    TK::ChunkStore::Free(keep);
+#else
+    GTEST_SKIP() << "poisoning is seen only in the sanitizer build";
+#endif
 }
 
 }  // namespace

@@ -28,19 +28,10 @@ InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String 
     return InterfaceRef<TK::IAction>(new ItemEditAction(std::move(plan), std::move(name)));
 }
 
-ItemEditAction::~ItemEditAction() {
-    // A long edit lets go of its clips with each clip fetched ahead.
-    auto& clips = mChanges.clips;
-    for (std::size_t i = 0; i < clips.size(); ++i) {
-        if (i + kFetchAhead < clips.size()) clips[i + kFetchAhead]->PrefetchReference();
-        clips[i] = nullptr;
-    }
-}
-
 bool ItemEditAction::Execute() {
     if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked)) return false;
     // Only what changes is kept; the plan itself is let go.
-    std::vector<ItemEditPlan::ClipChange> clips = mPlan.TakeClips();
+    auto [clips, held] = mPlan.TakeClips();
     std::vector<ItemEditPlan::TransitionChange> transitions = mPlan.TakeTransitions();
     Changes changes;
     changes.clips.reserve(clips.size());
@@ -61,8 +52,11 @@ bool ItemEditAction::Execute() {
             move.full = static_cast<std::uint32_t>(changes.fullClips.size());
             changes.fullClips.emplace_back(std::move(before), std::move(c.after));
         }
-        changes.clips.push_back(std::move(c.clip));
+        changes.clips.push_back(c.clip);
         changes.clipMoves.push_back(move);
+        // The plan's reference goes while the clip's record is at hand.
+        if (!move.before.track || move.before.track != move.after.track) changes.held.push_back(std::move(held[i]));
+        else held[i].Reset();
     }
     changes.transitions.reserve(transitions.size());
     changes.transitionsBefore.reserve(transitions.size());
@@ -79,6 +73,7 @@ bool ItemEditAction::Execute() {
         changes.clips.shrink_to_fit();
         changes.clipMoves.shrink_to_fit();
     }
+    changes.held.shrink_to_fit();
     if (changes.transitions.size() < transitions.size()) {
         changes.transitions.shrink_to_fit();
         changes.transitionsBefore.shrink_to_fit();
@@ -116,6 +111,21 @@ private:
     Value mInitial;
     std::vector<std::pair<TK::Track*, Value>> mEntries;
     std::size_t mLast = 0;
+};
+// Clips in plan order, with whether their new starts never fall (or never rise) along the list:
+// a plan that lists them in order, or in reverse, costs no sort.
+struct OrderedGroup {
+    std::vector<std::size_t> clips;
+    TK::TickTime last{};
+    bool rising = true, falling = true;
+    void Add(std::size_t clip, TK::TickTime start) {
+        if (!clips.empty()) {
+            rising = rising && !(start < last);
+            falling = falling && !(last < start);
+        }
+        last = start;
+        clips.push_back(clip);
+    }
 };
 }  // namespace
 
@@ -156,7 +166,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     PerTrack<std::vector<TK::ClipTrackItem*>> leaving;
     // Clips that stay on their track, by track, each list in plan order: those moving left or
     // keeping their start, and those moving right.
-    PerTrack<std::vector<std::size_t>> left, right;
+    PerTrack<OrderedGroup> left, right;
     for (std::size_t i = 0; i < n; ++i) {
         const ClipSpot& dest = to(i);
         TK::Track* track = from(i).track;
@@ -168,7 +178,7 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         } else if (!track) {
             detached[i] = true;
         } else {
-            (dest.start <= from(i).start ? left : right)[track].push_back(i);
+            (dest.start <= from(i).start ? left : right)[track].Add(i, dest.start);
         }
     }
     for (auto& [track, list] : leaving.Entries()) track->RemoveClips(list);
@@ -179,21 +189,22 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         TK::Track* track;
     };
     std::vector<Move> pending;
-    auto appendInOrder = [&](PerTrack<std::vector<std::size_t>>& byTrack, bool ascending) {
+    auto appendInOrder = [&](PerTrack<OrderedGroup>& byTrack, bool ascending) {
         const auto before = [&](std::size_t a, std::size_t b) {
             return ascending ? to(a).start < to(b).start : to(a).start > to(b).start;
         };
         for (auto& [track, group] : byTrack.Entries()) {
-            if (!std::is_sorted(group.begin(), group.end(), before)) {
-                if (std::is_sorted(group.rbegin(), group.rend(), before)) std::reverse(group.begin(), group.end());
-                else std::sort(group.begin(), group.end(), before);
+            auto& list = group.clips;
+            if (!(ascending ? group.rising : group.falling)) {
+                if (ascending ? group.falling : group.rising) std::reverse(list.begin(), list.end());
+                else std::sort(list.begin(), list.end(), before);
             }
-            for (std::size_t i : group) pending.push_back({i, track});
+            for (std::size_t i : list) pending.push_back({i, track});
         }
     };
     std::size_t staying = 0;
-    for (auto& [track, group] : left.Entries()) staying += group.size();
-    for (auto& [track, group] : right.Entries()) staying += group.size();
+    for (auto& [track, group] : left.Entries()) staying += group.clips.size();
+    for (auto& [track, group] : right.Entries()) staying += group.clips.size();
     pending.reserve(staying);
     appendInOrder(left, true);
     appendInOrder(right, false);
@@ -229,8 +240,12 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         pending.swap(blocked);
     }
     leaving.Entries().clear();
+    // Clips still blocked leave their track for a moment: held while they are on none.
+    std::vector<InterfaceRef<TK::ClipTrackItem>> keep;
+    keep.reserve(pending.size());
     for (const auto& [i, track] : pending) {
         TK::ClipTrackItem& c = *clips[i];
+        keep.emplace_back(&c);
         if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
         leaving[track].push_back(&c);
         detached[i] = true;
@@ -251,12 +266,12 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
             timing.end = dest.end;
             c.SetDetachedTiming(timing);
         }
-        if (dest.track) arriving[dest.track].push_back(clips[i]);
+        if (dest.track) arriving[dest.track].emplace_back(&c);
     }
     for (auto& [track, list] : arriving.Entries()) track->InsertClips(list);
     for (std::size_t i = 0; i < n; ++i)
         if (detached[i] && wasSelected[i] && to(i).track)
-            if (auto* sel = SelectionOf(to(i).track)) sel->AddItem(AsItem(clips[i].Get()));
+            if (auto* sel = SelectionOf(to(i).track)) sel->AddItem(AsItem(clips[i]));
     // Links and groups once every clip is in place (the clips moved in place have theirs).
     for (std::size_t i = 0; i < n; ++i)
         if (detached[i])

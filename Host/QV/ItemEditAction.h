@@ -19,7 +19,6 @@ public:
     void Undo() override;
     void Redo() override;
     Utf16String GetName() const override { return mName; }
-    ~ItemEditAction() override;
 
 private:
     ItemEditAction(ItemEditPlan plan, Utf16String name);
@@ -35,9 +34,13 @@ private:
         std::uint32_t full;
     };
     static constexpr std::uint32_t kOnlyMoved = static_cast<std::uint32_t>(-1);
-    // The items that change, each with its place before and after.
+    // The items that change, each with its place before and after. A clip that is on one track
+    // before and after is held by that track whenever this record applies (steps apply in
+    // journal order, and a track a record names is held by the sequence or by the step that
+    // took it away); only the other clips are held here.
     struct Changes {
-        std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>> clips;
+        std::vector<TK::ClipTrackItem*> clips;
+        std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>> held;
         std::vector<ClipMove> clipMoves;
         std::vector<std::pair<ClipPlacement, ClipPlacement>> fullClips;
         std::vector<qorcore::classref::InterfaceRef<TK::TransitionTrackItem>> transitions;

@@ -33,7 +33,7 @@ void ItemEditPlan::CountTrack(const TK::Track* track) {
 }
 
 void ItemEditPlan::IndexClips() const {
-    for (; mIndexed < mClips.size(); ++mIndexed) mClipIndex.Emplace(mClips[mIndexed].clip.Get(), mIndexed);
+    for (; mIndexed < mClips.size(); ++mIndexed) mClipIndex.Emplace(mClips[mIndexed].clip, mIndexed);
 }
 
 void ItemEditPlan::SetClip(const InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown) {
@@ -52,7 +52,8 @@ void ItemEditPlan::SetClip(const InterfaceRef<TK::ClipTrackItem>& clip, const Cl
 
 void ItemEditPlan::AddClip(const InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown) {
     CountTrack(clip->GetTrackObject());
-    mClips.push_back({clip, after, shown});
+    mClips.push_back({clip.Get(), after, shown});
+    mHeld.push_back(clip);
 }
 
 void ItemEditPlan::SetTransition(const InterfaceRef<TK::TransitionTrackItem>& transition, const TransitionPlacement& after,
@@ -80,13 +81,14 @@ const TransitionPlacement* ItemEditPlan::FindTransition(const TK::TransitionTrac
 
 void ItemEditPlan::ReserveClips(std::size_t count) {
     mClips.reserve(count);
+    mHeld.reserve(count);
 }
 
-std::vector<ItemEditPlan::ClipChange> ItemEditPlan::TakeClips() {
+ItemEditPlan::TakenClips ItemEditPlan::TakeClips() {
     mClipIndex.Clear();
     mIndexed = 0;
     mClipTracks.clear();
-    return std::exchange(mClips, {});
+    return {std::exchange(mClips, {}), std::exchange(mHeld, {})};
 }
 
 std::vector<ItemEditPlan::TransitionChange> ItemEditPlan::TakeTransitions() {
@@ -106,7 +108,7 @@ InterfaceRef<TK::ITrackItemGroup> ItemEditPlan::MakeFeedbackGroup() const {
     auto group = TK::TrackItemSelection::Create();
     for (const auto& c : mClips) {
         if (!c.shown || !c.after.track) continue;
-        group->AddItem(FeedbackTrackItem::Create(InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(c.clip.Get())),
+        group->AddItem(FeedbackTrackItem::Create(InterfaceRef<TK::ITrackItem>(static_cast<TK::ITrackItem*>(c.clip)),
                                                  InterfaceRef<TK::ITrack>(static_cast<TK::ITrack*>(c.after.track)),
                                                  c.after.timing.start, c.after.timing.end));
     }

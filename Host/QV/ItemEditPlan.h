@@ -34,8 +34,10 @@ struct TransitionPlacement {
 // (value and feedback group); the commit executes exactly this plan as one undoable action.
 class HOST_API ItemEditPlan {
 public:
+    // The plan holds each clip it names (TakenClips::held) until it executes or goes: a plan
+    // may execute after other edits.
     struct ClipChange {
-        qorcore::classref::InterfaceRef<TK::ClipTrackItem> clip;
+        TK::ClipTrackItem* clip;
         ClipPlacement after;
         // Shown in the feedback group of the query.
         bool shown = true;
@@ -68,8 +70,13 @@ public:
     const std::vector<TransitionChange>& Transitions() const noexcept { return mTransitions; }
     // Makes room for this many clips in all, ahead of a long run of SetClip.
     void ReserveClips(std::size_t count);
+    // The recorded clip changes and, at the same places, the references that keep their clips.
+    struct TakenClips {
+        std::vector<ClipChange> changes;
+        std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>> held;
+    };
     // Moves the recorded changes out, leaving the plan without items.
-    std::vector<ClipChange> TakeClips();
+    TakenClips TakeClips();
     std::vector<TransitionChange> TakeTransitions();
     // True when no item would change place.
     bool ChangesNothing() const;
@@ -85,6 +92,7 @@ public:
 
 private:
     std::vector<ClipChange> mClips;
+    std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>> mHeld;
     std::vector<TransitionChange> mTransitions;
     // Clips are found by address through mClipIndex, which holds the first mIndexed of them
     // and takes in the others when a search needs them; each track the clips are on now

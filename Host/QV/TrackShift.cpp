@@ -19,7 +19,6 @@ void TrackShift::ShiftFrom(ItemEditPlan& plan, TK::Track& track, TickTime from, 
     for (auto it = clips.lower_bound(from); it != clips.end(); ++it) {
         if (ahead != clips.end()) {
             ahead->second.Get()->PrefetchEditState();
-            ahead->second.Get()->PrefetchReference();
             ++ahead;
         }
         TK::ClipTrackItem* c = it->second.Get();

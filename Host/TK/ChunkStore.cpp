@@ -4,8 +4,8 @@
 #include <new>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-// Storage given back stays poisoned (all but the link to the next, in its last bytes), so that
-// a use of a freed object is caught as it would be on the heap.
+// Storage given back stays poisoned (all but the link to the next, in its last bytes), and so
+// does its record, so that a use of a freed object is caught as it would be on the heap.
 #define TK_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define TK_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
@@ -18,6 +18,7 @@ namespace TK {
 struct ChunkStore::Chunk {
     ChunkStore* store;  // null once the store is gone
     std::size_t objectSize;
+    std::size_t recordSize;
     std::size_t objectsOffset;
     std::size_t count;
     std::size_t live = 0;
@@ -25,6 +26,10 @@ struct ChunkStore::Chunk {
     void* freed = nullptr;       // objects given back, each holding the next in its last bytes
     char* Object(std::size_t i) { return reinterpret_cast<char*>(this) + objectsOffset + i * objectSize; }
     void*& Link(void* object) { return *reinterpret_cast<void**>(static_cast<char*>(object) + objectSize - sizeof(void*)); }
+    void* Record(void* object) {
+        const auto index = static_cast<std::size_t>(static_cast<char*>(object) - reinterpret_cast<char*>(this) - objectsOffset) / objectSize;
+        return reinterpret_cast<char*>(this) + kHeaderSize + index * recordSize;
+    }
 };
 
 namespace {
@@ -48,7 +53,7 @@ void* ChunkStore::Allocate() {
         void* memory = std::aligned_alloc(kChunkSize, kChunkSize);
         if (!memory) throw std::bad_alloc();
         static_assert(sizeof(Chunk) <= kHeaderSize);
-        auto* chunk = new (memory) Chunk{this, mLayout.objectSize, mLayout.objectsOffset, mLayout.count};
+        auto* chunk = new (memory) Chunk{this, mLayout.objectSize, mLayout.recordSize, mLayout.objectsOffset, mLayout.count};
         mAll.push_back(chunk);
         mOpen.push_back(chunk);
     }
@@ -58,6 +63,7 @@ void* ChunkStore::Allocate() {
         p = c.freed;
         c.freed = c.Link(p);
         TK_UNPOISON(p, c.objectSize - sizeof(void*));
+        TK_UNPOISON(c.Record(p), c.recordSize);
     } else {
         p = c.Object(c.fresh++);
     }
@@ -82,6 +88,7 @@ void ChunkStore::FreeIn(Chunk& chunk, void* p) noexcept {
     chunk.Link(p) = chunk.freed;
     chunk.freed = p;
     TK_POISON(p, chunk.objectSize - sizeof(void*));
+    TK_POISON(chunk.Record(p), chunk.recordSize);
     --chunk.live;
     if (wasFull) mOpen.insert(mOpen.begin(), &chunk);
     // An empty chunk is let go unless it is the only room left.

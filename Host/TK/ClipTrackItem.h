@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include "HostExport.h"
@@ -81,6 +82,9 @@ struct ClipEditState {
     std::uint64_t linkID = 0;
     std::uint64_t groupID = 0;
     bool hasStation = false;
+    // The clip's reference count: taking and dropping references to many clips reads only
+    // their records.
+    mutable std::atomic<std::uint32_t> references{0};
 };
 
 // A clip on a track: the item, its child clip and its clip are this one object. It is also the
@@ -94,6 +98,15 @@ public:
     // A clip of one media type of the master clip; it is on no track until inserted.
     static qorcore::classref::InterfaceRef<ClipTrackItem> Create(const qorcore::classref::InterfaceRef<MasterClip>& masterClip,
                                                                  const MediaType& type, const ClipTiming& timing);
+
+    // Unknown: the count is kept in the edit record.
+    std::uint32_t AddRef() const noexcept override { return ++State().references; }
+    std::uint32_t Release() const noexcept override {
+        const std::uint32_t left = --State().references;
+        if (left == 0) delete this;
+        return left;
+    }
+    std::uint32_t RefCount() const noexcept override { return State().references.load(); }
 
     // ITrackItem
     TrackItemType GetType() const override { return kTrackItemType_Clip; }
@@ -141,17 +154,12 @@ public:
     const ClipAttributes& GetAttributes() const noexcept { return mAttributes; }
     const qorcore::classref::InterfaceRef<MasterClip>& GetMasterClipObject() const noexcept { return mMasterClip; }
     Track* GetTrackObject() const noexcept { return State().track; }
-    // Hints for long runs of edits, to start fetching a clip while earlier clips are worked
-    // on: what an edit reads and writes of it (its station, timing, ids and track), and what
-    // taking or dropping a reference to it touches.
+    // A hint for long runs of edits, to start fetching a clip while earlier clips are worked
+    // on: what an edit reads and writes of it (its station, timing, ids, track and count).
     void PrefetchEditState() const noexcept {
         const char* record = reinterpret_cast<const char*>(&State());
         __builtin_prefetch(record, 1);
         __builtin_prefetch(record + sizeof(EditState) - 1, 1);
-    }
-    void PrefetchReference() const noexcept {
-        __builtin_prefetch(this);
-        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
     }
     // Changes the media side of the timing (in, out, speed, reverse); start and end change
     // only through the track (Track::SetClipTimes).
