@@ -22,75 +22,6 @@ TK::TrackItemSelection* SelectionOf(TK::Track* track) {
 }
 }  // namespace
 
-ItemEditAction::ItemEditAction(ItemEditPlan plan, Utf16String name) : mPlan(std::move(plan)), mName(std::move(name)) {}
-
-InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String name) {
-    return InterfaceRef<TK::IAction>(new ItemEditAction(std::move(plan), std::move(name)));
-}
-
-bool ItemEditAction::Execute() {
-    if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked)) return false;
-    // Only what changes is kept; the plan itself is let go.
-    auto [clips, held] = mPlan.TakeClips();
-    std::vector<ItemEditPlan::TransitionChange> transitions = mPlan.TakeTransitions();
-    Changes changes;
-    changes.clips.reserve(clips.size());
-    changes.clipMoves.reserve(clips.size());
-    for (std::size_t i = 0; i < clips.size(); ++i) {
-        if (i + kFetchAhead < clips.size()) clips[i + kFetchAhead].clip->PrefetchEditState();
-        auto& c = clips[i];
-        ClipPlacement before = ItemEditPlan::PlacementOf(*c.clip);
-        if (before == c.after) continue;
-        ClipMove move{{before.track, before.timing.start, before.timing.end},
-                      {c.after.track, c.after.timing.start, c.after.timing.end},
-                      kOnlyMoved};
-        ClipPlacement moved = before;
-        moved.track = c.after.track;
-        moved.timing.start = c.after.timing.start;
-        moved.timing.end = c.after.timing.end;
-        if (!(moved == c.after)) {
-            move.full = static_cast<std::uint32_t>(changes.fullClips.size());
-            changes.fullClips.emplace_back(std::move(before), std::move(c.after));
-        }
-        changes.clips.push_back(c.clip);
-        changes.clipMoves.push_back(move);
-        // The plan's reference goes while the clip's record is at hand.
-        if (!move.before.track || move.before.track != move.after.track) changes.held.push_back(std::move(held[i]));
-        else held[i].Reset();
-    }
-    changes.transitions.reserve(transitions.size());
-    changes.transitionsBefore.reserve(transitions.size());
-    changes.transitionsAfter.reserve(transitions.size());
-    for (auto& t : transitions) {
-        TransitionPlacement before = ItemEditPlan::PlacementOf(*t.transition);
-        if (before == t.after) continue;
-        changes.transitions.push_back(std::move(t.transition));
-        changes.transitionsBefore.push_back(std::move(before));
-        changes.transitionsAfter.push_back(std::move(t.after));
-    }
-    if (changes.clips.empty() && changes.transitions.empty()) return false;
-    if (changes.clips.size() < clips.size()) {
-        changes.clips.shrink_to_fit();
-        changes.clipMoves.shrink_to_fit();
-    }
-    changes.held.shrink_to_fit();
-    if (changes.transitions.size() < transitions.size()) {
-        changes.transitions.shrink_to_fit();
-        changes.transitionsBefore.shrink_to_fit();
-        changes.transitionsAfter.shrink_to_fit();
-    }
-    mChanges = std::move(changes);
-    Apply(mChanges, true);
-    mExecuted = true;
-    return true;
-}
-
-// Undo finds every clip where this action left it, redo where undo left it: the places are
-// taken from the other side of the record, not read from the clips.
-void ItemEditAction::Undo() { Apply(mChanges, false); }
-
-void ItemEditAction::Redo() { Apply(mChanges, true); }
-
 namespace {
 // The entries of one track among the clips of an edit, kept in a short list: an edit touches
 // few tracks, and consecutive clips are mostly on the same one.
@@ -115,10 +46,10 @@ private:
 // Clips in plan order, with whether their new starts never fall (or never rise) along the list:
 // a plan that lists them in order, or in reverse, costs no sort.
 struct OrderedGroup {
-    std::vector<std::size_t> clips;
+    std::vector<std::uint32_t> clips;
     TK::TickTime last{};
     bool rising = true, falling = true;
-    void Add(std::size_t clip, TK::TickTime start) {
+    void Add(std::uint32_t clip, TK::TickTime start) {
         if (!clips.empty()) {
             rising = rising && !(start < last);
             falling = falling && !(last < start);
@@ -127,7 +58,122 @@ struct OrderedGroup {
         clips.push_back(clip);
     }
 };
+
+// Gathers one direction's schedule as the record is made: Add for each clip, from where it is
+// to where it goes; Finish with each clip's new start.
+template <class Spot>
+class ScheduleBuilder {
+public:
+    void Add(std::uint32_t clip, const Spot& from, const Spot& to) {
+        if (from.track && from.track != to.track) mLeaving[from.track].push_back(clip);
+        else if (!from.track) mUnplaced.push_back(clip);
+        else (to.start <= from.start ? mLeft : mRight)[from.track].Add(clip, to.start);
+    }
+    // First those that move left or keep their start (by new start), then those that move right
+    // (latest first); a plan that lists a track's clips in order (or in reverse) costs no sort.
+    template <class Schedule, class Start>
+    Schedule Finish(const Start& start) {
+        Schedule s;
+        for (auto& [track, list] : mLeaving.Entries()) s.leaving.push_back({track, std::move(list)});
+        s.unplaced = std::move(mUnplaced);
+        for (const bool ascending : {true, false}) {
+            const auto before = [&](std::uint32_t a, std::uint32_t b) {
+                return ascending ? start(a) < start(b) : start(a) > start(b);
+            };
+            for (auto& [track, group] : (ascending ? mLeft : mRight).Entries()) {
+                auto& list = group.clips;
+                if (!(ascending ? group.rising : group.falling)) {
+                    if (ascending ? group.falling : group.rising) std::reverse(list.begin(), list.end());
+                    else std::sort(list.begin(), list.end(), before);
+                }
+                s.staying.push_back({track, std::move(list)});
+            }
+        }
+        return s;
+    }
+
+private:
+    PerTrack<std::vector<std::uint32_t>> mLeaving;
+    std::vector<std::uint32_t> mUnplaced;
+    PerTrack<OrderedGroup> mLeft, mRight;
+};
 }  // namespace
+
+ItemEditAction::ItemEditAction(ItemEditPlan plan, Utf16String name) : mPlan(std::move(plan)), mName(std::move(name)) {}
+
+InterfaceRef<TK::IAction> ItemEditAction::Create(ItemEditPlan plan, Utf16String name) {
+    return InterfaceRef<TK::IAction>(new ItemEditAction(std::move(plan), std::move(name)));
+}
+
+bool ItemEditAction::Execute() {
+    if (mExecuted || (mPlan.result != kEditResult_OK && mPlan.result != kEditResult_PartlyLocked)) return false;
+    // Only what changes is kept; the plan itself is let go.
+    auto [clips, held] = mPlan.TakeClips();
+    std::vector<ItemEditPlan::TransitionChange> transitions = mPlan.TakeTransitions();
+    Changes changes;
+    changes.clips.reserve(clips.size());
+    changes.clipMoves.reserve(clips.size());
+    ScheduleBuilder<ClipSpot> forward, backward;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (i + kFetchAhead < clips.size()) clips[i + kFetchAhead].clip->PrefetchEditState();
+        auto& c = clips[i];
+        ClipPlacement before = ItemEditPlan::PlacementOf(*c.clip);
+        if (before == c.after) continue;
+        ClipMove move{{before.track, before.timing.start, before.timing.end},
+                      {c.after.track, c.after.timing.start, c.after.timing.end},
+                      kOnlyMoved};
+        ClipPlacement moved = before;
+        moved.track = c.after.track;
+        moved.timing.start = c.after.timing.start;
+        moved.timing.end = c.after.timing.end;
+        if (!(moved == c.after)) {
+            move.full = static_cast<std::uint32_t>(changes.fullClips.size());
+            changes.fullClips.emplace_back(std::move(before), std::move(c.after));
+        }
+        const auto at = static_cast<std::uint32_t>(changes.clips.size());
+        forward.Add(at, move.before, move.after);
+        backward.Add(at, move.after, move.before);
+        changes.clips.push_back(c.clip);
+        changes.clipMoves.push_back(move);
+        // The plan's reference goes while the clip's record is at hand.
+        if (!move.before.track || move.before.track != move.after.track) changes.held.push_back(std::move(held[i]));
+        else held[i].Reset();
+    }
+    changes.transitions.reserve(transitions.size());
+    changes.transitionsBefore.reserve(transitions.size());
+    changes.transitionsAfter.reserve(transitions.size());
+    for (auto& t : transitions) {
+        TransitionPlacement before = ItemEditPlan::PlacementOf(*t.transition);
+        if (before == t.after) continue;
+        changes.transitions.push_back(std::move(t.transition));
+        changes.transitionsBefore.push_back(std::move(before));
+        changes.transitionsAfter.push_back(std::move(t.after));
+    }
+    if (changes.clips.empty() && changes.transitions.empty()) return false;
+    if (changes.clips.size() < clips.size()) {
+        changes.clips.shrink_to_fit();
+        changes.clipMoves.shrink_to_fit();
+    }
+    changes.held.shrink_to_fit();
+    const auto& moves = changes.clipMoves;
+    changes.forward = forward.Finish<Schedule>([&](std::uint32_t k) { return moves[k].after.start; });
+    changes.backward = backward.Finish<Schedule>([&](std::uint32_t k) { return moves[k].before.start; });
+    if (changes.transitions.size() < transitions.size()) {
+        changes.transitions.shrink_to_fit();
+        changes.transitionsBefore.shrink_to_fit();
+        changes.transitionsAfter.shrink_to_fit();
+    }
+    mChanges = std::move(changes);
+    Apply(mChanges, true);
+    mExecuted = true;
+    return true;
+}
+
+// Undo finds every clip where this action left it, redo where undo left it: the places are
+// taken from the other side of the record, not read from the clips.
+void ItemEditAction::Undo() { Apply(mChanges, false); }
+
+void ItemEditAction::Redo() { Apply(mChanges, true); }
 
 // Clips that stay on their track are moved in place, in an order in which no clip needs the
 // room of one that has not moved yet: first those that move left or keep their start (by new
@@ -140,7 +186,6 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     const auto& clips = changes.clips;
     const auto& moves = changes.clipMoves;
     const auto to = [&](std::size_t i) -> const ClipSpot& { return after ? moves[i].after : moves[i].before; };
-    const auto from = [&](std::size_t i) -> const ClipSpot& { return after ? moves[i].before : moves[i].after; };
     // The whole place a clip goes to, when more than its spot changes; null otherwise.
     const auto full = [&](std::size_t i) -> const ClipPlacement* {
         const std::uint32_t f = moves[i].full;
@@ -161,86 +206,74 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     }
 
     const std::size_t n = clips.size();
+    const Schedule& schedule = after ? changes.forward : changes.backward;
     std::vector<bool> wasSelected(n, false), detached(n, false);
-    // Clips that leave their track, by track: each track lets go of them at once.
-    PerTrack<std::vector<TK::ClipTrackItem*>> leaving;
-    // Clips that stay on their track, by track, each list in plan order: those moving left or
-    // keeping their start, and those moving right.
-    PerTrack<OrderedGroup> left, right;
-    for (std::size_t i = 0; i < n; ++i) {
-        const ClipSpot& dest = to(i);
-        TK::Track* track = from(i).track;
-        if (track && track != dest.track) {
-            TK::ClipTrackItem& c = *clips[i];
-            if (auto* sel = SelectionOf(track)) wasSelected[i] = sel->Contains(AsItem(&c));
-            leaving[track].push_back(&c);
+    // Clips that leave their track: each track lets go of them at once.
+    for (const Run& run : schedule.leaving)
+        if (auto* sel = SelectionOf(run.track))
+            for (std::uint32_t i : run.clips) wasSelected[i] = sel->Contains(AsItem(clips[i]));
+    std::vector<TK::ClipTrackItem*> list;
+    for (const Run& run : schedule.leaving) {
+        list.clear();
+        for (std::uint32_t i : run.clips) {
+            list.push_back(clips[i]);
             detached[i] = true;
-        } else if (!track) {
-            detached[i] = true;
-        } else {
-            (dest.start <= from(i).start ? left : right)[track].Add(i, dest.start);
         }
+        run.track->RemoveClips(list);
     }
-    for (auto& [track, list] : leaving.Entries()) track->RemoveClips(list);
-    // Only clips of one track can be in each other's way: each track's clips are put in order
-    // apart, and a plan that lists them in order (or in reverse) already costs no sort.
+    for (std::uint32_t i : schedule.unplaced) detached[i] = true;
+    // The first round goes over the runs of clips that stay on their track; clips still in the
+    // way (only clips of one track can be) wait for the next.
     struct Move {
         std::size_t clip;
         TK::Track* track;
     };
     std::vector<Move> pending;
-    auto appendInOrder = [&](PerTrack<OrderedGroup>& byTrack, bool ascending) {
-        const auto before = [&](std::size_t a, std::size_t b) {
-            return ascending ? to(a).start < to(b).start : to(a).start > to(b).start;
-        };
-        for (auto& [track, group] : byTrack.Entries()) {
-            auto& list = group.clips;
-            if (!(ascending ? group.rising : group.falling)) {
-                if (ascending ? group.falling : group.rising) std::reverse(list.begin(), list.end());
-                else std::sort(list.begin(), list.end(), before);
-            }
-            for (std::size_t i : list) pending.push_back({i, track});
-        }
-    };
-    std::size_t staying = 0;
-    for (auto& [track, group] : left.Entries()) staying += group.clips.size();
-    for (auto& [track, group] : right.Entries()) staying += group.clips.size();
-    pending.reserve(staying);
-    appendInOrder(left, true);
-    appendInOrder(right, false);
+    bool progress = false;
     // Where each track's last move left its clip: the next clip in order is beside it.
     PerTrack<std::size_t> near(TK::Track::kNoPlace);
-    bool progress = true;
+    const auto moveOrWait = [&](std::size_t i, TK::Track* track, std::size_t& hint) {
+        TK::ClipTrackItem& c = *clips[i];
+        const ClipSpot& dest = to(i);
+        if (!track->MoveClipIfFree(c, dest.start, dest.end, hint)) {
+            pending.push_back({i, track});
+            return;
+        }
+        if (const ClipPlacement* whole = full(i)) {
+            c.SetMediaTiming(whole->timing);
+            c.SetLinkAndGroup(whole->linkID, whole->groupID);
+        }
+        progress = true;
+    };
+    for (const Run& run : schedule.staying) {
+        std::size_t hint = near[run.track];
+        const auto& order = run.clips;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k + kFetchAhead < order.size()) clips[order[k + kFetchAhead]]->PrefetchEditState();
+            moveOrWait(order[k], run.track, hint);
+        }
+        near[run.track] = hint;
+    }
     while (!pending.empty() && progress) {
         progress = false;
-        std::vector<Move> blocked;
+        std::vector<Move> round;
+        round.swap(pending);
         TK::Track* hintTrack = nullptr;
         std::size_t hint = TK::Track::kNoPlace;
-        for (std::size_t k = 0; k < pending.size(); ++k) {
-            if (k + kFetchAhead < pending.size()) clips[pending[k + kFetchAhead].clip]->PrefetchEditState();
-            const auto [i, track] = pending[k];
+        for (std::size_t k = 0; k < round.size(); ++k) {
+            if (k + kFetchAhead < round.size()) clips[round[k + kFetchAhead].clip]->PrefetchEditState();
+            const auto [i, track] = round[k];
             if (track != hintTrack) {
                 if (hintTrack) near[hintTrack] = hint;
                 hintTrack = track;
                 hint = near[track];
             }
-            TK::ClipTrackItem& c = *clips[i];
-            const ClipSpot& dest = to(i);
-            if (track->MoveClipIfFree(c, dest.start, dest.end, hint)) {
-                if (const ClipPlacement* whole = full(i)) {
-                    c.SetMediaTiming(whole->timing);
-                    c.SetLinkAndGroup(whole->linkID, whole->groupID);
-                }
-                progress = true;
-            } else {
-                blocked.push_back(pending[k]);
-            }
+            moveOrWait(i, track, hint);
         }
         if (hintTrack) near[hintTrack] = hint;
-        pending.swap(blocked);
     }
-    leaving.Entries().clear();
     // Clips still blocked leave their track for a moment: held while they are on none.
+    PerTrack<std::vector<TK::ClipTrackItem*>> leaving;
     std::vector<InterfaceRef<TK::ClipTrackItem>> keep;
     keep.reserve(pending.size());
     for (const auto& [i, track] : pending) {

@@ -34,6 +34,19 @@ private:
         std::uint32_t full;
     };
     static constexpr std::uint32_t kOnlyMoved = static_cast<std::uint32_t>(-1);
+    // A track's clips (places in Changes::clips) in the order they are moved or let go.
+    struct Run {
+        TK::Track* track;
+        std::vector<std::uint32_t> clips;
+    };
+    // What one direction of the record does, worked out once when it first executes: the clips
+    // that leave their track (by track), those on no track before, and the runs of clips that
+    // stay on their track, in an order in which no clip needs the room of one not moved yet.
+    struct Schedule {
+        std::vector<Run> leaving;
+        std::vector<std::uint32_t> unplaced;
+        std::vector<Run> staying;
+    };
     // The items that change, each with its place before and after. A clip that is on one track
     // before and after is held by that track whenever this record applies (steps apply in
     // journal order, and a track a record names is held by the sequence or by the step that
@@ -45,6 +58,8 @@ private:
         std::vector<std::pair<ClipPlacement, ClipPlacement>> fullClips;
         std::vector<qorcore::classref::InterfaceRef<TK::TransitionTrackItem>> transitions;
         std::vector<TransitionPlacement> transitionsBefore, transitionsAfter;
+        // Towards the places after, and back.
+        Schedule forward, backward;
     };
     // Puts the changed items at their places after (or before); the clips are at the other
     // side's places, so where they are need not be read first.
