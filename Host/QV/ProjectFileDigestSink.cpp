@@ -34,8 +34,10 @@ void ProjectFileDigestSink::Bytes(std::uint64_t tag, std::string_view text) {
         Word(w);
     }
     if (left) {
+        // Put together in a register: bytes stored one by one and read back as a word would
+        // wait for the stores.
         w = 0;
-        std::memcpy(&w, p, left);
+        for (std::size_t i = 0; i < left; ++i) w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
         Word(w);
     }
 }
@@ -79,7 +81,12 @@ CarriedObject::Digest ProjectFileDigestSink::Digest(const std::vector<CarriedObj
             Word(d.b);
         }
     }
-    return {Final(mA), Final(mB)};
+    // The words dealt so far, then filled up to a whole round.
+    const std::uint64_t count = mCount;
+    Word(0x7f);
+    while (mCount & 3) Word(0);
+    auto rotate = [](std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); };
+    return {Final(mLanes[0] ^ rotate(mLanes[1], 29) ^ count), Final(mLanes[2] ^ rotate(mLanes[3], 29) ^ (count * 0x9e3779b97f4a7c15ull))};
 }
 
 }  // namespace QV::projectfile

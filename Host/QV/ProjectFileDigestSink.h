@@ -5,8 +5,9 @@
 
 namespace QV::projectfile {
 
-// A 128-bit digest of what is emitted into it: kinds, keys and contents in order, two
-// independent lanes mixed per word. Two forms with the same digest are taken as the same.
+// A 128-bit digest of what is emitted into it: kinds, keys and contents in order, as words
+// dealt to four lanes in turn (mixed side by side, so that a word waits for no other) and
+// folded into two halves at the end. Two forms with the same digest are taken as the same.
 class ProjectFileDigestSink final : public ProjectFileSink {
 public:
     void BeginObject() override { Word(0x61); }
@@ -28,14 +29,20 @@ public:
 
 private:
     void Word(std::uint64_t w) {
-        mA = (mA ^ w) * 0x100000001b3ull;
-        mA ^= mA >> 29;
-        mB = (mB + w) * 0x9e3779b97f4a7c15ull;
-        mB = (mB << 31) | (mB >> 33);
+        mWords[mCount++ & 3] = w;
+        if ((mCount & 3) == 0) Round();
+    }
+    void Round() {
+        for (int i = 0; i < 4; ++i) {
+            const std::uint64_t acc = mLanes[i] + mWords[i] * 0xc2b2ae3d27d4eb4full;
+            mLanes[i] = ((acc << 31) | (acc >> 33)) * 0x9e3779b185ebca87ull;
+        }
     }
     // A text of the kind given (its tag).
     void Bytes(std::uint64_t tag, std::string_view text);
-    std::uint64_t mA = 0xcbf29ce484222325ull, mB = 0x243f6a8885a308d3ull;
+    std::uint64_t mLanes[4] = {0xcbf29ce484222325ull, 0x243f6a8885a308d3ull, 0x13198a2e03707344ull, 0xa4093822299f31d0ull};
+    std::uint64_t mWords[4] = {};
+    std::uint64_t mCount = 0;
 };
 
 }  // namespace QV::projectfile

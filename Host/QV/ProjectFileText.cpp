@@ -137,7 +137,9 @@ public:
         std::uint64_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
         Pack(0xFB);
-        for (int shift = 56; shift >= 0; shift -= 8) mPacked.push_back(static_cast<std::uint8_t>(bits >> shift));
+        // Most significant byte first, as one word.
+        if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+        mPacked.append(&bits, 8);
         return true;
     }
     bool string(json::string_t& v) { return Packing() ? string_view(v) : Put(std::move(v)) != nullptr; }
@@ -363,6 +365,8 @@ private:
     bool Key() {
         if (!SkipSpace() || *mIn.p++ != '"' || !String()) return false;
         if (!mBuilder.key_view(mString)) return false;
+        // Most keys are followed by their colon at once.
+        if (mIn.p != mIn.end && *mIn.p == ':') return ++mIn.p, true;
         return SkipSpace() && *mIn.p++ == ':';
     }
 
