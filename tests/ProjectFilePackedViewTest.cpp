@@ -111,6 +111,21 @@ TEST(ProjectFilePackedView, RefusesWhatItCannotAnswerAsAJsonValue) {
     }
 }
 
+// Many keys out of order are taken as they come, and a repeat among them is still found.
+TEST(ProjectFilePackedView, ManyKeysOutOfOrder) {
+    std::string text = "{";
+    for (int i = 4000; i > 0; --i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    const json expected = json::parse(text + "\"a\": 0}");
+    const json::binary_t falling = PackedItem(text + "\"a\": 0}");
+    PackedView view;
+    ASSERT_TRUE(view.Read(falling.data(), falling.size()));
+    EXPECT_FALSE(view.Root().Ordered());
+    EXPECT_EQ(view.Root().Json(), expected);
+    EXPECT_EQ(view.Root().Find("k17").Integer(), 17);
+    const json::binary_t repeated = PackedItem(text + "\"k2000\": 0}");
+    EXPECT_FALSE(view.Read(repeated.data(), repeated.size()));
+}
+
 // An item the packed view does not take is read as the JSON library reads it: a key given twice
 // keeps its last value.
 TEST(ProjectFilePackedView, ItemWithARepeatedKeyReadsItsLastValue) {

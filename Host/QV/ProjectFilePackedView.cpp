@@ -1,4 +1,5 @@
 #include "QV/ProjectFilePackedView.h"
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include "QV/ProjectFileText.h"
@@ -143,16 +144,16 @@ bool PackedView::Read(const std::uint8_t* data, std::size_t size) {
     }
 }
 
-// An object whose keys do not rise: taken only when none repeats.
+// An object whose keys do not rise: taken only when none repeats. Its keys are sorted to be
+// compared, so that an object of many keys costs no more than its order.
 bool PackedView::Unique(std::size_t object) {
     const Node& o = mNodes[object];
-    std::uint32_t a = static_cast<std::uint32_t>(object) + 1;
-    for (std::uint32_t i = 0; i < o.count; ++i, a = mNodes[a].next) {
-        std::uint32_t b = mNodes[a].next;
-        for (std::uint32_t j = i + 1; j < o.count; ++j, b = mNodes[b].next)
-            if (Compare(mData + mNodes[a].keyAt, mNodes[a].keyLength, mData + mNodes[b].keyAt, mNodes[b].keyLength) == 0) return false;
-    }
-    return true;
+    std::vector<std::string_view>& keys = mKeys;
+    keys.clear();
+    for (std::uint32_t i = 0, at = static_cast<std::uint32_t>(object) + 1; i < o.count; ++i, at = mNodes[at].next)
+        keys.emplace_back(reinterpret_cast<const char*>(mData + mNodes[at].keyAt), mNodes[at].keyLength);
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
 }
 
 PackedView::Value PackedView::Value::operator[](std::size_t i) const {

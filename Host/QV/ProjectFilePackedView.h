@@ -53,6 +53,7 @@ private:
     };
     std::vector<Node> mNodes;
     std::vector<Open> mOpen;
+    std::vector<std::string_view> mKeys;  // for Unique
     const std::uint8_t* mData = nullptr;
     const std::uint8_t* mAt = nullptr;
     const std::uint8_t* mEnd = nullptr;
