@@ -41,7 +41,7 @@ PROBES = [
     ("marker-comment-dropped-on-load", "Host/QV/ProjectFileReader.cpp",
      [('d.info.comment = U16(OptString(*qv, "comment", qp));', '(void)qv;')]),
     ("keyframes-dropped-on-load", "Host/QV/ProjectFileReader.cpp",
-     [("result.keyframes[TickTime(Int(k[0], kp))] = Double(k[1], kp);", "(void)Int(k[0], kp), (void)Double(k[1], kp);")]),
+     [("            result.push_back(k);\n", "            (void)k;\n")]),
     # The two faults that only showed when the tests ran in one process.
     ("releasing-a-module-forgets-its-library", "Host/Win/ModuleHandle.cpp",
      [("    if (auto last = std::find(live.rbegin(), live.rend(), instance); last != live.rend()) live.erase(std::next(last).base());\n",
