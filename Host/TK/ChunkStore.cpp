@@ -17,19 +17,13 @@ namespace TK {
 
 struct ChunkStore::Chunk {
     ChunkStore* store;  // null once the store is gone
-    std::size_t objectSize;
-    std::size_t recordSize;
-    std::size_t objectsOffset;
-    std::size_t count;
+    Layout layout;
     std::size_t live = 0;
     std::size_t fresh = 0;       // objects below this have been given out at least once
     void* freed = nullptr;       // objects given back, each holding the next in its last bytes
-    char* Object(std::size_t i) { return reinterpret_cast<char*>(this) + objectsOffset + i * objectSize; }
-    void*& Link(void* object) { return *reinterpret_cast<void**>(static_cast<char*>(object) + objectSize - sizeof(void*)); }
-    void* Record(void* object) {
-        const auto index = static_cast<std::size_t>(static_cast<char*>(object) - reinterpret_cast<char*>(this) - objectsOffset) / objectSize;
-        return reinterpret_cast<char*>(this) + kHeaderSize + index * recordSize;
-    }
+    char* Object(std::size_t i) { return reinterpret_cast<char*>(this) + layout.objectsOffset + i * layout.objectSize; }
+    void*& Link(void* object) { return *reinterpret_cast<void**>(static_cast<char*>(object) + layout.objectSize - sizeof(void*)); }
+    void* Record(void* object) { return RecordIn(layout, object); }
 };
 
 namespace {
@@ -53,7 +47,7 @@ void* ChunkStore::Allocate() {
         void* memory = std::aligned_alloc(kChunkSize, kChunkSize);
         if (!memory) throw std::bad_alloc();
         static_assert(sizeof(Chunk) <= kHeaderSize);
-        auto* chunk = new (memory) Chunk{this, mLayout.objectSize, mLayout.recordSize, mLayout.objectsOffset, mLayout.count};
+        auto* chunk = new (memory) Chunk{this, mLayout};
         mAll.push_back(chunk);
         mOpen.push_back(chunk);
     }
@@ -62,12 +56,12 @@ void* ChunkStore::Allocate() {
     if (c.freed) {
         p = c.freed;
         c.freed = c.Link(p);
-        TK_UNPOISON(p, c.objectSize - sizeof(void*));
-        TK_UNPOISON(c.Record(p), c.recordSize);
+        TK_UNPOISON(p, c.layout.objectSize - sizeof(void*));
+        TK_UNPOISON(c.Record(p), c.layout.recordSize);
     } else {
         p = c.Object(c.fresh++);
     }
-    if (++c.live == c.count) mOpen.pop_back();
+    if (++c.live == c.layout.count) mOpen.pop_back();
     return p;
 }
 
@@ -84,11 +78,11 @@ void ChunkStore::Free(void* p) noexcept {
 }
 
 void ChunkStore::FreeIn(Chunk& chunk, void* p) noexcept {
-    const bool wasFull = chunk.live == chunk.count;
+    const bool wasFull = chunk.live == chunk.layout.count;
     chunk.Link(p) = chunk.freed;
     chunk.freed = p;
-    TK_POISON(p, chunk.objectSize - sizeof(void*));
-    TK_POISON(chunk.Record(p), chunk.recordSize);
+    TK_POISON(p, chunk.layout.objectSize - sizeof(void*));
+    TK_POISON(chunk.Record(p), chunk.layout.recordSize);
     --chunk.live;
     if (wasFull) mOpen.insert(mOpen.begin(), &chunk);
     // An empty chunk is let go unless it is the only room left.

@@ -27,12 +27,16 @@ public:
         const std::size_t count = (kChunkSize - kHeaderSize - 64) / (objectSize + recordSize);
         return {objectSize, recordSize, count, (kHeaderSize + count * recordSize + 63) / 64 * 64};
     }
-    // The record of the object at p, which this layout's store gave out.
-    template <Layout L>
-    static void* RecordOf(const void* p) noexcept {
+    // The record of the object at p, which a store of this layout gave out.
+    static void* RecordIn(const Layout& layout, const void* p) noexcept {
         const auto at = reinterpret_cast<std::uintptr_t>(p);
         const auto base = at & ~(kChunkSize - 1);
-        return reinterpret_cast<void*>(base + kHeaderSize + (at - base - L.objectsOffset) / L.objectSize * L.recordSize);
+        return reinterpret_cast<void*>(base + kHeaderSize + (at - base - layout.objectsOffset) / layout.objectSize * layout.recordSize);
+    }
+    // The same for a layout known when compiling (its divisions become constants).
+    template <Layout L>
+    static void* RecordOf(const void* p) noexcept {
+        return RecordIn(L, p);
     }
 
     // Objects are at least a pointer long and a whole number of pointers (a freed one holds
