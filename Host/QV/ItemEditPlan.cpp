@@ -28,7 +28,7 @@ bool ItemEditPlan::HoldsClipsOn(const TK::Track* track) const noexcept {
     return std::find(mClipTracks.begin(), mClipTracks.end(), track) != mClipTracks.end();
 }
 
-void ItemEditPlan::CountTrack(const TK::Track* track) {
+void ItemEditPlan::NoteTrack(const TK::Track* track) {
     if (!HoldsClipsOn(track)) mClipTracks.push_back(track);
 }
 
@@ -51,7 +51,7 @@ void ItemEditPlan::SetClip(const InterfaceRef<TK::ClipTrackItem>& clip, const Cl
 }
 
 void ItemEditPlan::AddClip(const InterfaceRef<TK::ClipTrackItem>& clip, const ClipPlacement& after, bool shown) {
-    CountTrack(clip->GetTrackObject());
+    NoteTrack(clip->GetTrackObject());
     mClips.push_back({clip.Get(), after, shown});
     mHeld.push_back(clip);
 }

@@ -95,10 +95,10 @@ private:
     std::vector<qorcore::classref::InterfaceRef<TK::ClipTrackItem>> mHeld;
     std::vector<TransitionChange> mTransitions;
     // Clips are found by address through mClipIndex, which holds the first mIndexed of them
-    // and takes in the others when a search needs them; each track the clips are on now
-    // counts its clips, so that most searches end there.
+    // and takes in the others when a search needs them; the tracks the clips are on now are
+    // noted, so that a search for a clip on any other track ends there.
     void IndexClips() const;
-    void CountTrack(const TK::Track* track);
+    void NoteTrack(const TK::Track* track);
     mutable PointerIndex mClipIndex;
     mutable std::size_t mIndexed = 0;
     std::vector<const TK::Track*> mClipTracks;
