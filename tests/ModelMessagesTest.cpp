@@ -5,6 +5,8 @@
 #include "TK/ModelMessages.h"
 #include "TK/SetClipTimingAction.h"
 #include "TK/SetTrackStateAction.h"
+#include "TK/TrackItemSelection.h"
+#include "QV/SequenceEditActions.h"
 #include "qorcore/messaging/Messaging.h"
 
 using namespace modeltest;
@@ -65,6 +67,30 @@ TEST(ModelMessages, OneAnnouncementPerOwnerAfterChangeUndoAndRedo) {
     EXPECT_TRUE(sawConsistentModel);
     ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(f.project)));
     EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"track 0-8", "sequence", "item"}));
+    ASSERT_TRUE(QV::Redo(InterfaceRef<TK::IProject>(f.project)));
+    EXPECT_EQ(recorder.Take(), expected);
+}
+
+// A ripple that shifts a track's later clips announces the track once, over every place a
+// clip left or took, and each clip that someone listens to; undo and redo announce the same.
+TEST(ModelMessages, ARippleAnnouncesTheTrackOnceOverAllItMoved) {
+    ModelFixture f;
+    auto a = f.Place(TK::kMediaType_Video, 0, Sec(0), Sec(4));
+    f.Place(TK::kMediaType_Video, 0, Sec(5), Sec(7));
+    auto c = f.Place(TK::kMediaType_Video, 0, Sec(8), Sec(10));
+    ChangeRecorder recorder;
+    for (auto* o : {&f.Track(TK::kMediaType_Video, 0).Identity()[0], c.Identity()})
+        qorcore::messaging::AddListener(StationOf(o), &recorder);
+    auto sel = TK::TrackItemSelectionFactory::CreateSelection();
+    sel->AddItem(InterfaceRef<TK::ITrackItem>(a));
+    const auto seq = InterfaceRef<TK::ISequence>(f.sequence);
+    // The end of the first clip comes 2 s earlier: the two after it follow.
+    ASSERT_TRUE(QV::SequenceActions::TrimItems(seq, sel, 1, Sec(-2), true, false, false, false, true, false, {}));
+    EXPECT_EQ(c->GetStart(), Sec(6));
+    const std::vector<std::string> expected = {"track 0-10", "item"};
+    EXPECT_EQ(recorder.Take(), expected);
+    ASSERT_TRUE(QV::Undo(InterfaceRef<TK::IProject>(f.project)));
+    EXPECT_EQ(recorder.Take(), expected);
     ASSERT_TRUE(QV::Redo(InterfaceRef<TK::IProject>(f.project)));
     EXPECT_EQ(recorder.Take(), expected);
 }

@@ -1,5 +1,6 @@
 #include "QV/ItemEditAction.h"
 #include <algorithm>
+#include <optional>
 #include "TK/ChangeNotifier.h"
 #include "TK/Sequence.h"
 #include "TK/TrackItemSelection.h"
@@ -232,11 +233,11 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     bool progress = false;
     // Where each track's last move left its clip: the next clip in order is beside it.
     PerTrack<std::size_t> near(TK::Track::kNoPlace);
-    const auto moveOrWait = [&](std::size_t i, TK::Track* track, std::size_t& hint) {
+    const auto moveOrWait = [&](std::size_t i, TK::Track::MoveRun& run) {
         TK::ClipTrackItem& c = *clips[i];
         const ClipSpot& dest = to(i);
-        if (!track->MoveClipIfFree(c, dest.start, dest.end, hint)) {
-            pending.push_back({i, track});
+        if (!run.MoveIfFree(c, dest.start, dest.end)) {
+            pending.push_back({i, &run.GetTrack()});
             return;
         }
         if (const ClipPlacement* whole = full(i)) {
@@ -246,31 +247,29 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
         progress = true;
     };
     for (const Run& run : schedule.staying) {
-        std::size_t hint = near[run.track];
+        TK::Track::MoveRun moves(*run.track, near[run.track]);
         const auto& order = run.clips;
         for (std::size_t k = 0; k < order.size(); ++k) {
             if (k + kFetchAhead < order.size()) clips[order[k + kFetchAhead]]->PrefetchEditState();
-            moveOrWait(order[k], run.track, hint);
+            moveOrWait(order[k], moves);
         }
-        near[run.track] = hint;
+        near[run.track] = moves.Near();
     }
     while (!pending.empty() && progress) {
         progress = false;
         std::vector<Move> round;
         round.swap(pending);
-        TK::Track* hintTrack = nullptr;
-        std::size_t hint = TK::Track::kNoPlace;
+        std::optional<TK::Track::MoveRun> moves;
         for (std::size_t k = 0; k < round.size(); ++k) {
             if (k + kFetchAhead < round.size()) clips[round[k + kFetchAhead].clip]->PrefetchEditState();
             const auto [i, track] = round[k];
-            if (track != hintTrack) {
-                if (hintTrack) near[hintTrack] = hint;
-                hintTrack = track;
-                hint = near[track];
+            if (!moves || &moves->GetTrack() != track) {
+                if (moves) near[&moves->GetTrack()] = moves->Near();
+                moves.emplace(*track, near[track]);
             }
-            moveOrWait(i, track, hint);
+            moveOrWait(i, *moves);
         }
-        if (hintTrack) near[hintTrack] = hint;
+        if (moves) near[&moves->GetTrack()] = moves->Near();
     }
     // Clips still blocked leave their track for a moment: held while they are on none.
     PerTrack<std::vector<TK::ClipTrackItem*>> leaving;

@@ -299,14 +299,14 @@ qorcore::utility::ImmutableString ClipTrackItem::GetStationName() const {
     return station;
 }
 
-void ClipTrackItem::NoteChanged() {
+void ClipTrackItem::NoteChanged(TrackSpan span) {
     if (State().hasStation) {
         auto msg = std::make_unique<TrackItemChangedMessage>();
         auto* self = static_cast<ITrackItem*>(this);
         msg->item = InterfaceRef<ITrackItem>(self);
         ChangeNotifier::Instance().Note(GetStationName(), self, std::move(msg));
     }
-    if (State().track) State().track->NoteItemsChanged(State().timing.start, State().timing.end);
+    if (State().track && span == TrackSpan::kNote) State().track->NoteItemsChanged(State().timing.start, State().timing.end);
     // Linked clips show whether they are in sync with this one: they change with it.
     if (const auto* linked = State().linkID != 0 && State().track && State().track->GetSequenceObject() ? State().track->GetSequenceObject()->LinkedClips(State().linkID) : nullptr)
         for (ClipTrackItem* other : *linked)

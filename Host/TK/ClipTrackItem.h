@@ -200,7 +200,10 @@ private:
     using EditState = ClipEditState;
     EditState& State() const noexcept;
     ClipTrackItem(const qorcore::classref::InterfaceRef<MasterClip>& masterClip, const MediaType& type, const ClipTiming& timing);
-    void NoteChanged();
+    // Notes the clip's change: its message, its track's changed span (unless whoever moves a
+    // run of clips notes it once for them all) and its linked clips' spans.
+    enum class TrackSpan { kNote, kNotedByCaller };
+    void NoteChanged(TrackSpan span = TrackSpan::kNote);
     // The components of the applied effects, their parameter objects made anew.
     std::vector<qorcore::classref::InterfaceRef<Component>> MakeEffectComponents() const;
     void DetachEffectParams() const;

@@ -276,34 +276,48 @@ void Track::SetClipTimes(ClipTrackItem& clip, TickTime start, TickTime end) {
 }
 
 bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
-    std::size_t near = kNoPlace;
-    return MoveClipIfFree(clip, start, end, near);
+    MoveRun run(*this);
+    return run.MoveIfFree(clip, start, end);
 }
 
-bool Track::MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, std::size_t& near) {
-    QOR_CONTRACT(clip.State().track == this);
+bool Track::MoveRun::MoveIfFree(ClipTrackItem& clip, TickTime start, TickTime end) {
+    QOR_CONTRACT(clip.State().track == &mTrack);
     if (start < kTime_Zero || end <= start || end > kTime_Max) return false;
-    if (start == clip.State().timing.start && end == clip.State().timing.end) return true;
-    const std::size_t n = mClips.size();
+    ClipEditState& state = clip.State();
+    if (start == state.timing.start && end == state.timing.end) return true;
+    const ClipIndex& clips = mTrack.mClips;
+    const std::size_t n = clips.size();
     std::size_t at = n;
-    if (near < n) {
-        if (mClips[near].second.Get() == &clip) at = near;
-        else if (near + 1 < n && mClips[near + 1].second.Get() == &clip) at = near + 1;
-        else if (near > 0 && mClips[near - 1].second.Get() == &clip) at = near - 1;
+    if (mNear < n) {
+        if (clips[mNear].second.Get() == &clip) at = mNear;
+        else if (mNear + 1 < n && clips[mNear + 1].second.Get() == &clip) at = mNear + 1;
+        else if (mNear > 0 && clips[mNear - 1].second.Get() == &clip) at = mNear - 1;
     }
-    if (at == n) at = mClips.IndexOf(&clip, clip.GetStart());
+    if (at == n) at = clips.IndexOf(&clip, state.timing.start);
     QOR_CONTRACT(at < n);
-    const bool afterPrevious = at == 0 || mClips[at - 1].second.Get()->GetEnd() <= start;
-    const bool beforeNext = at + 1 == n || end <= mClips[at + 1].first;
-    if (!(afterPrevious && beforeNext) && Overlaps(mClips, start, end, &clip)) return false;
-    NoteItemsChanged(clip.GetStart(), clip.GetEnd());
-    clip.State().timing.start = start;
-    clip.State().timing.end = end;
+    const bool afterPrevious = at == 0 || clips[at - 1].second.Get()->GetEnd() <= start;
+    const bool beforeNext = at + 1 == n || end <= clips[at + 1].first;
+    if (!(afterPrevious && beforeNext) && Overlaps(clips, start, end, &clip)) return false;
+    const bool first = !(mFrom < mTo);
+    mFrom = std::min({mFrom, state.timing.start, start});
+    mTo = std::max({mTo, state.timing.end, end});
+    state.timing.start = start;
+    state.timing.end = end;
     // Between its neighbours the clip keeps its place: only its start changes.
-    near = mClips.SetStart(at, start);
-    ForgetSpans();
-    clip.NoteChanged();
+    mNear = mTrack.mClips.SetStart(at, start);
+    mTrack.ForgetSpans();
+    // The track is announced before the clips, as when each clip notes it; the span of the
+    // whole run joins that message when the run ends.
+    if (first) {
+        mTrack.NoteItemsChanged(mFrom, mTo);
+        mNoted = {mFrom, mTo};
+    }
+    clip.NoteChanged(ClipTrackItem::TrackSpan::kNotedByCaller);
     return true;
+}
+
+Track::MoveRun::~MoveRun() {
+    if (mFrom < mNoted.first || mNoted.second < mTo) mTrack.NoteItemsChanged(mFrom, mTo);
 }
 
 void Track::RemoveClips(const std::vector<ClipTrackItem*>& clips) {

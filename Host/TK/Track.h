@@ -99,10 +99,28 @@ public:
     // SetClipTimes when the place is free (CanPlaceClip ignoring the clip); false and nothing
     // changed otherwise. A clip that stays between its neighbours costs no search.
     bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end);
-    // The same, with near a place in this track's clips that an earlier call gave back (or
-    // kNoPlace): a clip at or beside it is found without a search. On success near is the
-    // clip's new place.
-    bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end, std::size_t& near);
+    // A run of MoveClipIfFree on one track: a clip at or beside the place the last one went to
+    // is found without a search, and the track's changed span is noted once, when the run ends,
+    // over every place a clip of the run left or took.
+    class MoveRun {
+    public:
+        // near: a place in the track's clips that an earlier run ended at, or kNoPlace.
+        explicit MoveRun(Track& track, std::size_t near = kNoPlace) noexcept : mTrack(track), mNear(near) {}
+        ~MoveRun();
+        MoveRun(const MoveRun&) = delete;
+        MoveRun& operator=(const MoveRun&) = delete;
+        bool MoveIfFree(ClipTrackItem& clip, TickTime start, TickTime end);
+        Track& GetTrack() const noexcept { return mTrack; }
+        // Where the last clip moved went.
+        std::size_t Near() const noexcept { return mNear; }
+
+    private:
+        Track& mTrack;
+        std::size_t mNear;
+        // The span of every place the run's clips left or took, and the part already noted.
+        TickTime mFrom = qormediatypes::kTime_Max, mTo = qormediatypes::kTime_Zero;
+        std::pair<TickTime, TickTime> mNoted{qormediatypes::kTime_Max, qormediatypes::kTime_Zero};
+    };
     // RemoveClip for each of clips (all on this track), in that order, with the track's index
     // of clips updated once.
     void RemoveClips(const std::vector<ClipTrackItem*>& clips);
