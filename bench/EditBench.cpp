@@ -4,8 +4,11 @@
 // report after each family prints the fitted growth.
 #include <benchmark/benchmark.h>
 #include "BenchTimeline.h"
+#include "ThreadCpuClock.h"
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 #include "QV/EdgeSnapInfoSet.h"
 #include "QV/ExecuteAction.h"
 #include "QV/Sequence.h"
@@ -85,9 +88,50 @@ void RippleStepBench(benchmark::State& state, RippleStep step) {
     state.SetComplexityN(state.range(0));
 }
 
+// One ripple step at 10,000 and at 100,000 clips, both timed in every iteration (in the
+// thread's CPU time), so that both figures of their ratio are taken under the same conditions
+// of a shared machine. Each size is brought to the state the step above times it in before
+// its step (for a commit: just after an undo of the same ripple); each figure is the median
+// of its steps.
+void RippleScalingBench(benchmark::State& state, RippleStep step) {
+    Timeline* timelines[] = {&TimelineOf(10000), &TimelineOf(100000)};
+    std::vector<double> ms[2];
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            Timeline& t = *timelines[k];
+            const InterfaceRef<TK::IProject> project(t.project);
+            const TickTime end = t.middle->GetEnd();
+            if (!RippleMiddle(t)) return state.SkipWithError("the ripple trim was refused");
+            if (step != RippleStep::kUndo) QV::Undo(project);
+            const double c0 = benchclock::ThreadCpuMs();
+            bool done = false;
+            switch (step) {
+                case RippleStep::kCommit: done = RippleMiddle(t); break;
+                case RippleStep::kUndo: done = QV::Undo(project); break;
+                case RippleStep::kRedo: done = QV::Redo(project); break;
+            }
+            ms[k].push_back(benchclock::ThreadCpuMs() - c0);
+            if (!done) return state.SkipWithError("the step changed nothing");
+            if (step != RippleStep::kUndo) QV::Undo(project);
+            if (t.middle->GetEnd() != end) return state.SkipWithError("undo did not bring the clip back");
+        }
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double small = median(ms[0]), large = median(ms[1]);
+    state.counters["ms_10k"] = small;
+    state.counters["ms_100k"] = large;
+    state.counters["ratio"] = small > 0.0 ? large / small : 0.0;
+}
+
 void BM_RippleTrimCommit(benchmark::State& state) { RippleStepBench(state, RippleStep::kCommit); }
 void BM_RippleTrimUndo(benchmark::State& state) { RippleStepBench(state, RippleStep::kUndo); }
 void BM_RippleTrimRedo(benchmark::State& state) { RippleStepBench(state, RippleStep::kRedo); }
+void BM_RippleScalingCommit(benchmark::State& state) { RippleScalingBench(state, RippleStep::kCommit); }
+void BM_RippleScalingUndo(benchmark::State& state) { RippleScalingBench(state, RippleStep::kUndo); }
+void BM_RippleScalingRedo(benchmark::State& state) { RippleScalingBench(state, RippleStep::kRedo); }
 
 void BM_MoveQuery(benchmark::State& state) {
     Timeline& t = TimelineOf(state.range(0));
@@ -148,6 +192,9 @@ BENCHMARK(BM_RippleTrimQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(be
 BENCHMARK(BM_RippleTrimCommit)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
 BENCHMARK(BM_RippleTrimUndo)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
 BENCHMARK(BM_RippleTrimRedo)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
+BENCHMARK(BM_RippleScalingCommit)->MinTime(2.0);
+BENCHMARK(BM_RippleScalingUndo)->MinTime(2.0);
+BENCHMARK(BM_RippleScalingRedo)->MinTime(2.0);
 BENCHMARK(BM_MoveQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oLogN);
 BENCHMARK(BM_SnapQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oLogN);
 BENCHMARK(BM_Razor)->Args({1000, 0})->Args({10000, 0})->Args({100000, 0})->Args({1000, 1})->Args({100000, 1});

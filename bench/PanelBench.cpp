@@ -36,6 +36,7 @@
 #include "TK/SetPropertyValue.h"
 #include "TK/TrackItemSelection.h"
 #include "TrackTypeViewArea.h"
+#include "ThreadCpuClock.h"
 #include "TrackView.h"
 #include "TrackViewArea.h"
 #include "TrackViewProperties.h"
@@ -66,12 +67,7 @@ constexpr const char* kOfflineMedia = "holiday.mp4";  // no such file
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The CPU time this thread has used, in ms.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using benchclock::ThreadCpuMs;
 
 void PreparePanel() {
     static bool done = false;

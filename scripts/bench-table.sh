@@ -8,7 +8,7 @@ bench="$dir/bin/timeline_bench"
 [ -x "$bench" ] || { echo "no $bench: build with -DTIMELINE_BENCH=ON" >&2; exit 1; }
 out=$(mktemp --suffix=.json)
 trap 'rm -f "$out"' EXIT
-"$bench" --benchmark_filter='RepaintAgainstFloor|ZoomedOutFrame|ReadProject|WriteProject|RippleTrim(Commit|Undo|Redo)/(10000|100000)$|PeakMemoryPerClip|LongestUIStep' \
+"$bench" --benchmark_filter='RepaintAgainstFloor|ZoomedOutFrame|ReadProject|WriteProject|RippleScaling|PeakMemoryPerClip|LongestUIStep' \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json >/dev/null
 python3 - "$out" <<'EOF'
 import json, sys
@@ -40,12 +40,12 @@ for n in (10000, 100000):
     row(f"read project, {n} clips", v, "ms", "< 200 ms" if n == 10000 else "", v is not None and (n != 10000 or v < 200))
     v = ms(find(f"BM_WriteProject/{n}"))
     row(f"write project, {n} clips", v, "ms", "< 200 ms" if n == 10000 else "", v is not None and (n != 10000 or v < 200))
+# Both sizes of a ripple step are timed in the same iterations; each figure is a median.
 for step in ("Commit", "Undo", "Redo"):
-    small, large = ms(find(f"BM_RippleTrim{step}/10000")), ms(find(f"BM_RippleTrim{step}/100000"))
-    row(f"ripple {step.lower()}, 10000 clips", small, "ms", "", True)
-    row(f"ripple {step.lower()}, 100000 clips", large, "ms", "", True)
-    if small and large:
-        row(f"ripple {step.lower()}: 100k / 10k", large / small, "x", "<= 12", large / small <= 12)
+    b = next((r for r in runs if r["name"].startswith(f"BM_RippleScaling{step}")), None)
+    row(f"ripple {step.lower()}, 10000 clips", b and b["ms_10k"], "ms", "", True)
+    row(f"ripple {step.lower()}, 100000 clips", b and b["ms_100k"], "ms", "", True)
+    row(f"ripple {step.lower()}: 100k / 10k", b and b["ratio"], "x", "<= 12", b is not None and 0 < b["ratio"] <= 12)
 for name, what in (("BM_PeakMemoryPerClip", "built"), ("BM_PeakMemoryPerClipOpened", "opened from its file")):
     for n in (10000, 100000):
         b = find(f"{name}/{n}")
