@@ -62,6 +62,16 @@ bool RippleMiddle(Timeline& t) {
     return QV::SequenceActions::TrimItems(t.Seq(), t.Middle(), 1, TickTime(-kSecond / 3), true, true, false, false, true, false, {});
 }
 
+bool TakeStep(Timeline& t, RippleStep step) {
+    const InterfaceRef<TK::IProject> project(t.project);
+    switch (step) {
+        case RippleStep::kCommit: return RippleMiddle(t);
+        case RippleStep::kUndo: return QV::Undo(project);
+        case RippleStep::kRedo: return QV::Redo(project);
+    }
+    return false;
+}
+
 void RippleStepBench(benchmark::State& state, RippleStep step) {
     Timeline& t = TimelineOf(state.range(0));
     const InterfaceRef<TK::IProject> project(t.project);
@@ -73,12 +83,7 @@ void RippleStepBench(benchmark::State& state, RippleStep step) {
             if (step == RippleStep::kRedo) QV::Undo(project);
             state.ResumeTiming();
         }
-        bool done = false;
-        switch (step) {
-            case RippleStep::kCommit: done = RippleMiddle(t); break;
-            case RippleStep::kUndo: done = QV::Undo(project); break;
-            case RippleStep::kRedo: done = QV::Redo(project); break;
-        }
+        const bool done = TakeStep(t, step);
         state.PauseTiming();
         if (!done) return state.SkipWithError("the step changed nothing");
         if (step != RippleStep::kUndo) QV::Undo(project);
@@ -104,12 +109,7 @@ void RippleScalingBench(benchmark::State& state, RippleStep step) {
             if (!RippleMiddle(t)) return state.SkipWithError("the ripple trim was refused");
             if (step != RippleStep::kUndo) QV::Undo(project);
             const double c0 = benchclock::ThreadCpuMs();
-            bool done = false;
-            switch (step) {
-                case RippleStep::kCommit: done = RippleMiddle(t); break;
-                case RippleStep::kUndo: done = QV::Undo(project); break;
-                case RippleStep::kRedo: done = QV::Redo(project); break;
-            }
+            const bool done = TakeStep(t, step);
             ms[k].push_back(benchclock::ThreadCpuMs() - c0);
             if (!done) return state.SkipWithError("the step changed nothing");
             if (step != RippleStep::kUndo) QV::Undo(project);
