@@ -1,4 +1,5 @@
 #include "ScratchFile.h"
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <fstream>
@@ -216,6 +217,38 @@ TEST(ZAFDrawing, FramesLinesAndPolylinesCoverTheirPixels) {
     EXPECT_EQ(dc.GetPixel(Point{0, 15}), kBlue);
     EXPECT_EQ(dc.GetPixel(Point{10, 17}), kBlue);
     EXPECT_EQ(dc.GetPixel(Point{0, 16}).a, 0);
+}
+
+// A line sampled once a pixel (flat runs, steps, a run that turns back on itself, slopes) draws
+// the pixels one stroke through every point draws.
+TEST(ZAFDrawing, APolylineOfManyPointsDrawsWhatOneStrokeThroughAllOfThemDraws) {
+    std::vector<Point> points;
+    for (int x = 2; x <= 20; ++x) points.push_back(Point{x, 5});
+    for (int y = 6; y <= 12; ++y) points.push_back(Point{20, y});
+    for (int x = 19; x >= 8; --x) points.push_back(Point{x, 12});
+    for (int x = 9; x <= 14; ++x) points.push_back(Point{x, 12});  // back over part of the run
+    for (int y = 12; y >= 9; --y) points.push_back(Point{14, y});
+    for (int y = 10; y <= 16; ++y) points.push_back(Point{14, y});  // and down past where it began
+    for (int x = 15; x <= 25; ++x) points.push_back(Point{x, 16 + (x - 15) / 3});
+    DC dc(32, 24);
+    dc.DrawPolyline(points, kBlue);
+
+    DC reference(32, 24);
+    cairo_t* cr = cairo_create(reference.GetSurface()->Get());
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgba(cr, kBlue.r / 255.0, kBlue.g / 255.0, kBlue.b / 255.0, 1.0);
+    cairo_set_line_width(cr, 1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_move_to(cr, points[0].x + 0.5, points[0].y + 0.5);
+    for (const Point& p : points) cairo_line_to(cr, p.x + 0.5, p.y + 0.5);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(reference.GetSurface()->Get());
+    const Rect all = Rect::FromXYWH(0, 0, 32, 24);
+    EXPECT_EQ(dc.ReadPixels(all), reference.ReadPixels(all));
+    EXPECT_EQ(dc.GetPixel(Point{14, 16}), kBlue);
+    EXPECT_EQ(dc.GetPixel(Point{19, 12}), kBlue);
 }
 
 TEST(ZAFDrawing, TextIsMeasuredInFloatsAndDrawnInsideItsRectangle) {

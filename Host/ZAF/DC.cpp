@@ -178,7 +178,20 @@ void DC::DrawPolyline(const std::vector<Point>& points, const Color& color, int 
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     const double off = (width % 2) ? 0.5 : 0.0;  // odd widths run through pixel centres
     cairo_move_to(cr, points[0].x + off, points[0].y + off);
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x + off, points[i].y + off);
+    // A point inside a straight horizontal or vertical run adds nothing to the stroke: a band
+    // sampled once a pixel is mostly such runs, and the stroker's work grows with the points.
+    const auto between = [](int a, int b, int c) { return (a <= b && b <= c) || (a >= b && b >= c); };
+    Point last = points[0];
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point& p = points[i];
+        if (i + 1 < points.size()) {
+            const Point& next = points[i + 1];
+            if (last.y == p.y && p.y == next.y && between(last.x, p.x, next.x)) continue;
+            if (last.x == p.x && p.x == next.x && between(last.y, p.y, next.y)) continue;
+        }
+        cairo_line_to(cr, p.x + off, p.y + off);
+        last = p;
+    }
     cairo_stroke(cr);
 }
 
