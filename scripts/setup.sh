@@ -2,7 +2,7 @@
 # Installs the packages the build, the tests and the host program need (Debian).
 set -euo pipefail
 PACKAGES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-          libcairo2-dev libpango1.0-dev nlohmann-json3-dev
+          libcairo2-dev libpixman-1-dev libpango1.0-dev nlohmann-json3-dev
           libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libsdl2-dev fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do

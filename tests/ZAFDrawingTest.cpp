@@ -251,6 +251,41 @@ TEST(ZAFDrawing, APolylineOfManyPointsDrawsWhatOneStrokeThroughAllOfThemDraws) {
     EXPECT_EQ(dc.GetPixel(Point{19, 12}), kBlue);
 }
 
+// Opaque fills are written to the pixels directly: narrow and wide, inside and over the
+// surface's edges, one at a time and several at once, under an origin and a clip, they give
+// the bytes cairo's own fill gives.
+TEST(ZAFDrawing, OpaqueFillsWriteTheBytesCairoWould) {
+    const std::vector<Rect> rects = {Rect::FromXYWH(3, 2, 1, 30),   Rect::FromXYWH(5, 4, 40, 3),  Rect::FromXYWH(-6, 10, 30, 5),
+                                     Rect::FromXYWH(50, 20, 40, 30), Rect::FromXYWH(20, -4, 17, 9), Rect::FromXYWH(8, 30, 15, 2)};
+    const Color colors[] = {kRed, kBlue, Color{1, 254, 128, 255}};
+    DC dc(64, 40);
+    dc.OffsetOrigin(2, 1);
+    dc.SetClipBox(Rect::FromXYWH(0, 0, 58, 36));
+    for (std::size_t i = 0; i < rects.size(); ++i) dc.FillRect(rects[i], colors[i % 3]);
+    dc.FillRects({Rect::FromXYWH(30, 3, 20, 2), Rect::FromXYWH(31, 6, 2, 8), Rect::FromXYWH(40, 34, 30, 9)}, kBlue);
+
+    DC reference(64, 40);
+    cairo_t* cr = cairo_create(reference.GetSurface()->Get());
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_rectangle(cr, 2, 1, 58, 36);
+    cairo_clip(cr);
+    cairo_translate(cr, 2, 1);
+    const auto fill = [&](const Rect& r, const Color& c) {
+        cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, 1.0);
+        cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+        cairo_fill(cr);
+    };
+    for (std::size_t i = 0; i < rects.size(); ++i) fill(rects[i], colors[i % 3]);
+    for (const Rect& r : {Rect::FromXYWH(30, 3, 20, 2), Rect::FromXYWH(31, 6, 2, 8), Rect::FromXYWH(40, 34, 30, 9)}) fill(r, kBlue);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(reference.GetSurface()->Get());
+    const Rect all = Rect::FromXYWH(0, 0, 64, 40);
+    const DC written(dc.GetSurface(), Point{0, 0}, all);
+    EXPECT_EQ(written.ReadPixels(all), reference.ReadPixels(all));
+    EXPECT_EQ(written.GetPixel(Point{59, 30}), kRed);  // inside the clip, from the wide fill
+    EXPECT_EQ(written.GetPixel(Point{60, 30}).a, 0);   // outside it
+}
+
 TEST(ZAFDrawing, TextIsMeasuredInFloatsAndDrawnInsideItsRectangle) {
     const ZAF::Font font;
     EXPECT_EQ(font.GetFamily(), "DejaVu Sans");

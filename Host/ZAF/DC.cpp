@@ -1,6 +1,7 @@
 #include "ZAF/DC.h"
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <pixman.h>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -62,10 +63,13 @@ void FillWords(const DCSurface& s, const Rect& r, const Color& c) {
     std::uint32_t* data = s.Data();
     const int stride = s.StrideWords();
     const int x1 = std::min(r.right, s.PixelWidth()), y1 = std::min(r.bottom, s.PixelHeight());
-    if (r.left >= x1) return;
-    for (int y = std::max(r.top, 0); y < y1; ++y) {
+    const int x0 = std::max(r.left, 0), y0 = std::max(r.top, 0);
+    if (x0 >= x1 || y0 >= y1) return;
+    // Wide runs go to pixman's fill, which stores whole vectors; narrow ones cost less here.
+    if (x1 - x0 >= 16 && pixman_fill(data, stride, 32, x0, y0, x1 - x0, y1 - y0, word)) return;
+    for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        std::fill(row + std::max(r.left, 0), row + x1, word);
+        std::fill(row + x0, row + x1, word);
     }
 }
 
