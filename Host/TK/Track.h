@@ -100,8 +100,8 @@ public:
     // changed otherwise. A clip that stays between its neighbours costs no search.
     bool MoveClipIfFree(ClipTrackItem& clip, TickTime start, TickTime end);
     // A run of MoveClipIfFree on one track: a clip at or beside the place the last one went to
-    // is found without a search, and the track's changed span is noted once, when the run ends,
-    // over every place a clip of the run left or took.
+    // is found without a search, and the track's changed span is noted once for the run (when
+    // its first clip moves, widened when the run ends), over every place its clips left or took.
     class MoveRun {
     public:
         // near: a place in the track's clips that an earlier run ended at, or kNoPlace.
