@@ -210,13 +210,12 @@ void ItemEditAction::Apply(const Changes& changes, bool after) {
     const Schedule& schedule = after ? changes.forward : changes.backward;
     std::vector<bool> wasSelected(n, false), detached(n, false);
     // Clips that leave their track: each track lets go of them at once.
-    for (const Run& run : schedule.leaving)
-        if (auto* sel = SelectionOf(run.track))
-            for (std::uint32_t i : run.clips) wasSelected[i] = sel->Contains(AsItem(clips[i]));
     std::vector<TK::ClipTrackItem*> list;
     for (const Run& run : schedule.leaving) {
+        auto* sel = SelectionOf(run.track);
         list.clear();
         for (std::uint32_t i : run.clips) {
+            if (sel) wasSelected[i] = sel->Contains(AsItem(clips[i]));
             list.push_back(clips[i]);
             detached[i] = true;
         }
